@@ -1,0 +1,13 @@
+// A cell position, row first, shared by the queue, the solver and the window.
+#pragma once
+
+#include <cstdint>
+
+// In the window: 0-based maze coordinates, (-1, -1) when not placed.
+// Inside the solver: bordered coordinates, maze coordinates plus one in both.
+struct TCellPos {
+    std::int32_t Row = -1;
+    std::int32_t Col = -1;
+
+    friend bool operator==(const TCellPos&, const TCellPos&) = default;
+};

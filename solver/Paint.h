@@ -1,0 +1,51 @@
+// What the solver needs of the screen: a grid of cells to paint on and a modal message.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Right and Bottom are exclusive; an empty rectangle paints nothing.
+struct TRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+struct TColor {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+
+    friend bool operator==(const TColor&, const TColor&) = default;
+};
+
+inline constexpr TColor clPathFree{0, 128, 0}; // a free cell on the way
+inline constexpr TColor clPathWall{255, 0, 0}; // a blown wall on the way
+
+class TPaintCanvas {
+public:
+    virtual ~TPaintCanvas() = default;
+    virtual void SetBrushColor(TColor Color) = 0;
+    virtual void FillRect(const TRect& Rect) = 0;
+    // Text is UTF-8, drawn with its top-left corner at (X, Y).
+    virtual void TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) = 0;
+};
+
+// Columns and rows are 0-based maze columns and rows.
+class TPaintGrid {
+public:
+    virtual ~TPaintGrid() = default;
+    [[nodiscard]] virtual TRect CellRect(std::int32_t ACol, std::int32_t ARow) const = 0;
+    [[nodiscard]] virtual std::string CellText(std::int32_t ACol, std::int32_t ARow) const = 0;
+    virtual TPaintCanvas& Canvas() = 0;
+};
+
+class TMessageOut {
+public:
+    virtual ~TMessageOut() = default;
+    // Modal: returns once the user has closed the message. Text is UTF-8.
+    virtual void ShowMessage(const std::string& Text) = 0;
+};

@@ -1,0 +1,163 @@
+// The layered wave (Lee) search with grenades, and the painting of the way it finds.
+#include "ULabirint.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t Free = 0;
+constexpr std::int32_t Wall = 1;
+constexpr std::int32_t Border = -1;
+
+std::size_t At(std::int32_t I) { return static_cast<std::size_t>(I); }
+
+TWaveCell& MarkAt(TMatrMap& Marks, TCellPos P) { return Marks[At(P.Row)][At(P.Col)]; }
+const TWaveCell& MarkAt(const TMatrMap& Marks, TCellPos P) { return Marks[At(P.Row)][At(P.Col)]; }
+std::int32_t LabAt(const TMatr& Lab, TCellPos P) { return Lab[At(P.Row)][At(P.Col)]; }
+
+void PaintCell(TPaintGrid& Grid, TCellPos Bordered, TColor Color) {
+    const TCellPos Cell = ToMaze(Bordered);
+    const TRect Rect = Grid.CellRect(Cell.Col, Cell.Row);
+    TPaintCanvas& Canvas = Grid.Canvas();
+    Canvas.SetBrushColor(Color);
+    Canvas.FillRect(Rect);
+    // Puts the "s" and "f" letters back; the other cells have no text.
+    Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, Grid.CellText(Cell.Col, Cell.Row));
+}
+
+bool InMaze(TCellPos P, std::int32_t N) { return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N; }
+
+bool ValidInput(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
+    if (N < 1 || Map.size() < At(N)) {
+        return false;
+    }
+    for (std::int32_t I = 0; I < N; ++I) {
+        if (Map[At(I)].size() < At(N)) {
+            return false;
+        }
+    }
+    return InMaze(Start, N) && InMaze(Finish, N) && !(Start == Finish);
+}
+
+} // namespace
+
+void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks) {
+    const std::size_t Side = At(N + 2);
+    Lab.assign(Side, std::vector<std::int32_t>(Side, Border));
+    Marks.assign(Side, std::vector<TWaveCell>(Side, TWaveCell{-1, -1}));
+    for (std::int32_t I = 1; I <= N; ++I) {
+        for (std::int32_t J = 1; J <= N; ++J) {
+            Marks[At(I)][At(J)] = TWaveCell{0, -1};
+            Lab[At(I)][At(J)] = Map[At(I - 1)][At(J - 1)];
+        }
+    }
+}
+
+TCellPos NextCell(TCellPos Pos, std::int32_t Direction) {
+    const TOffset& D = Directions[At(Direction - 1)];
+    return {Pos.Row + D.Row, Pos.Col + D.Col};
+}
+
+void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab,
+              std::int32_t Grenades) {
+    if (Wave.IsEmpty()) {
+        return;
+    }
+    TCellPos C;
+    Wave.Pop(C);
+    const std::int32_t Next = MarkAt(Marks, C).Wave + 1;
+    for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
+        const TCellPos B = NextCell(C, D);
+        TWaveCell& Mark = MarkAt(Marks, B);
+        if (Mark.Wave != 0) {
+            continue;
+        }
+        const std::int32_t Kind = LabAt(Lab, B);
+        if (Kind == Free) {
+            Mark = {Next, Grenades};
+            Wave.Push(B);
+        } else if (Kind == Wall) {
+            Mark = {-Next, Grenades + 1};
+            Walls.Push(B);
+        }
+    }
+}
+
+void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grenades) {
+    ++Grenades;
+    Wave.Clear();
+    while (!Walls.IsEmpty()) {
+        TCellPos P;
+        Walls.Pop(P);
+        TWaveCell& Mark = MarkAt(Marks, P);
+        Mark.Wave = -Mark.Wave;
+        Wave.Push(P);
+    }
+}
+
+bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const TMatr& Lab) {
+    const TCellPos P{Row, Col};
+    const TWaveCell& Here = MarkAt(Marks, P);
+    const bool Blown = LabAt(Lab, P) == Wall;
+    for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
+        const TCellPos B = NextCell(P, D);
+        const TWaveCell& There = MarkAt(Marks, B);
+        const bool Fits = Blown ? There.Spent == Here.Spent - 1
+                                : There.Wave == Here.Wave - 1 && There.Spent == Here.Spent;
+        if (Fits) {
+            Row = B.Row;
+            Col = B.Col;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShowPath(const TMatrMap& Marks, const TMatr& Lab, TCellPos Start, TCellPos Finish,
+              TPaintGrid& Grid) {
+    TCellPos P = Finish;
+    // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
+    while (!(P == Start)) {
+        PaintCell(Grid, P, LabAt(Lab, P) == Free ? clPathFree : clPathWall);
+        if (!StepBack(P.Row, P.Col, Marks, Lab)) {
+            break;
+        }
+    }
+    PaintCell(Grid, Start, clPathFree);
+}
+
+void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std::int32_t N,
+              TCellPos Start, TCellPos Finish, TMessageOut& Messages) {
+    if (!ValidInput(Map, N, Start, Finish)) {
+        return;
+    }
+    Tqueue Wave;
+    Tqueue Walls;
+    TMatr Lab;
+    TMatrMap Marks;
+    MakeMatrices(Map, N, Lab, Marks);
+    const TCellPos From = ToBordered(Start);
+    const TCellPos To = ToBordered(Finish);
+
+    MarkAt(Marks, From) = {1, 0};
+    Wave.Push(From);
+    std::int32_t Grenades = 0;
+
+    // The finish is tested after every single step, so the search stops mid-layer.
+    while (MarkAt(Marks, To).Wave <= 0) {
+        WaveStep(Marks, Wave, Walls, Lab, Grenades);
+        if (!Wave.IsEmpty() || MarkAt(Marks, To).Wave > 0) {
+            continue;
+        }
+        // Layer used up. An empty wall queue means nothing more can be reached.
+        if (Grenades >= GrenadeLimit || Walls.IsEmpty()) {
+            Messages.ShowMessage(MsgHopeless);
+            return;
+        }
+        BlowWalls(Wave, Walls, Marks, Grenades);
+    }
+
+    ShowPath(Marks, Lab, From, To, Grid);
+    Messages.ShowMessage(MsgGrenadesSpent + std::to_string(Grenades));
+}

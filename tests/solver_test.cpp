@@ -1,0 +1,211 @@
+// Tests of the queue, the bordered matrices and the layered wave search with its painting.
+#include "MazeText.h"
+#include "RecordingGrid.h"
+#include "ULabirint.h"
+#include "Uqueue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<TCellPos> Drain(Tqueue& Q) {
+    std::vector<TCellPos> Out;
+    while (!Q.IsEmpty()) {
+        TCellPos P;
+        Q.Pop(P);
+        Out.push_back(P);
+    }
+    return Out;
+}
+
+TEST(Tqueue, GivesPositionsBackInOrderAcrossRefills) {
+    for (const bool EmptyByClear : {false, true}) {
+        SCOPED_TRACE(EmptyByClear ? "emptied by Clear" : "emptied by Pop");
+        Tqueue Q;
+        EXPECT_TRUE(Q.IsEmpty());
+        Q.Push({1, 2});
+        Q.Push({-3, 4});
+        Q.Push({5, 6});
+        if (EmptyByClear) {
+            Q.Clear();
+        } else {
+            EXPECT_EQ(Drain(Q), (std::vector<TCellPos>{{1, 2}, {-3, 4}, {5, 6}}));
+        }
+        EXPECT_TRUE(Q.IsEmpty());
+        Q.Push({7, 8});
+        EXPECT_FALSE(Q.IsEmpty());
+        Q.Push({9, 10});
+        EXPECT_EQ(Drain(Q), (std::vector<TCellPos>{{7, 8}, {9, 10}}));
+    }
+}
+
+TEST(Tqueue, PopOnEmptyLeavesTargetAndClearOnEmptyIsHarmless) {
+    Tqueue Q;
+    TCellPos Target{42, 43};
+    Q.Pop(Target);
+    EXPECT_EQ(Target, (TCellPos{42, 43}));
+    Q.Clear();
+    Q.Clear();
+    EXPECT_TRUE(Q.IsEmpty());
+    Q.Push({1, 1});
+    Q.Pop(Target);
+    Q.Pop(Target); // now empty again: the last value stays
+    EXPECT_EQ(Target, (TCellPos{1, 1}));
+}
+
+TEST(Tqueue, DestructionReleasesWhatIsLeft) {
+    // The leak shows under the sanitizer build; here it must simply not crash.
+    Tqueue Q;
+    for (std::int32_t I = 0; I < 1000; ++I) {
+        Q.Push({I, I});
+    }
+}
+
+TEST(MakeMatrices, SizeOneIsTheOnlyInteriorCellFramedByBorder) {
+    for (const std::int32_t Value : {0, 1}) {
+        TMatr Lab;
+        TMatrMap Marks;
+        MakeMatrices({{Value}}, 1, Lab, Marks);
+        const TMatr ExpectedLab{{-1, -1, -1}, {-1, Value, -1}, {-1, -1, -1}};
+        EXPECT_EQ(Lab, ExpectedLab);
+        ASSERT_EQ(Marks.size(), 3U);
+        for (std::size_t R = 0; R < 3; ++R) {
+            ASSERT_EQ(Marks[R].size(), 3U);
+            for (std::size_t C = 0; C < 3; ++C) {
+                const bool Interior = R == 1 && C == 1;
+                EXPECT_EQ(Marks[R][C], Interior ? (TWaveCell{0, -1}) : (TWaveCell{-1, -1}));
+            }
+        }
+    }
+}
+
+TEST(MakeMatrices, LargerMazeIsShiftedByOneAndNeighboursStayInside) {
+    const TMazeText Maze = ParseMaze("..#.\n#...\n.##.\n...#");
+    TMatr Lab;
+    TMatrMap Marks;
+    MakeMatrices(Maze.Map, Maze.N, Lab, Marks);
+    const auto Side = static_cast<std::size_t>(Maze.N + 2);
+    ASSERT_EQ(Lab.size(), Side);
+    for (std::size_t R = 0; R < Side; ++R) {
+        for (std::size_t C = 0; C < Side; ++C) {
+            const bool Border = R == 0 || C == 0 || R == Side - 1 || C == Side - 1;
+            if (Border) {
+                EXPECT_EQ(Lab[R][C], -1) << R << "," << C;
+                EXPECT_EQ(Marks[R][C], (TWaveCell{-1, -1})) << R << "," << C;
+            } else {
+                EXPECT_EQ(Lab[R][C], Maze.Map[R - 1][C - 1]) << R << "," << C;
+                EXPECT_EQ(Marks[R][C], (TWaveCell{0, -1})) << R << "," << C;
+                for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
+                    const TCellPos B =
+                        NextCell({static_cast<std::int32_t>(R), static_cast<std::int32_t>(C)}, D);
+                    EXPECT_TRUE(B.Row >= 0 && B.Col >= 0 && B.Row < 6 && B.Col < 6);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(NextCell({3, 3}, 1), (TCellPos{3, 2}));
+    EXPECT_EQ(NextCell({3, 3}, 2), (TCellPos{3, 4}));
+    EXPECT_EQ(NextCell({3, 3}, 3), (TCellPos{2, 3}));
+    EXPECT_EQ(NextCell({3, 3}, 4), (TCellPos{4, 3}));
+}
+
+struct TSearchCase {
+    const char* Name;
+    const char* Maze;
+    std::int32_t Limit;
+    const char* Message;
+    const char* Picture; // what the grid shows afterwards
+};
+
+void PrintTo(const TSearchCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class FindExitCase : public testing::TestWithParam<TSearchCase> {};
+
+TEST_P(FindExitCase, ReportsAndPaintsTheWay) {
+    const TSearchCase& Case = GetParam();
+    const TMazeText Maze = ParseMaze(Case.Maze);
+    TRecordingGrid Grid(Maze);
+    FindExit(Grid, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Grid);
+    EXPECT_EQ(Grid.Messages, std::vector<std::string>{Case.Message});
+    EXPECT_EQ("\n" + Grid.Picture(), "\n" + std::string(Case.Picture));
+}
+
+// Pictures: 'o' green free cell, 'x' red blown wall, 'S' and 'F' the painted start and finish.
+const TSearchCase SearchCases[] = {
+    {"LimitZeroAndNoFreeWay", "s#f\n###\n...", 0, "Безысходность", "s#f\n###\n..."},
+    {"NeedsExactlyTheLimit", "s#.#f\n#####\n#####\n#####\n#####", 2, "Гранат потрачено: 2",
+     "SxoxF\n#####\n#####\n#####\n#####"},
+    {"NeedsOneMoreThanTheLimit", "s#.#f\n#####\n#####\n#####\n#####", 1, "Безысходность",
+     "s#.#f\n#####\n#####\n#####\n#####"},
+    {"NoWallsSpendsNothing", "s..\n...\n..f", 0, "Гранат потрачено: 0", "S..\no..\nooF"},
+    {"FinishNextToStart", "sf\n..", 0, "Гранат потрачено: 0", "SF\n.."},
+    {"StartClosedInFailsInLayerZero", "s#.\n#..\n..f", 0, "Безысходность", "s#.\n#..\n..f"},
+    {"StartClosedInSeedsLayerOne", "s#.\n#..\n..f", 1, "Гранат потрачено: 1", "S#.\nx..\nooF"},
+    {"FinishReachedMidLayerAndLeftBeforeUp", "s.#\n.#f\n###", 1, "Гранат потрачено: 1",
+     "S.#\noxF\n###"},
+    {"RightBeforeUp", ".s.\nf..\n...", 0, "Гранат потрачено: 0", ".S.\nFo.\n..."},
+    {"UpBeforeDown", "...\nf#s\n...", 0, "Гранат потрачено: 0", "ooo\nF#S\n..."},
+    {"LimitAboveNeedSpendsOnlyTheNeed", "s#f\n###\n###", 10, "Гранат потрачено: 1",
+     "SxF\n###\n###"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mazes, FindExitCase, testing::ValuesIn(SearchCases),
+                         [](const testing::TestParamInfo<TSearchCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+TEST(FindExit, PaintsFinishFirstAndStartLastWithTheirLetters) {
+    const TMazeText Maze = ParseMaze("s#f\n###\n###");
+    TRecordingGrid Grid(Maze);
+    FindExit(Grid, Maze.Map, 1, Maze.N, Maze.Start, Maze.Finish, Grid);
+    const std::vector<std::string> Expected{
+        "brush 0,128,0", "fill 22,0,32,10", "text 24,2 'f'", // finish, green
+        "brush 255,0,0", "fill 11,0,21,10", "text 13,2 ''",  // the blown wall
+        "brush 0,128,0", "fill 0,0,10,10",  "text 2,2 's'",  // start, last
+    };
+    EXPECT_EQ(Grid.Log, Expected);
+    EXPECT_EQ(Grid.Messages, std::vector<std::string>{"Гранат потрачено: 1"});
+}
+
+TEST(FindExit, SecondRunPaintsTheSameWayAgain) {
+    const TMazeText Maze = ParseMaze("s.#.\n.#..\n..#.\n##.f");
+    TRecordingGrid Grid(Maze);
+    FindExit(Grid, Maze.Map, 3, Maze.N, Maze.Start, Maze.Finish, Grid);
+    const std::vector<std::string> First = Grid.Log;
+    ASSERT_FALSE(First.empty());
+    FindExit(Grid, Maze.Map, 3, Maze.N, Maze.Start, Maze.Finish, Grid);
+    std::vector<std::string> Twice = First;
+    Twice.insert(Twice.end(), First.begin(), First.end());
+    EXPECT_EQ(Grid.Log, Twice);
+    ASSERT_EQ(Grid.Messages.size(), 2U);
+    EXPECT_EQ(Grid.Messages[0], Grid.Messages[1]);
+}
+
+TEST(FindExit, InputOutsideItsContractShowsNothing) {
+    const TMazeText Maze = ParseMaze("s.\n.f");
+    struct TBad {
+        const char* Why;
+        std::int32_t N;
+        TCellPos Start;
+        TCellPos Finish;
+    };
+    const TBad Cases[] = {
+        {"start on the finish", 2, {0, 0}, {0, 0}},
+        {"start outside", 2, {-1, -1}, {1, 1}},
+        {"finish outside", 2, {0, 0}, {2, 1}},
+        {"size larger than the maze", 3, {0, 0}, {1, 1}},
+        {"size zero", 0, {0, 0}, {1, 1}},
+    };
+    for (const TBad& Bad : Cases) {
+        SCOPED_TRACE(Bad.Why);
+        TRecordingGrid Grid(Maze);
+        FindExit(Grid, Maze.Map, 1, Bad.N, Bad.Start, Bad.Finish, Grid);
+        EXPECT_TRUE(Grid.Log.empty());
+        EXPECT_TRUE(Grid.Messages.empty());
+    }
+}
+
+} // namespace
