@@ -10,11 +10,19 @@ constexpr std::int32_t Free = 0;
 constexpr std::int32_t Wall = 1;
 constexpr std::int32_t Border = -1;
 
-std::size_t At(std::int32_t I) { return static_cast<std::size_t>(I); }
+std::size_t At(std::int32_t I) {
+    return static_cast<std::size_t>(I);
+}
 
-TWaveCell& MarkAt(TMatrMap& Marks, TCellPos P) { return Marks[At(P.Row)][At(P.Col)]; }
-const TWaveCell& MarkAt(const TMatrMap& Marks, TCellPos P) { return Marks[At(P.Row)][At(P.Col)]; }
-std::int32_t LabAt(const TMatr& Lab, TCellPos P) { return Lab[At(P.Row)][At(P.Col)]; }
+TWaveCell& MarkAt(TMatrMap& Marks, TCellPos P) {
+    return Marks[At(P.Row)][At(P.Col)];
+}
+const TWaveCell& MarkAt(const TMatrMap& Marks, TCellPos P) {
+    return Marks[At(P.Row)][At(P.Col)];
+}
+std::int32_t LabAt(const TMatr& Lab, TCellPos P) {
+    return Lab[At(P.Row)][At(P.Col)];
+}
 
 void PaintCell(TPaintGrid& Grid, TCellPos Bordered, TColor Color) {
     const TCellPos Cell = ToMaze(Bordered);
@@ -26,7 +34,9 @@ void PaintCell(TPaintGrid& Grid, TCellPos Bordered, TColor Color) {
     Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, Grid.CellText(Cell.Col, Cell.Row));
 }
 
-bool InMaze(TCellPos P, std::int32_t N) { return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N; }
+bool InMaze(TCellPos P, std::int32_t N) {
+    return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
+}
 
 bool ValidInput(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
     if (N < 1 || Map.size() < At(N)) {

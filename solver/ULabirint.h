@@ -40,7 +40,9 @@ inline constexpr const char* MsgGrenadesSpent = "Гранат потрачено
 inline constexpr const char* MsgHopeless = "Безысходность";
 
 // The one place where maze coordinates (0-based) and bordered ones (maze + 1) meet.
-[[nodiscard]] constexpr TCellPos ToBordered(TCellPos Maze) { return {Maze.Row + 1, Maze.Col + 1}; }
+[[nodiscard]] constexpr TCellPos ToBordered(TCellPos Maze) {
+    return {Maze.Row + 1, Maze.Col + 1};
+}
 [[nodiscard]] constexpr TCellPos ToMaze(TCellPos Bordered) {
     return {Bordered.Row - 1, Bordered.Col - 1};
 }

@@ -1,7 +1,9 @@
 // The linked chain behind Tqueue: one node per pushed position, released when it leaves.
 #include "Uqueue.h"
 
-Tqueue::~Tqueue() { Clear(); }
+Tqueue::~Tqueue() {
+    Clear();
+}
 
 void Tqueue::Push(TCellPos Pos) {
     auto* Node = new TNode{Pos, nullptr};

@@ -45,9 +45,8 @@ std::string MazeToText(const TMazeText& Maze) {
         }
         for (std::int32_t C = 0; C < Maze.N; ++C) {
             const TCellPos P{R, C};
-            char Ch = Maze.Map[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] == 1
-                          ? '#'
-                          : '.';
+            char Ch =
+                Maze.Map[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] == 1 ? '#' : '.';
             if (P == Maze.Start) {
                 Ch = 's';
             } else if (P == Maze.Finish) {

@@ -120,7 +120,9 @@ struct TSearchCase {
     const char* Picture; // what the grid shows afterwards
 };
 
-void PrintTo(const TSearchCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const TSearchCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class FindExitCase : public testing::TestWithParam<TSearchCase> {};
 

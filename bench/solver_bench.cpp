@@ -1,0 +1,205 @@
+// Times the layered wave search against Boost's Dijkstra and a flat-array 0-1 BFS on the same
+// mazes.
+#include "ULabirint.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+#include <boost/graph/grid_graph.hpp>
+#include <boost/property_map/function_property_map.hpp>
+
+#include <cstdio>
+#include <deque>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TNullGrid final : TPaintGrid, TPaintCanvas, TMessageOut {
+    TRect CellRect(std::int32_t, std::int32_t) const override { return {}; }
+    std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
+    TPaintCanvas& Canvas() override { return *this; }
+    void SetBrushColor(TColor) override {}
+    void FillRect(const TRect&) override {}
+    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+    void ShowMessage(const std::string& Text) override { Last = Text; }
+    std::string Last;
+};
+
+// Walls with probability one half; the corners are start and finish, both free.
+const TMatr& MazeOfSide(std::int32_t N) {
+    static std::map<std::int32_t, TMatr> Cache;
+    auto [It, Fresh] = Cache.try_emplace(N);
+    if (Fresh) {
+        std::mt19937 Random(static_cast<std::uint32_t>(N) * 7919U);
+        std::bernoulli_distribution Wall(0.5);
+        It->second.assign(static_cast<std::size_t>(N),
+                          std::vector<std::int32_t>(static_cast<std::size_t>(N)));
+        for (auto& Row : It->second) {
+            for (auto& Cell : Row) {
+                Cell = Wall(Random) ? 1 : 0;
+            }
+        }
+        It->second.front().front() = 0;
+        It->second.back().back() = 0;
+    }
+    return It->second;
+}
+
+void SetCounters(benchmark::State& State, std::int32_t N) {
+    State.counters["ns_per_cell"] = benchmark::Counter(
+        static_cast<double>(N) * N * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_FindExit(benchmark::State& State) {
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const TMatr& Map = MazeOfSide(N);
+    TNullGrid Grid;
+    for (auto _ : State) {
+        FindExit(Grid, Map, std::numeric_limits<std::int32_t>::max(), N, {0, 0}, {N - 1, N - 1},
+                 Grid);
+        benchmark::DoNotOptimize(Grid.Last);
+    }
+    SetCounters(State, N);
+}
+
+struct TFound {};
+
+// Stops Dijkstra as soon as the finish is settled, as the other two stop at the finish.
+struct TStopAt : boost::default_dijkstra_visitor {
+    boost::graph_traits<boost::grid_graph<2>>::vertex_descriptor Finish;
+    template <class V, class G> void examine_vertex(V Vertex, const G&) const {
+        if (Vertex == Finish) {
+            throw TFound{};
+        }
+    }
+};
+
+void BM_BoostDijkstra(benchmark::State& State) {
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const TMatr& Map = MazeOfSide(N);
+    using TGraph = boost::grid_graph<2>;
+    const auto Side = static_cast<std::size_t>(N);
+    const TGraph Graph(boost::array<std::size_t, 2>{{Side, Side}});
+    using TEdge = boost::graph_traits<TGraph>::edge_descriptor;
+    auto Weight = boost::make_function_property_map<TEdge, int>([&](const TEdge& E) {
+        const auto V = target(E, Graph);
+        return Map[V[1]][V[0]];
+    });
+    std::vector<int> Distance(num_vertices(Graph));
+    const auto Index = get(boost::vertex_index, Graph);
+    for (auto _ : State) {
+        TStopAt Stop;
+        Stop.Finish = {{Side - 1, Side - 1}};
+        try {
+            boost::dijkstra_shortest_paths(
+                Graph, vertex(0, Graph),
+                boost::weight_map(Weight)
+                    .distance_map(boost::make_iterator_property_map(Distance.begin(), Index))
+                    .visitor(Stop));
+        } catch (const TFound&) {
+        }
+        benchmark::DoNotOptimize(Distance.data());
+    }
+    SetCounters(State, N);
+}
+
+void BM_FlatZeroOneBfs(benchmark::State& State) {
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const TMatr& Map = MazeOfSide(N);
+    const std::int32_t W = N + 2;
+    for (auto _ : State) {
+        // Built per run, as FindExit builds its matrices per run.
+        std::vector<std::int8_t> Cell(static_cast<std::size_t>(W) * static_cast<std::size_t>(W),
+                                      -1);
+        for (std::int32_t R = 0; R < N; ++R) {
+            for (std::int32_t C = 0; C < N; ++C) {
+                Cell[static_cast<std::size_t>((R + 1) * W + C + 1)] = static_cast<std::int8_t>(
+                    Map[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
+            }
+        }
+        std::vector<std::int32_t> Dist(Cell.size(), std::numeric_limits<std::int32_t>::max());
+        const std::int32_t From = W + 1;
+        const std::int32_t To = N * W + N;
+        std::deque<std::int32_t> Queue{From};
+        Dist[static_cast<std::size_t>(From)] = 0;
+        const std::int32_t Step[4] = {-1, 1, -W, W};
+        while (!Queue.empty()) {
+            const std::int32_t V = Queue.front();
+            Queue.pop_front();
+            if (V == To) {
+                break;
+            }
+            for (const std::int32_t S : Step) {
+                const std::int32_t B = V + S;
+                const std::int8_t K = Cell[static_cast<std::size_t>(B)];
+                if (K < 0) {
+                    continue;
+                }
+                const std::int32_t D = Dist[static_cast<std::size_t>(V)] + K;
+                if (D < Dist[static_cast<std::size_t>(B)]) {
+                    Dist[static_cast<std::size_t>(B)] = D;
+                    if (K == 0) {
+                        Queue.push_front(B);
+                    } else {
+                        Queue.push_back(B);
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(Dist.data());
+    }
+    SetCounters(State, N);
+}
+
+#define SIDES Arg(50)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FindExit)->SIDES;
+BENCHMARK(BM_BoostDijkstra)->SIDES;
+BENCHMARK(BM_FlatZeroOneBfs)->SIDES;
+
+// Prints the usual table, then ns per cell side by side with the ratios to the other two.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& R : Runs) {
+            const std::string Name = R.run_name.function_name;
+            const auto Side = static_cast<std::int32_t>(std::stol(R.run_name.args));
+            const auto It = R.counters.find("ns_per_cell");
+            if (It != R.counters.end()) {
+                FTable[Side][Name] = It->second.value;
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%6s %14s %14s %14s %12s %12s\n", "side", "FindExit ns/c", "Boost ns/c",
+                    "0-1 BFS ns/c", "vs floor", "vs Boost");
+        for (const auto& [Side, Row] : FTable) {
+            if (Row.size() < 3) {
+                continue; // a filtered run: nothing to compare
+            }
+            const double Ours = Row.at("BM_FindExit");
+            const double Lib = Row.at("BM_BoostDijkstra");
+            const double Floor = Row.at("BM_FlatZeroOneBfs");
+            std::printf("%6d %14.2f %14.2f %14.2f %11.2fx %11.2fx\n", Side, Ours, Lib, Floor,
+                        Ours / Floor, Ours / Lib);
+        }
+    }
+
+private:
+    std::map<std::int32_t, std::map<std::string, double>> FTable;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}
