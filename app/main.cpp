@@ -1,0 +1,23 @@
+// Program entry: the application, the main window and its message loop.
+#include "UGeneral.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("prokhodchik: no display found (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+                   stderr);
+        return 1;
+    }
+    QApplication App(argc, argv);
+    QApplication::setApplicationDisplayName("Проходчик");
+    QApplication::setStyle("Fusion");
+    TForm1 Window;
+    Form1 = &Window;
+    Window.show();
+    return QApplication::exec();
+}

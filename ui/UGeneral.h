@@ -1,0 +1,76 @@
+// The main window: its controls, the maze it holds and the handlers that edit and solve it.
+#pragma once
+
+#include "ULabirint.h"
+
+#include <QWidget>
+
+#include <random>
+
+class QPushButton;
+class TApplicationEvents;
+class TGridCanvas;
+class TLabel;
+class TRadioGroup;
+class TSpinEdit;
+class TStringGrid;
+
+// The maze, N x N for N the size field's value within 1 to 50: [row][col], 0 free, 1 wall.
+extern TMatr Map;
+// Maze coordinates; (-1, -1) when not placed. Only Row is tested.
+extern TCellPos StartPos;
+extern TCellPos FinishPos;
+
+inline constexpr int MinSize = 1;
+inline constexpr int MaxSize = 50;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    TLabel* lbl1;
+    TLabel* lbl2;
+    TLabel* lbl3;
+    TLabel* lbl4;
+    TRadioGroup* rg_inputtype;
+    TRadioGroup* rg_components;
+    TSpinEdit* se_size;
+    TSpinEdit* se_countGrenade;
+    QPushButton* btn_Task;
+    QPushButton* btn_clear;
+    QPushButton* btn_exit;
+    TStringGrid* SG_Map;
+    TApplicationEvents* aplctnvnts1;
+
+    // The form's own face, resolved once for the machine it runs on.
+    static QString FaceFamily();
+
+    void FormCreate();
+    void init_map(TMatr& M);
+    void clearinfo();
+    void SG_MapDrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& Canvas);
+    void btn_exitClick();
+    void se_sizeChange();
+    void se_countGrenadeChange();
+    void rg_inputtypeClick();
+    void SG_MapSelectCell(int ACol, int ARow, bool& CanSelect);
+    void CheckPoint(TCellPos& P, int ACol, int ARow);
+    void ChangeCell(TCellPos& P, int ACol, int ARow, const QString& Letter);
+    void btn_clearClick();
+    void aplctnvnts1Idle(bool& Done);
+    void btn_TaskClick();
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    int SizeN() const;
+    void RandomMaze();
+
+    std::mt19937 FRandom;
+};
+
+extern TForm1* Form1;
