@@ -104,7 +104,10 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
 
     SG_Map = new TStringGrid(this);
     SG_Map->setGeometry(GridBox);
-    SG_Map->setFont(FormFont(7));
+    QFont Letters = FormFont(7);
+    // Crisp pixels keep 7-pixel letters legible on green and white alike.
+    Letters.setStyleStrategy(QFont::NoAntialias);
+    SG_Map->setFont(Letters);
     SG_Map->SetColCount(5);
     SG_Map->SetRowCount(5);
 

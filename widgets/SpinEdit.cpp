@@ -18,6 +18,8 @@ QString TSpinEdit::Text() const {
     return lineEdit()->text();
 }
 
+void TSpinEdit::SetText(const QString& Text) { lineEdit()->setText(Text); }
+
 int TSpinEdit::Value() const {
     const QString Text = lineEdit()->text().trimmed();
     qsizetype I = 0;

@@ -19,6 +19,7 @@ public:
     // selected, so the next key typed replaces it.
     void SetValue(int Value);
     QString Text() const;
+    void SetText(const QString& Text);
 
     void stepBy(int Steps) override;
     QValidator::State validate(QString& Input, int& Pos) const override;

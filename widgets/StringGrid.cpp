@@ -1,6 +1,7 @@
 // The string grid: cells, texts, current cell and selection, scrolling and the painted layer.
 #include "StringGrid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -309,6 +310,20 @@ void TStringGrid::ScrollIntoView(TCell Cell) {
 
 void TStringGrid::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) {
+        return;
+    }
+    // Some platforms deliver the second press of a double click as a press too; it edits nothing.
+    const QPoint Pos = Event->position().toPoint();
+    const bool Second =
+        FHavePress && !FLastWasSecond &&
+        Event->timestamp() - FLastPressTime <=
+            static_cast<quint64>(QApplication::doubleClickInterval()) &&
+        (Pos - FLastPressPos).manhattanLength() <= QApplication::startDragDistance();
+    FHavePress = true;
+    FLastWasSecond = Second;
+    FLastPressTime = Event->timestamp();
+    FLastPressPos = Pos;
+    if (Second) {
         return;
     }
     TCell Cell;

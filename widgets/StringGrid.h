@@ -113,6 +113,11 @@ private:
     TCell FCurrent{0, 0};
     TCell FAnchor{0, 0};
     bool FDragging = false;
+    // For telling the second press of a double click from a new press.
+    bool FHavePress = false;
+    bool FLastWasSecond = false;
+    quint64 FLastPressTime = 0;
+    QPoint FLastPressPos;
     std::map<TCell, QString> FTexts;
     TGridCanvas FCanvas;
     QImage FLayer; // what was painted over the cells, content-sized, transparent where unused

@@ -1,0 +1,85 @@
+// Helpers for the widget and window tests.
+#include "QtHelpers.h"
+
+#include "StringGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+void Idle() {
+    QEventLoop Loop;
+    // A timer that is not yet due makes the loop wait at least once.
+    QTimer::singleShot(5, &Loop, &QEventLoop::quit);
+    Loop.exec();
+}
+
+QPoint CellCentre(const TStringGrid& Grid, int ACol, int ARow) {
+    return Grid.VisibleCellRect(ACol, ARow).center();
+}
+
+void ClickCell(TStringGrid& Grid, int ACol, int ARow, Qt::KeyboardModifiers Modifiers) {
+    QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Modifiers, CellCentre(Grid, ACol, ARow));
+}
+
+QImage GridPicture(TStringGrid& Grid) {
+    return Grid.viewport()->grab().toImage();
+}
+
+QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {
+    const QRect R = Grid.VisibleCellRect(ACol, ARow);
+    return Picture.pixelColor(R.left() + 8, R.top() + 1);
+}
+
+bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {
+    const QRect R = Grid.VisibleCellRect(ACol, ARow);
+    const QColor Fill = CellFill(Picture, Grid, ACol, ARow);
+    for (int Y = R.top() + 2; Y <= R.bottom(); ++Y) {
+        for (int X = R.left() + 2; X <= R.left() + 7; ++X) {
+            const QColor C = Picture.pixelColor(X, Y);
+            const int Distance = std::abs(C.red() - Fill.red()) + std::abs(C.green() - Fill.green()) +
+                                 std::abs(C.blue() - Fill.blue());
+            if (Distance > 60 && C.lightness() < Fill.lightness()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Grid) {
+    TSeenMessage Seen;
+    QTimer Poll;
+    Poll.setInterval(5);
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (Box == nullptr || !Box->isVisible()) {
+            return;
+        }
+        Poll.stop();
+        Seen.Shown = true;
+        Seen.Title = Box->windowTitle();
+        Seen.Text = Box->text();
+        Seen.Buttons = static_cast<int>(Box->buttons().size());
+        Seen.HasIcon = Box->icon() != QMessageBox::NoIcon;
+        if (Grid != nullptr) {
+            Seen.GridWhileShown = GridPicture(*Grid);
+        }
+        if (QAbstractButton* Ok = Box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(Ok, Qt::LeftButton);
+        }
+    });
+    Poll.start();
+    Action();
+    Poll.stop();
+    return Seen;
+}
+
+bool SameColour(const QColor& A, const QColor& B) {
+    return A.rgb() == B.rgb();
+}

@@ -1,0 +1,40 @@
+// Driving real widgets from tests: idle moments, clicks on cells, pixels, modal messages.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TStringGrid;
+
+// Runs the event loop until it has waited once, so the idle event has been raised.
+void Idle();
+
+// The centre of a visible cell, in the grid viewport's coordinates.
+QPoint CellCentre(const TStringGrid& Grid, int ACol, int ARow);
+void ClickCell(TStringGrid& Grid, int ACol, int ARow,
+               Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+
+// What a person sees of the grid now, and one cell's fill (sampled clear of any letter).
+QImage GridPicture(TStringGrid& Grid);
+QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
+// True when the cell shows a dark mark on its fill in the letter's place.
+bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
+
+struct TSeenMessage {
+    bool Shown = false;
+    QString Title;
+    QString Text;
+    int Buttons = 0;
+    bool HasIcon = true;
+    QImage GridWhileShown; // the grid as it looked behind the box
+};
+
+// Runs Action, which is expected to open a modal message box; reads the box and presses OK.
+TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Grid = nullptr);
+
+bool SameColour(const QColor& A, const QColor& B);
