@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +24,18 @@ QPoint CellCentre(const TStringGrid& Grid, int ACol, int ARow) {
     return Grid.VisibleCellRect(ACol, ARow).center();
 }
 
+void ScrollTo(TStringGrid& Grid, int ACol, int ARow) {
+    const QRect Whole = Grid.CellQRect(ACol, ARow);
+    if (Grid.VisibleCellRect(ACol, ARow).size() == Whole.size()) {
+        return;
+    }
+    const QSize Area = Grid.viewport()->size();
+    Grid.horizontalScrollBar()->setValue(Whole.left() - Area.width() / 2);
+    Grid.verticalScrollBar()->setValue(Whole.top() - Area.height() / 2);
+}
+
 void ClickCell(TStringGrid& Grid, int ACol, int ARow, Qt::KeyboardModifiers Modifiers) {
+    ScrollTo(Grid, ACol, ARow);
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Modifiers, CellCentre(Grid, ACol, ARow));
 }
 
@@ -39,10 +51,12 @@ QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int AR
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {
     const QRect R = Grid.VisibleCellRect(ACol, ARow);
     const QColor Fill = CellFill(Picture, Grid, ACol, ARow);
-    for (int Y = R.top() + 2; Y <= R.bottom(); ++Y) {
+    // The bottom line is left out: the focus rectangle's dots run there.
+    for (int Y = R.top() + 2; Y < R.bottom(); ++Y) {
         for (int X = R.left() + 2; X <= R.left() + 7; ++X) {
             const QColor C = Picture.pixelColor(X, Y);
-            const int Distance = std::abs(C.red() - Fill.red()) + std::abs(C.green() - Fill.green()) +
+            const int Distance = std::abs(C.red() - Fill.red()) +
+                                 std::abs(C.green() - Fill.green()) +
                                  std::abs(C.blue() - Fill.blue());
             if (Distance > 60 && C.lightness() < Fill.lightness()) {
                 return true;

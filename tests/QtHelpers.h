@@ -16,6 +16,8 @@ void Idle();
 
 // The centre of a visible cell, in the grid viewport's coordinates.
 QPoint CellCentre(const TStringGrid& Grid, int ACol, int ARow);
+// Scrolls as a user would until the whole cell is in view.
+void ScrollTo(TStringGrid& Grid, int ACol, int ARow);
 void ClickCell(TStringGrid& Grid, int ACol, int ARow,
                Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
 

@@ -62,8 +62,9 @@ TEST_F(GridFixture, LeftPressesSelectButNotShiftNorDoubleNorOtherButtons) {
 
     // Through the window, as the platform delivers it: press, release, press, double click.
     QWindow* Window = Grid->window()->windowHandle();
-    QTest::mouseDClick(Window, Qt::LeftButton, Qt::NoModifier,
-                       Window->mapFromGlobal(Grid->viewport()->mapToGlobal(CellCentre(*Grid, 2, 2))));
+    QTest::mouseDClick(
+        Window, Qt::LeftButton, Qt::NoModifier,
+        Window->mapFromGlobal(Grid->viewport()->mapToGlobal(CellCentre(*Grid, 2, 2))));
     EXPECT_EQ(Selected, (TCellList{{2, 2}}));
     Selected.clear();
 

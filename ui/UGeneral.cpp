@@ -71,7 +71,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     resize(ClientWidth, ClientHeight);
     move(204, 136);
 
-    auto Place = [](QWidget* W, int Left, int Top, int Width, int Height) {
+    auto Place = [](auto* W, int Left, int Top, int Width, int Height) {
         W->setGeometry(Left, Top, Width, Height);
     };
     lbl3 = new TLabel(TaskText, this);

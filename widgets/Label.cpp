@@ -1,7 +1,11 @@
-// Paints the label's lines one under another.
+// Paints the label's lines one under another and keeps the label large enough for them.
 #include "Label.h"
 
+#include <QEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 TLabel::TLabel(const QString& Caption, QWidget* Parent) : QWidget(Parent), FCaption(Caption) {}
 
@@ -10,7 +14,34 @@ QStringList TLabel::Lines() const {
 }
 
 int TLabel::LinePitch() const {
-    return fontMetrics().height();
+    const QFontInfo Info(font());
+    return std::max({fontMetrics().height(), fontMetrics().lineSpacing(),
+                     static_cast<int>(std::lround(Info.pixelSize() * 1.2))});
+}
+
+QSize TLabel::TextSize() const {
+    int Width = 0;
+    for (const QString& Line : Lines()) {
+        Width = std::max(Width, fontMetrics().horizontalAdvance(Line));
+    }
+    return {Width, static_cast<int>(Lines().size()) * LinePitch()};
+}
+
+void TLabel::setGeometry(int Left, int Top, int Width, int Height) {
+    FDesigned = QSize(Width, Height);
+    QWidget::setGeometry(Left, Top, Width, Height);
+    Grow();
+}
+
+void TLabel::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange) {
+        Grow();
+    }
+}
+
+void TLabel::Grow() {
+    resize(FDesigned.expandedTo(TextSize()));
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
@@ -19,7 +50,7 @@ void TLabel::paintEvent(QPaintEvent*) {
     const int Pitch = LinePitch();
     int Y = 0;
     for (const QString& Line : Lines()) {
-        P.drawText(QRect(0, Y, width(), Pitch), Qt::AlignLeft | Qt::AlignTop, Line);
+        P.drawText(QRect(0, Y, width(), Pitch), Qt::AlignLeft | Qt::AlignVCenter, Line);
         Y += Pitch;
     }
 }

@@ -1,4 +1,5 @@
-// A static text of one or more lines, drawn from the top-left at a fixed line pitch.
+// A static text of one or more lines, drawn from the top-left at a fixed line pitch. Like a
+// designer's auto-sized label it grows to hold its text whole when the face runs wider.
 #pragma once
 
 #include <QWidget>
@@ -10,12 +11,19 @@ public:
     explicit TLabel(const QString& Caption, QWidget* Parent = nullptr);
     QString Caption() const { return FCaption; }
     QStringList Lines() const;
-    // The distance between the tops of two lines: the face's height without its leading.
+    // The distance between the tops of two lines: about 1.2 em, never less than the face's height.
     int LinePitch() const;
+    // The smallest size that holds every line whole.
+    QSize TextSize() const;
+    void setGeometry(int Left, int Top, int Width, int Height);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    void Grow();
+
     QString FCaption;
+    QSize FDesigned;
 };

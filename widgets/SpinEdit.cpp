@@ -18,7 +18,9 @@ QString TSpinEdit::Text() const {
     return lineEdit()->text();
 }
 
-void TSpinEdit::SetText(const QString& Text) { lineEdit()->setText(Text); }
+void TSpinEdit::SetText(const QString& Text) {
+    lineEdit()->setText(Text);
+}
 
 int TSpinEdit::Value() const {
     const QString Text = lineEdit()->text().trimmed();

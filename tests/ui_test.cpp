@@ -1,0 +1,557 @@
+// Tests of the main window, driven as a user drives it: clicks, keys, the buttons, the message box.
+#include "Label.h"
+#include "QtHelpers.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+#include "UGeneral.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+enum { Start = 0, Finish = 1, Wall = 2, Empty = 3 };
+
+struct FormFixture : testing::Test {
+    FormFixture() {
+        Form = std::make_unique<TForm1>();
+        Form1 = Form.get();
+        Form->show();
+        Form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    ~FormFixture() override { Form1 = nullptr; }
+
+    TStringGrid& Grid() { return *Form->SG_Map; }
+
+    void ChooseItem(TRadioGroup* Group, int Item) {
+        QRadioButton* Button = Group->Item(Item);
+        QTest::mouseClick(Button, Qt::LeftButton, Qt::NoModifier, QPoint(7, Button->height() / 2));
+    }
+
+    // Replaces the field's text as a user does: select it all, then type over it.
+    void Type(TSpinEdit* Field, const QString& Text) {
+        Field->setFocus();
+        Field->selectAll();
+        if (Text.isEmpty()) {
+            QTest::keyClick(Field, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(Field, Text);
+        }
+    }
+    void LeaveFields() {
+        QTest::mouseClick(Form->btn_clear, Qt::RightButton);
+        Grid().setFocus();
+    }
+
+    // Sets the size and draws the maze cell by cell by hand, letters last.
+    void DrawMaze(const std::string& Text) {
+        const auto N =
+            static_cast<int>(Text.find('\n') == std::string::npos ? Text.size() : Text.find('\n'));
+        Type(Form->se_size, QString::number(N));
+        Grid().setFocus();
+        ChooseItem(Form->rg_inputtype, 0);
+        for (const int Component : {Wall, Start, Finish}) {
+            const char Wanted = Component == Wall ? '#' : Component == Start ? 's' : 'f';
+            ChooseItem(Form->rg_components, Component);
+            for (int R = 0; R < N; ++R) {
+                for (int C = 0; C < N; ++C) {
+                    if (Text[static_cast<std::size_t>(R * (N + 1) + C)] == Wanted) {
+                        ClickCell(Grid(), C, R);
+                    }
+                }
+            }
+        }
+    }
+
+    // The maze state as ASCII: '#' wall, '.' free, 's' and 'f' where StartPos and FinishPos are.
+    std::string State() const {
+        std::string Out;
+        for (std::size_t R = 0; R < Map.size(); ++R) {
+            if (R > 0) {
+                Out += '\n';
+            }
+            for (std::size_t C = 0; C < Map[R].size(); ++C) {
+                const TCellPos P{static_cast<int>(R), static_cast<int>(C)};
+                Out += P == StartPos ? 's' : P == FinishPos ? 'f' : Map[R][C] == 1 ? '#' : '.';
+            }
+        }
+        return Out;
+    }
+
+    // The cell texts as ASCII: the letter, or '.' for an empty cell.
+    std::string Letters() {
+        std::string Out;
+        for (int R = 0; R < Grid().RowCount(); ++R) {
+            if (R > 0) {
+                Out += '\n';
+            }
+            for (int C = 0; C < Grid().ColCount(); ++C) {
+                const QString T = Grid().Cells(C, R);
+                Out += T.isEmpty() ? std::string(".") : T.toStdString();
+            }
+        }
+        return Out;
+    }
+
+    // What the grid shows, read from its pixels: '#' black, '.' white, 'o' green, 'x' red, '?'
+    // anything else; a letter shows as 's'/'f' on white and 'S'/'F' on green.
+    std::string Screen(const QImage& Picture) {
+        std::string Out;
+        for (int R = 0; R < Grid().RowCount(); ++R) {
+            if (R > 0) {
+                Out += '\n';
+            }
+            for (int C = 0; C < Grid().ColCount(); ++C) {
+                const QColor Fill = CellFill(Picture, Grid(), C, R);
+                char Ch = SameColour(Fill, Qt::black)           ? '#'
+                          : SameColour(Fill, Qt::white)         ? '.'
+                          : SameColour(Fill, QColor(0, 128, 0)) ? 'o'
+                          : SameColour(Fill, QColor(255, 0, 0)) ? 'x'
+                                                                : '?';
+                if (CellHasLetter(Picture, Grid(), C, R)) {
+                    const char L =
+                        Grid().Cells(C, R).isEmpty() ? '?' : Grid().Cells(C, R).toLatin1()[0];
+                    Ch = Ch == 'o' ? static_cast<char>(L - 'a' + 'A') : Ch == '.' ? L : '?';
+                }
+                Out += Ch;
+            }
+        }
+        return Out;
+    }
+    std::string Screen() { return Screen(GridPicture(Grid())); }
+
+    TSeenMessage PressTask() {
+        Idle();
+        return AnswerMessage([this] { QTest::mouseClick(Form->btn_Task, Qt::LeftButton); },
+                             &Grid());
+    }
+
+    std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(FormFixture, StartsWithAnEmptyFiveByFiveMazeAndNothingToSolve) {
+    Idle();
+    EXPECT_EQ(Form->windowTitle(), "Проходчик");
+    EXPECT_EQ(Grid().ColCount(), 5);
+    EXPECT_EQ(Grid().RowCount(), 5);
+    EXPECT_EQ(State(), ".....\n.....\n.....\n.....\n.....");
+    EXPECT_EQ(Screen(), State());
+    EXPECT_EQ(StartPos, (TCellPos{-1, -1}));
+    EXPECT_EQ(FinishPos, (TCellPos{-1, -1}));
+    EXPECT_FALSE(Form->btn_Task->isEnabled());
+    EXPECT_FALSE(Form->rg_components->isVisible());
+    EXPECT_EQ(Form->rg_components->ItemIndex(), Empty);
+    EXPECT_EQ(Form->rg_inputtype->ItemIndex(), -1);
+    EXPECT_EQ(Form->se_size->Text(), "5");
+    EXPECT_EQ(Form->se_countGrenade->Text(), "0");
+}
+
+TEST_F(FormFixture, ControlsStandWhereTheFormPutsThem) {
+    struct TPlace {
+        QWidget* Widget;
+        QRect Rect;
+    };
+    const TPlace Places[] = {
+        {Form->lbl1, {8, 184, 92, 13}},           {Form->lbl2, {8, 224, 73, 13}},
+        {Form->lbl3, {8, 8, 196, 143}},           {Form->lbl4, {8, 168, 52, 13}},
+        {Form->rg_inputtype, {104, 184, 89, 81}}, {Form->rg_components, {8, 280, 81, 97}},
+        {Form->se_size, {8, 200, 65, 22}},        {Form->se_countGrenade, {8, 240, 65, 22}},
+        {Form->btn_Task, {104, 288, 81, 25}},     {Form->btn_clear, {104, 320, 81, 25}},
+        {Form->btn_exit, {104, 352, 81, 25}},     {Form->SG_Map, {200, 8, 322, 433}},
+    };
+    for (const TPlace& P : Places) {
+        // Labels may grow to hold their text in a wider face; they never move or shrink.
+        const QRect Is = P.Widget->geometry();
+        if (qobject_cast<TLabel*>(P.Widget) != nullptr) {
+            EXPECT_EQ(Is.topLeft(), P.Rect.topLeft());
+            EXPECT_GE(Is.width(), P.Rect.width());
+            EXPECT_LE(Is.width(), P.Rect.width() + 4);
+            EXPECT_GE(Is.height(), P.Rect.height());
+        } else {
+            EXPECT_EQ(Is, P.Rect) << P.Widget->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(
+        Form->lbl3->Lines(),
+        QStringList({"УСЛОВИЕ:", "Волновой алгоритм в лабиринте. ", "Поиск пути выхода. ",
+                     "Несколько стенок можно разрушить", "с помощью гранат. Найти выход из ",
+                     "лабиринта, не экономя гранаты", "", "ПОСЛЕ РЕШЕНИЯ: ", "выводится путь, ",
+                     "красные ячейки - разрушеные стены, ", "зеленые- просто путь по свободным"}));
+    EXPECT_EQ(Form->rg_inputtype->title(), "Способ ввода ");
+    EXPECT_EQ(Form->rg_components->title(), "Компоненты");
+
+    // The grid follows the window on all four sides; the window stops at its smallest size.
+    Form->resize(800, 600);
+    EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 800 - 200 - 14, 600 - 8 - 12));
+    Form->resize(100, 100);
+    EXPECT_EQ(Form->size(), QSize(500 - 16, 450 - 38));
+}
+
+TEST_F(FormFixture, TabVisitsTheControlsInTheFormsOrder) {
+    ChooseItem(Form->rg_inputtype, 0); // shows the components, so every control is visited
+    Form->rg_inputtype->Item(0)->setFocus();
+    const QWidget* Expected[] = {Form->rg_components->Item(0),
+                                 Form->se_size,
+                                 Form->se_countGrenade,
+                                 Form->btn_Task,
+                                 Form->btn_clear,
+                                 Form->btn_exit,
+                                 Form->SG_Map};
+    Form->btn_Task->setEnabled(true);
+    for (const QWidget* Next : Expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* Now = QApplication::focusWidget();
+        // A field's own line edit stands for the field.
+        while (Now != nullptr && Now != Next && Now->parentWidget() != Form.get()) {
+            Now = Now->parentWidget();
+        }
+        if (Next->parentWidget() != Form.get()) {
+            Now = QApplication::focusWidget();
+        }
+        EXPECT_EQ(Now, Next);
+    }
+}
+
+TEST_F(FormFixture, EveryTextIsWholeAndHasItsGlyphs) {
+    const QString Family = TForm1::FaceFamily();
+    const QFontInfo Info(Form->font());
+    EXPECT_EQ(Info.family(), Family);
+    for (TLabel* Label : {Form->lbl1, Form->lbl2, Form->lbl3, Form->lbl4}) {
+        const QFontMetrics Metrics(Label->font());
+        const QStringList Lines = Label->Lines();
+        SCOPED_TRACE(Lines.first().toStdString());
+        EXPECT_LE(static_cast<int>(Lines.size()) * Label->LinePitch(), Label->height());
+        for (const QString& Line : Lines) {
+            EXPECT_LE(Metrics.horizontalAdvance(Line), Label->width()) << Line.toStdString();
+            for (const QChar Ch : Line) {
+                EXPECT_TRUE(Metrics.inFont(Ch)) << QString(Ch).toStdString();
+            }
+        }
+    }
+    for (QPushButton* Button : {Form->btn_Task, Form->btn_clear, Form->btn_exit}) {
+        EXPECT_LE(Button->fontMetrics().horizontalAdvance(Button->text()) + 8, Button->width());
+    }
+    for (TRadioGroup* Group : {Form->rg_inputtype, Form->rg_components}) {
+        for (int I = 0; I < Group->Count(); ++I) {
+            QRadioButton* Item = Group->Item(I);
+            EXPECT_LE(Item->sizeHint().width(), Item->width()) << Item->text().toStdString();
+            EXPECT_LE(Item->geometry().bottom(), Group->height()) << Item->text().toStdString();
+        }
+    }
+}
+
+TEST_F(FormFixture, HandEditingKeepsStartAndFinishApartAndFree) {
+    DrawMaze("s#.\n.#.\n..f");
+    Idle();
+    EXPECT_EQ(State(), "s#.\n.#.\n..f");
+    EXPECT_EQ(Letters(), "s..\n...\n..f");
+    EXPECT_EQ(Screen(), "s#.\n.#.\n..f");
+    EXPECT_TRUE(Form->btn_Task->isEnabled());
+
+    struct TClick {
+        int Component;
+        int Row;
+        int Col;
+        const char* After;
+        bool TaskEnabled;
+    };
+    const TClick Clicks[] = {
+        {Start, 2, 2, ".#.\n.#.\n..s", false}, // the start takes the finish's cell
+        {Finish, 0, 1, ".f.\n.#.\n..s", true}, // a finish on a wall frees it
+        {Wall, 2, 2, ".f.\n.#.\n..#", false},  // a wall on the start removes it
+        {Empty, 1, 1, ".f.\n...\n..#", false}, // "Пусто" frees a wall
+        {Start, 0, 0, "sf.\n...\n..#", true},
+        {Start, 1, 0, ".f.\ns..\n..#", true},  // the old start loses its letter
+        {Empty, 0, 1, "...\ns..\n..#", false}, // "Пусто" on the finish removes it
+    };
+    for (const TClick& Click : Clicks) {
+        SCOPED_TRACE(Click.After);
+        ChooseItem(Form->rg_components, Click.Component);
+        ClickCell(Grid(), Click.Col, Click.Row);
+        Idle();
+        EXPECT_EQ(State(), Click.After);
+        EXPECT_EQ(Screen(), Click.After);
+        EXPECT_EQ(Form->btn_Task->isEnabled(), Click.TaskEnabled);
+    }
+}
+
+TEST_F(FormFixture, ShiftClicksAndDragsEditNothingButThePressedCell) {
+    DrawMaze("...\n...\n...");
+    ChooseItem(Form->rg_components, Wall);
+    QTest::mousePress(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(Grid(), 0, 0));
+    QMouseEvent Move(QEvent::MouseMove, CellCentre(Grid(), 2, 2),
+                     Grid().viewport()->mapToGlobal(CellCentre(Grid(), 2, 2)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Grid().viewport(), &Move);
+    QTest::mouseRelease(Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                        CellCentre(Grid(), 2, 2));
+    ClickCell(Grid(), 1, 2, Qt::ShiftModifier);
+    EXPECT_EQ(State(), "#..\n...\n...");
+    // The second press of a double click edits nothing more than the first.
+    ChooseItem(Form->rg_components, Start);
+    QWindow* Window = Form->windowHandle();
+    QTest::mouseDClick(
+        Window, Qt::LeftButton, Qt::NoModifier,
+        Window->mapFromGlobal(Grid().viewport()->mapToGlobal(CellCentre(Grid(), 2, 1))));
+    EXPECT_EQ(State(), "#..\n..s\n...");
+    // Letters stay in the grid's ink inside a selected range, with the focus elsewhere.
+    Form->btn_clear->setFocus();
+    EXPECT_EQ(Screen(), "#..\n..s\n...");
+}
+
+TEST_F(FormFixture, KeysEditEachCellTheyLandOnAndNothingAtTheEdge) {
+    DrawMaze("....\n....\n....\n....");
+    ChooseItem(Form->rg_components, Wall);
+    ClickCell(Grid(), 0, 0);
+    for (const auto K : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_End}) {
+        QTest::keyClick(&Grid(), K);
+    }
+    EXPECT_EQ(State(), "###.\n..##\n....\n....");
+    ChooseItem(Form->rg_components, Empty);
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_Right); // already in the last column
+    EXPECT_EQ(State(), "###.\n..##\n....\n....");
+    QTest::keyClick(&Grid(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(State(), ".##.\n..##\n....\n....");
+}
+
+TEST_F(FormFixture, WheelScrollsALargeMazeWithoutEditingIt) {
+    DrawMaze(std::string(50, '.') + [] {
+        std::string Rest;
+        for (int R = 1; R < 50; ++R) {
+            Rest += "\n" + std::string(50, '.');
+        }
+        return Rest;
+    }());
+    ChooseItem(Form->rg_components, Wall);
+    ClickCell(Grid(), 0, 0);
+    const std::string Before = State();
+    for (int Step = 0; Step < 5; ++Step) {
+        QWheelEvent Wheel(QPointF(50, 50), Grid().viewport()->mapToGlobal(QPointF(50, 50)),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Grid().viewport(), &Wheel);
+    }
+    EXPECT_GT(Grid().verticalScrollBar()->value(), 0);
+    EXPECT_EQ(State(), Before);
+}
+
+struct TSizeCase {
+    const char* Typed;
+    int N;                 // the maze at once
+    const char* TextAfter; // once the field has lost the focus
+};
+
+TEST_F(FormFixture, SizeFieldTurnsAnyTextIntoASizeFromOneToFifty) {
+    const TSizeCase Cases[] = {
+        {"", 1, "1"},
+        {"0", 1, "1"},
+        {"99", 50, "50"},
+        {"12", 12, "12"},
+        {"abc", 1, "1"},
+        {"-5", 1, "1"},
+        {"-", 1, "1"},
+        {"+", 1, "1"},
+        {"+3", 3, "3"},
+        {" 7", 7, "7"},
+        {"99999999999999999999", 50, "50"},
+    };
+    for (const TSizeCase& C : Cases) {
+        SCOPED_TRACE(std::string("typed \"") + C.Typed + "\"");
+        Type(Form->se_size, C.Typed);
+        EXPECT_EQ(Grid().ColCount(), C.N);
+        EXPECT_EQ(Grid().RowCount(), C.N);
+        EXPECT_EQ(Map.size(), static_cast<std::size_t>(C.N));
+        Grid().setFocus();
+        EXPECT_EQ(Form->se_size->Text(), C.TextAfter);
+        EXPECT_EQ(Grid().ColCount(), C.N);
+    }
+    // An emptied field shows 1 selected, so the next digit replaces it.
+    Form->se_size->setFocus();
+    Form->se_size->selectAll();
+    QTest::keyClick(Form->se_size, Qt::Key_Backspace);
+    EXPECT_EQ(Form->se_size->Text(), "1");
+    QTest::keyClick(Form->se_size, '7');
+    EXPECT_EQ(Form->se_size->Text(), "7");
+    EXPECT_EQ(Grid().ColCount(), 7);
+
+    Type(Form->se_countGrenade, "");
+    EXPECT_EQ(Form->se_countGrenade->Text(), "0");
+    Type(Form->se_countGrenade, "25");
+    Grid().setFocus();
+    EXPECT_EQ(Form->se_countGrenade->Text(), "10");
+}
+
+TEST_F(FormFixture, SizeChangeDiscardsTheMazeAndTheMode) {
+    Type(Form->se_size, "10");
+    ChooseItem(Form->rg_inputtype, 1);
+    EXPECT_EQ(Form->rg_inputtype->ItemIndex(), 1);
+    QTest::keyClick(Form->se_size, Qt::Key_Up);
+    QTest::keyClick(Form->se_size, Qt::Key_Up);
+    EXPECT_EQ(Grid().ColCount(), 12);
+    EXPECT_EQ(State(), std::string(Letters()));
+    EXPECT_EQ(State().find_first_not_of(".\n"), std::string::npos);
+    EXPECT_EQ(Form->rg_inputtype->ItemIndex(), -1);
+    EXPECT_FALSE(Form->rg_components->isVisible());
+
+    // Shrinking past the current cell, with "Стена" or "Старт", still leaves an empty maze.
+    for (const int Component : {Wall, Start}) {
+        DrawMaze("s.....\n......\n......\n......\n......\n.....f");
+        ChooseItem(Form->rg_components, Component);
+        ClickCell(Grid(), 5, 5);
+        Type(Form->se_size, "3");
+        Idle();
+        EXPECT_EQ(State(), "...\n...\n...");
+        EXPECT_EQ(Letters(), "...\n...\n...");
+        EXPECT_EQ(StartPos, (TCellPos{-1, -1}));
+        EXPECT_FALSE(Form->btn_Task->isEnabled());
+        EXPECT_TRUE(Form->rg_components->isVisible());
+    }
+}
+
+TEST_F(FormFixture, RandomMazeHasOneStartAndOneFinishOnFreeCells) {
+    for (const int N : {2, 5, 8, 28}) {
+        SCOPED_TRACE(N);
+        Type(Form->se_size, QString::number(N));
+        Grid().setFocus();
+        ChooseItem(Form->rg_inputtype, 1);
+        Idle();
+        const std::string Maze = State();
+        EXPECT_EQ(std::count(Maze.begin(), Maze.end(), 's'), 1);
+        EXPECT_EQ(std::count(Maze.begin(), Maze.end(), 'f'), 1);
+        EXPECT_EQ(
+            Map[static_cast<std::size_t>(StartPos.Row)][static_cast<std::size_t>(StartPos.Col)], 0);
+        EXPECT_EQ(
+            Map[static_cast<std::size_t>(FinishPos.Row)][static_cast<std::size_t>(FinishPos.Col)],
+            0);
+        EXPECT_EQ(Screen(), Maze);
+        EXPECT_FALSE(Form->rg_components->isVisible());
+        EXPECT_TRUE(Form->btn_Task->isEnabled());
+
+        ChooseItem(Form->rg_inputtype, 1); // already chosen: nothing new
+        EXPECT_EQ(State(), Maze);
+    }
+    // After "Очистить" the same choice draws a new maze; a 28 x 28 repeat is beyond chance.
+    const std::string Old = State();
+    QTest::mouseClick(Form->btn_clear, Qt::LeftButton);
+    EXPECT_EQ(State().find_first_not_of(".\n"), std::string::npos);
+    ChooseItem(Form->rg_inputtype, 1);
+    EXPECT_NE(State(), Old);
+    // "Вручную" keeps the maze and shows the components.
+    const std::string Random = State();
+    ChooseItem(Form->rg_inputtype, 0);
+    EXPECT_EQ(State(), Random);
+    EXPECT_TRUE(Form->rg_components->isVisible());
+}
+
+TEST_F(FormFixture, RandomMazeOfOneCellPlacesTheStartAlone) {
+    Type(Form->se_size, "1");
+    ChooseItem(Form->rg_inputtype, 1);
+    Idle();
+    EXPECT_EQ(State(), "s");
+    EXPECT_EQ(Screen(), "s");
+    EXPECT_EQ(FinishPos, (TCellPos{-1, -1}));
+    EXPECT_FALSE(Form->btn_Task->isEnabled());
+}
+
+TEST_F(FormFixture, ClearEmptiesTheMazeAndKeepsSizeLimitAndComponents) {
+    DrawMaze("s#\n#f");
+    Type(Form->se_countGrenade, "3");
+    ChooseItem(Form->rg_components, Wall);
+    QTest::mouseClick(Form->btn_clear, Qt::LeftButton);
+    Idle();
+    EXPECT_EQ(State(), "..\n..");
+    EXPECT_EQ(Screen(), "..\n..");
+    EXPECT_EQ(Form->rg_inputtype->ItemIndex(), -1);
+    EXPECT_TRUE(Form->rg_components->isVisible());
+    EXPECT_EQ(Form->se_countGrenade->Text(), "3");
+    EXPECT_FALSE(Form->btn_Task->isEnabled());
+    ClickCell(Grid(), 1, 0); // "Стена" still applies
+    EXPECT_EQ(State(), ".#\n..");
+}
+
+struct TSolveCase {
+    const char* Maze;
+    const char* Limit;
+    const char* Message;
+    const char* Shown; // the grid once the box is closed
+};
+
+TEST_F(FormFixture, TaskPaintsTheWayAndReportsTheGrenades) {
+    const TSolveCase Cases[] = {
+        {"s#.\n#..\n..f", "1", "Гранат потрачено: 1", "S#.\nx..\nooF"},
+        {"s#.\n#..\n..f", "0", "Безысходность", "s#.\n#..\n..f"},
+        {"s..\n...\n..f", "0", "Гранат потрачено: 0", "S..\no..\nooF"},
+        {"sf\n..", "0", "Гранат потрачено: 0", "SF\n.."},
+    };
+    for (const TSolveCase& C : Cases) {
+        SCOPED_TRACE(C.Maze);
+        DrawMaze(C.Maze);
+        Type(Form->se_countGrenade, C.Limit);
+        const std::string Before = State();
+        const std::string LettersBefore = Letters();
+        const TSeenMessage Seen = PressTask();
+        ASSERT_TRUE(Seen.Shown);
+        EXPECT_EQ(Seen.Text.toStdString(), C.Message);
+        EXPECT_EQ(Seen.Title, "Проходчик");
+        EXPECT_EQ(Screen(Seen.GridWhileShown), C.Shown);
+        EXPECT_EQ(Screen(), C.Shown);
+        EXPECT_EQ(State(), Before);
+        EXPECT_EQ(Letters(), LettersBefore);
+    }
+}
+
+TEST_F(FormFixture, PaintedWayStaysUntilTheMazeIsRedrawn) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "0");
+    EXPECT_EQ(PressTask().Text, "Безысходность");
+    Type(Form->se_countGrenade, "1"); // a new limit on the same maze
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1");
+    Form->hide();
+    Form->show();
+    Grid().viewport()->repaint();
+    EXPECT_EQ(Screen(), "S#.\nx..\nooF");
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1"); // painted again over itself
+    EXPECT_EQ(Screen(), "S#.\nx..\nooF");
+    ChooseItem(Form->rg_components, Empty);
+    ClickCell(Grid(), 2, 0);
+    EXPECT_EQ(Screen(), "s#.\n#..\n..f");
+}
+
+TEST_F(FormFixture, WayOutOfViewShowsWhenScrolledIn) {
+    std::string Maze;
+    for (int R = 0; R < 50; ++R) {
+        Maze += (R > 0 ? "\n" : "") + std::string(50, '.');
+    }
+    Maze[0] = 's';
+    Maze[Maze.size() - 1] = 'f';
+    DrawMaze(Maze);
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
+    Grid().verticalScrollBar()->setValue(0);
+    Grid().horizontalScrollBar()->setValue(0);
+    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), QColor(0, 128, 0)));
+    Grid().verticalScrollBar()->setValue(Grid().verticalScrollBar()->maximum());
+    Grid().horizontalScrollBar()->setValue(Grid().horizontalScrollBar()->maximum());
+    const QImage P = GridPicture(Grid());
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 49, 49), QColor(0, 128, 0)));
+    EXPECT_TRUE(CellHasLetter(P, Grid(), 49, 49));
+}
+
+TEST_F(FormFixture, ExitClosesTheWindow) {
+    QTest::mouseClick(Form->btn_exit, Qt::LeftButton);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+} // namespace
