@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libboost-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-wine fonts-dejavu-core
+  xvfb xauth xdotool fonts-wine fonts-dejavu-core
   desktop-file-utils appstream file dpkg-dev
 )
 

@@ -1,0 +1,57 @@
+// Makes the README's picture: the window with a solved maze, rendered offscreen.
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+#include "UGeneral.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication App(argc, argv);
+    QApplication::setApplicationDisplayName("Проходчик");
+    QApplication::setStyle("Fusion");
+    const QString Out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "docs/screenshot.png";
+
+    TForm1 Form;
+    Form1 = &Form;
+    Form.show();
+    Form.se_size->SetText("20");
+    Form.rg_components->SetItemIndex(2);
+    std::mt19937 Random(2026);
+    bool CanSelect = true;
+    for (int R = 0; R < 20; ++R) {
+        for (int C = 0; C < 20; ++C) {
+            if (Random() % 100 < 42) {
+                Form.SG_MapSelectCell(C, R, CanSelect);
+            }
+        }
+    }
+    Form.rg_components->SetItemIndex(0);
+    Form.SG_MapSelectCell(1, 1, CanSelect);
+    Form.rg_components->SetItemIndex(1);
+    Form.SG_MapSelectCell(18, 17, CanSelect);
+    Form.rg_components->SetItemIndex(2);
+    Form.se_countGrenade->SetText("4");
+
+    QString Said;
+    QTimer::singleShot(50, [&] {
+        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Said = Box->text();
+            Box->button(QMessageBox::Ok)->click();
+        }
+    });
+    Form.btn_TaskClick();
+    const bool Saved = Form.grab().save(Out);
+    std::printf("%s: %s\n", qPrintable(Out), qPrintable(Said));
+    Form1 = nullptr;
+    return Saved ? 0 : 1;
+}
