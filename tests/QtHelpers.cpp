@@ -16,7 +16,7 @@
 void Idle() {
     QEventLoop Loop;
     // A timer that is not yet due makes the loop wait at least once.
-    QTimer::singleShot(5, &Loop, &QEventLoop::quit);
+    QTimer::singleShot(1, &Loop, &QEventLoop::quit);
     Loop.exec();
 }
 

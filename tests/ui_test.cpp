@@ -1,4 +1,5 @@
 // Tests of the main window, driven as a user drives it: clicks, keys, the buttons, the message box.
+#include "FormDriver.h"
 #include "Label.h"
 #include "QtHelpers.h"
 #include "RadioGroup.h"
@@ -21,124 +22,8 @@
 
 namespace {
 
-enum { Start = 0, Finish = 1, Wall = 2, Empty = 3 };
-
-struct FormFixture : testing::Test {
-    FormFixture() {
-        Form = std::make_unique<TForm1>();
-        Form1 = Form.get();
-        Form->show();
-        Form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    }
-    ~FormFixture() override { Form1 = nullptr; }
-
-    TStringGrid& Grid() { return *Form->SG_Map; }
-
-    void ChooseItem(TRadioGroup* Group, int Item) {
-        QRadioButton* Button = Group->Item(Item);
-        QTest::mouseClick(Button, Qt::LeftButton, Qt::NoModifier, QPoint(7, Button->height() / 2));
-    }
-
-    // Replaces the field's text as a user does: select it all, then type over it.
-    void Type(TSpinEdit* Field, const QString& Text) {
-        Field->setFocus();
-        Field->selectAll();
-        if (Text.isEmpty()) {
-            QTest::keyClick(Field, Qt::Key_Delete);
-        } else {
-            QTest::keyClicks(Field, Text);
-        }
-    }
-    void LeaveFields() {
-        QTest::mouseClick(Form->btn_clear, Qt::RightButton);
-        Grid().setFocus();
-    }
-
-    // Sets the size and draws the maze cell by cell by hand, letters last.
-    void DrawMaze(const std::string& Text) {
-        const auto N =
-            static_cast<int>(Text.find('\n') == std::string::npos ? Text.size() : Text.find('\n'));
-        Type(Form->se_size, QString::number(N));
-        Grid().setFocus();
-        ChooseItem(Form->rg_inputtype, 0);
-        for (const int Component : {Wall, Start, Finish}) {
-            const char Wanted = Component == Wall ? '#' : Component == Start ? 's' : 'f';
-            ChooseItem(Form->rg_components, Component);
-            for (int R = 0; R < N; ++R) {
-                for (int C = 0; C < N; ++C) {
-                    if (Text[static_cast<std::size_t>(R * (N + 1) + C)] == Wanted) {
-                        ClickCell(Grid(), C, R);
-                    }
-                }
-            }
-        }
-    }
-
-    // The maze state as ASCII: '#' wall, '.' free, 's' and 'f' where StartPos and FinishPos are.
-    std::string State() const {
-        std::string Out;
-        for (std::size_t R = 0; R < Map.size(); ++R) {
-            if (R > 0) {
-                Out += '\n';
-            }
-            for (std::size_t C = 0; C < Map[R].size(); ++C) {
-                const TCellPos P{static_cast<int>(R), static_cast<int>(C)};
-                Out += P == StartPos ? 's' : P == FinishPos ? 'f' : Map[R][C] == 1 ? '#' : '.';
-            }
-        }
-        return Out;
-    }
-
-    // The cell texts as ASCII: the letter, or '.' for an empty cell.
-    std::string Letters() {
-        std::string Out;
-        for (int R = 0; R < Grid().RowCount(); ++R) {
-            if (R > 0) {
-                Out += '\n';
-            }
-            for (int C = 0; C < Grid().ColCount(); ++C) {
-                const QString T = Grid().Cells(C, R);
-                Out += T.isEmpty() ? std::string(".") : T.toStdString();
-            }
-        }
-        return Out;
-    }
-
-    // What the grid shows, read from its pixels: '#' black, '.' white, 'o' green, 'x' red, '?'
-    // anything else; a letter shows as 's'/'f' on white and 'S'/'F' on green.
-    std::string Screen(const QImage& Picture) {
-        std::string Out;
-        for (int R = 0; R < Grid().RowCount(); ++R) {
-            if (R > 0) {
-                Out += '\n';
-            }
-            for (int C = 0; C < Grid().ColCount(); ++C) {
-                const QColor Fill = CellFill(Picture, Grid(), C, R);
-                char Ch = SameColour(Fill, Qt::black)           ? '#'
-                          : SameColour(Fill, Qt::white)         ? '.'
-                          : SameColour(Fill, QColor(0, 128, 0)) ? 'o'
-                          : SameColour(Fill, QColor(255, 0, 0)) ? 'x'
-                                                                : '?';
-                if (CellHasLetter(Picture, Grid(), C, R)) {
-                    const char L =
-                        Grid().Cells(C, R).isEmpty() ? '?' : Grid().Cells(C, R).toLatin1()[0];
-                    Ch = Ch == 'o' ? static_cast<char>(L - 'a' + 'A') : Ch == '.' ? L : '?';
-                }
-                Out += Ch;
-            }
-        }
-        return Out;
-    }
-    std::string Screen() { return Screen(GridPicture(Grid())); }
-
-    TSeenMessage PressTask() {
-        Idle();
-        return AnswerMessage([this] { QTest::mouseClick(Form->btn_Task, Qt::LeftButton); },
-                             &Grid());
-    }
-
-    std::unique_ptr<TForm1> Form;
+struct FormFixture : testing::Test, TFormDriver {
+    void SetUp() override { ASSERT_TRUE(Active); }
 };
 
 TEST_F(FormFixture, StartsWithAnEmptyFiveByFiveMazeAndNothingToSolve) {

@@ -114,7 +114,7 @@ TEST_F(GridFixture, KeysMoveTheCurrentCellAndSelectOnlyWhenItMoves) {
         {Qt::Key_A, Qt::NoModifier, {-1, -1}},
     };
     for (const TStep& S : Steps) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(S.Key | static_cast<int>(S.Mods))));
+        SCOPED_TRACE(QKeySequence(S.Key | static_cast<int>(S.Mods)).toString().toStdString());
         Selected.clear();
         Key(S.Key, S.Mods);
         if (S.Expected.first < 0) {
