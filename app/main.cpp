@@ -1,4 +1,5 @@
 // Program entry: the application, the main window and its message loop.
+#include "ProgramIcon.h"
 #include "UGeneral.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
     QApplication::setApplicationDisplayName("Проходчик");
     QApplication::setStyle("Fusion");
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName("io.prokhodchik.Prokhodchik");
     TForm1 Window;
     Form1 = &Window;
     Window.show();

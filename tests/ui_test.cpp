@@ -1,6 +1,7 @@
 // Tests of the main window, driven as a user drives it: clicks, keys, the buttons, the message box.
 #include "FormDriver.h"
 #include "Label.h"
+#include "ProgramIcon.h"
 #include "QtHelpers.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
@@ -432,6 +433,22 @@ TEST_F(FormFixture, WayOutOfViewShowsWhenScrolledIn) {
     const QImage P = GridPicture(Grid());
     EXPECT_TRUE(SameColour(CellFill(P, Grid(), 49, 49), QColor(0, 128, 0)));
     EXPECT_TRUE(CellHasLetter(P, Grid(), 49, 49));
+}
+
+TEST(ProgramIcon, IsTheMazeWithARedWallAndAGreenWay) {
+    const QImage Icon = ProgramIcon().pixmap(64, 64).toImage();
+    ASSERT_FALSE(Icon.isNull());
+    bool Red = false;
+    bool Green = false;
+    for (int Y = 0; Y < Icon.height(); ++Y) {
+        for (int X = 0; X < Icon.width(); ++X) {
+            const QColor C = Icon.pixelColor(X, Y);
+            Red = Red || SameColour(C, QColor(255, 0, 0));
+            Green = Green || SameColour(C, QColor(0, 128, 0));
+        }
+    }
+    EXPECT_TRUE(Red);
+    EXPECT_TRUE(Green);
 }
 
 TEST_F(FormFixture, ExitClosesTheWindow) {
