@@ -131,6 +131,11 @@ void TStringGrid::SetCells(int ACol, int ARow, const QString& Text) {
     if (ACol < 0 || ARow < 0 || ACol >= FColCount || ARow >= FRowCount) {
         return;
     }
+    const auto It = FTexts.find({ACol, ARow});
+    const bool Same = It == FTexts.end() ? Text.isEmpty() : It->second == Text;
+    if (Same && !FLayerUsed) {
+        return; // nothing would look different
+    }
     if (Text.isEmpty()) {
         FTexts.erase({ACol, ARow});
     } else {
@@ -142,9 +147,16 @@ void TStringGrid::SetCells(int ACol, int ARow, const QString& Text) {
 }
 
 void TStringGrid::ClearColumn(int ACol) {
-    for (int R = FRowCount - 1; R >= 0; --R) {
-        SetCells(ACol, R, QString());
+    if (ACol < 0 || ACol >= FColCount) {
+        return;
     }
+    // From the last row up, as one strip: every cell of the column is drawn afresh.
+    for (int R = FRowCount - 1; R >= 0; --R) {
+        FTexts.erase({ACol, R});
+    }
+    const QRect Column(ACol * Pitch, 0, CellSize, FRowCount * Pitch);
+    EraseLayer(Column);
+    viewport()->update(Column.translated(-Offset()));
 }
 
 QRect TStringGrid::Selection() const {
