@@ -193,6 +193,11 @@ struct UserFuzz : testing::Test, TFormDriver {
     long Searches = 0;
 };
 
+std::uint32_t FirstSeed() {
+    const char* Wanted = std::getenv("PROKH_FUZZ_SEED");
+    return Wanted != nullptr ? static_cast<std::uint32_t>(std::strtoul(Wanted, nullptr, 10)) : 1U;
+}
+
 long ActionsPerSeed() {
     const char* Wanted = std::getenv("PROKH_FUZZ_ACTIONS");
     return Wanted != nullptr ? std::atol(Wanted) : 1500;
@@ -200,7 +205,7 @@ long ActionsPerSeed() {
 
 TEST_F(UserFuzz, MazeStateHoldsTogetherAfterEveryAction) {
     long Actions = 0;
-    for (const std::uint32_t Seed : {1U, 2U, 3U}) {
+    for (std::uint32_t Seed = FirstSeed(); Seed < FirstSeed() + 3; ++Seed) {
         Random.seed(Seed);
         Recent.clear();
         Type(Form->se_size, "5");

@@ -77,37 +77,26 @@ TStringGrid::TStringGrid(QWidget* Parent) : QAbstractScrollArea(Parent), FCanvas
 TStringGrid::~TStringGrid() = default;
 
 void TStringGrid::SetColCount(int Count) {
-    Count = std::max(1, Count);
-    if (Count == FColCount) {
-        return;
-    }
-    FColCount = Count;
-    DropTextsOutside();
-    FAnchor.first = std::min(FAnchor.first, Count - 1);
-    ResetLayer();
-    UpdateScrollBars();
-    if (FCurrent.first >= Count) {
-        const TCell Inside{Count - 1, FCurrent.second};
-        bool CanSelect = true;
-        emit SelectCell(Inside.first, Inside.second, CanSelect);
-        FCurrent = Inside;
-        FAnchor = Inside;
-    }
-    viewport()->update();
+    ChangeCount(FColCount, Count);
 }
 
 void TStringGrid::SetRowCount(int Count) {
+    ChangeCount(FRowCount, Count);
+}
+
+void TStringGrid::ChangeCount(int& Counted, int Count) {
     Count = std::max(1, Count);
-    if (Count == FRowCount) {
+    if (Count == Counted) {
         return;
     }
-    FRowCount = Count;
+    Counted = Count;
     DropTextsOutside();
-    FAnchor.second = std::min(FAnchor.second, Count - 1);
+    FAnchor = {std::min(FAnchor.first, FColCount - 1), std::min(FAnchor.second, FRowCount - 1)};
     ResetLayer();
     UpdateScrollBars();
-    if (FCurrent.second >= Count) {
-        const TCell Inside{FCurrent.first, Count - 1};
+    const TCell Inside{std::min(FCurrent.first, FColCount - 1),
+                       std::min(FCurrent.second, FRowCount - 1)};
+    if (Inside != FCurrent) {
         bool CanSelect = true;
         emit SelectCell(Inside.first, Inside.second, CanSelect);
         FCurrent = Inside;

@@ -107,6 +107,8 @@ private:
     void EraseLayer(const QRect& ContentRect);
     void LayerChanged(const QRect& ContentRect);
     void DropTextsOutside();
+    // Counted is FColCount or FRowCount.
+    void ChangeCount(int& Counted, int Count);
 
     int FColCount = 5;
     int FRowCount = 5;
