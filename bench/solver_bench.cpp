@@ -166,6 +166,11 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& R : Runs) {
+            // With repetitions only the median stands for a size; without, the one run does.
+            const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
+            if (!(Median || (R.run_type == Run::RT_Iteration && R.repetitions <= 1))) {
+                continue;
+            }
             const std::string Name = R.run_name.function_name;
             const auto Side = static_cast<std::int32_t>(std::stol(R.run_name.args));
             const auto It = R.counters.find("ns_per_cell");
