@@ -180,9 +180,12 @@ void TStringGrid::Repaint() {
 }
 
 void TStringGrid::ResetLayer() {
+    // In device pixels, so the painted way stays sharp on high-density screens.
+    const qreal Ratio = devicePixelRatioF();
     const QSize Size(std::max(1, FColCount * Pitch), std::max(1, FRowCount * Pitch));
-    if (FLayer.size() != Size) {
-        FLayer = QImage(Size, QImage::Format_ARGB32_Premultiplied);
+    if (FLayer.deviceIndependentSize().toSize() != Size || FLayer.devicePixelRatio() != Ratio) {
+        FLayer = QImage(Size * Ratio, QImage::Format_ARGB32_Premultiplied);
+        FLayer.setDevicePixelRatio(Ratio);
     }
     FLayer.fill(Qt::transparent);
     FLayerUsed = false;
@@ -256,7 +259,10 @@ void TStringGrid::paintEvent(QPaintEvent* Event) {
     FCanvas.FPainter = nullptr;
 
     if (FLayerUsed) {
-        P.drawImage(Dirty.topLeft(), FLayer, Dirty);
+        const qreal Ratio = FLayer.devicePixelRatio();
+        P.drawImage(QRectF(Dirty), FLayer,
+                    QRectF(Dirty.x() * Ratio, Dirty.y() * Ratio, Dirty.width() * Ratio,
+                           Dirty.height() * Ratio));
     }
     if (hasFocus()) {
         // Inverted dots stay visible on black walls and white cells alike.
