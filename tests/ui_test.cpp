@@ -399,6 +399,20 @@ TEST_F(FormFixture, TaskPaintsTheWayAndReportsTheGrenades) {
     }
 }
 
+TEST_F(FormFixture, TaskPressedBeforeTheIdleCheckCaughtUpDoesNothing) {
+    // A click that removes the finish and a quick press of "Задача" can both come before the
+    // next idle moment disables the button.
+    DrawMaze("s.\n.f");
+    ChooseItem(Form->rg_components, Empty);
+    ClickCell(Grid(), 1, 1);
+    Form->btn_Task->setEnabled(true);
+    const TSeenMessage Seen =
+        AnswerMessage([this] { QTest::mouseClick(Form->btn_Task, Qt::LeftButton); }, &Grid());
+    EXPECT_FALSE(Seen.Shown);
+    EXPECT_EQ(State(), "s.\n..");
+    EXPECT_EQ(Screen(), "s.\n..");
+}
+
 TEST_F(FormFixture, PaintedWayStaysUntilTheMazeIsRedrawn) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "0");
