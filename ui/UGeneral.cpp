@@ -71,36 +71,29 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     resize(ClientWidth, ClientHeight);
     move(204, 136);
 
-    auto Place = [](auto* W, int Left, int Top, int Width, int Height) {
-        W->setGeometry(Left, Top, Width, Height);
-    };
-    lbl3 = new TLabel(TaskText, this);
-    Place(lbl3, 8, 8, 196, 143);
-    lbl4 = new TLabel("РЕШЕНИЕ:", this);
-    Place(lbl4, 8, 168, 52, 13);
-    lbl1 = new TLabel("Размер лабиринта", this);
-    Place(lbl1, 8, 184, 92, 13);
-    lbl2 = new TLabel("Кол-во гранат", this);
-    Place(lbl2, 8, 224, 73, 13);
+    lbl3 = new TLabel(TaskText, {8, 8, 196, 143}, this);
+    lbl4 = new TLabel("РЕШЕНИЕ:", {8, 168, 52, 13}, this);
+    lbl1 = new TLabel("Размер лабиринта", {8, 184, 92, 13}, this);
+    lbl2 = new TLabel("Кол-во гранат", {8, 224, 73, 13}, this);
 
     rg_inputtype = new TRadioGroup("Способ ввода ", {"Вручную", "Рандомно"}, this);
-    Place(rg_inputtype, 104, 184, 89, 81);
+    rg_inputtype->setGeometry(104, 184, 89, 81);
     rg_components = new TRadioGroup("Компоненты", {"Старт", "Финиш", "Стена", "Пусто"}, this);
-    Place(rg_components, 8, 280, 81, 97);
+    rg_components->setGeometry(8, 280, 81, 97);
     rg_components->SetItemIndex(Empty);
     rg_components->hide();
 
     se_size = new TSpinEdit(MinSize, MaxSize, 5, this);
-    Place(se_size, 8, 200, 65, 22);
+    se_size->setGeometry(8, 200, 65, 22);
     se_countGrenade = new TSpinEdit(0, 10, 0, this);
-    Place(se_countGrenade, 8, 240, 65, 22);
+    se_countGrenade->setGeometry(8, 240, 65, 22);
 
     btn_Task = new QPushButton("Задача", this);
-    Place(btn_Task, 104, 288, 81, 25);
+    btn_Task->setGeometry(104, 288, 81, 25);
     btn_clear = new QPushButton("Очистить", this);
-    Place(btn_clear, 104, 320, 81, 25);
+    btn_clear->setGeometry(104, 320, 81, 25);
     btn_exit = new QPushButton("Выход", this);
-    Place(btn_exit, 104, 352, 81, 25);
+    btn_exit->setGeometry(104, 352, 81, 25);
 
     SG_Map = new TStringGrid(this);
     SG_Map->setGeometry(GridBox);

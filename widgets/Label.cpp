@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-TLabel::TLabel(const QString& Caption, QWidget* Parent) : QWidget(Parent), FCaption(Caption) {}
+TLabel::TLabel(const QString& Caption, const QRect& Designed, QWidget* Parent)
+    : QWidget(Parent), FCaption(Caption) {
+    setGeometry(Designed);
+    Grow();
+}
 
 QStringList TLabel::Lines() const {
     return FCaption.split(u'\n');
@@ -27,12 +31,6 @@ QSize TLabel::TextSize() const {
     return {Width, static_cast<int>(Lines().size()) * LinePitch()};
 }
 
-void TLabel::setGeometry(int Left, int Top, int Width, int Height) {
-    FDesigned = QSize(Width, Height);
-    QWidget::setGeometry(Left, Top, Width, Height);
-    Grow();
-}
-
 void TLabel::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::FontChange) {
@@ -41,7 +39,7 @@ void TLabel::changeEvent(QEvent* Event) {
 }
 
 void TLabel::Grow() {
-    resize(FDesigned.expandedTo(TextSize()));
+    resize(size().expandedTo(TextSize()));
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

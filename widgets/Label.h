@@ -8,14 +8,14 @@ class TLabel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TLabel(const QString& Caption, QWidget* Parent = nullptr);
+    // Designed is the box the form gives it; the label only ever grows from there.
+    TLabel(const QString& Caption, const QRect& Designed, QWidget* Parent = nullptr);
     QString Caption() const { return FCaption; }
     QStringList Lines() const;
     // The distance between the tops of two lines: about 1.2 em, never less than the face's height.
     int LinePitch() const;
     // The smallest size that holds every line whole.
     QSize TextSize() const;
-    void setGeometry(int Left, int Top, int Width, int Height);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -25,5 +25,4 @@ private:
     void Grow();
 
     QString FCaption;
-    QSize FDesigned;
 };

@@ -57,7 +57,7 @@ void TSpinEdit::SetValue(int Value) {
 }
 
 void TSpinEdit::stepBy(int Steps) {
-    SetValue(std::clamp(Value() + Steps, FMin, FMax));
+    SetValue(Value() + Steps);
     selectAll();
 }
 

@@ -47,8 +47,8 @@ void TGridCanvas::TextOut(int X, int Y, const QString& Text) {
     // Always the grid's own text colour, so a letter never vanishes on its fill.
     const QFont& Font = FGrid.font();
     const QColor Ink = FGrid.palette().color(QPalette::Text);
-    const QRect Box(X, Y, QFontMetrics(Font).horizontalAdvance(Text) + 2,
-                    QFontMetrics(Font).height());
+    const QFontMetrics Metrics(Font);
+    const QRect Box(X, Y, Metrics.horizontalAdvance(Text) + 2, Metrics.height());
     auto Draw = [&](QPainter& P) {
         P.setFont(Font);
         P.setPen(Ink);
@@ -116,8 +116,12 @@ QString TStringGrid::Cells(int ACol, int ARow) const {
     return It == FTexts.end() ? QString() : It->second;
 }
 
+bool TStringGrid::HasCell(int ACol, int ARow) const {
+    return ACol >= 0 && ARow >= 0 && ACol < FColCount && ARow < FRowCount;
+}
+
 void TStringGrid::SetCells(int ACol, int ARow, const QString& Text) {
-    if (ACol < 0 || ARow < 0 || ACol >= FColCount || ARow >= FRowCount) {
+    if (!HasCell(ACol, ARow)) {
         return;
     }
     const auto It = FTexts.find({ACol, ARow});
@@ -159,7 +163,7 @@ QRect TStringGrid::CellQRect(int ACol, int ARow) const {
 }
 
 QRect TStringGrid::VisibleCellRect(int ACol, int ARow) const {
-    if (ACol < 0 || ARow < 0 || ACol >= FColCount || ARow >= FRowCount) {
+    if (!HasCell(ACol, ARow)) {
         return {};
     }
     return CellQRect(ACol, ARow).translated(-Offset()).intersected(viewport()->rect());

@@ -95,6 +95,7 @@ private:
     friend class TGridCanvas;
     using TCell = std::pair<int, int>; // column, row
 
+    bool HasCell(int ACol, int ARow) const;
     bool CellAt(const QPoint& ViewportPos, TCell& Cell) const;
     // Asks the handler, then makes the cell current; Extend keeps the selection's anchor.
     void MoveCurrent(TCell Cell, bool Extend);
