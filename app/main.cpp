@@ -1,9 +1,9 @@
 // Program entry: the application, the main window and its message loop.
+#include "Application.h"
 #include "ProgramIcon.h"
 #include "UGeneral.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -14,11 +14,10 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    PrepareLocale();
     QApplication App(argc, argv);
-    QApplication::setApplicationDisplayName("Проходчик");
-    QApplication::setStyle("Fusion");
+    SetUpApplication();
     QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName("io.prokhodchik.Prokhodchik");
     TForm1 Window;
     Form1 = &Window;
     Window.show();

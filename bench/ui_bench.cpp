@@ -1,4 +1,5 @@
 // Times what a user waits for on a 50 x 50 maze, against a frame budget of 16 ms.
+#include "Application.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
@@ -23,20 +24,21 @@ struct TSilent final : TMessageOut {
 };
 
 void RandomMaze() {
-    Window->rg_inputtype->SetItemIndex(1);
+    Window->rg_inputtype->SetItemIndex(itAtRandom);
     Window->rg_inputtypeClick();
 }
 
 void BM_FullRepaint(benchmark::State& State) {
     RandomMaze();
     for (auto _ : State) {
+        Window->SG_Map->MazeChanged();
         Window->SG_Map->Repaint();
     }
 }
 
 void BM_ClickEditToRepaintedGrid(benchmark::State& State) {
     RandomMaze();
-    Window->rg_components->SetItemIndex(2);
+    Window->rg_components->SetItemIndex(cmWall);
     const QPoint Cell = Window->SG_Map->VisibleCellRect(3, 3).center();
     for (auto _ : State) {
         QTest::mouseClick(Window->SG_Map->viewport(), Qt::LeftButton, Qt::NoModifier, Cell);
@@ -45,7 +47,7 @@ void BM_ClickEditToRepaintedGrid(benchmark::State& State) {
 
 void BM_RandomMaze(benchmark::State& State) {
     for (auto _ : State) {
-        Window->rg_inputtype->SetItemIndex(-1);
+        Window->rg_inputtype->SetItemIndex(itNone);
         RandomMaze();
     }
 }
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication App(argc, argv);
-    QApplication::setStyle("Fusion");
+    SetUpApplication();
     benchmark::Initialize(&argc, argv);
     auto Form = std::make_unique<TForm1>();
     Window = Form.get();

@@ -1,6 +1,7 @@
 // A cell position, row first, shared by the queue, the solver and the window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // In the window: 0-based maze coordinates, (-1, -1) when not placed.
@@ -11,3 +12,8 @@ struct TCellPos {
 
     friend bool operator==(const TCellPos&, const TCellPos&) = default;
 };
+
+// A non-negative coordinate or count as an index into the maze's vectors.
+[[nodiscard]] constexpr std::size_t At(std::int32_t I) {
+    return static_cast<std::size_t>(I);
+}

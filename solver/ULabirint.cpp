@@ -10,10 +10,6 @@ constexpr std::int32_t Free = 0;
 constexpr std::int32_t Wall = 1;
 constexpr std::int32_t Border = -1;
 
-std::size_t At(std::int32_t I) {
-    return static_cast<std::size_t>(I);
-}
-
 TWaveCell& MarkAt(TMatrMap& Marks, TCellPos P) {
     return Marks[At(P.Row)][At(P.Col)];
 }
@@ -56,10 +52,11 @@ void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks)
     const std::size_t Side = At(N + 2);
     Lab.assign(Side, std::vector<std::int32_t>(Side, Border));
     Marks.assign(Side, std::vector<TWaveCell>(Side, TWaveCell{-1, -1}));
-    for (std::int32_t I = 1; I <= N; ++I) {
-        for (std::int32_t J = 1; J <= N; ++J) {
-            Marks[At(I)][At(J)] = TWaveCell{0, -1};
-            Lab[At(I)][At(J)] = Map[At(I - 1)][At(J - 1)];
+    for (std::int32_t Row = 0; Row < N; ++Row) {
+        for (std::int32_t Col = 0; Col < N; ++Col) {
+            const TCellPos B = ToBordered({Row, Col});
+            MarkAt(Marks, B) = TWaveCell{0, -1};
+            Lab[At(B.Row)][At(B.Col)] = Map[At(Row)][At(Col)];
         }
     }
 }

@@ -14,9 +14,6 @@
 #include <memory>
 #include <string>
 
-// The items of the components group.
-enum { Start = 0, Finish = 1, Wall = 2, Empty = 3 };
-
 struct TFormDriver {
     TFormDriver() {
         Form = std::make_unique<TForm1>();
@@ -54,9 +51,9 @@ struct TFormDriver {
             static_cast<int>(Text.find('\n') == std::string::npos ? Text.size() : Text.find('\n'));
         Type(Form->se_size, QString::number(N));
         Grid().setFocus();
-        ChooseItem(Form->rg_inputtype, 0);
-        for (const int Component : {Wall, Start, Finish}) {
-            const char Wanted = Component == Wall ? '#' : Component == Start ? 's' : 'f';
+        ChooseItem(Form->rg_inputtype, itByHand);
+        for (const int Component : {cmWall, cmStart, cmFinish}) {
+            const char Wanted = Component == cmWall ? '#' : Component == cmStart ? 's' : 'f';
             ChooseItem(Form->rg_components, Component);
             for (int R = 0; R < N; ++R) {
                 for (int C = 0; C < N; ++C) {
@@ -108,11 +105,11 @@ struct TFormDriver {
             }
             for (int C = 0; C < Grid().ColCount(); ++C) {
                 const QColor Fill = CellFill(Picture, Grid(), C, R);
-                char Ch = SameColour(Fill, Qt::black)           ? '#'
-                          : SameColour(Fill, Qt::white)         ? '.'
-                          : SameColour(Fill, QColor(0, 128, 0)) ? 'o'
-                          : SameColour(Fill, QColor(255, 0, 0)) ? 'x'
-                                                                : '?';
+                char Ch = SameColour(Fill, Qt::black)              ? '#'
+                          : SameColour(Fill, Qt::white)            ? '.'
+                          : SameColour(Fill, ToQColor(clPathFree)) ? 'o'
+                          : SameColour(Fill, ToQColor(clPathWall)) ? 'x'
+                                                                   : '?';
                 if (CellHasLetter(Picture, Grid(), C, R)) {
                     const char L =
                         Grid().Cells(C, R).isEmpty() ? '?' : Grid().Cells(C, R).toLatin1()[0];

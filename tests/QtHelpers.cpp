@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
@@ -81,6 +82,9 @@ TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Gri
         Seen.Text = Box->text();
         Seen.Buttons = static_cast<int>(Box->buttons().size());
         Seen.HasIcon = Box->icon() != QMessageBox::NoIcon;
+        if (const auto* Label = Box->findChild<QLabel*>("qt_msgbox_label")) {
+            Seen.Font = Label->font();
+        }
         if (Grid != nullptr) {
             Seen.GridWhileShown = GridPicture(*Grid);
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -33,6 +34,7 @@ struct TSeenMessage {
     QString Text;
     int Buttons = 0;
     bool HasIcon = true;
+    QFont Font;            // of the text
     QImage GridWhileShown; // the grid as it looked behind the box
 };
 

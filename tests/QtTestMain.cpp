@@ -1,4 +1,6 @@
 // Runs GoogleTest inside a QApplication, with the look every pixel test expects.
+#include "Application.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication App(argc, argv);
-    QApplication::setApplicationDisplayName("Проходчик");
-    QApplication::setStyle("Fusion");
+    SetUpApplication();
     return RUN_ALL_TESTS();
 }

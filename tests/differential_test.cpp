@@ -11,7 +11,8 @@
 
 namespace {
 
-// Walls with the given probability; start and finish on two different cells, both free.
+// Walls with the given probability; start and finish on two different cells, both free. A maze of
+// one cell has the start alone, on that cell, and the finish on it too.
 TMazeText RandomMaze(std::uint32_t Seed, int N, double Density) {
     std::mt19937 Random(Seed);
     std::bernoulli_distribution Wall(Density);
@@ -26,9 +27,10 @@ TMazeText RandomMaze(std::uint32_t Seed, int N, double Density) {
     }
     std::uniform_int_distribution<int> Pick(0, N - 1);
     Maze.Start = {Pick(Random), Pick(Random)};
-    do {
+    Maze.Finish = Maze.Start;
+    while (N > 1 && Maze.Finish == Maze.Start) {
         Maze.Finish = {Pick(Random), Pick(Random)};
-    } while (Maze.Finish == Maze.Start);
+    }
     Maze.Map[static_cast<std::size_t>(Maze.Start.Row)][static_cast<std::size_t>(Maze.Start.Col)] =
         0;
     Maze.Map[static_cast<std::size_t>(Maze.Finish.Row)][static_cast<std::size_t>(Maze.Finish.Col)] =
@@ -46,11 +48,19 @@ TEST(Differential, FindExitAgreesWithDijkstraOnRandomMazes) {
     const long Total = MazesPerRun();
     long Runs = 0;
     for (long I = 0; I < Total; ++I) {
-        // Every side from 2 to 50 (a maze of one cell has no room for both) and every density.
-        const int N = 2 + static_cast<int>(I % 49);
-        const double Density = Densities[static_cast<std::size_t>(I / 49) % std::size(Densities)];
+        // Every side from 1 to 50 and every density.
+        const int N = 1 + static_cast<int>(I % 50);
+        const double Density = Densities[static_cast<std::size_t>(I / 50) % std::size(Densities)];
         const auto Seed = static_cast<std::uint32_t>(I * 2654435761U + 12345U);
         const TMazeText Maze = RandomMaze(Seed, N, Density);
+        if (N == 1) {
+            // No room for a finish apart from the start: the search must show nothing at all.
+            TRecordingGrid Grid(Maze);
+            FindExit(Grid, Maze.Map, static_cast<int>(I % 11), 1, Maze.Start, Maze.Finish, Grid);
+            ++Runs;
+            ASSERT_TRUE(Grid.Log.empty() && Grid.Messages.empty()) << "seed " << Seed;
+            continue;
+        }
         const int Least = LeastWalls(Maze);
         for (int Limit = 0; Limit <= 10; ++Limit) {
             TRecordingGrid Grid(Maze);

@@ -1,4 +1,5 @@
 // Makes the README's picture: the window with a solved maze, rendered offscreen.
+#include "Application.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
@@ -17,15 +18,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication App(argc, argv);
-    QApplication::setApplicationDisplayName("Проходчик");
-    QApplication::setStyle("Fusion");
+    SetUpApplication();
     const QString Out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "docs/screenshot.png";
 
     TForm1 Form;
     Form1 = &Form;
     Form.show();
     Form.se_size->SetText("20");
-    Form.rg_components->SetItemIndex(2);
+    Form.rg_components->SetItemIndex(cmWall);
     std::mt19937 Random(2026);
     bool CanSelect = true;
     for (int R = 0; R < 20; ++R) {
@@ -35,11 +35,11 @@ int main(int argc, char** argv) {
             }
         }
     }
-    Form.rg_components->SetItemIndex(0);
+    Form.rg_components->SetItemIndex(cmStart);
     Form.SG_MapSelectCell(1, 1, CanSelect);
-    Form.rg_components->SetItemIndex(1);
+    Form.rg_components->SetItemIndex(cmFinish);
     Form.SG_MapSelectCell(18, 17, CanSelect);
-    Form.rg_components->SetItemIndex(2);
+    Form.rg_components->SetItemIndex(cmWall);
     Form.se_countGrenade->SetText("4");
 
     QString Said;

@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Starts the built program on a real X server, waits for its window and closes it by "Выход".
+# Starts the built program on a real X server with no locale set at all (as on a bare root or in
+# a container), checks that both title properties read "Проходчик", and closes it by "Выход".
 set -euo pipefail
 program=$1
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES \
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   "$0" &
   pid=$!
   win=$(timeout 30 xdotool search --sync --onlyvisible --name "^Проходчик$" | head -n 1)
   echo "window $win: $(xdotool getwindowname "$win")"
+  # xprop prints text in the C locale as escapes; a UTF-8 locale shows what a window list shows.
+  legacy=$(LC_ALL=C.UTF-8 xprop -id "$win" WM_NAME)
+  modern=$(LC_ALL=C.UTF-8 xprop -id "$win" _NET_WM_NAME)
+  echo "$legacy"
+  echo "$modern"
+  if [[ $legacy != *"= \"Проходчик\"" || $modern != *"= \"Проходчик\"" ]]; then
+    echo "the title is not Проходчик in both properties" >&2
+    kill "$pid"
+    exit 1
+  fi
   # No window manager: the window has no frame, so these are the form'"'"'s own coordinates.
   xdotool mousemove --window "$win" 144 364 click 1
   for _ in $(seq 100); do

@@ -146,12 +146,17 @@ const TSearchCase SearchCases[] = {
     {"FinishNextToStart", "sf\n..", 0, "Гранат потрачено: 0", "SF\n.."},
     {"StartClosedInFailsInLayerZero", "s#.\n#..\n..f", 0, "Безысходность", "s#.\n#..\n..f"},
     {"StartClosedInSeedsLayerOne", "s#.\n#..\n..f", 1, "Гранат потрачено: 1", "S#.\nx..\nooF"},
-    {"FinishReachedMidLayerAndLeftBeforeUp", "s.#\n.#f\n###", 1, "Гранат потрачено: 1",
-     "S.#\noxF\n###"},
+    {"WayBackTakesLeftBeforeUp", "s.#\n.#f\n###", 1, "Гранат потрачено: 1", "S.#\noxF\n###"},
     {"RightBeforeUp", ".s.\nf..\n...", 0, "Гранат потрачено: 0", ".S.\nFo.\n..."},
     {"UpBeforeDown", "...\nf#s\n...", 0, "Гранат потрачено: 0", "ooo\nF#S\n..."},
     {"LimitAboveNeedSpendsOnlyTheNeed", "s#f\n###\n###", 10, "Гранат потрачено: 1",
      "SxF\n###\n###"},
+    // Finishing the layer after the finish is marked would mark (3,1) first and lead back there.
+    {"FinishMarkedMidLayerStopsTheWaveAtOnce", ".s#..\n.#..#\n#.#.#\nf.#..\n###.#", 1,
+     "Гранат потрачено: 1", "oS#..\no#..#\nx.#.#\nF.#..\n###.#"},
+    // Seeds taken in the reverse order of touching would reach the finish another way.
+    {"SeedsKeepTheOrderInWhichWallsWereTouched", "...#\n..#f\ns##.\n###.", 1, "Гранат потрачено: 1",
+     "...#\nooxF\nS##.\n###."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Mazes, FindExitCase, testing::ValuesIn(SearchCases),

@@ -165,7 +165,7 @@ struct UserFuzz : testing::Test, TFormDriver {
                 const QColor Fill = CellFill(Picture, Grid(), C, R);
                 const bool Plain = SameColour(Fill, Wall ? Qt::black : Qt::white);
                 const bool Way =
-                    Layer && SameColour(Fill, Wall ? QColor(255, 0, 0) : QColor(0, 128, 0));
+                    Layer && SameColour(Fill, Wall ? ToQColor(clPathWall) : ToQColor(clPathFree));
                 if (!Plain && !Way) {
                     Out << "pixel at " << C << "," << R << " is " << Fill.name().toStdString()
                         << "; ";

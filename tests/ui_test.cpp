@@ -38,7 +38,7 @@ TEST_F(FormFixture, StartsWithAnEmptyFiveByFiveMazeAndNothingToSolve) {
     EXPECT_EQ(FinishPos, (TCellPos{-1, -1}));
     EXPECT_FALSE(Form->btn_Task->isEnabled());
     EXPECT_FALSE(Form->rg_components->isVisible());
-    EXPECT_EQ(Form->rg_components->ItemIndex(), Empty);
+    EXPECT_EQ(Form->rg_components->ItemIndex(), cmEmpty);
     EXPECT_EQ(Form->rg_inputtype->ItemIndex(), -1);
     EXPECT_EQ(Form->se_size->Text(), "5");
     EXPECT_EQ(Form->se_countGrenade->Text(), "0");
@@ -86,9 +86,10 @@ TEST_F(FormFixture, ControlsStandWhereTheFormPutsThem) {
 }
 
 TEST_F(FormFixture, TabVisitsTheControlsInTheFormsOrder) {
-    ChooseItem(Form->rg_inputtype, 0); // shows the components, so every control is visited
+    ChooseItem(Form->rg_inputtype, itByHand); // shows the components, so every control is visited
     Form->rg_inputtype->Item(0)->setFocus();
-    const QWidget* Expected[] = {Form->rg_components->Item(0),
+    // A group is one stop, at its checked item: «Пусто» is checked from the start.
+    const QWidget* Expected[] = {Form->rg_components->Item(cmEmpty),
                                  Form->se_size,
                                  Form->se_countGrenade,
                                  Form->btn_Task,
@@ -154,13 +155,13 @@ TEST_F(FormFixture, HandEditingKeepsStartAndFinishApartAndFree) {
         bool TaskEnabled;
     };
     const TClick Clicks[] = {
-        {Start, 2, 2, ".#.\n.#.\n..s", false}, // the start takes the finish's cell
-        {Finish, 0, 1, ".f.\n.#.\n..s", true}, // a finish on a wall frees it
-        {Wall, 2, 2, ".f.\n.#.\n..#", false},  // a wall on the start removes it
-        {Empty, 1, 1, ".f.\n...\n..#", false}, // "Пусто" frees a wall
-        {Start, 0, 0, "sf.\n...\n..#", true},
-        {Start, 1, 0, ".f.\ns..\n..#", true},  // the old start loses its letter
-        {Empty, 0, 1, "...\ns..\n..#", false}, // "Пусто" on the finish removes it
+        {cmStart, 2, 2, ".#.\n.#.\n..s", false}, // the start takes the finish's cell
+        {cmFinish, 0, 1, ".f.\n.#.\n..s", true}, // a finish on a wall frees it
+        {cmWall, 2, 2, ".f.\n.#.\n..#", false},  // a wall on the start removes it
+        {cmEmpty, 1, 1, ".f.\n...\n..#", false}, // "Пусто" frees a wall
+        {cmStart, 0, 0, "sf.\n...\n..#", true},
+        {cmStart, 1, 0, ".f.\ns..\n..#", true},  // the old start loses its letter
+        {cmEmpty, 0, 1, "...\ns..\n..#", false}, // "Пусто" on the finish removes it
     };
     for (const TClick& Click : Clicks) {
         SCOPED_TRACE(Click.After);
@@ -175,7 +176,7 @@ TEST_F(FormFixture, HandEditingKeepsStartAndFinishApartAndFree) {
 
 TEST_F(FormFixture, ShiftClicksAndDragsEditNothingButThePressedCell) {
     DrawMaze("...\n...\n...");
-    ChooseItem(Form->rg_components, Wall);
+    ChooseItem(Form->rg_components, cmWall);
     QTest::mousePress(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(Grid(), 0, 0));
     QMouseEvent Move(QEvent::MouseMove, CellCentre(Grid(), 2, 2),
                      Grid().viewport()->mapToGlobal(CellCentre(Grid(), 2, 2)), Qt::NoButton,
@@ -186,7 +187,7 @@ TEST_F(FormFixture, ShiftClicksAndDragsEditNothingButThePressedCell) {
     ClickCell(Grid(), 1, 2, Qt::ShiftModifier);
     EXPECT_EQ(State(), "#..\n...\n...");
     // The second press of a double click edits nothing more than the first.
-    ChooseItem(Form->rg_components, Start);
+    ChooseItem(Form->rg_components, cmStart);
     QWindow* Window = Form->windowHandle();
     QTest::mouseDClick(
         Window, Qt::LeftButton, Qt::NoModifier,
@@ -199,13 +200,13 @@ TEST_F(FormFixture, ShiftClicksAndDragsEditNothingButThePressedCell) {
 
 TEST_F(FormFixture, KeysEditEachCellTheyLandOnAndNothingAtTheEdge) {
     DrawMaze("....\n....\n....\n....");
-    ChooseItem(Form->rg_components, Wall);
+    ChooseItem(Form->rg_components, cmWall);
     ClickCell(Grid(), 0, 0);
     for (const auto K : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_End}) {
         QTest::keyClick(&Grid(), K);
     }
     EXPECT_EQ(State(), "###.\n..##\n....\n....");
-    ChooseItem(Form->rg_components, Empty);
+    ChooseItem(Form->rg_components, cmEmpty);
     Grid().setFocus();
     QTest::keyClick(&Grid(), Qt::Key_Right); // already in the last column
     EXPECT_EQ(State(), "###.\n..##\n....\n....");
@@ -221,7 +222,7 @@ TEST_F(FormFixture, WheelScrollsALargeMazeWithoutEditingIt) {
         }
         return Rest;
     }());
-    ChooseItem(Form->rg_components, Wall);
+    ChooseItem(Form->rg_components, cmWall);
     ClickCell(Grid(), 0, 0);
     const std::string Before = State();
     for (int Step = 0; Step < 5; ++Step) {
@@ -282,7 +283,7 @@ TEST_F(FormFixture, SizeFieldTurnsAnyTextIntoASizeFromOneToFifty) {
 
 TEST_F(FormFixture, SizeChangeDiscardsTheMazeAndTheMode) {
     Type(Form->se_size, "10");
-    ChooseItem(Form->rg_inputtype, 1);
+    ChooseItem(Form->rg_inputtype, itAtRandom);
     EXPECT_EQ(Form->rg_inputtype->ItemIndex(), 1);
     QTest::keyClick(Form->se_size, Qt::Key_Up);
     QTest::keyClick(Form->se_size, Qt::Key_Up);
@@ -293,7 +294,7 @@ TEST_F(FormFixture, SizeChangeDiscardsTheMazeAndTheMode) {
     EXPECT_FALSE(Form->rg_components->isVisible());
 
     // Shrinking past the current cell, with "Стена" or "Старт", still leaves an empty maze.
-    for (const int Component : {Wall, Start}) {
+    for (const int Component : {cmWall, cmStart}) {
         DrawMaze("s.....\n......\n......\n......\n......\n.....f");
         ChooseItem(Form->rg_components, Component);
         ClickCell(Grid(), 5, 5);
@@ -312,7 +313,7 @@ TEST_F(FormFixture, RandomMazeHasOneStartAndOneFinishOnFreeCells) {
         SCOPED_TRACE(N);
         Type(Form->se_size, QString::number(N));
         Grid().setFocus();
-        ChooseItem(Form->rg_inputtype, 1);
+        ChooseItem(Form->rg_inputtype, itAtRandom);
         Idle();
         const std::string Maze = State();
         EXPECT_EQ(std::count(Maze.begin(), Maze.end(), 's'), 1);
@@ -326,25 +327,25 @@ TEST_F(FormFixture, RandomMazeHasOneStartAndOneFinishOnFreeCells) {
         EXPECT_FALSE(Form->rg_components->isVisible());
         EXPECT_TRUE(Form->btn_Task->isEnabled());
 
-        ChooseItem(Form->rg_inputtype, 1); // already chosen: nothing new
+        ChooseItem(Form->rg_inputtype, itAtRandom); // already chosen: nothing new
         EXPECT_EQ(State(), Maze);
     }
     // After "Очистить" the same choice draws a new maze; a 28 x 28 repeat is beyond chance.
     const std::string Old = State();
     QTest::mouseClick(Form->btn_clear, Qt::LeftButton);
     EXPECT_EQ(State().find_first_not_of(".\n"), std::string::npos);
-    ChooseItem(Form->rg_inputtype, 1);
+    ChooseItem(Form->rg_inputtype, itAtRandom);
     EXPECT_NE(State(), Old);
     // "Вручную" keeps the maze and shows the components.
     const std::string Random = State();
-    ChooseItem(Form->rg_inputtype, 0);
+    ChooseItem(Form->rg_inputtype, itByHand);
     EXPECT_EQ(State(), Random);
     EXPECT_TRUE(Form->rg_components->isVisible());
 }
 
 TEST_F(FormFixture, RandomMazeOfOneCellPlacesTheStartAlone) {
     Type(Form->se_size, "1");
-    ChooseItem(Form->rg_inputtype, 1);
+    ChooseItem(Form->rg_inputtype, itAtRandom);
     Idle();
     EXPECT_EQ(State(), "s");
     EXPECT_EQ(Screen(), "s");
@@ -355,7 +356,7 @@ TEST_F(FormFixture, RandomMazeOfOneCellPlacesTheStartAlone) {
 TEST_F(FormFixture, ClearEmptiesTheMazeAndKeepsSizeLimitAndComponents) {
     DrawMaze("s#\n#f");
     Type(Form->se_countGrenade, "3");
-    ChooseItem(Form->rg_components, Wall);
+    ChooseItem(Form->rg_components, cmWall);
     QTest::mouseClick(Form->btn_clear, Qt::LeftButton);
     Idle();
     EXPECT_EQ(State(), "..\n..");
@@ -403,7 +404,7 @@ TEST_F(FormFixture, TaskPressedBeforeTheIdleCheckCaughtUpDoesNothing) {
     // A click that removes the finish and a quick press of "Задача" can both come before the
     // next idle moment disables the button.
     DrawMaze("s.\n.f");
-    ChooseItem(Form->rg_components, Empty);
+    ChooseItem(Form->rg_components, cmEmpty);
     ClickCell(Grid(), 1, 1);
     Form->btn_Task->setEnabled(true);
     const TSeenMessage Seen =
@@ -425,9 +426,52 @@ TEST_F(FormFixture, PaintedWayStaysUntilTheMazeIsRedrawn) {
     EXPECT_EQ(Screen(), "S#.\nx..\nooF");
     EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1"); // painted again over itself
     EXPECT_EQ(Screen(), "S#.\nx..\nooF");
-    ChooseItem(Form->rg_components, Empty);
+    ChooseItem(Form->rg_components, cmEmpty);
     ClickCell(Grid(), 2, 0);
     EXPECT_EQ(Screen(), "s#.\n#..\n..f");
+}
+
+TEST_F(FormFixture, EverySearchStartsFromTheMazeAsDrawn) {
+    // A failure after a success must not leave the earlier way on the grid.
+    DrawMaze("s##\n##.\n##f");
+    Type(Form->se_countGrenade, "2");
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 2");
+    EXPECT_EQ(Screen(), "S##\nxxo\n##F");
+    Type(Form->se_countGrenade, "1");
+    const TSeenMessage Seen = PressTask();
+    EXPECT_EQ(Seen.Text, "Безысходность");
+    EXPECT_EQ(Screen(Seen.GridWhileShown), "s##\n##.\n##f");
+    EXPECT_EQ(Screen(), "s##\n##.\n##f");
+}
+
+TEST_F(FormFixture, MessageBoxSpeaksInTheWindowsFont) {
+    DrawMaze("sf\n..");
+    const TSeenMessage Seen = PressTask();
+    ASSERT_TRUE(Seen.Shown);
+    EXPECT_EQ(QFontInfo(Seen.Font).family(), QFontInfo(Form->font()).family());
+    EXPECT_EQ(Seen.Font.pixelSize(), Form->font().pixelSize());
+}
+
+TEST_F(FormFixture, AClickEditPaintsTheGridOnce) {
+    DrawMaze("s....\n.....\n.....\n.....\n....f");
+    ChooseItem(Form->rg_components, cmWall);
+    Grid().setFocus();
+    Idle();
+    struct TPaints : QObject {
+        bool eventFilter(QObject*, QEvent* Event) override {
+            Count += Event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+        int Count = 0;
+    } Paints;
+    Grid().viewport()->installEventFilter(&Paints);
+    for (const auto& [C, R] : {std::pair{2, 2}, std::pair{3, 1}, std::pair{3, 1}}) {
+        Paints.Count = 0;
+        ClickCell(Grid(), C, R);
+        Idle();
+        EXPECT_EQ(Paints.Count, 1) << C << "," << R;
+    }
+    EXPECT_EQ(Screen(), "s....\n...#.\n..#..\n.....\n....f");
 }
 
 TEST_F(FormFixture, WayOutOfViewShowsWhenScrolledIn) {
@@ -441,11 +485,11 @@ TEST_F(FormFixture, WayOutOfViewShowsWhenScrolledIn) {
     EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
     Grid().verticalScrollBar()->setValue(0);
     Grid().horizontalScrollBar()->setValue(0);
-    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), QColor(0, 128, 0)));
+    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), ToQColor(clPathFree)));
     Grid().verticalScrollBar()->setValue(Grid().verticalScrollBar()->maximum());
     Grid().horizontalScrollBar()->setValue(Grid().horizontalScrollBar()->maximum());
     const QImage P = GridPicture(Grid());
-    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 49, 49), QColor(0, 128, 0)));
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 49, 49), ToQColor(clPathFree)));
     EXPECT_TRUE(CellHasLetter(P, Grid(), 49, 49));
 }
 
@@ -457,8 +501,8 @@ TEST(ProgramIcon, IsTheMazeWithARedWallAndAGreenWay) {
     for (int Y = 0; Y < Icon.height(); ++Y) {
         for (int X = 0; X < Icon.width(); ++X) {
             const QColor C = Icon.pixelColor(X, Y);
-            Red = Red || SameColour(C, QColor(255, 0, 0));
-            Green = Green || SameColour(C, QColor(0, 128, 0));
+            Red = Red || SameColour(C, ToQColor(clPathWall));
+            Green = Green || SameColour(C, ToQColor(clPathFree));
         }
     }
     EXPECT_TRUE(Red);

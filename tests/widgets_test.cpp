@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -39,7 +42,7 @@ struct GridFixture : testing::Test {
                          [this](int C, int R, bool&) { Selected.emplace_back(C, R); });
         QObject::connect(Grid.get(), &TStringGrid::DrawCell,
                          [this](int C, int R, const QRect& Rect, TGridCanvas& Canvas) {
-                             Canvas.Brush = Qt::white;
+                             Canvas.SetBrushColor(QColor(Qt::white));
                              Canvas.FillRect(Rect);
                              Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Grid->Cells(C, R));
                          });
@@ -175,8 +178,8 @@ TEST_F(GridFixture, PaintedLayerOutlivesSystemRepaintsUntilTheCellsAreRedrawn) {
     Canvas.SetBrushColor(clPathWall);
     Canvas.FillRect(Grid->CellRect(2, 1));
     Canvas.FillRect(Grid->CellRect(29, 29)); // out of view for now
-    const QColor Green(0, 128, 0);
-    const QColor Red(255, 0, 0);
+    const QColor Green = ToQColor(clPathFree);
+    const QColor Red = ToQColor(clPathWall);
 
     auto Check = [&](const char* When) {
         SCOPED_TRACE(When);
@@ -198,27 +201,112 @@ TEST_F(GridFixture, PaintedLayerOutlivesSystemRepaintsUntilTheCellsAreRedrawn) {
     Grid->horizontalScrollBar()->setValue(0);
     Check("scrolled away and back");
 
-    Grid->SetCells(2, 1, "");
-    EXPECT_TRUE(SameColour(CellFill(GridPicture(*Grid), *Grid, 2, 1), Qt::white));
-    EXPECT_TRUE(SameColour(CellFill(GridPicture(*Grid), *Grid, 1, 1), Green));
-    Grid->Repaint();
+    Grid->SetCells(3, 3, "f"); // a text change alone keeps the way
+    Check("after a text elsewhere changed");
+    Grid->MazeChanged();
     EXPECT_TRUE(SameColour(CellFill(GridPicture(*Grid), *Grid, 1, 1), Qt::white));
+    EXPECT_TRUE(SameColour(CellFill(GridPicture(*Grid), *Grid, 2, 1), Qt::white));
     EXPECT_FALSE(Grid->HasPaintedLayer());
 }
 
-TEST_F(GridFixture, DrawsSilverLinesAndAFocusRectangleOnTheCurrentCell) {
+TEST_F(GridFixture, DrawsSilverLinesAndAFocusRectangleOnlyWhileFocused) {
+    ClickCell(*Grid, 2, 1);
     const QImage P = GridPicture(*Grid);
     EXPECT_TRUE(SameColour(P.pixelColor(10, 5), QColor(192, 192, 192)));
     EXPECT_TRUE(SameColour(P.pixelColor(5, 10), QColor(192, 192, 192)));
-    // The dotted frame inverts some pixels of the current cell's edge.
-    int Dark = 0;
-    for (int X = 0; X < 10; ++X) {
-        Dark += P.pixelColor(X, 0).lightness() < 128 ? 1 : 0;
+    // Dark dots on each of the four edges of the current cell, and nowhere else in it.
+    auto DarkOnEdges = [&](const QImage& Picture) {
+        const QRect R = Grid->VisibleCellRect(2, 1);
+        int Top = 0, Bottom = 0, Left = 0, Right = 0, Inside = 0;
+        for (int Y = R.top(); Y <= R.bottom(); ++Y) {
+            for (int X = R.left(); X <= R.right(); ++X) {
+                const bool Dark = Picture.pixelColor(X, Y).lightness() < 128;
+                Top += Dark && Y == R.top();
+                Bottom += Dark && Y == R.bottom();
+                Left += Dark && X == R.left();
+                Right += Dark && X == R.right();
+                Inside += Dark && X > R.left() && X < R.right() && Y > R.top() && Y < R.bottom();
+            }
+        }
+        return std::vector<int>{Top, Bottom, Left, Right, Inside};
+    };
+    const std::vector<int> Focused = DarkOnEdges(P);
+    for (std::size_t Edge = 0; Edge < 4; ++Edge) {
+        EXPECT_GT(Focused[Edge], 0) << "edge " << Edge;
     }
-    EXPECT_GT(Dark, 0);
+    EXPECT_EQ(Focused[4], 0);
     Grid->clearFocus();
-    const QImage Unfocused = GridPicture(*Grid);
-    EXPECT_TRUE(SameColour(Unfocused.pixelColor(0, 0), Qt::white));
+    EXPECT_EQ(DarkOnEdges(GridPicture(*Grid)), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+TEST_F(GridFixture, KeysKeepTheCurrentCellInView) {
+    Grid->SetColCount(50);
+    Grid->SetRowCount(50);
+    auto WhollyInView = [&] {
+        return Grid->VisibleCellRect(Grid->Col(), Grid->Row()).size() ==
+               Grid->CellQRect(0, 0).size();
+    };
+    struct TStep {
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        int Repeat;
+    };
+    const TStep Steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, 30},    {Qt::Key_Right, Qt::NoModifier, 30},
+        {Qt::Key_End, Qt::ControlModifier, 1}, {Qt::Key_Up, Qt::NoModifier, 45},
+        {Qt::Key_Home, Qt::NoModifier, 1},     {Qt::Key_PageDown, Qt::NoModifier, 3},
+        {Qt::Key_Home, Qt::ControlModifier, 1}};
+    for (const TStep& S : Steps) {
+        for (int I = 0; I < S.Repeat; ++I) {
+            Key(S.Key, S.Mods);
+            ASSERT_TRUE(WhollyInView())
+                << QKeySequence(S.Key | static_cast<int>(S.Mods)).toString().toStdString() << " at "
+                << Grid->Col() << "," << Grid->Row();
+        }
+    }
+    EXPECT_EQ(Grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Grid->horizontalScrollBar()->value(), 0);
+}
+
+// Records the rectangles a widget is asked to paint.
+struct TPaintLog : QObject {
+    explicit TPaintLog(QWidget* Watched) { Watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            Rects.push_back(static_cast<QPaintEvent*>(Event)->rect());
+        }
+        return false;
+    }
+    std::vector<QRect> Rects;
+};
+
+TEST(GridRepaints, AFocusChangeRepaintsOnlyTheFocusRectangle) {
+    QWidget Window;
+    auto* Grid = new TStringGrid(&Window);
+    Grid->setGeometry(0, 0, 200, 120);
+    Grid->SetColCount(50);
+    Grid->SetRowCount(50);
+    auto* Button = new QPushButton("x", &Window);
+    Button->setGeometry(0, 130, 40, 20);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Grid->setFocus();
+    Idle();
+    TPaintLog Viewport(Grid->viewport());
+    TPaintLog Horizontal(Grid->horizontalScrollBar());
+    TPaintLog Vertical(Grid->verticalScrollBar());
+    for (QWidget* Next : std::initializer_list<QWidget*>{Button, Grid}) {
+        Viewport.Rects.clear();
+        Next->setFocus();
+        Idle();
+        ASSERT_FALSE(Viewport.Rects.empty());
+        for (const QRect& R : Viewport.Rects) {
+            EXPECT_TRUE(Grid->CellQRect(0, 0).contains(R))
+                << R.x() << "," << R.y() << " " << R.width() << "x" << R.height();
+        }
+    }
+    EXPECT_TRUE(Horizontal.Rects.empty());
+    EXPECT_TRUE(Vertical.Rects.empty());
 }
 
 struct TSpinCase {
@@ -284,6 +372,104 @@ TEST(TSpinEdit, TypingRaisesChangeAndLeavingPutsBackTheNearestLimit) {
         Field->style()->subControlRect(QStyle::CC_SpinBox, &Option, QStyle::SC_SpinBoxUp, Field);
     QTest::mouseClick(Field, Qt::LeftButton, Qt::NoModifier, Up.center());
     EXPECT_EQ(Field->Text(), "50");
+}
+
+TEST(TSpinEdit, ArrowsShowWhetherTheyCanStepAsSoonAsTheValueChanges) {
+    QWidget Window;
+    auto* Field = new TSpinEdit(0, 10, 0, &Window);
+    Field->setGeometry(0, 0, 65, 22);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    // What the screen shows now, against what a fresh paint of the field shows.
+    auto OnScreen = [&] {
+        Idle();
+        return Window.windowHandle()->screen()->grabWindow(Window.winId(), 0, 0, 65, 22).toImage();
+    };
+    auto Fresh = [&] { return Field->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    struct TStep {
+        const char* What;
+        std::function<void()> Act;
+    };
+    const TStep Steps[] = {
+        {"typed 3 over 0",
+         [&] {
+             Field->setFocus();
+             Field->selectAll();
+             QTest::keyClicks(Field, "3");
+         }},
+        {"typed 10",
+         [&] {
+             Field->selectAll();
+             QTest::keyClicks(Field, "10");
+         }},
+        {"stepped down from the top", [&] { QTest::keyClick(Field, Qt::Key_Down); }},
+        {"stepped up to the top", [&] { QTest::keyClick(Field, Qt::Key_Up); }},
+        {"set to the bottom", [&] { Field->SetValue(0); }},
+    };
+    for (const TStep& S : Steps) {
+        SCOPED_TRACE(S.What);
+        S.Act();
+        const QImage Screen = OnScreen().convertToFormat(QImage::Format_RGB32);
+        const QImage Expected = Fresh();
+        // The arrows sit at the right end; the text with its cursor may blink.
+        const QRect Arrows(Expected.width() - 18, 0, 18, Expected.height());
+        EXPECT_EQ(Screen.copy(Arrows), Expected.copy(Arrows));
+    }
+}
+
+TEST(TRadioGroup, ItemsStandInsideTheFrameBelowItsTopLine) {
+    QWidget Window;
+    auto* Four = new TRadioGroup("Компоненты", {"Старт", "Финиш", "Стена", "Пусто"}, &Window);
+    Four->setGeometry(0, 0, 81, 97);
+    auto* Two = new TRadioGroup("Способ ввода ", {"Вручную", "Рандомно"}, &Window);
+    Two->setGeometry(100, 0, 89, 81);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    for (TRadioGroup* Group : {Four, Two}) {
+        // The frame's top line is the first row, from the top, darker than the face all along;
+        // the caption above it has gaps between its letters.
+        const QImage P = Group->grab().toImage();
+        const QColor Face = P.pixelColor(P.width() / 2, P.height() - 10);
+        int FrameTop = -1;
+        for (int Y = 0; Y < P.height() && FrameTop < 0; ++Y) {
+            bool Line = true;
+            for (int X = 4; X < P.width() - 4 && Line; ++X) {
+                Line = P.pixelColor(X, Y).lightness() + 8 < Face.lightness();
+            }
+            FrameTop = Line ? Y : -1;
+        }
+        ASSERT_GE(FrameTop, 0);
+        for (int I = 0; I < Group->Count(); ++I) {
+            const QRect Item = Group->Item(I)->geometry();
+            SCOPED_TRACE(Group->Item(I)->text().toStdString());
+            EXPECT_GT(Item.top(), FrameTop);
+            EXPECT_LT(Item.bottom(), Group->height() - 2);
+            if (I > 0) {
+                EXPECT_GT(Item.top(), Group->Item(I - 1)->geometry().bottom());
+            }
+        }
+    }
+}
+
+TEST(TRadioGroup, TabStopsAtTheCheckedItemOrTheFirst) {
+    QWidget Window;
+    auto* Group = new TRadioGroup("Компоненты", {"Старт", "Финиш", "Стена", "Пусто"}, &Window);
+    Group->setGeometry(0, 0, 81, 97);
+    auto* Before = new QPushButton("a", &Window);
+    Before->setGeometry(100, 0, 30, 20);
+    QWidget::setTabOrder(Before, Group->Item(0));
+    for (int I = 0; I + 1 < Group->Count(); ++I) {
+        QWidget::setTabOrder(Group->Item(I), Group->Item(I + 1));
+    }
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    for (const int Checked : {-1, 3, 1}) {
+        SCOPED_TRACE(Checked);
+        Group->SetItemIndex(Checked);
+        Before->setFocus();
+        QTest::keyClick(Before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Group->Item(Checked < 0 ? 0 : Checked));
+    }
 }
 
 TEST(TRadioGroup, ClickComesOnlyFromAChangeByTheUser) {

@@ -6,6 +6,7 @@
 #include "Label.h"
 #include "MessageBox.h"
 #include "RadioGroup.h"
+#include "RandomMaze.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
+#include <vector>
 
 TMatr Map;
 TCellPos StartPos{-1, -1};
@@ -41,13 +44,6 @@ const char* const TaskText = "УСЛОВИЕ:\n"
                              "красные ячейки - разрушеные стены, \n"
                              "зеленые- просто путь по свободным";
 
-enum TComponent { Start = 0, Finish = 1, Wall = 2, Empty = 3 };
-enum TInputType { None = -1, ByHand = 0, AtRandom = 1 };
-
-std::size_t At(int I) {
-    return static_cast<std::size_t>(I);
-}
-
 QFont FormFont(int PixelHeight) {
     QFont Font(TForm1::FaceFamily());
     Font.setPixelSize(PixelHeight);
@@ -71,6 +67,16 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     resize(ClientWidth, ClientHeight);
     move(204, 136);
 
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+
+    FormCreate();
+    bool Done = true;
+    aplctnvnts1Idle(Done);
+}
+
+void TForm1::CreateControls() {
     lbl3 = new TLabel(TaskText, {8, 8, 196, 143}, this);
     lbl4 = new TLabel("РЕШЕНИЕ:", {8, 168, 52, 13}, this);
     lbl1 = new TLabel("Размер лабиринта", {8, 184, 92, 13}, this);
@@ -80,12 +86,12 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     rg_inputtype->setGeometry(104, 184, 89, 81);
     rg_components = new TRadioGroup("Компоненты", {"Старт", "Финиш", "Стена", "Пусто"}, this);
     rg_components->setGeometry(8, 280, 81, 97);
-    rg_components->SetItemIndex(Empty);
+    rg_components->SetItemIndex(cmEmpty);
     rg_components->hide();
 
     se_size = new TSpinEdit(MinSize, MaxSize, 5, this);
     se_size->setGeometry(8, 200, 65, 22);
-    se_countGrenade = new TSpinEdit(0, 10, 0, this);
+    se_countGrenade = new TSpinEdit(MinGrenades, MaxGrenades, 0, this);
     se_countGrenade->setGeometry(8, 240, 65, 22);
 
     btn_Task = new QPushButton("Задача", this);
@@ -105,19 +111,26 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     SG_Map->SetRowCount(5);
 
     aplctnvnts1 = new TApplicationEvents(this);
+}
 
-    setTabOrder(rg_inputtype->Item(0), rg_inputtype->Item(1));
-    setTabOrder(rg_inputtype->Item(1), rg_components->Item(0));
-    for (int I = 0; I + 1 < rg_components->Count(); ++I) {
-        setTabOrder(rg_components->Item(I), rg_components->Item(I + 1));
+void TForm1::SetTabOrder() {
+    // Each group is one stop (its checked item); its items follow one another for the arrows.
+    std::vector<QWidget*> Order;
+    for (TRadioGroup* Group : {rg_inputtype, rg_components}) {
+        for (int I = 0; I < Group->Count(); ++I) {
+            Order.push_back(Group->Item(I));
+        }
     }
-    setTabOrder(rg_components->Item(rg_components->Count() - 1), se_size);
-    setTabOrder(se_size, se_countGrenade);
-    setTabOrder(se_countGrenade, btn_Task);
-    setTabOrder(btn_Task, btn_clear);
-    setTabOrder(btn_clear, btn_exit);
-    setTabOrder(btn_exit, SG_Map);
+    for (QWidget* W : std::initializer_list<QWidget*>{se_size, se_countGrenade, btn_Task, btn_clear,
+                                                      btn_exit, SG_Map}) {
+        Order.push_back(W);
+    }
+    for (std::size_t I = 0; I + 1 < Order.size(); ++I) {
+        setTabOrder(Order[I], Order[I + 1]);
+    }
+}
 
+void TForm1::ConnectHandlers() {
     connect(SG_Map, &TStringGrid::DrawCell, this, &TForm1::SG_MapDrawCell);
     connect(SG_Map, &TStringGrid::SelectCell, this, &TForm1::SG_MapSelectCell);
     connect(se_size, &TSpinEdit::Change, this, &TForm1::se_sizeChange);
@@ -127,10 +140,6 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     connect(btn_clear, &QPushButton::clicked, this, &TForm1::btn_clearClick);
     connect(btn_exit, &QPushButton::clicked, this, &TForm1::btn_exitClick);
     connect(aplctnvnts1, &TApplicationEvents::Idle, this, &TForm1::aplctnvnts1Idle);
-
-    FormCreate();
-    bool Done = true;
-    aplctnvnts1Idle(Done);
 }
 
 TForm1::~TForm1() {
@@ -166,6 +175,7 @@ void TForm1::clearinfo() {
     for (int C = 0; C < SG_Map->ColCount(); ++C) {
         SG_Map->ClearColumn(C);
     }
+    SG_Map->MazeChanged();
     StartPos = {-1, -1};
     FinishPos = {-1, -1};
 }
@@ -174,7 +184,7 @@ void TForm1::SG_MapDrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& 
     // The grid may be larger than the maze for a moment while the size changes.
     const bool Wall = ARow < static_cast<int>(Map.size()) &&
                       ACol < static_cast<int>(Map[At(ARow)].size()) && Map[At(ARow)][At(ACol)] == 1;
-    Canvas.Brush = Wall ? Qt::black : Qt::white;
+    Canvas.SetBrushColor(Wall ? QColor(Qt::black) : QColor(Qt::white));
     Canvas.FillRect(Rect);
     Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, SG_Map->Cells(ACol, ARow));
 }
@@ -193,7 +203,7 @@ void TForm1::se_sizeChange() {
     SG_Map->SetRowCount(N);
     init_map(Map);
     clearinfo();
-    rg_inputtype->SetItemIndex(None);
+    rg_inputtype->SetItemIndex(itNone);
 }
 
 void TForm1::se_countGrenadeChange() {
@@ -203,7 +213,7 @@ void TForm1::se_countGrenadeChange() {
 }
 
 void TForm1::rg_inputtypeClick() {
-    if (rg_inputtype->ItemIndex() == ByHand) {
+    if (rg_inputtype->ItemIndex() == itByHand) {
         rg_components->show();
     } else {
         RandomMaze();
@@ -215,31 +225,15 @@ void TForm1::RandomMaze() {
     FRandom.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     clearinfo();
-    const int N = SizeN();
-    if (static_cast<int>(Map.size()) != N) {
-        init_map(Map);
-    }
-    auto Below = [this](int Bound) {
-        return std::uniform_int_distribution<int>(0, Bound - 1)(FRandom);
-    };
-    for (int I = 0; I < N; ++I) {
-        for (int J = 0; J < N; ++J) {
-            Map[At(I)][At(J)] = Below(2);
-        }
-    }
-    StartPos.Row = Below(N);
-    StartPos.Col = Below(N);
-    Map[At(StartPos.Row)][At(StartPos.Col)] = 0;
+    TRandomMaze Maze = MakeRandomMaze(SizeN(), FRandom);
+    Map = std::move(Maze.Map);
+    StartPos = Maze.Start;
+    FinishPos = Maze.Finish;
     SG_Map->SetCells(StartPos.Col, StartPos.Row, "s");
-    // One cell has room for the start alone: there is no finish to draw, so none is placed.
-    if (N > 1) {
-        do {
-            FinishPos.Row = Below(N);
-            FinishPos.Col = Below(N);
-        } while (FinishPos == StartPos);
-        Map[At(FinishPos.Row)][At(FinishPos.Col)] = 0;
+    if (FinishPos.Row != -1) {
         SG_Map->SetCells(FinishPos.Col, FinishPos.Row, "f");
     }
+    SG_Map->MazeChanged();
     SG_Map->Repaint();
 }
 
@@ -250,14 +244,15 @@ void TForm1::SG_MapSelectCell(int ACol, int ARow, bool& CanSelect) {
         return;
     }
     const int Component = rg_components->ItemIndex();
-    Map[At(ARow)][At(ACol)] = Component == Wall ? 1 : 0;
+    Map[At(ARow)][At(ACol)] = Component == cmWall ? 1 : 0;
     SG_Map->SetCells(ACol, ARow, QString());
     CheckPoint(StartPos, ACol, ARow);
     CheckPoint(FinishPos, ACol, ARow);
+    SG_Map->MazeChanged();
     SG_Map->Repaint();
-    if (Component == Start) {
+    if (Component == cmStart) {
         ChangeCell(StartPos, ACol, ARow, "s");
-    } else if (Component == Finish) {
+    } else if (Component == cmFinish) {
         ChangeCell(FinishPos, ACol, ARow, "f");
     }
 }
@@ -279,7 +274,7 @@ void TForm1::ChangeCell(TCellPos& P, int ACol, int ARow, const QString& Letter) 
 void TForm1::btn_clearClick() {
     clearinfo();
     init_map(Map);
-    rg_inputtype->SetItemIndex(None);
+    rg_inputtype->SetItemIndex(itNone);
 }
 
 void TForm1::aplctnvnts1Idle(bool& Done) {
@@ -288,6 +283,8 @@ void TForm1::aplctnvnts1Idle(bool& Done) {
 }
 
 void TForm1::btn_TaskClick() {
+    // Every search starts from the maze as drawn: an earlier way must not outlive a failure.
+    SG_Map->DropPaintedLayer();
     TMessageBoxOut Messages(this);
     FindExit(*SG_Map, Map, se_countGrenade->Value(), SizeN(), StartPos, FinishPos, Messages);
 }

@@ -23,6 +23,13 @@ extern TCellPos FinishPos;
 
 inline constexpr int MinSize = 1;
 inline constexpr int MaxSize = 50;
+inline constexpr int MinGrenades = 0;
+inline constexpr int MaxGrenades = 10;
+
+// The items of rg_components.
+enum TComponent : int { cmStart = 0, cmFinish = 1, cmWall = 2, cmEmpty = 3 };
+// The items of rg_inputtype; itNone while no item is selected.
+enum TInputType : int { itNone = -1, itByHand = 0, itAtRandom = 1 };
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -67,6 +74,9 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
     int SizeN() const;
     void RandomMaze();
 

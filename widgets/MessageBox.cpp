@@ -4,11 +4,15 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWidget>
 
 void ShowModalMessage(QWidget* Parent, const QString& Text) {
     QMessageBox Box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), Text,
                     QMessageBox::Ok, Parent);
     Box.setObjectName("MessageBox");
+    if (Parent != nullptr) {
+        Box.setFont(Parent->window()->font());
+    }
     Box.adjustSize();
     if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
         QRect Frame = Box.frameGeometry();

@@ -4,6 +4,9 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent)
     : QGroupBox(Caption, Parent), FGroup(new QButtonGroup(this)) {
@@ -18,9 +21,11 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidg
             return;
         }
         FItemIndex = Id;
+        UpdateTabStop();
         emit Click();
     });
     Layout();
+    UpdateTabStop();
 }
 
 void TRadioGroup::SetItemIndex(int Index) {
@@ -40,6 +45,16 @@ void TRadioGroup::SetItemIndex(int Index) {
     }
     FItemIndex = Index;
     FSetting = false;
+    UpdateTabStop();
+}
+
+void TRadioGroup::UpdateTabStop() {
+    // As in any exclusive group, Tab lands on the checked item (the first while none is) and the
+    // arrow keys move within the group.
+    const std::size_t Stop = FItemIndex < 0 ? 0 : static_cast<std::size_t>(FItemIndex);
+    for (std::size_t I = 0; I < FButtons.size(); ++I) {
+        FButtons[I]->setFocusPolicy(I == Stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 QRadioButton* TRadioGroup::Item(int Index) const {
@@ -55,12 +70,15 @@ void TRadioGroup::Layout() {
     if (FButtons.empty()) {
         return;
     }
-    const int Top = fontMetrics().height();
-    const int Inner = height() - Top - 4;
-    const int Step = Inner / Count();
-    const int Tall = fontMetrics().height() + 4;
+    // Items share the inside of the frame evenly, below its top line and the caption.
+    QStyleOptionGroupBox Option;
+    initStyleOption(&Option);
+    const QRect Inside =
+        style()->subControlRect(QStyle::CC_GroupBox, &Option, QStyle::SC_GroupBoxContents, this);
+    const int Step = Inside.height() / Count();
+    const int Tall = std::min(Step, fontMetrics().height() + 4);
     for (int I = 0; I < Count(); ++I) {
-        const int Y = Top + I * Step + (Step - Tall) / 2;
+        const int Y = Inside.top() + I * Step + (Step - Tall) / 2;
         FButtons[static_cast<std::size_t>(I)]->setGeometry(6, Y, width() - 10, Tall);
     }
 }

@@ -31,6 +31,7 @@ protected:
 
 private:
     void Layout();
+    void UpdateTabStop();
 
     QButtonGroup* FGroup;
     std::vector<QRadioButton*> FButtons;

@@ -11,7 +11,11 @@ TSpinEdit::TSpinEdit(int MinValue, int MaxValue, int Value, QWidget* Parent)
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);
     lineEdit()->setText(QString::number(std::clamp(Value, FMin, FMax)));
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit Change(); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        // The arrows' enabled look follows the value at once, not at the next hover.
+        update();
+        emit Change();
+    });
 }
 
 QString TSpinEdit::Text() const {

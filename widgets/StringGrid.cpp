@@ -1,4 +1,4 @@
-// The string grid: cells, texts, current cell and selection, scrolling and the painted layer.
+// The string grid: cells, texts, current cell and selection, scrolling and the kept layer.
 #include "StringGrid.h"
 
 #include <QApplication>
@@ -28,49 +28,79 @@ void TGridCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Tex
 }
 
 void TGridCanvas::FillRect(const QRect& Rect) {
-    if (Rect.isEmpty()) {
-        return;
+    if (!Rect.isEmpty()) {
+        FPainter.fillRect(Rect, FBrush);
     }
-    if (FPainter != nullptr) {
-        FPainter->fillRect(Rect, Brush);
-        return;
-    }
-    QPainter Layer(&FGrid.FLayer);
-    Layer.fillRect(Rect, Brush);
-    FGrid.LayerChanged(Rect);
 }
 
 void TGridCanvas::TextOut(int X, int Y, const QString& Text) {
     if (Text.isEmpty()) {
         return;
     }
-    // Always the grid's own text colour, so a letter never vanishes on its fill.
-    const QFont& Font = FGrid.font();
-    const QColor Ink = FGrid.palette().color(QPalette::Text);
-    const QFontMetrics Metrics(Font);
-    const QRect Box(X, Y, Metrics.horizontalAdvance(Text) + 2, Metrics.height());
-    auto Draw = [&](QPainter& P) {
-        P.setFont(Font);
-        P.setPen(Ink);
-        P.drawText(Box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Text);
-    };
-    if (FPainter != nullptr) {
-        Draw(*FPainter);
-        return;
-    }
-    QPainter Layer(&FGrid.FLayer);
-    Draw(Layer);
-    FGrid.LayerChanged(Box);
+    const QFontMetrics Metrics(FFont);
+    FPainter.setFont(FFont);
+    FPainter.setPen(FInk);
+    FPainter.drawText(QRect(X, Y, Metrics.horizontalAdvance(Text) + 2, Metrics.height()),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Text);
 }
 
-TStringGrid::TStringGrid(QWidget* Parent) : QAbstractScrollArea(Parent), FCanvas(*this) {
+void TKeptLayer::DropOutside(int ColCount, int RowCount) {
+    std::erase_if(FCells, [&](const auto& Item) {
+        return Item.first.first >= ColCount || Item.first.second >= RowCount;
+    });
+}
+
+const TKeptLayer::TCell* TKeptLayer::Find(TKey Cell) const {
+    const auto It = FCells.find(Cell);
+    return It == FCells.end() ? nullptr : &It->second;
+}
+
+QRect TSelection::Range() const {
+    return {QPoint(std::min(FarEnd.first, Current.first), std::min(FarEnd.second, Current.second)),
+            QPoint(std::max(FarEnd.first, Current.first), std::max(FarEnd.second, Current.second))};
+}
+
+bool TDoublePressFilter::IsSecondPress(quint64 Timestamp, QPoint Pos) {
+    const bool Second =
+        FHavePress && !FLastWasSecond &&
+        Timestamp - FLastTime <= static_cast<quint64>(QApplication::doubleClickInterval()) &&
+        (Pos - FLastPos).manhattanLength() <= QApplication::startDragDistance();
+    FHavePress = true;
+    FLastWasSecond = Second;
+    FLastTime = Timestamp;
+    FLastPos = Pos;
+    return Second;
+}
+
+void TStringGrid::TKeptCanvas::FillRect(const TRect& Rect) {
+    if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) {
+        return;
+    }
+    const TCellRange Range = FGrid.CellsIn(ToQRect(Rect));
+    for (int R = Range.R0; R <= Range.R1; ++R) {
+        for (int C = Range.C0; C <= Range.C1; ++C) {
+            FGrid.FKept.Fill({C, R}, FBrush);
+            FGrid.UpdateCell({C, R});
+        }
+    }
+}
+
+void TStringGrid::TKeptCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
+    TCell Cell;
+    if (!FGrid.CellAt(QPoint(X, Y) - FGrid.Offset(), Cell)) {
+        return;
+    }
+    FGrid.FKept.SetText(Cell, QString::fromStdString(Text));
+    FGrid.UpdateCell(Cell);
+}
+
+TStringGrid::TStringGrid(QWidget* Parent) : QAbstractScrollArea(Parent), FKeptCanvas(*this) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAutoFillBackground(false);
-    horizontalScrollBar()->setSingleStep(Pitch);
-    verticalScrollBar()->setSingleStep(Pitch);
-    ResetLayer();
+    horizontalScrollBar()->setSingleStep(Pitch());
+    verticalScrollBar()->setSingleStep(Pitch());
     UpdateScrollBars();
 }
 
@@ -91,16 +121,17 @@ void TStringGrid::ChangeCount(int& Counted, int Count) {
     }
     Counted = Count;
     DropTextsOutside();
-    FAnchor = {std::min(FAnchor.first, FColCount - 1), std::min(FAnchor.second, FRowCount - 1)};
-    ResetLayer();
+    FKept.Clear();
+    TCell& Far = FSelection.FarEnd;
+    Far = {std::min(Far.first, FColCount - 1), std::min(Far.second, FRowCount - 1)};
     UpdateScrollBars();
-    const TCell Inside{std::min(FCurrent.first, FColCount - 1),
-                       std::min(FCurrent.second, FRowCount - 1)};
-    if (Inside != FCurrent) {
+    const TCell Current = FSelection.Current;
+    const TCell Inside{std::min(Current.first, FColCount - 1),
+                       std::min(Current.second, FRowCount - 1)};
+    if (Inside != Current) {
         bool CanSelect = true;
         emit SelectCell(Inside.first, Inside.second, CanSelect);
-        FCurrent = Inside;
-        FAnchor = Inside;
+        FSelection = {Inside, Inside};
     }
     viewport()->update();
 }
@@ -125,18 +156,15 @@ void TStringGrid::SetCells(int ACol, int ARow, const QString& Text) {
         return;
     }
     const auto It = FTexts.find({ACol, ARow});
-    const bool Same = It == FTexts.end() ? Text.isEmpty() : It->second == Text;
-    if (Same && !FLayerUsed) {
-        return; // nothing would look different
+    if (It == FTexts.end() ? Text.isEmpty() : It->second == Text) {
+        return;
     }
     if (Text.isEmpty()) {
-        FTexts.erase({ACol, ARow});
+        FTexts.erase(It);
     } else {
         FTexts[{ACol, ARow}] = Text;
     }
-    // The cell is drawn afresh: whatever was painted over it goes.
-    EraseLayer(CellQRect(ACol, ARow));
-    viewport()->update(CellQRect(ACol, ARow).translated(-Offset()));
+    UpdateCell({ACol, ARow});
 }
 
 void TStringGrid::ClearColumn(int ACol) {
@@ -147,19 +175,12 @@ void TStringGrid::ClearColumn(int ACol) {
     for (int R = FRowCount - 1; R >= 0; --R) {
         FTexts.erase({ACol, R});
     }
-    const QRect Column(ACol * Pitch, 0, CellSize, FRowCount * Pitch);
-    EraseLayer(Column);
+    const QRect Column(ACol * Pitch(), 0, FCellSize, FRowCount * Pitch());
     viewport()->update(Column.translated(-Offset()));
 }
 
-QRect TStringGrid::Selection() const {
-    return QRect(
-        QPoint(std::min(FAnchor.first, FCurrent.first), std::min(FAnchor.second, FCurrent.second)),
-        QPoint(std::max(FAnchor.first, FCurrent.first), std::max(FAnchor.second, FCurrent.second)));
-}
-
 QRect TStringGrid::CellQRect(int ACol, int ARow) const {
-    return {ACol * Pitch, ARow * Pitch, CellSize, CellSize};
+    return {ACol * Pitch(), ARow * Pitch(), FCellSize, FCellSize};
 }
 
 QRect TStringGrid::VisibleCellRect(int ACol, int ARow) const {
@@ -178,35 +199,27 @@ std::string TStringGrid::CellText(std::int32_t ACol, std::int32_t ARow) const {
     return Cells(ACol, ARow).toStdString();
 }
 
+void TStringGrid::MazeChanged() {
+    FKept.Clear();
+    viewport()->update();
+}
+
+void TStringGrid::DropPaintedLayer() {
+    for (const auto& Item : FKept.Cells()) {
+        UpdateCell(Item.first);
+    }
+    FKept.Clear();
+}
+
 void TStringGrid::Repaint() {
-    ResetLayer();
     viewport()->repaint();
-}
-
-void TStringGrid::ResetLayer() {
-    // In device pixels, so the painted way stays sharp on high-density screens.
-    const qreal Ratio = devicePixelRatioF();
-    const QSize Size(std::max(1, FColCount * Pitch), std::max(1, FRowCount * Pitch));
-    if (FLayer.deviceIndependentSize().toSize() != Size || FLayer.devicePixelRatio() != Ratio) {
-        FLayer = QImage(Size * Ratio, QImage::Format_ARGB32_Premultiplied);
-        FLayer.setDevicePixelRatio(Ratio);
+    if (FSelecting) {
+        FRepaintedWhileSelecting = true;
     }
-    FLayer.fill(Qt::transparent);
-    FLayerUsed = false;
 }
 
-void TStringGrid::EraseLayer(const QRect& ContentRect) {
-    if (!FLayerUsed) {
-        return;
-    }
-    QPainter Layer(&FLayer);
-    Layer.setCompositionMode(QPainter::CompositionMode_Clear);
-    Layer.fillRect(ContentRect, Qt::transparent);
-}
-
-void TStringGrid::LayerChanged(const QRect& ContentRect) {
-    FLayerUsed = true;
-    viewport()->update(ContentRect.translated(-Offset()));
+void TStringGrid::UpdateCell(TCell Cell) {
+    viewport()->update(CellQRect(Cell.first, Cell.second).translated(-Offset()));
 }
 
 QPoint TStringGrid::Offset() const {
@@ -215,17 +228,28 @@ QPoint TStringGrid::Offset() const {
 
 void TStringGrid::UpdateScrollBars() {
     const QSize Area = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, FColCount * Pitch - Area.width()));
-    verticalScrollBar()->setRange(0, std::max(0, FRowCount * Pitch - Area.height()));
-    horizontalScrollBar()->setPageStep(std::max(Pitch, Area.width()));
-    verticalScrollBar()->setPageStep(std::max(Pitch, Area.height()));
+    horizontalScrollBar()->setRange(0, std::max(0, FColCount * Pitch() - Area.width()));
+    verticalScrollBar()->setRange(0, std::max(0, FRowCount * Pitch() - Area.height()));
+    horizontalScrollBar()->setPageStep(std::max(Pitch(), Area.width()));
+    verticalScrollBar()->setPageStep(std::max(Pitch(), Area.height()));
 }
 
 int TStringGrid::FullyVisibleRows() const {
-    return std::max(1, viewport()->height() / Pitch);
+    return std::max(1, viewport()->height() / Pitch());
 }
 int TStringGrid::FullyVisibleCols() const {
-    return std::max(1, viewport()->width() / Pitch);
+    return std::max(1, viewport()->width() / Pitch());
+}
+
+TStringGrid::TCellRange TStringGrid::CellsIn(const QRect& ContentRect) const {
+    return {std::max(0, ContentRect.left() / Pitch()),
+            std::min(FColCount - 1, ContentRect.right() / Pitch()),
+            std::max(0, ContentRect.top() / Pitch()),
+            std::min(FRowCount - 1, ContentRect.bottom() / Pitch())};
+}
+
+const TSelection& TStringGrid::PaintedSelection() const {
+    return FSelecting ? *FSelecting : FSelection;
 }
 
 void TStringGrid::paintEvent(QPaintEvent* Event) {
@@ -233,73 +257,116 @@ void TStringGrid::paintEvent(QPaintEvent* Event) {
     P.fillRect(Event->rect(), palette().color(QPalette::Base));
     const QPoint Off = Offset();
     P.translate(-Off);
-    const QRect Dirty = Event->rect().translated(Off);
-    const int C0 = std::max(0, Dirty.left() / Pitch);
-    const int C1 = std::min(FColCount - 1, Dirty.right() / Pitch);
-    const int R0 = std::max(0, Dirty.top() / Pitch);
-    const int R1 = std::min(FRowCount - 1, Dirty.bottom() / Pitch);
-    const QRect Selected = Selection();
+    const TCellRange Range = CellsIn(Event->rect().translated(Off));
+    PaintLines(P, Range);
+    PaintCells(P, Range);
+    PaintKeptLayer(P, Range);
+    PaintFocus(P);
+}
 
+void TStringGrid::PaintLines(QPainter& P, const TCellRange& Range) const {
+    const int Top = Range.R0 * Pitch();
+    const int Bottom = (Range.R1 + 1) * Pitch() - 1;
+    const int Left = Range.C0 * Pitch();
+    const int Right = (Range.C1 + 1) * Pitch() - 1;
     P.setPen(GridLineColor);
-    for (int C = C0; C <= C1; ++C) {
-        P.drawLine(C * Pitch + CellSize, R0 * Pitch, C * Pitch + CellSize, (R1 + 1) * Pitch - 1);
+    for (int C = Range.C0; C <= Range.C1; ++C) {
+        P.drawLine(C * Pitch() + FCellSize, Top, C * Pitch() + FCellSize, Bottom);
     }
-    for (int R = R0; R <= R1; ++R) {
-        P.drawLine(C0 * Pitch, R * Pitch + CellSize, (C1 + 1) * Pitch - 1, R * Pitch + CellSize);
+    for (int R = Range.R0; R <= Range.R1; ++R) {
+        P.drawLine(Left, R * Pitch() + FCellSize, Right, R * Pitch() + FCellSize);
     }
+}
 
-    FCanvas.FPainter = &P;
-    for (int R = R0; R <= R1; ++R) {
-        for (int C = C0; C <= C1; ++C) {
+void TStringGrid::PaintCells(QPainter& P, const TCellRange& Range) {
+    const QRect Selected = PaintedSelection().Range();
+    const QFont Font = font();
+    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
+    for (int R = Range.R0; R <= Range.R1; ++R) {
+        for (int C = Range.C0; C <= Range.C1; ++C) {
             const QRect Rect = CellQRect(C, R);
-            const bool IsSelected = Selected.contains(C, R);
             // The toolkit's own look first; an owner-draw handler paints over it.
-            FCanvas.Brush = palette().color(IsSelected ? QPalette::Highlight : QPalette::Base);
-            FCanvas.FillRect(Rect);
-            FCanvas.TextOut(Rect.left() + 2, Rect.top() + 2, Cells(C, R));
-            emit DrawCell(C, R, Rect, FCanvas);
+            Canvas.SetBrushColor(
+                palette().color(Selected.contains(C, R) ? QPalette::Highlight : QPalette::Base));
+            Canvas.FillRect(Rect);
+            Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Cells(C, R));
+            emit DrawCell(C, R, Rect, Canvas);
         }
     }
-    FCanvas.FPainter = nullptr;
+}
 
-    if (FLayerUsed) {
-        const qreal Ratio = FLayer.devicePixelRatio();
-        P.drawImage(QRectF(Dirty), FLayer,
-                    QRectF(Dirty.x() * Ratio, Dirty.y() * Ratio, Dirty.width() * Ratio,
-                           Dirty.height() * Ratio));
+void TStringGrid::PaintKeptLayer(QPainter& P, const TCellRange& Range) const {
+    if (FKept.IsEmpty()) {
+        return;
     }
-    if (hasFocus()) {
-        // Inverted dots stay visible on black walls and white cells alike.
-        P.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        QPen Dots(Qt::white, 1, Qt::DotLine);
-        P.setPen(Dots);
-        P.setBrush(Qt::NoBrush);
-        P.drawRect(CellQRect(FCurrent.first, FCurrent.second).adjusted(0, 0, -1, -1));
+    const QFont Font = font();
+    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
+    for (int R = Range.R0; R <= Range.R1; ++R) {
+        for (int C = Range.C0; C <= Range.C1; ++C) {
+            if (const TKeptLayer::TCell* Kept = FKept.Find({C, R})) {
+                const QRect Rect = CellQRect(C, R);
+                Canvas.SetBrushColor(Kept->Fill);
+                Canvas.FillRect(Rect);
+                Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Kept->Text);
+            }
+        }
     }
+}
+
+void TStringGrid::PaintFocus(QPainter& P) const {
+    if (!hasFocus()) {
+        return;
+    }
+    const TCell Current = PaintedSelection().Current;
+    // Inverted dots stay visible on black walls and white cells alike.
+    P.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    P.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    P.setBrush(Qt::NoBrush);
+    P.drawRect(CellQRect(Current.first, Current.second).adjusted(0, 0, -1, -1));
 }
 
 bool TStringGrid::CellAt(const QPoint& ViewportPos, TCell& Cell) const {
     const QPoint Pos = ViewportPos + Offset();
-    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= FColCount * Pitch ||
-        Pos.y() >= FRowCount * Pitch) {
+    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= FColCount * Pitch() ||
+        Pos.y() >= FRowCount * Pitch()) {
         return false;
     }
-    Cell = {Pos.x() / Pitch, Pos.y() / Pitch};
+    Cell = {Pos.x() / Pitch(), Pos.y() / Pitch()};
     return true;
 }
 
 void TStringGrid::MoveCurrent(TCell Cell, bool Extend) {
+    const TSelection Before = FSelection;
+    const TSelection After{Cell, Extend ? FSelection.FarEnd : Cell};
     bool CanSelect = true;
+    FSelecting = After;
+    FRepaintedWhileSelecting = false;
     emit SelectCell(Cell.first, Cell.second, CanSelect);
+    FSelecting.reset();
+    const bool Painted = FRepaintedWhileSelecting;
     if (!CanSelect) {
+        if (Painted) {
+            // That repaint showed the selection that is now not made.
+            UpdateSelectionChange(After, Before);
+        }
         return;
     }
-    FCurrent = Cell;
-    if (!Extend) {
-        FAnchor = Cell;
+    FSelection = After;
+    if (!Painted) {
+        UpdateSelectionChange(Before, After);
     }
     ScrollIntoView(Cell);
-    viewport()->update();
+}
+
+void TStringGrid::UpdateSelectionChange(const TSelection& Before, const TSelection& After) {
+    if (Before == After) {
+        return;
+    }
+    for (const QRect& Range : {Before.Range(), After.Range()}) {
+        const QRect Content(CellQRect(Range.left(), Range.top()).topLeft(),
+                            CellQRect(Range.right(), Range.bottom()).bottomRight());
+        viewport()->update(Content.translated(-Offset()));
+    }
 }
 
 void TStringGrid::ScrollIntoView(TCell Cell) {
@@ -323,28 +390,20 @@ void TStringGrid::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton) {
         return;
     }
-    // Some platforms deliver the second press of a double click as a press too; it edits nothing.
     const QPoint Pos = Event->position().toPoint();
-    const bool Second =
-        FHavePress && !FLastWasSecond &&
-        Event->timestamp() - FLastPressTime <=
-            static_cast<quint64>(QApplication::doubleClickInterval()) &&
-        (Pos - FLastPressPos).manhattanLength() <= QApplication::startDragDistance();
-    FHavePress = true;
-    FLastWasSecond = Second;
-    FLastPressTime = Event->timestamp();
-    FLastPressPos = Pos;
-    if (Second) {
+    // Some platforms deliver the second press of a double click as a press too; it edits nothing.
+    if (FPresses.IsSecondPress(Event->timestamp(), Pos)) {
         return;
     }
     TCell Cell;
-    if (!CellAt(Event->position().toPoint(), Cell)) {
+    if (!CellAt(Pos, Cell)) {
         return;
     }
     if (Event->modifiers() & Qt::ShiftModifier) {
         // Shift only stretches the selection from the current cell.
-        FAnchor = Cell;
-        viewport()->update();
+        const TSelection Before = FSelection;
+        FSelection.FarEnd = Cell;
+        UpdateSelectionChange(Before, FSelection);
         return;
     }
     FDragging = true;
@@ -357,10 +416,9 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* Event) {
         !CellAt(Event->position().toPoint(), Cell)) {
         return;
     }
-    if (Cell != FAnchor) {
-        FAnchor = Cell;
-        viewport()->update();
-    }
+    const TSelection Before = FSelection;
+    FSelection.FarEnd = Cell;
+    UpdateSelectionChange(Before, FSelection);
 }
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent* Event) {
@@ -377,20 +435,20 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
 void TStringGrid::keyPressEvent(QKeyEvent* Event) {
     const bool Ctrl = Event->modifiers() & Qt::ControlModifier;
     const bool Shift = Event->modifiers() & Qt::ShiftModifier;
-    int C = FCurrent.first;
-    int R = FCurrent.second;
-    const int TopRow = verticalScrollBar()->value() / Pitch;
+    int C = Col();
+    int R = Row();
+    const int TopRow = verticalScrollBar()->value() / Pitch();
     switch (Event->key()) {
     case Qt::Key_Up:
         if (Ctrl) {
-            verticalScrollBar()->setValue(verticalScrollBar()->value() - Pitch);
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - Pitch());
             return;
         }
         --R;
         break;
     case Qt::Key_Down:
         if (Ctrl) {
-            verticalScrollBar()->setValue(verticalScrollBar()->value() + Pitch);
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + Pitch());
             return;
         }
         ++R;
@@ -424,7 +482,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     const TCell Target{std::clamp(C, 0, FColCount - 1), std::clamp(R, 0, FRowCount - 1)};
-    if (Target != FCurrent) {
+    if (Target != FSelection.Current) {
         MoveCurrent(Target, Shift);
     }
 }
@@ -438,12 +496,12 @@ void TStringGrid::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-void TStringGrid::focusInEvent(QFocusEvent* Event) {
-    QAbstractScrollArea::focusInEvent(Event);
-    viewport()->update();
+// Only the focus rectangle changes with the focus: the rest of the grid and its scroll bars keep
+// what they show (the base class would repaint the whole widget).
+void TStringGrid::focusInEvent(QFocusEvent*) {
+    UpdateCell(FSelection.Current);
 }
 
-void TStringGrid::focusOutEvent(QFocusEvent* Event) {
-    QAbstractScrollArea::focusOutEvent(Event);
-    viewport()->update();
+void TStringGrid::focusOutEvent(QFocusEvent*) {
+    UpdateCell(FSelection.Current);
 }

@@ -12,8 +12,11 @@ class TRecordingGrid : public TPaintGrid, public TPaintCanvas, public TMessageOu
 public:
     explicit TRecordingGrid(const TMazeText& Maze) : FMaze(Maze) {}
 
+    static constexpr std::int32_t CellSize = 10;
+    static constexpr std::int32_t Pitch = CellSize + 1;
+
     TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
-        return {ACol * 11, ARow * 11, ACol * 11 + 10, ARow * 11 + 10};
+        return {ACol * Pitch, ARow * Pitch, ACol * Pitch + CellSize, ARow * Pitch + CellSize};
     }
     std::string CellText(std::int32_t ACol, std::int32_t ARow) const override;
     TPaintCanvas& Canvas() override { return *this; }

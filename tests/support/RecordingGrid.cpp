@@ -21,7 +21,7 @@ void TRecordingGrid::SetBrushColor(TColor Color) {
 void TRecordingGrid::FillRect(const TRect& Rect) {
     Log.push_back("fill " + std::to_string(Rect.Left) + "," + std::to_string(Rect.Top) + "," +
                   std::to_string(Rect.Right) + "," + std::to_string(Rect.Bottom));
-    Fills.push_back({{Rect.Top / 11, Rect.Left / 11}, FBrush});
+    Fills.push_back({{Rect.Top / Pitch, Rect.Left / Pitch}, FBrush});
 }
 
 void TRecordingGrid::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {

@@ -1,0 +1,33 @@
+// Names, style and locale of the application, set in one place.
+#include "Application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+
+void PrepareLocale() {
+    std::setlocale(LC_ALL, "");
+    const char* Codeset = nl_langinfo(CODESET);
+    if (Codeset != nullptr &&
+        (std::strcmp(Codeset, "UTF-8") == 0 || std::strcmp(Codeset, "utf8") == 0)) {
+        return;
+    }
+    // Only the character type changes; messages, numbers and dates keep the user's choice.
+    // LC_ALL, when set, overrides every category, so it is the one to change then.
+    const char* All = std::getenv("LC_ALL");
+    ::setenv(All != nullptr && *All != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
+}
+
+void SetUpApplication() {
+    QCoreApplication::setApplicationName("prokhodchik");
+    QCoreApplication::setOrganizationName("prokhodchik");
+    QCoreApplication::setApplicationVersion(PROKH_VERSION);
+    QGuiApplication::setApplicationDisplayName("Проходчик");
+    QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
+    QApplication::setStyle("Fusion");
+}
