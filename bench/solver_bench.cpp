@@ -155,10 +155,80 @@ void BM_FlatZeroOneBfs(benchmark::State& State) {
     SetCounters(State, N);
 }
 
-#define SIDES Arg(50)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_FindExit)->SIDES;
-BENCHMARK(BM_BoostDijkstra)->SIDES;
-BENCHMARK(BM_FlatZeroOneBfs)->SIDES;
+// The same layered order as the wave, on flat arrays with vectors as queues: free cells of the
+// current layer first in, first out; touched walls wait, in order, for the next layer.
+void BM_FlatLayeredFifoBfs(benchmark::State& State) {
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const TMatr& Map = MazeOfSide(N);
+    const std::int32_t W = N + 2;
+    for (auto _ : State) {
+        std::vector<std::int8_t> Cell(static_cast<std::size_t>(W) * static_cast<std::size_t>(W),
+                                      -1);
+        for (std::int32_t R = 0; R < N; ++R) {
+            for (std::int32_t C = 0; C < N; ++C) {
+                Cell[static_cast<std::size_t>((R + 1) * W + C + 1)] = static_cast<std::int8_t>(
+                    Map[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
+            }
+        }
+        std::vector<std::int32_t> Wave(Cell.size(), 0);
+        const std::int32_t From = W + 1;
+        const std::int32_t To = N * W + N;
+        std::vector<std::int32_t> Queue{From};
+        std::vector<std::int32_t> Walls;
+        Wave[static_cast<std::size_t>(From)] = 1;
+        const std::int32_t Step[4] = {-1, 1, -W, W};
+        std::size_t Head = 0;
+        while (Wave[static_cast<std::size_t>(To)] <= 0) {
+            if (Head == Queue.size()) {
+                if (Walls.empty()) {
+                    break;
+                }
+                Queue.swap(Walls);
+                Walls.clear();
+                Head = 0;
+                for (const std::int32_t V : Queue) {
+                    Wave[static_cast<std::size_t>(V)] = -Wave[static_cast<std::size_t>(V)];
+                }
+            }
+            const std::int32_t V = Queue[Head++];
+            const std::int32_t Next = Wave[static_cast<std::size_t>(V)] + 1;
+            for (const std::int32_t S : Step) {
+                const auto B = static_cast<std::size_t>(V + S);
+                if (Wave[B] != 0 || Cell[B] < 0) {
+                    continue;
+                }
+                if (Cell[B] == 0) {
+                    Wave[B] = Next;
+                    Queue.push_back(V + S);
+                } else {
+                    Wave[B] = -Next;
+                    Walls.push_back(V + S);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(Wave.data());
+    }
+    SetCounters(State, N);
+}
+
+// Registered side by side, so that each size's four runs follow one another in time and share the
+// machine's state; --benchmark_enable_random_interleaving mixes repetitions too.
+void RegisterBySide() {
+    for (const std::int64_t Side : {50, 200, 1000, 2000}) {
+        benchmark::RegisterBenchmark("BM_FindExit", BM_FindExit)
+            ->Arg(Side)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_BoostDijkstra", BM_BoostDijkstra)
+            ->Arg(Side)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_FlatZeroOneBfs", BM_FlatZeroOneBfs)
+            ->Arg(Side)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_FlatLayeredFifoBfs", BM_FlatLayeredFifoBfs)
+            ->Arg(Side)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
 
 // Prints the usual table, then ns per cell side by side with the ratios to the other two.
 class TRatioReporter : public benchmark::ConsoleReporter {
@@ -181,17 +251,18 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%6s %14s %14s %14s %12s %12s\n", "side", "FindExit ns/c", "Boost ns/c",
-                    "0-1 BFS ns/c", "vs floor", "vs Boost");
+        std::printf("\n%6s %13s %13s %13s %13s %10s %10s %10s\n", "side", "FindExit ns/c",
+                    "Boost ns/c", "0-1 BFS ns/c", "FIFO BFS ns/c", "vs 0-1", "vs FIFO", "vs Boost");
         for (const auto& [Side, Row] : FTable) {
-            if (Row.size() < 3) {
+            if (Row.size() < 4) {
                 continue; // a filtered run: nothing to compare
             }
             const double Ours = Row.at("BM_FindExit");
             const double Lib = Row.at("BM_BoostDijkstra");
             const double Floor = Row.at("BM_FlatZeroOneBfs");
-            std::printf("%6d %14.2f %14.2f %14.2f %11.2fx %11.2fx\n", Side, Ours, Lib, Floor,
-                        Ours / Floor, Ours / Lib);
+            const double Fifo = Row.at("BM_FlatLayeredFifoBfs");
+            std::printf("%6d %13.2f %13.2f %13.2f %13.2f %9.2fx %9.2fx %9.2fx\n", Side, Ours, Lib,
+                        Floor, Fifo, Ours / Floor, Ours / Fifo, Ours / Lib);
         }
     }
 
@@ -202,6 +273,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    RegisterBySide();
     benchmark::Initialize(&argc, argv);
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);

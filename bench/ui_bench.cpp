@@ -1,16 +1,25 @@
-// Times what a user waits for on a 50 x 50 maze, against a frame budget of 16 ms.
+// Times what a user waits for on a 50 x 50 maze, against a frame budget of 16 ms, beside a bare
+// Qt window doing the least a program could.
 #include "Application.h"
+#include "ProgramIcon.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
 #include <QTest>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +32,60 @@ struct TSilent final : TMessageOut {
     void ShowMessage(const std::string&) override {}
 };
 
+// Counts the paints a widget receives, so a benchmark can wait for the pixels.
+struct TPaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* Event) override {
+        Paints += Event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int Paints = 0;
+};
+
+// A press and a release sent to the window as the platform sends them, then the event loop run
+// until the widget has painted and its pixels have gone to the screen.
+void ClickThroughTheLoop(QWidget* Target, QPoint At, TPaintCounter& Counter) {
+    QWindow* Handle = Target->window()->windowHandle();
+    const QPoint InWindow = Handle->mapFromGlobal(Target->mapToGlobal(At));
+    Counter.Paints = 0;
+    QTest::mousePress(Handle, Qt::LeftButton, Qt::NoModifier, InWindow);
+    QTest::mouseRelease(Handle, Qt::LeftButton, Qt::NoModifier, InWindow);
+    while (Counter.Paints == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents); // the flush after the paint
+}
+
 void RandomMaze() {
     Window->rg_inputtype->SetItemIndex(itAtRandom);
     Window->rg_inputtypeClick();
 }
+
+// What a plain Qt program would write: a grid of cells, a click toggles one and repaints.
+class TBareGrid : public QWidget {
+public:
+    TBareGrid() : FWalls(50 * 50, false) { resize(322, 433); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter P(this);
+        P.fillRect(rect(), QColor(192, 192, 192));
+        for (int R = 0; R * 11 < height() && R < 50; ++R) {
+            for (int C = 0; C * 11 < width() && C < 50; ++C) {
+                P.fillRect(C * 11, R * 11, 10, 10,
+                           FWalls[static_cast<std::size_t>(R * 50 + C)] ? Qt::black : Qt::white);
+            }
+        }
+    }
+    void mousePressEvent(QMouseEvent* Event) override {
+        const QPoint Pos = Event->position().toPoint();
+        const auto Index = static_cast<std::size_t>(Pos.y() / 11 * 50 + Pos.x() / 11);
+        FWalls[Index] = !FWalls[Index];
+        update();
+    }
+
+private:
+    std::vector<bool> FWalls;
+};
 
 void BM_FullRepaint(benchmark::State& State) {
     RandomMaze();
@@ -36,12 +95,30 @@ void BM_FullRepaint(benchmark::State& State) {
     }
 }
 
-void BM_ClickEditToRepaintedGrid(benchmark::State& State) {
+void BM_ClickEditToPaintedPixels(benchmark::State& State) {
     RandomMaze();
     Window->rg_components->SetItemIndex(cmWall);
+    TPaintCounter Counter;
+    Window->SG_Map->viewport()->installEventFilter(&Counter);
     const QPoint Cell = Window->SG_Map->VisibleCellRect(3, 3).center();
     for (auto _ : State) {
-        QTest::mouseClick(Window->SG_Map->viewport(), Qt::LeftButton, Qt::NoModifier, Cell);
+        ClickThroughTheLoop(Window->SG_Map->viewport(), Cell, Counter);
+    }
+    Window->SG_Map->viewport()->removeEventFilter(&Counter);
+}
+
+void BM_BareWindowToggleToPaintedPixels(benchmark::State& State) {
+    TBareGrid Bare;
+    Bare.move(Window->SG_Map->mapToGlobal(QPoint(0, 0)));
+    Bare.show();
+    if (!QTest::qWaitForWindowExposed(&Bare)) {
+        State.SkipWithError("the bare window was never shown");
+        return;
+    }
+    TPaintCounter Counter;
+    Bare.installEventFilter(&Counter);
+    for (auto _ : State) {
+        ClickThroughTheLoop(&Bare, QPoint(38, 38), Counter);
     }
 }
 
@@ -56,24 +133,90 @@ void BM_FindExitWithPainting(benchmark::State& State) {
     RandomMaze();
     TSilent Silent;
     for (auto _ : State) {
+        Window->SG_Map->DropPaintedLayer();
         FindExit(*Window->SG_Map, Map, 10, MaxSize, StartPos, FinishPos, Silent);
         Window->SG_Map->viewport()->repaint(); // the frame that shows the way
     }
 }
 
+// A child process of this benchmark that starts the application, shows one window, waits for its
+// first painted frame and exits: the program's own window or a bare one.
+int RunChild(int argc, char** argv, bool Bare) {
+    PrepareLocale();
+    QApplication App(argc, argv);
+    SetUpApplication();
+    std::unique_ptr<QWidget> Shown;
+    if (Bare) {
+        // One line of text, as any window has: the font set-up it needs is not ours to save.
+        Shown = std::make_unique<QWidget>();
+        Shown->resize(536, 453);
+        new QLabel("Проходчик", Shown.get());
+    } else {
+        QApplication::setWindowIcon(ProgramIcon());
+        Shown = std::make_unique<TForm1>();
+    }
+    TPaintCounter Counter;
+    Shown->installEventFilter(&Counter);
+    Shown->show();
+    while (Counter.Paints == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return 0;
+}
+
+// A whole process, from its start to its first painted frame and its exit.
+void StartUp(benchmark::State& State, const char* Mode) {
+    const QString Self = QCoreApplication::applicationFilePath();
+    for (auto _ : State) {
+        QProcess Child;
+        Child.start(Self, {QString::fromLatin1(Mode)});
+        if (!Child.waitForFinished(30000) || Child.exitCode() != 0) {
+            State.SkipWithError("the child did not start and stop");
+            return;
+        }
+    }
+}
+
+void BM_StartUpToPaintedWindow(benchmark::State& State) {
+    StartUp(State, "--child-window");
+}
+
+void BM_BareWindowStartUpToPaint(benchmark::State& State) {
+    StartUp(State, "--child-bare");
+}
+
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickEditToRepaintedGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickEditToPaintedPixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowToggleToPaintedPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomMaze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindExitWithPainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
+BENCHMARK(BM_BareWindowStartUpToPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->UseRealTime();
 
-// The usual table, then each benchmark as a share of one 16 ms frame.
+// The usual table, then each time as a share of one 16 ms frame; a coefficient of variation is
+// a ratio, so it is given as one.
 class TBudgetReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& R : Runs) {
+            // The function's name alone, so the ratios below find it whatever the run's options.
+            std::string Name = R.run_name.function_name;
+            if (R.run_type == Run::RT_Aggregate) {
+                Name += "_" + R.aggregate_name;
+            }
+            if (R.run_type == Run::RT_Aggregate && R.aggregate_unit == benchmark::kPercentage) {
+                FLines.push_back(R.benchmark_name() + ": " +
+                                 std::to_string(R.GetAdjustedRealTime() * 100.0) + " % spread");
+                continue;
+            }
             const double Ms =
                 R.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(R.time_unit);
+            FMs[Name] = Ms;
             FLines.push_back(R.benchmark_name() + ": " + std::to_string(Ms) + " ms, " +
                              std::to_string(100.0 * Ms / 16.0) + " % of a 16 ms frame");
         }
@@ -83,10 +226,26 @@ public:
         for (const std::string& Line : FLines) {
             std::printf("%s\n", Line.c_str());
         }
+        Ratio("click edit against the bare window's toggle", "BM_ClickEditToPaintedPixels",
+              "BM_BareWindowToggleToPaintedPixels");
+        Ratio("start-up against the bare window's", "BM_StartUpToPaintedWindow",
+              "BM_BareWindowStartUpToPaint");
     }
 
 private:
+    void Ratio(const char* What, const std::string& Ours, const std::string& Bare) {
+        for (const char* Suffix : {"", "_median"}) {
+            const auto A = FMs.find(Ours + Suffix);
+            const auto B = FMs.find(Bare + Suffix);
+            if (A != FMs.end() && B != FMs.end() && B->second > 0) {
+                std::printf("%s%s: %.2fx\n", What, *Suffix ? " (medians)" : "",
+                            A->second / B->second);
+            }
+        }
+    }
+
     std::vector<std::string> FLines;
+    std::map<std::string, double> FMs;
 };
 
 } // namespace
@@ -95,6 +254,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    if (argc == 2 && (std::strcmp(argv[1], "--child-window") == 0 ||
+                      std::strcmp(argv[1], "--child-bare") == 0)) {
+        return RunChild(argc, argv, std::strcmp(argv[1], "--child-bare") == 0);
+    }
+    PrepareLocale();
     QApplication App(argc, argv);
     SetUpApplication();
     benchmark::Initialize(&argc, argv);

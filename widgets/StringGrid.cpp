@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -265,32 +266,35 @@ void TStringGrid::paintEvent(QPaintEvent* Event) {
 }
 
 void TStringGrid::PaintLines(QPainter& P, const TCellRange& Range) const {
-    const int Top = Range.R0 * Pitch();
-    const int Bottom = (Range.R1 + 1) * Pitch() - 1;
-    const int Left = Range.C0 * Pitch();
-    const int Right = (Range.C1 + 1) * Pitch() - 1;
-    P.setPen(GridLineColor);
-    for (int C = Range.C0; C <= Range.C1; ++C) {
-        P.drawLine(C * Pitch() + FCellSize, Top, C * Pitch() + FCellSize, Bottom);
+    // The lines are what the cells leave uncovered: one fill under the cells is far cheaper than
+    // a stroked line per row and column.
+    if (Range.C0 > Range.C1 || Range.R0 > Range.R1) {
+        return;
     }
-    for (int R = Range.R0; R <= Range.R1; ++R) {
-        P.drawLine(Left, R * Pitch() + FCellSize, Right, R * Pitch() + FCellSize);
-    }
+    P.fillRect(QRect(QPoint(Range.C0 * Pitch(), Range.R0 * Pitch()),
+                     QPoint((Range.C1 + 1) * Pitch() - 1, (Range.R1 + 1) * Pitch() - 1)),
+               GridLineColor);
 }
 
 void TStringGrid::PaintCells(QPainter& P, const TCellRange& Range) {
     const QRect Selected = PaintedSelection().Range();
     const QFont Font = font();
     TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
+    // An owner-draw handler fills its whole cell, covering the toolkit's own look: that look is
+    // drawn only where no handler paints over it.
+    const bool OwnerDrawn = isSignalConnected(QMetaMethod::fromSignal(&TStringGrid::DrawCell));
+    const QColor Highlight = palette().color(QPalette::Highlight);
+    const QColor Base = palette().color(QPalette::Base);
     for (int R = Range.R0; R <= Range.R1; ++R) {
         for (int C = Range.C0; C <= Range.C1; ++C) {
             const QRect Rect = CellQRect(C, R);
-            // The toolkit's own look first; an owner-draw handler paints over it.
-            Canvas.SetBrushColor(
-                palette().color(Selected.contains(C, R) ? QPalette::Highlight : QPalette::Base));
+            if (OwnerDrawn) {
+                emit DrawCell(C, R, Rect, Canvas);
+                continue;
+            }
+            Canvas.SetBrushColor(Selected.contains(C, R) ? Highlight : Base);
             Canvas.FillRect(Rect);
             Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Cells(C, R));
-            emit DrawCell(C, R, Rect, Canvas);
         }
     }
 }
