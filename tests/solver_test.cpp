@@ -1,5 +1,6 @@
 // Tests of the queue, the bordered matrices and the layered wave search with its painting.
 #include "MazeText.h"
+#include "RandomMaze.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
 #include "Uqueue.h"
@@ -212,6 +213,50 @@ TEST(FindExit, InputOutsideItsContractShowsNothing) {
         FindExit(Grid, Maze.Map, 1, Bad.N, Bad.Start, Bad.Finish, Grid);
         EXPECT_TRUE(Grid.Log.empty());
         EXPECT_TRUE(Grid.Messages.empty());
+    }
+}
+
+TEST(MakeRandomMaze, SameSeedSameMazeAndAlwaysTwoFreePointsApart) {
+    int Walls = 0;
+    int Cells = 0;
+    for (std::uint32_t Seed = 1; Seed <= 200; ++Seed) {
+        const std::int32_t N = 2 + static_cast<std::int32_t>(Seed % 49);
+        std::mt19937 First(Seed);
+        std::mt19937 Again(Seed);
+        const TRandomMaze Maze = MakeRandomMaze(N, First);
+        const TRandomMaze Same = MakeRandomMaze(N, Again);
+        ASSERT_EQ(Maze.Map, Same.Map) << Seed;
+        ASSERT_EQ(Maze.Start, Same.Start);
+        ASSERT_EQ(Maze.Finish, Same.Finish);
+        ASSERT_EQ(Maze.Map.size(), At(N));
+        EXPECT_NE(Maze.Start, Maze.Finish);
+        for (const TCellPos P : {Maze.Start, Maze.Finish}) {
+            ASSERT_TRUE(P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N);
+            EXPECT_EQ(Maze.Map[At(P.Row)][At(P.Col)], 0);
+        }
+        for (const auto& Row : Maze.Map) {
+            ASSERT_EQ(Row.size(), At(N));
+            for (const std::int32_t Cell : Row) {
+                ASSERT_TRUE(Cell == 0 || Cell == 1);
+                Walls += Cell;
+                ++Cells;
+            }
+        }
+    }
+    // About half the cells are walls (the two points are always free).
+    EXPECT_NEAR(static_cast<double>(Walls) / Cells, 0.5, 0.02);
+    std::mt19937 Other(7);
+    std::mt19937 Seven(8);
+    EXPECT_NE(MakeRandomMaze(20, Other).Map, MakeRandomMaze(20, Seven).Map);
+}
+
+TEST(MakeRandomMaze, OneCellHoldsTheStartAlone) {
+    for (std::uint32_t Seed = 0; Seed < 10; ++Seed) {
+        std::mt19937 Random(Seed);
+        const TRandomMaze Maze = MakeRandomMaze(1, Random);
+        EXPECT_EQ(Maze.Map, (TMatr{{0}}));
+        EXPECT_EQ(Maze.Start, (TCellPos{0, 0}));
+        EXPECT_EQ(Maze.Finish, (TCellPos{-1, -1}));
     }
 }
 
