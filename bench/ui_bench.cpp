@@ -211,7 +211,7 @@ public:
             }
             if (R.run_type == Run::RT_Aggregate && R.aggregate_unit == benchmark::kPercentage) {
                 FLines.push_back(R.benchmark_name() + ": " +
-                                 std::to_string(R.GetAdjustedRealTime() * 100.0) + " % spread");
+                                 std::to_string(R.real_accumulated_time * 100.0) + " % spread");
                 continue;
             }
             const double Ms =
@@ -234,13 +234,14 @@ public:
 
 private:
     void Ratio(const char* What, const std::string& Ours, const std::string& Bare) {
-        for (const char* Suffix : {"", "_median"}) {
-            const auto A = FMs.find(Ours + Suffix);
-            const auto B = FMs.find(Bare + Suffix);
-            if (A != FMs.end() && B != FMs.end() && B->second > 0) {
-                std::printf("%s%s: %.2fx\n", What, *Suffix ? " (medians)" : "",
-                            A->second / B->second);
-            }
+        // With repetitions the medians speak for the runs; without, the one run does.
+        const bool Medians = FMs.contains(Ours + "_median") && FMs.contains(Bare + "_median");
+        const std::string Suffix = Medians ? "_median" : "";
+        const auto A = FMs.find(Ours + Suffix);
+        const auto B = FMs.find(Bare + Suffix);
+        if (A != FMs.end() && B != FMs.end() && B->second > 0) {
+            std::printf("%s%s: %.2fx\n", What, Medians ? " (medians)" : "",
+                        A->second / B->second);
         }
     }
 

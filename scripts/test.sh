@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
-ctest --preset fuzz
+ctest --preset fuzz -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
