@@ -240,8 +240,7 @@ private:
         const auto A = FMs.find(Ours + Suffix);
         const auto B = FMs.find(Bare + Suffix);
         if (A != FMs.end() && B != FMs.end() && B->second > 0) {
-            std::printf("%s%s: %.2fx\n", What, Medians ? " (medians)" : "",
-                        A->second / B->second);
+            std::printf("%s%s: %.2fx\n", What, Medians ? " (medians)" : "", A->second / B->second);
         }
     }
 
