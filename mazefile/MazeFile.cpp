@@ -51,21 +51,38 @@ std::string Utf8(char32_t C) {
 // How a found character reads in a message: quoted, and spelled out where it would not show.
 std::string Shown(char32_t C) {
     if (C == U' ') {
-        return "a space";
+        return "пробел";
     }
     if (C == U'\t') {
-        return "a tab";
+        return "табуляция";
     }
     if (C < 0x20 || C == 0x7F) {
         char Code[8];
         std::snprintf(Code, sizeof Code, "0x%02X", static_cast<unsigned>(C));
-        return std::string("the control character ") + Code;
+        return std::string("управляющий символ ") + Code;
     }
     return "'" + Utf8(C) + "'";
 }
 
-std::string Count(std::int64_t N, const char* One, const char* Many) {
-    return std::to_string(N) + " " + (N == 1 ? One : Many);
+// A number with its noun in the right Russian form: 1 клетка, 2 клетки, 5 клеток.
+std::string Count(std::int64_t N, const char* One, const char* Few, const char* Many) {
+    const std::int64_t Tens = N % 100;
+    const std::int64_t Units = N % 10;
+    const char* Word = Tens >= 11 && Tens <= 14   ? Many
+                       : Units == 1               ? One
+                       : Units >= 2 && Units <= 4 ? Few
+                                                  : Many;
+    return std::to_string(N) + " " + Word;
+}
+
+// "a row of N cells": after "из" the noun is genitive, singular only for one.
+std::string RowOf(std::int64_t N) {
+    return "строка из " + std::to_string(N) +
+           (N % 10 == 1 && N % 100 != 11 ? " клетки" : " клеток");
+}
+
+std::string Said(const std::string& Found, const std::string& Expected) {
+    return "найдено: " + Found + "; ожидалось: " + Expected;
 }
 
 // Decodes UTF-8 into lines, refusing anything that is not text.
@@ -82,8 +99,7 @@ std::vector<TLine> SplitLines(std::string_view Bytes) {
         auto NotText = [&] {
             char Code[8];
             std::snprintf(Code, sizeof Code, "0x%02X", B0);
-            Fail(Lines.back().Number, Column,
-                 std::string("found the byte ") + Code + ", expected text (UTF-8)");
+            Fail(Lines.back().Number, Column, Said(std::string("байт ") + Code, "текст (UTF-8)"));
         };
         if (B0 == '\n') {
             Lines.push_back({Lines.back().Number + 1, {}});
@@ -154,11 +170,11 @@ void Mark(TBuilt& Built, bool IsStart, std::int32_t Row, std::int32_t Col, std::
           std::int32_t Column) {
     TCellPos& Pos = IsStart ? Built.Maze.Start : Built.Maze.Finish;
     TCellPos& At = IsStart ? Built.StartAt : Built.FinishAt;
-    const char* Name = IsStart ? "start" : "finish";
     if (Pos.Row != -1) {
         Fail(Line, Column,
-             std::string("found a second ") + Name + ", expected one (the first is at line " +
-                 std::to_string(At.Row) + ", column " + std::to_string(At.Col) + ")");
+             Said(IsStart ? "второй старт" : "второй финиш",
+                  std::string("один (первый: строка ") + std::to_string(At.Row) + ", столбец " +
+                      std::to_string(At.Col) + ")"));
     }
     Pos = {Row, Col};
     At = {Line, Column};
@@ -177,9 +193,8 @@ void AddRow(TBuilt& Built, std::vector<std::int32_t> Cells, std::int32_t Line,
                                             ? (Columns.empty() ? 1 : Columns.back() + 1)
                                             : Columns[At(Maze.Cols)];
             Fail(Line, Column,
-                 "found a row of " + Count(Width, "cell", "cells") + ", expected " +
-                     std::to_string(Maze.Cols) + " like the first row (line " +
-                     std::to_string(Built.RowLines.front()) + ")");
+                 Said(RowOf(Width), std::to_string(Maze.Cols) + ", как в первой строке (строка " +
+                                        std::to_string(Built.RowLines.front()) + ")"));
         }
         // Editors trim trailing blanks: rows written with spaces are completed with free cells.
         if (Width < Maze.Cols) {
@@ -197,13 +212,12 @@ void AddRow(TBuilt& Built, std::vector<std::int32_t> Cells, std::int32_t Line,
     ++Maze.Rows;
     if (Maze.Rows > MaxFileSide) {
         Fail(Line, 1,
-             "found more than " + std::to_string(MaxFileSide) + " rows, expected at most " +
-                 std::to_string(MaxFileSide));
+             Said("больше " + std::to_string(MaxFileSide) + " строк",
+                  "не больше " + std::to_string(MaxFileSide)));
     }
     if (Width > MaxFileSide) {
         Fail(Line, Columns[At(MaxFileSide)],
-             "found a row of " + std::to_string(Width) + " cells, expected at most " +
-                 std::to_string(MaxFileSide));
+             Said(RowOf(Width), "не больше " + std::to_string(MaxFileSide)));
     }
 }
 
@@ -234,10 +248,10 @@ void ReadCharRows(TBuilt& Built, const std::vector<TLine>& Lines, std::size_t Fr
     for (std::size_t I = From; I < Lines.size() && !Dots; ++I) {
         Dots = Lines[I].Text.find(U'.') != std::u32string::npos;
     }
-    const std::string Expected = Native ? "# (wall), . (free), s (start) or f (finish)"
-                                        : std::string("# (wall), ") +
-                                              (Dots ? ". (free)" : "a space (free)") +
-                                              ", s, S or A (start), f, F, E, B or G (finish)";
+    const std::string Expected = Native ? "# (стена), . (свободно), s (старт) или f (финиш)"
+                                        : std::string("# (стена), ") +
+                                              (Dots ? ". (свободно)" : "пробел (свободно)") +
+                                              ", s, S или A (старт), f, F, E, B или G (финиш)";
     for (std::size_t I = From; I < Lines.size(); ++I) {
         const TLine& Line = Lines[I];
         std::vector<std::int32_t> Cells;
@@ -260,7 +274,7 @@ void ReadCharRows(TBuilt& Built, const std::vector<TLine>& Lines, std::size_t Fr
                 Mark(Built, false, Row, Col, Line.Number, Column);
                 Cells.push_back(Free);
             } else {
-                Fail(Line.Number, Column, "found " + Shown(C) + ", expected " + Expected);
+                Fail(Line.Number, Column, Said(Shown(C), Expected));
             }
             Columns.push_back(Column);
         }
@@ -273,26 +287,26 @@ std::int32_t ReadKey(const TLine& Line, std::u32string_view Key, std::int32_t Lo
                      std::int32_t High) {
     const std::u32string& T = Line.Text;
     const std::string Wanted = "'" + Utf8(Key[0]) + std::string(Key.begin() + 1, Key.end()) +
-                               " N' with N from " + std::to_string(Low) + " to " +
+                               " N', где N от " + std::to_string(Low) + " до " +
                                std::to_string(High);
     std::string Found;
     for (const char32_t C : T) {
         Found += Utf8(C);
     }
     if (T.size() <= Key.size() + 1 || T.compare(0, Key.size(), Key) != 0 || T[Key.size()] != U' ') {
-        Fail(Line.Number, 1, "found '" + Found + "', expected " + Wanted);
+        Fail(Line.Number, 1, Said("'" + Found + "'", Wanted));
     }
     std::int64_t Value = 0;
     for (std::size_t I = Key.size() + 1; I < T.size(); ++I) {
         if (T[I] < U'0' || T[I] > U'9') {
             Fail(Line.Number, static_cast<std::int32_t>(I + 1),
-                 "found " + Shown(T[I]) + " in '" + Found + "', expected " + Wanted);
+                 Said(Shown(T[I]) + " в '" + Found + "'", Wanted));
         }
         Value = std::min<std::int64_t>(Value * 10 + (T[I] - U'0'), 1LL << 40);
     }
     if (Value < Low || Value > High) {
         Fail(Line.Number, static_cast<std::int32_t>(Key.size() + 2),
-             "found " + std::to_string(Value) + ", expected " + Wanted);
+             Said(std::to_string(Value), Wanted));
     }
     return static_cast<std::int32_t>(Value);
 }
@@ -300,31 +314,32 @@ std::int32_t ReadKey(const TLine& Line, std::u32string_view Key, std::int32_t Lo
 void ReadNative(TBuilt& Built, const std::vector<TLine>& Lines) {
     const std::int32_t End = Lines.front().Number + 1;
     if (Lines.size() < 2) {
-        Fail(End, 1, "found the end of the file, expected 'size N'");
+        Fail(End, 1, Said("конец файла", "'size N'"));
     }
     const std::int32_t N = ReadKey(Lines[1], U"size", 1, MaxFileSide);
     if (Lines.size() < 3) {
-        Fail(Lines[1].Number + 1, 1, "found the end of the file, expected 'grenades K'");
+        Fail(Lines[1].Number + 1, 1, Said("конец файла", "'grenades K'"));
     }
     Built.Maze.Grenades = ReadKey(Lines[2], U"grenades", 0, 10);
     const auto Rows = static_cast<std::int64_t>(Lines.size()) - 3;
     if (Rows > N) {
         Fail(Lines[3 + At(N)].Number, 1,
-             "found a row past the " + Count(N, "row", "rows") + " the size gives, expected " +
-                 "the end of the file");
+             Said("строка сверх размера (" + std::to_string(N) + ")", "конец файла"));
     }
     ReadCharRows(Built, Lines, 3, true);
     if (Rows < N) {
         Fail(Lines.back().Number + 1, 1,
-             "found " + Count(Rows, "row", "rows") + ", expected " + std::to_string(N) +
-                 " as 'size " + std::to_string(N) + "' gives");
+             Said(Count(Rows, "строка", "строки", "строк"),
+                  std::to_string(N) + ", как сказано в 'size " + std::to_string(N) + "'"));
     }
     if (Built.Maze.Cols != N) {
         Fail(Built.RowLines.front(), 1,
-             "found rows of " + Count(Built.Maze.Cols, "cell", "cells") + ", expected " +
-                 std::to_string(N) + " as 'size " + std::to_string(N) + "' gives");
+             Said(RowOf(Built.Maze.Cols),
+                  std::to_string(N) + ", как сказано в 'size " + std::to_string(N) + "'"));
     }
 }
+
+const char* const DigitExpected = "цифра 0 (свободно), 1 (стена), 2 (старт) или 3 (финиш)";
 
 bool IsSeparator(char32_t C) {
     return C == U' ' || C == U'\t' || C == U',' || C == U';';
@@ -348,9 +363,7 @@ std::vector<TNumber> Numbers(const TLine& Line) {
             continue;
         }
         if (!IsDigit(T[I])) {
-            Fail(Line.Number, static_cast<std::int32_t>(I + 1),
-                 "found " + Shown(T[I]) +
-                     ", expected a digit 0 (free), 1 (wall), 2 (start) or 3 (finish)");
+            Fail(Line.Number, static_cast<std::int32_t>(I + 1), Said(Shown(T[I]), DigitExpected));
         }
         TNumber N{0, static_cast<std::int32_t>(I + 1), 0};
         for (; I < T.size() && IsDigit(T[I]); ++I) {
@@ -374,9 +387,7 @@ void ReadDigitRow(TBuilt& Built, const TLine& Line) {
         const auto Row = Built.Maze.Rows;
         const auto Col = static_cast<std::int32_t>(Cells.size());
         if (Digits != 1 || Value > 3) {
-            Fail(Line.Number, Column,
-                 "found '" + std::to_string(Value) +
-                     "', expected a digit 0 (free), 1 (wall), 2 (start) or 3 (finish)");
+            Fail(Line.Number, Column, Said("'" + std::to_string(Value) + "'", DigitExpected));
         }
         if (Value == 2 || Value == 3) {
             Mark(Built, Value == 2, Row, Col, Line.Number, Column);
@@ -392,9 +403,7 @@ void ReadDigitRow(TBuilt& Built, const TLine& Line) {
         for (std::size_t J = 0; J < Line.Text.size(); ++J) {
             const char32_t C = Line.Text[J];
             if (!IsDigit(C)) {
-                Fail(Line.Number, static_cast<std::int32_t>(J + 1),
-                     "found " + Shown(C) +
-                         ", expected a digit 0 (free), 1 (wall), 2 (start) or 3 (finish)");
+                Fail(Line.Number, static_cast<std::int32_t>(J + 1), Said(Shown(C), DigitExpected));
             }
             Cell(C - U'0', static_cast<std::int32_t>(J + 1), 1);
         }
@@ -428,8 +437,8 @@ void ReadDigits(TBuilt& Built, const std::vector<TLine>& Lines) {
         IsSize = Agrees || CannotBeRow;
         if (IsSize && RowsAfter != Rows) {
             Fail(Head.Number, First.front().Column,
-                 "found " + Count(RowsAfter, "row", "rows") + " after the size line, expected " +
-                     std::to_string(Rows) + " as it gives");
+                 Said(Count(RowsAfter, "строка", "строки", "строк") + " после строки размера",
+                      std::to_string(Rows) + ", как в ней сказано"));
         }
         if (IsSize) {
             for (std::size_t I = 1; I < Lines.size(); ++I) {
@@ -437,8 +446,7 @@ void ReadDigits(TBuilt& Built, const std::vector<TLine>& Lines) {
             }
             if (Built.Maze.Cols != Cols) {
                 Fail(Lines[1].Number, 1,
-                     "found rows of " + Count(Built.Maze.Cols, "cell", "cells") + ", expected " +
-                         std::to_string(Cols) + " as the size line gives");
+                     Said(RowOf(Built.Maze.Cols), std::to_string(Cols) + ", как в строке размера"));
             }
             return;
         }
@@ -477,27 +485,24 @@ void ReadBracketed(TBuilt& Built, const std::vector<TLine>& Lines) {
     auto Expect = [&](char32_t Wanted, const char* What) {
         const char32_t C = Peek();
         if (C != Wanted) {
-            Fail(LineNo(), Column(),
-                 std::string("found ") + (C == U'\0' ? "the end of the file" : Shown(C)) +
-                     ", expected " + What);
+            Fail(LineNo(), Column(), Said(C == U'\0' ? "конец файла" : Shown(C), What));
         }
         ++J;
     };
     Expect(U'[', "'['");
     if (Peek() == U']') {
-        Fail(LineNo(), Column(), "found an empty list, expected rows such as [0,1,0]");
+        Fail(LineNo(), Column(), Said("пустой список", "строки вида [0,1,0]"));
     }
     while (true) {
         const std::int32_t RowLine = LineNo();
-        Expect(U'[', "'[' opening a row");
+        Expect(U'[', "'[', открывающая строку");
         std::vector<std::int32_t> Cells;
         std::vector<std::int32_t> Columns;
         while (true) {
             const char32_t C = Peek();
             if (!IsDigit(C)) {
                 Fail(LineNo(), Column(),
-                     std::string("found ") + (C == U'\0' ? "the end of the file" : Shown(C)) +
-                         ", expected a digit 0 (free), 1 (wall), 2 (start) or 3 (finish)");
+                     Said(C == U'\0' ? "конец файла" : Shown(C), DigitExpected));
             }
             const std::int32_t At0 = Column();
             const std::int32_t Line0 = LineNo();
@@ -509,9 +514,7 @@ void ReadBracketed(TBuilt& Built, const std::vector<TLine>& Lines) {
                 ++Digits;
             }
             if (Digits != 1 || Value > 3) {
-                Fail(Line0, At0,
-                     "found '" + std::to_string(Value) +
-                         "', expected a digit 0 (free), 1 (wall), 2 (start) or 3 (finish)");
+                Fail(Line0, At0, Said("'" + std::to_string(Value) + "'", DigitExpected));
             }
             if (Value == 2 || Value == 3) {
                 Mark(Built, Value == 2, Built.Maze.Rows, static_cast<std::int32_t>(Cells.size()),
@@ -524,7 +527,7 @@ void ReadBracketed(TBuilt& Built, const std::vector<TLine>& Lines) {
                 ++J;
                 continue;
             }
-            Expect(U']', "',' or ']' closing the row");
+            Expect(U']', "',' или ']', закрывающая строку");
             break;
         }
         AddRow(Built, std::move(Cells), RowLine, std::move(Columns), false);
@@ -533,11 +536,11 @@ void ReadBracketed(TBuilt& Built, const std::vector<TLine>& Lines) {
             ++J;
             continue;
         }
-        Expect(U']', "',' or ']' closing the list");
+        Expect(U']', "',' или ']', закрывающая список");
         break;
     }
     if (Peek() != U'\0') {
-        Fail(LineNo(), Column(), "found " + Shown(Peek()) + " after the list, expected the end");
+        Fail(LineNo(), Column(), Said(Shown(Peek()) + " после списка", "конец файла"));
     }
 }
 
@@ -549,28 +552,26 @@ void PlaceMissingPoints(TBuilt& Built) {
         TCellPos Cell;
         const char* Where;
     };
-    const TCorner Corners[] = {{true, {0, 0}, "top-left"},
-                               {false, {Maze.Rows - 1, Maze.Cols - 1}, "bottom-right"}};
+    const TCorner Corners[] = {{true, {0, 0}, "левой верхней"},
+                               {false, {Maze.Rows - 1, Maze.Cols - 1}, "правой нижней"}};
     for (const TCorner& Corner : Corners) {
         TCellPos& Pos = Corner.IsStart ? Maze.Start : Maze.Finish;
         if (Pos.Row != -1) {
             continue;
         }
-        const char* Name = Corner.IsStart ? "start" : "finish";
+        const std::string Name = Corner.IsStart ? "старт" : "финиш";
+        const std::string Place = std::string(Corner.Where) + " клетке, куда ставится " + Name +
+                                  ", если файл его не называет";
         const std::int32_t Line = Built.RowLines[At(Corner.Cell.Row)];
         const std::int32_t Column = ColumnOf(Built, Corner.Cell.Row, Corner.Cell.Col);
         const TCellPos& Other = Corner.IsStart ? Maze.Finish : Maze.Start;
         if (Other == Corner.Cell) {
             Fail(Line, Column,
-                 std::string("found the ") + (Corner.IsStart ? "finish" : "start") + " on the " +
-                     Corner.Where + " cell, where the " + Name +
-                     " goes when the file names none; expected the " + Name + " marked");
+                 Said(std::string(Corner.IsStart ? "финиш" : "старт") + " в " + Place,
+                      "отмеченный " + Name));
         }
         if (Maze.Cells[At(Corner.Cell.Row)][At(Corner.Cell.Col)] == Wall) {
-            Fail(Line, Column,
-                 std::string("found a wall on the ") + Corner.Where + " cell, where the " + Name +
-                     " goes when the file names none; expected it free, or the " + Name +
-                     " marked");
+            Fail(Line, Column, Said("стена в " + Place, "свободная клетка или отмеченный " + Name));
         }
         Pos = Corner.Cell;
     }
@@ -582,7 +583,7 @@ std::string TMazeError::Describe() const {
     if (Line <= 0) {
         return Text;
     }
-    return "line " + std::to_string(Line) + ", column " + std::to_string(Column) + ": " + Text;
+    return "строка " + std::to_string(Line) + ", столбец " + std::to_string(Column) + ": " + Text;
 }
 
 TReadResult ReadMaze(std::string_view Bytes) {
@@ -590,7 +591,7 @@ TReadResult ReadMaze(std::string_view Bytes) {
     try {
         const std::vector<TLine> Lines = SplitLines(Bytes);
         if (Lines.empty()) {
-            Fail(0, 0, "found an empty file, expected a maze");
+            Fail(0, 0, Said("пустой файл", "лабиринт"));
         }
         TBuilt Built;
         const std::u32string& Head = Lines.front().Text;
@@ -605,8 +606,8 @@ TReadResult ReadMaze(std::string_view Bytes) {
                 Found += Utf8(C);
             }
             Fail(Lines.front().Number, 1,
-                 "found '" + Found + "', expected '" + std::string(NativeHeader) +
-                     "' (a newer version of the program wrote this file)");
+                 Said("'" + Found + "'", "'" + std::string(NativeHeader) +
+                                             "' (файл записан более новой версией программы)"));
         } else if (Head.front() == U'[') {
             Result.Format = TMazeFormat::BracketedArray;
             ReadBracketed(Built, Lines);
@@ -620,6 +621,10 @@ TReadResult ReadMaze(std::string_view Bytes) {
         if (Result.Format != TMazeFormat::Native) {
             PlaceMissingPoints(Built);
         }
+        for (std::int32_t Col = 0; Col < Built.Maze.Cols; ++Col) {
+            Result.FirstRowColumns.push_back(ColumnOf(Built, 0, Col));
+        }
+        Result.RowLines = std::move(Built.RowLines);
         Result.Maze = std::move(Built.Maze);
     } catch (const TFault& Fault) {
         Result.Maze.reset();
@@ -628,24 +633,44 @@ TReadResult ReadMaze(std::string_view Bytes) {
     return Result;
 }
 
+std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
+                                    const std::string& Where) {
+    if (!Read.Maze) {
+        return std::nullopt;
+    }
+    const std::string Limit = "не больше " + std::to_string(MaxSide) + " " + Where;
+    if (Read.Maze->Rows > MaxSide) {
+        return TMazeError{
+            Read.RowLines[At(MaxSide)], 1,
+            Said(Count(Read.Maze->Rows, "строка", "строки", "строк") + " лабиринта", Limit)};
+    }
+    if (Read.Maze->Cols > MaxSide) {
+        return TMazeError{Read.RowLines.front(), Read.FirstRowColumns[At(MaxSide)],
+                          Said(RowOf(Read.Maze->Cols), Limit)};
+    }
+    return std::nullopt;
+}
+
 TReadResult ReadMazeFile(const std::filesystem::path& Path) {
     TReadResult Result;
     std::error_code Code;
     const std::uintmax_t Size = std::filesystem::file_size(Path, Code);
     if (Code) {
-        Result.Error = {0, 0, Code.message()};
+        Result.Error = {
+            0, 0, std::filesystem::exists(Path) ? "файл не удалось прочитать" : "файл не найден"};
         return Result;
     }
     if (Size > MaxFileBytes) {
-        Result.Error = {0, 0,
-                        "found a file of " + std::to_string(Size) + " bytes, expected at most " +
-                            std::to_string(MaxFileBytes) + " (64 MiB)"};
+        Result.Error = {
+            0, 0,
+            Said("файл в " + Count(static_cast<std::int64_t>(Size), "байт", "байта", "байт"),
+                 "не больше " + std::to_string(MaxFileBytes) + " байт (64 МиБ)")};
         return Result;
     }
     std::ifstream In(Path, std::ios::binary);
     std::string Bytes(Size, '\0');
     if (!In || !In.read(Bytes.data(), static_cast<std::streamsize>(Size))) {
-        Result.Error = {0, 0, "the file could not be read"};
+        Result.Error = {0, 0, "файл не удалось прочитать"};
         return Result;
     }
     return ReadMaze(Bytes);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A maze as a file holds it: Rows x Cols cells, [row][col], 0 free and 1 wall; Start and Finish
 // on free cells inside it. Grenades only where the file names a limit (the native format).
@@ -41,6 +42,9 @@ struct TReadResult {
     std::optional<TMazeData> Maze; // set exactly when Error is not
     TMazeFormat Format = TMazeFormat::Native;
     TMazeError Error;
+    // With a maze: the line of each row, and the column of each cell of the first row.
+    std::vector<std::int32_t> RowLines;
+    std::vector<std::int32_t> FirstRowColumns;
 };
 
 inline constexpr std::int32_t MaxFileSide = 2000;
@@ -59,6 +63,11 @@ inline constexpr std::string_view NativeExtension = ".maze";
 // The native format: the header line, "size N", "grenades K", then N rows of # . s f. The maze
 // must be square; Grenades absent writes 0.
 [[nodiscard]] std::string WriteMaze(const TMazeData& Maze);
+
+// A maze read whole that is larger than a reader can hold: where it first runs over MaxSide
+// cells a side, and by how much; nothing when it fits. Where names the reader ("в окне").
+[[nodiscard]] std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
+                                                  const std::string& Where);
 
 // A rectangular maze placed at the top left of a square of side max(Rows, Cols) whose added
 // cells are walls; a square one as it is.

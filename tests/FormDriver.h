@@ -1,6 +1,7 @@
 // Drives the real main window as a user does and reads back its state, texts and pixels.
 #pragma once
 
+#include "MainWindow.h"
 #include "QtHelpers.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
@@ -14,13 +15,25 @@
 #include <memory>
 #include <string>
 
+// The form alone, as designed, or inside the program's frame with its menu bar.
+enum class TFrame { FormAlone, MainWindow };
+
 struct TFormDriver {
-    TFormDriver() {
-        Form = std::make_unique<TForm1>();
-        Form1 = Form.get();
-        Form->show();
-        Form->activateWindow();
-        Active = QTest::qWaitForWindowActive(Form.get());
+    explicit TFormDriver(TFrame Frame = TFrame::FormAlone) {
+        if (Frame == TFrame::MainWindow) {
+            auto Made = std::make_unique<TMainWindow>();
+            Main = Made.get();
+            Form = Main->Form();
+            Shown = std::move(Made);
+        } else {
+            auto Alone = std::make_unique<TForm1>();
+            Form = Alone.get();
+            Shown = std::move(Alone);
+        }
+        Form1 = Form;
+        Shown->show();
+        Shown->activateWindow();
+        Active = QTest::qWaitForWindowActive(Shown.get());
     }
     ~TFormDriver() { Form1 = nullptr; }
     TFormDriver(const TFormDriver&) = delete;
@@ -128,5 +141,7 @@ struct TFormDriver {
                              &Grid());
     }
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<QWidget> Shown; // the top-level window
+    TForm1* Form = nullptr;
+    TMainWindow* Main = nullptr; // with TFrame::MainWindow only
 };

@@ -98,6 +98,41 @@ TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Gri
     return Seen;
 }
 
+std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
+                                      const std::vector<int>& Presses) {
+    std::vector<TSeenMessage> Seen;
+    QTimer Poll;
+    Poll.setInterval(5);
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (Box == nullptr || !Box->isVisible() || Box->property("answered").toBool()) {
+            return;
+        }
+        Box->setProperty("answered", true);
+        TSeenMessage One;
+        One.Shown = true;
+        One.Title = Box->windowTitle();
+        One.Text = Box->text();
+        One.Buttons = static_cast<int>(Box->buttons().size());
+        One.HasIcon = Box->icon() != QMessageBox::NoIcon;
+        const std::size_t Index = Seen.size();
+        Seen.push_back(One);
+        const auto Press = static_cast<QMessageBox::StandardButton>(
+            Index < Presses.size() ? Presses[Index] : QMessageBox::Ok);
+        QAbstractButton* Button = Box->button(Press);
+        if (Button == nullptr) {
+            Button = Box->buttons().value(0);
+        }
+        if (Button != nullptr) {
+            QTest::mouseClick(Button, Qt::LeftButton);
+        }
+    });
+    Poll.start();
+    Action();
+    Poll.stop();
+    return Seen;
+}
+
 bool SameColour(const QColor& A, const QColor& B) {
     return A.rgb() == B.rgb();
 }

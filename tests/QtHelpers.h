@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 class TStringGrid;
@@ -40,5 +41,10 @@ struct TSeenMessage {
 
 // Runs Action, which is expected to open a modal message box; reads the box and presses OK.
 TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Grid = nullptr);
+
+// Runs Action; each modal message box it opens, in turn, is read and answered with the next of
+// Presses (OK once they run out). What each box showed, in order.
+std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
+                                      const std::vector<int>& Presses);
 
 bool SameColour(const QColor& A, const QColor& B);

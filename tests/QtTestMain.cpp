@@ -2,6 +2,8 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Settings (recent files) go to a folder of the run's own, never the user's.
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
     QApplication App(argc, argv);
     SetUpApplication();
     return RUN_ALL_TESTS();

@@ -114,59 +114,67 @@ TEST_P(BadFile, SaysWhereAndWhat) {
 }
 
 const TBadCase BadCases[] = {
-    {"Empty", "", "found an empty file, expected a maze"},
-    {"OnlyBlankLines", "\n  \r\n\n", "found an empty file, expected a maze"},
+    {"Empty", "", "найдено: пустой файл; ожидалось: лабиринт"},
+    {"OnlyBlankLines", "\n  \r\n\n", "найдено: пустой файл; ожидалось: лабиринт"},
     {"RaggedDotRow", "s.#\n.#\n..f",
-     "line 2, column 3: found a row of 2 cells, expected 3 like the first row (line 1)"},
+     "строка 2, столбец 3: найдено: строка из 2 клеток; ожидалось: 3, как в первой строке (строка "
+     "1)"},
     {"LongDotRow", "s.\n.#.\n.f",
-     "line 2, column 3: found a row of 3 cells, expected 2 like the first row (line 1)"},
+     "строка 2, столбец 3: найдено: строка из 3 клеток; ожидалось: 2, как в первой строке (строка "
+     "1)"},
     {"UnknownCharacter", "s.#\n.x.\n..f",
-     "line 2, column 2: found 'x', expected # (wall), . (free), s, S or A (start), f, F, E, B or G "
-     "(finish)"},
+     "строка 2, столбец 2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), "
+     "f, F, E, B или G (финиш)"},
     {"SpaceInADotGrid", "s.#\n. .\n..f",
-     "line 2, column 2: found a space, expected # (wall), . (free), s, S or A (start), f, F, E, B "
-     "or G (finish)"},
+     "строка 2, столбец 2: найдено: пробел; ожидалось: # (стена), . (свободно), s, S или A "
+     "(старт), f, F, E, B или G (финиш)"},
     {"TwoStarts", "s.#\n.#s\n..f",
-     "line 2, column 3: found a second start, expected one (the first is at line 1, column 1)"},
+     "строка 2, столбец 3: найдено: второй старт; ожидалось: один (первый: строка 1, столбец 1)"},
     {"TwoFinishesInDigits", "2 3\n3 0",
-     "line 2, column 1: found a second finish, expected one (the first is at line 1, column 3)"},
+     "строка 2, столбец 1: найдено: второй финиш; ожидалось: один (первый: строка 1, столбец 3)"},
     {"DefaultStartOnAWall", "11\n00",
-     "line 1, column 1: found a wall on the top-left cell, where the start goes when the file "
-     "names none; expected it free, or the start marked"},
+     "строка 1, столбец 1: найдено: стена в левой верхней клетке, куда ставится старт, если файл "
+     "его не называет; ожидалось: свободная клетка или отмеченный старт"},
     {"DefaultFinishOnAWall", "[[0,0],[0,1]]",
-     "line 1, column 11: found a wall on the bottom-right cell, where the finish goes when the "
-     "file names none; expected it free, or the finish marked"},
+     "строка 1, столбец 11: найдено: стена в правой нижней клетке, куда ставится финиш, если файл "
+     "его не называет; ожидалось: свободная клетка или отмеченный финиш"},
     {"OneCellHasNoRoomForBoth", "0",
-     "line 1, column 1: found the start on the bottom-right cell, where the finish goes when the "
-     "file names none; expected the finish marked"},
+     "строка 1, столбец 1: найдено: старт в правой нижней клетке, куда ставится финиш, если файл "
+     "его не называет; ожидалось: отмеченный финиш"},
     {"NotText", std::string("s.#\n.\0.\n..f", 11),
-     "line 2, column 2: found the byte 0x00, expected text (UTF-8)"},
-    {"BrokenUtf8", "s.\xC3\n..f", "line 1, column 3: found the byte 0xC3, expected text (UTF-8)"},
+     "строка 2, столбец 2: найдено: байт 0x00; ожидалось: текст (UTF-8)"},
+    {"BrokenUtf8", "s.\xC3\n..f",
+     "строка 1, столбец 3: найдено: байт 0xC3; ожидалось: текст (UTF-8)"},
     {"BadDigit", "0 1 4\n0 0 0",
-     "line 1, column 5: found '4', expected a digit 0 (free), 1 (wall), 2 (start) or 3 (finish)"},
+     "строка 1, столбец 5: найдено: '4'; ожидалось: цифра 0 (свободно), 1 (стена), 2 (старт) или 3 "
+     "(финиш)"},
     {"LetterAmongDigits", "010\n0x0",
-     "line 2, column 2: found 'x', expected a digit 0 (free), 1 (wall), 2 (start) or 3 (finish)"},
+     "строка 2, столбец 2: найдено: 'x'; ожидалось: цифра 0 (свободно), 1 (стена), 2 (старт) или 3 "
+     "(финиш)"},
     {"SizeLineDisagrees", "4 3\n000\n000",
-     "line 1, column 1: found 2 rows after the size line, expected 4 as it gives"},
+     "строка 1, столбец 1: найдено: 2 строки после строки размера; ожидалось: 4, как в ней "
+     "сказано"},
     {"SizeLikeARowIsARow", "3 3\n000\n000",
-     "line 1, column 3: found a second finish, expected one (the first is at line 1, column 1)"},
+     "строка 1, столбец 3: найдено: второй финиш; ожидалось: один (первый: строка 1, столбец 1)"},
     {"BracketUnclosed", "[[0,1],[1,0]",
-     "line 1, column 13: found the end of the file, expected ',' or ']' closing the list"},
+     "строка 1, столбец 13: найдено: конец файла; ожидалось: ',' или ']', закрывающая список"},
     {"BracketRagged", "[[0,1],[1]]",
-     "line 1, column 10: found a row of 1 cell, expected 2 like the first row (line 1)"},
+     "строка 1, столбец 10: найдено: строка из 1 клетки; ожидалось: 2, как в первой строке (строка "
+     "1)"},
     {"NativeNewerVersion", "PROKHODCHIK-MAZE 2\nsize 2\ngrenades 0\n..\n..",
-     "line 1, column 1: found 'PROKHODCHIK-MAZE 2', expected 'PROKHODCHIK-MAZE 1' (a newer "
-     "version of the program wrote this file)"},
+     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 2'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
+     "записан более новой версией программы)"},
     {"NativeBadSize", "PROKHODCHIK-MAZE 1\nsize 0\ngrenades 0\n",
-     "line 2, column 6: found 0, expected 'size N' with N from 1 to 2000"},
+     "строка 2, столбец 6: найдено: 0; ожидалось: 'size N', где N от 1 до 2000"},
     {"NativeGrenadesOutOfRange", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 11\n.",
-     "line 3, column 10: found 11, expected 'grenades N' with N from 0 to 10"},
+     "строка 3, столбец 10: найдено: 11; ожидалось: 'grenades N', где N от 0 до 10"},
     {"NativeTooFewRows", "PROKHODCHIK-MAZE 1\nsize 3\ngrenades 0\n...\n...",
-     "line 6, column 1: found 2 rows, expected 3 as 'size 3' gives"},
+     "строка 6, столбец 1: найдено: 2 строки; ожидалось: 3, как сказано в 'size 3'"},
     {"NativeTooManyRows", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\n.",
-     "line 5, column 1: found a row past the 1 row the size gives, expected the end of the file"},
+     "строка 5, столбец 1: найдено: строка сверх размера (1); ожидалось: конец файла"},
     {"NativeLettersOfImportsAreNotNative", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\nS.\n.f",
-     "line 4, column 1: found 'S', expected # (wall), . (free), s (start) or f (finish)"},
+     "строка 4, столбец 1: найдено: 'S'; ожидалось: # (стена), . (свободно), s (старт) или f "
+     "(финиш)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadFile, testing::ValuesIn(BadCases),
@@ -177,13 +185,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadFile, testing::ValuesIn(BadCases),
 TEST(MazeFile, SidesPastTheLimitAreRefused) {
     const std::string Wide(MaxFileSide + 1, '.');
     EXPECT_EQ(ReadMaze("s" + Wide.substr(1) + "\n" + Wide).Error.Describe(),
-              "line 1, column 2001: found a row of 2001 cells, expected at most 2000");
+              "строка 1, столбец 2001: найдено: строка из 2001 клетки; ожидалось: не больше 2000");
     std::string Tall;
     for (int I = 0; I <= MaxFileSide; ++I) {
         Tall += "0\n";
     }
     EXPECT_EQ(ReadMaze(Tall).Error.Describe(),
-              "line 2001, column 1: found more than 2000 rows, expected at most 2000");
+              "строка 2001, столбец 1: найдено: больше 2000 строк; ожидалось: не больше 2000");
 }
 
 TEST(MazeFile, SavedMazesReadBackTheSame) {
@@ -241,7 +249,7 @@ TEST(MazeFile, ReadsFilesAndRefusesOversizedOnesUnread) {
     { std::ofstream(Big) << ""; }
     std::filesystem::resize_file(Big, MaxFileBytes + 1); // sparse: nothing is written
     EXPECT_EQ(ReadMazeFile(Big).Error.Describe(),
-              "found a file of 67108865 bytes, expected at most 67108864 (64 MiB)");
+              "найдено: файл в 67108865 байт; ожидалось: не больше 67108864 байт (64 МиБ)");
     EXPECT_FALSE(ReadMazeFile(Dir / "missing.maze").Maze);
     std::filesystem::remove_all(Dir);
 }

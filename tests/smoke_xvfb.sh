@@ -21,8 +21,9 @@ env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES \
     kill "$pid"
     exit 1
   fi
-  # No window manager: the window has no frame, so these are the form'"'"'s own coordinates.
-  xdotool mousemove --window "$win" 144 364 click 1
+  # No window manager: the window has no frame. «Выход» stands at 104..185 x 352..377 in the
+  # form, below a menu bar of some 20 pixels: y 386 hits it for any bar from 10 to 34 high.
+  xdotool mousemove --window "$win" 144 386 click 1
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

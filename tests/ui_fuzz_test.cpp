@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,17 @@ struct UserFuzz : testing::Test, TFormDriver {
         const int Roll = Below(100);
         int C = 0;
         int R = 0;
+        if (Below(100) < 8) {
+            // Now and then back or forth through the history instead.
+            const bool Back = Below(3) != 0;
+            Say(Back ? "undo" : "redo");
+            if (Back) {
+                Form->Undo()->undo();
+            } else {
+                Form->Undo()->redo();
+            }
+            return;
+        }
         if (Roll < 22) {
             RandomCell(C, R);
             Say("click " + std::to_string(C) + "," + std::to_string(R));
@@ -53,7 +65,7 @@ struct UserFuzz : testing::Test, TFormDriver {
             RandomCell(C, R);
             Say("double click " + std::to_string(C) + "," + std::to_string(R));
             ScrollTo(Grid(), C, R);
-            QWindow* Window = Form->windowHandle();
+            QWindow* Window = Form->window()->windowHandle();
             QTest::mouseDClick(
                 Window, Qt::LeftButton, Qt::NoModifier,
                 Window->mapFromGlobal(Grid().viewport()->mapToGlobal(CellCentre(Grid(), C, R))));
@@ -115,7 +127,7 @@ struct UserFuzz : testing::Test, TFormDriver {
         } else {
             Say("tab");
             QWidget* Focus = QApplication::focusWidget();
-            QTest::keyClick(Focus != nullptr ? Focus : Form.get(), Qt::Key_Tab);
+            QTest::keyClick(Focus != nullptr ? Focus : Form, Qt::Key_Tab);
         }
     }
 

@@ -101,10 +101,10 @@ TEST_F(FormFixture, TabVisitsTheControlsInTheFormsOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QWidget* Now = QApplication::focusWidget();
         // A field's own line edit stands for the field.
-        while (Now != nullptr && Now != Next && Now->parentWidget() != Form.get()) {
+        while (Now != nullptr && Now != Next && Now->parentWidget() != Form) {
             Now = Now->parentWidget();
         }
-        if (Next->parentWidget() != Form.get()) {
+        if (Next->parentWidget() != Form) {
             Now = QApplication::focusWidget();
         }
         EXPECT_EQ(Now, Next);
@@ -188,7 +188,7 @@ TEST_F(FormFixture, ShiftClicksAndDragsEditNothingButThePressedCell) {
     EXPECT_EQ(State(), "#..\n...\n...");
     // The second press of a double click edits nothing more than the first.
     ChooseItem(Form->rg_components, cmStart);
-    QWindow* Window = Form->windowHandle();
+    QWindow* Window = Form->window()->windowHandle();
     QTest::mouseDClick(
         Window, Qt::LeftButton, Qt::NoModifier,
         Window->mapFromGlobal(Grid().viewport()->mapToGlobal(CellCentre(Grid(), 2, 1))));

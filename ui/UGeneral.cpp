@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <chrono>
@@ -52,13 +53,54 @@ QFont FormFont(int PixelHeight) {
 
 } // namespace
 
+// Size changes in a row are one step: typing "12" changes the size twice.
+constexpr int SizeChangeKind = 1;
+
+// One user action: the state before it and, when the outermost action ends, the step it made.
+// Nested actions (the size handler raising itself, the grid's select-cell inside a size change)
+// belong to the outer one; while a snapshot is put back nothing is recorded.
+class TUserAction {
+public:
+    TUserAction(TForm1& Form, const char* Text, bool WithGrenades = false, bool Always = false,
+                int Kind = -1)
+        : FForm(Form), FText(Text), FWithGrenades(WithGrenades), FAlways(Always), FKind(Kind),
+          FActive(!Form.FRestoring) {
+        if (FActive && FForm.FActionDepth++ == 0) {
+            FOuter = true;
+            FBefore = FForm.TakeSnapshot(FWithGrenades);
+        }
+    }
+    ~TUserAction() {
+        if (!FActive || (--FForm.FActionDepth, !FOuter)) {
+            return;
+        }
+        TMazeSnapshot After = FForm.TakeSnapshot(FWithGrenades);
+        if (FAlways || !FBefore.SameDocument(After)) {
+            FForm.FUndo->push(new TSnapshotCommand(FForm, std::move(FBefore), std::move(After),
+                                                   QString::fromUtf8(FText), FKind));
+        }
+    }
+    TUserAction(const TUserAction&) = delete;
+    TUserAction& operator=(const TUserAction&) = delete;
+
+private:
+    TForm1& FForm;
+    const char* FText;
+    bool FWithGrenades;
+    bool FAlways;
+    int FKind;
+    bool FActive;
+    bool FOuter = false;
+    TMazeSnapshot FBefore;
+};
+
 QString TForm1::FaceFamily() {
     static const QString Family = ResolveFamily("Tahoma", {"/usr/share/wine/fonts/tahoma.ttf"},
                                                 {"DejaVu Sans Condensed", "DejaVu Sans"});
     return Family;
 }
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
+TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FUndo(new QUndoStack(this)) {
     setWindowTitle("Проходчик");
     setFont(FormFont(11));
     setBackgroundRole(QPalette::Button);
@@ -190,10 +232,15 @@ void TForm1::SG_MapDrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& 
 }
 
 void TForm1::btn_exitClick() {
-    close();
+    // The whole window closes, also when the form sits inside a frame with a menu bar.
+    window()->close();
 }
 
 void TForm1::se_sizeChange() {
+    if (FRestoring) {
+        return;
+    }
+    TUserAction Action(*this, "смену размера", false, false, SizeChangeKind);
     if (se_size->Text().isEmpty()) {
         // Shows 1, which runs this handler again at once for size 1.
         se_size->SetValue(0);
@@ -204,6 +251,7 @@ void TForm1::se_sizeChange() {
     init_map(Map);
     clearinfo();
     rg_inputtype->SetItemIndex(itNone);
+    FSizeText = se_size->Text();
 }
 
 void TForm1::se_countGrenadeChange() {
@@ -213,6 +261,7 @@ void TForm1::se_countGrenadeChange() {
 }
 
 void TForm1::rg_inputtypeClick() {
+    TUserAction Action(*this, "случайный лабиринт");
     if (rg_inputtype->ItemIndex() == itByHand) {
         rg_components->show();
     } else {
@@ -239,6 +288,10 @@ void TForm1::RandomMaze() {
 
 void TForm1::SG_MapSelectCell(int ACol, int ARow, bool& CanSelect) {
     CanSelect = true;
+    if (FRestoring) {
+        return;
+    }
+    TUserAction Action(*this, "правку клетки");
     if (ARow < 0 || ACol < 0 || ARow >= static_cast<int>(Map.size()) ||
         ACol >= static_cast<int>(Map[At(ARow)].size())) {
         return;
@@ -272,6 +325,7 @@ void TForm1::ChangeCell(TCellPos& P, int ACol, int ARow, const QString& Letter) 
 }
 
 void TForm1::btn_clearClick() {
+    TUserAction Action(*this, "очистку");
     clearinfo();
     init_map(Map);
     rg_inputtype->SetItemIndex(itNone);
@@ -285,6 +339,111 @@ void TForm1::aplctnvnts1Idle(bool& Done) {
 void TForm1::btn_TaskClick() {
     // Every search starts from the maze as drawn: an earlier way must not outlive a failure.
     SG_Map->DropPaintedLayer();
-    TMessageBoxOut Messages(this);
+    // Keeps the message the user read, for the printed answer.
+    struct TKeptMessage final : TMessageOut {
+        TMessageBoxOut Box;
+        QString& Kept;
+        TKeptMessage(QWidget* Parent, QString& Into) : Box(Parent), Kept(Into) {}
+        void ShowMessage(const std::string& Text) override {
+            Kept = QString::fromStdString(Text);
+            Box.ShowMessage(Text);
+        }
+    } Messages(this, FLastAnswer);
     FindExit(*SG_Map, Map, se_countGrenade->Value(), SizeN(), StartPos, FinishPos, Messages);
+}
+
+QString TForm1::LastAnswer() const {
+    return SG_Map->HasPaintedLayer() ? FLastAnswer : QString();
+}
+
+TMazeSnapshot TForm1::TakeSnapshot(bool WithGrenades) const {
+    TMazeSnapshot State;
+    State.SizeText = FSizeText;
+    State.Map = Map;
+    State.Start = StartPos;
+    State.Finish = FinishPos;
+    State.InputType = rg_inputtype->ItemIndex();
+    State.ComponentsShown = !rg_components->isHidden();
+    State.FileName = FFileName;
+    if (WithGrenades) {
+        State.GrenadesText = se_countGrenade->Text();
+    }
+    return State;
+}
+
+void TForm1::ApplySnapshot(const TMazeSnapshot& State) {
+    FRestoring = true;
+    if (se_size->Text() != State.SizeText) {
+        se_size->SetText(State.SizeText);
+    }
+    FSizeText = State.SizeText;
+    const int N = SizeN();
+    SG_Map->SetColCount(N);
+    SG_Map->SetRowCount(N);
+    clearinfo();
+    Map = State.Map;
+    StartPos = State.Start;
+    FinishPos = State.Finish;
+    if (StartPos.Row != -1) {
+        SG_Map->SetCells(StartPos.Col, StartPos.Row, "s");
+    }
+    if (FinishPos.Row != -1) {
+        SG_Map->SetCells(FinishPos.Col, FinishPos.Row, "f");
+    }
+    rg_inputtype->SetItemIndex(State.InputType);
+    rg_components->setVisible(State.ComponentsShown);
+    if (State.GrenadesText) {
+        se_countGrenade->SetText(*State.GrenadesText);
+    }
+    SetFileName(State.FileName);
+    SG_Map->MazeChanged();
+    FRestoring = false;
+}
+
+void TForm1::SetFileName(const QString& Name) {
+    if (Name != FFileName) {
+        FFileName = Name;
+        emit FileNameChanged();
+    }
+}
+
+TMazeData TForm1::CurrentMaze() const {
+    TMazeData Maze;
+    Maze.Rows = SizeN();
+    Maze.Cols = Maze.Rows;
+    Maze.Cells = Map;
+    Maze.Start = StartPos;
+    Maze.Finish = FinishPos;
+    Maze.Grenades = se_countGrenade->Value();
+    return Maze;
+}
+
+void TForm1::LoadMaze(const TMazeData& Maze, const QString& Name) {
+    TUserAction Action(*this, "открытие файла", true, true);
+    TMazeSnapshot State = TakeSnapshot(true);
+    State.SizeText = QString::number(Maze.Rows);
+    State.Map = Maze.Cells;
+    State.Start = Maze.Start;
+    State.Finish = Maze.Finish;
+    State.InputType = itNone;
+    State.FileName = Name;
+    if (Maze.Grenades) {
+        State.GrenadesText = QString::number(*Maze.Grenades);
+    }
+    ApplySnapshot(State);
+}
+
+void TForm1::NewMaze() {
+    TUserAction Action(*this, "новый лабиринт", true);
+    TMazeSnapshot State = TakeSnapshot(true);
+    const int N = SizeN();
+    State.SizeText = QString::number(N);
+    State.Map.assign(At(N), std::vector<std::int32_t>(At(N), 0));
+    State.Start = {-1, -1};
+    State.Finish = {-1, -1};
+    State.InputType = itNone;
+    State.ComponentsShown = false;
+    State.FileName.clear();
+    rg_components->SetItemIndex(cmEmpty);
+    ApplySnapshot(State);
 }

@@ -1,6 +1,8 @@
 // The main window: its controls, the maze it holds and the handlers that edit and solve it.
 #pragma once
 
+#include "MazeFile.h"
+#include "MazeHistory.h"
 #include "ULabirint.h"
 
 #include <QWidget>
@@ -8,6 +10,7 @@
 #include <random>
 
 class QPushButton;
+class QUndoStack;
 class TApplicationEvents;
 class TGridCanvas;
 class TLabel;
@@ -70,10 +73,32 @@ public:
     void aplctnvnts1Idle(bool& Done);
     void btn_TaskClick();
 
+    // Every change to the maze by the user is one step here; its clean state is "saved".
+    QUndoStack* Undo() const { return FUndo; }
+    TMazeSnapshot TakeSnapshot(bool WithGrenades = false) const;
+    // Puts a state back without raising the handlers' own reactions (the size field's discard).
+    void ApplySnapshot(const TMazeSnapshot& State);
+
+    // The file the maze was last opened from or saved to; empty for an untitled maze.
+    QString FileName() const { return FFileName; }
+    void SetFileName(const QString& Name);
+    // The maze as a file holds it: N x N, the points, the grenade limit.
+    TMazeData CurrentMaze() const;
+    // An opened file as one undoable step; the maze must be square, 1 to 50 a side.
+    void LoadMaze(const TMazeData& Maze, const QString& Name);
+    // «Создать»: an empty maze of the current size, no points, no mode, untitled; one step.
+    void NewMaze();
+    // The last search's message while its way is painted; empty otherwise.
+    QString LastAnswer() const;
+
+signals:
+    void FileNameChanged();
+
 protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    friend class TUserAction;
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
@@ -81,6 +106,12 @@ private:
     void RandomMaze();
 
     std::mt19937 FRandom;
+    QUndoStack* FUndo;
+    QString FFileName;
+    QString FLastAnswer;
+    QString FSizeText = "5"; // the size field's text the maze was last made for
+    int FActionDepth = 0;    // user actions under way, nested ones included
+    bool FRestoring = false; // a snapshot is being put back
 };
 
 extern TForm1* Form1;

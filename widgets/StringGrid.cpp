@@ -249,6 +249,39 @@ TStringGrid::TCellRange TStringGrid::CellsIn(const QRect& ContentRect) const {
             std::min(FRowCount - 1, ContentRect.bottom() / Pitch())};
 }
 
+QSize TStringGrid::WholeSize(int CellSize) const {
+    const int Step = CellSize + LineWidth;
+    return {FColCount * Step + LineWidth, FRowCount * Step + LineWidth};
+}
+
+void TStringGrid::PaintWhole(QPainter& P, int CellSize, bool WithPaintedLayer) {
+    const int Designed = FCellSize;
+    FCellSize = std::max(1, CellSize);
+    const QSize Size = WholeSize(FCellSize);
+    P.save();
+    P.fillRect(QRect(QPoint(0, 0), Size), GridLineColor);
+    P.translate(LineWidth, LineWidth);
+    const TCellRange All{0, FColCount - 1, 0, FRowCount - 1};
+    // No selection and no focus on a picture: only what the maze holds.
+    const std::optional<TSelection> Shown = FSelecting;
+    FSelecting = TSelection{{-1, -1}, {-1, -1}};
+    PaintCells(P, All);
+    if (WithPaintedLayer) {
+        PaintKeptLayer(P, All);
+    }
+    FSelecting = Shown;
+    P.restore();
+    FCellSize = Designed;
+}
+
+QFont TStringGrid::LetterFont() const {
+    QFont Font = font();
+    if (FCellSize != DesignedCellSize && Font.pixelSize() > 0) {
+        Font.setPixelSize(std::max(1, Font.pixelSize() * FCellSize / DesignedCellSize));
+    }
+    return Font;
+}
+
 const TSelection& TStringGrid::PaintedSelection() const {
     return FSelecting ? *FSelecting : FSelection;
 }
@@ -278,7 +311,7 @@ void TStringGrid::PaintLines(QPainter& P, const TCellRange& Range) const {
 
 void TStringGrid::PaintCells(QPainter& P, const TCellRange& Range) {
     const QRect Selected = PaintedSelection().Range();
-    const QFont Font = font();
+    const QFont Font = LetterFont();
     TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
     // An owner-draw handler fills its whole cell, covering the toolkit's own look: that look is
     // drawn only where no handler paints over it.
@@ -303,7 +336,7 @@ void TStringGrid::PaintKeptLayer(QPainter& P, const TCellRange& Range) const {
     if (FKept.IsEmpty()) {
         return;
     }
-    const QFont Font = font();
+    const QFont Font = LetterFont();
     TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
     for (int R = Range.R0; R <= Range.R1; ++R) {
         for (int C = Range.C0; C <= Range.C1; ++C) {

@@ -135,6 +135,11 @@ public:
     // Draws the whole visible grid now, before returning.
     void Repaint();
 
+    // The whole grid as a picture at CellSize pixels a cell, framed by a grid line on every side:
+    // the lines, the owner-drawn cells and, WithPaintedLayer, what was painted over them.
+    QSize WholeSize(int CellSize) const;
+    void PaintWhole(QPainter& P, int CellSize, bool WithPaintedLayer);
+
     TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override;
     std::string CellText(std::int32_t ACol, std::int32_t ARow) const override;
     // Paints onto the kept layer: whole cells, shown over the plain maze until MazeChanged.
@@ -195,6 +200,8 @@ private:
     void ChangeCount(int& Counted, int Count);
 
     const TSelection& PaintedSelection() const;
+    // The grid's font, grown with the cells from the designed 10 pixels.
+    QFont LetterFont() const;
     void PaintLines(QPainter& P, const TCellRange& Range) const;
     void PaintCells(QPainter& P, const TCellRange& Range);
     void PaintKeptLayer(QPainter& P, const TCellRange& Range) const;

@@ -1,0 +1,495 @@
+// Tests of the program's frame: menus, files, the unsaved-changes question, undo and redo,
+// pictures and print, driven as a user drives them.
+#include "FormDriver.h"
+#include "MazePicture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPdfWriter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Answers the file dialogs as a user would have.
+struct TFakeChooser final : TFileChooser {
+    QString Open;
+    QString Save;
+    QString Picture;
+    int Cell = DefaultPictureCell;
+    int Asked = 0;
+    QString OpenPath(QWidget*, const QString&) override {
+        ++Asked;
+        return Open;
+    }
+    QString SavePath(QWidget*, const QString&) override {
+        ++Asked;
+        return Save;
+    }
+    bool PicturePath(QWidget*, const QString&, QString& Path, int& CellSize) override {
+        ++Asked;
+        Path = Picture;
+        CellSize = Cell;
+        return !Picture.isEmpty();
+    }
+};
+
+struct MainFixture : testing::Test, TFormDriver {
+    MainFixture() : TFormDriver(TFrame::MainWindow) {
+        auto Fake = std::make_unique<TFakeChooser>();
+        Chooser = Fake.get();
+        Main->SetFileChooser(std::move(Fake));
+    }
+    void SetUp() override {
+        QSettings().clear(); // no recent files from an earlier test
+        ASSERT_TRUE(Active);
+        ASSERT_TRUE(Dir.isValid());
+    }
+
+    QString Write(const QString& Name, const std::string& Bytes) {
+        const QString Path = Dir.filePath(Name);
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Bytes.data(), static_cast<qint64>(Bytes.size()));
+        return Path;
+    }
+    std::string Read(const QString& Path) {
+        QFile File(Path);
+        return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : "<none>";
+    }
+    // Opens with no question expected, answering whatever box the opening shows.
+    std::vector<TSeenMessage> Open(const QString& Path) {
+        return AnswerBoxes([&] { Main->OpenFile(Path); }, {});
+    }
+    QUndoStack& Undo() { return *Form->Undo(); }
+
+    QTemporaryDir Dir;
+    TFakeChooser* Chooser = nullptr;
+};
+
+TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
+    const int Bar = Main->menuBar()->height();
+    EXPECT_GT(Bar, 10);
+    EXPECT_EQ(Form->geometry(), QRect(0, Bar, 552 - 16, 491 - 38));
+    EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322, 433));
+    EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+    Main->resize(100, 100);
+    EXPECT_EQ(Main->size(), QSize(500 - 16, 450 - 38 + Bar));
+
+    QStringList Menus;
+    for (QAction* Menu : Main->menuBar()->actions()) {
+        Menus << Menu->text().remove('&');
+    }
+    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Справка"}));
+    QStringList File;
+    for (QAction* Item : Main->menuBar()->actions().front()->menu()->actions()) {
+        File << Item->text();
+    }
+    EXPECT_EQ(File, QStringList({"Создать", "Открыть…", "Недавние", "", "Сохранить",
+                                 "Сохранить как…", "Сохранить картинку…", "Печать…", "", "Выход"}));
+    const std::pair<QAction*, QKeySequence::StandardKey> Keys[] = {
+        {Main->actNew, QKeySequence::New},     {Main->actOpen, QKeySequence::Open},
+        {Main->actSave, QKeySequence::Save},   {Main->actSaveAs, QKeySequence::SaveAs},
+        {Main->actPrint, QKeySequence::Print}, {Main->actExit, QKeySequence::Quit},
+        {Main->actUndo, QKeySequence::Undo},   {Main->actRedo, QKeySequence::Redo},
+    };
+    for (const auto& [Action, Key] : Keys) {
+        EXPECT_EQ(Action->shortcuts(), QKeySequence::keyBindings(Key))
+            << Action->text().toStdString();
+    }
+}
+
+TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {
+    EXPECT_EQ(Main->windowTitle(), "Проходчик");
+    DrawMaze("s.\n.f");
+    EXPECT_EQ(Main->windowTitle(), "Проходчик"); // untitled: no mark
+    ASSERT_TRUE(Main->SaveTo(Dir.filePath("первый.maze")));
+    EXPECT_EQ(Main->windowTitle(), "первый.maze[*] — Проходчик");
+    EXPECT_FALSE(Main->isWindowModified());
+    ChooseItem(Form->rg_components, cmWall);
+    ClickCell(Grid(), 1, 0);
+    EXPECT_TRUE(Main->isWindowModified());
+    QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(State(), "s.\n.f");
+    EXPECT_FALSE(Main->isWindowModified()); // back at what was saved
+}
+
+TEST_F(MainFixture, OpensEveryLayoutAndSavesItBackNatively) {
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        const char* State;
+        const char* Grenades;
+    };
+    const TCase Cases[] = {
+        {"a.maze", "PROKHODCHIK-MAZE 1\nsize 3\ngrenades 4\ns.#\n.#.\n#.f\n", "s.#\n.#.\n#.f", "4"},
+        {"b.txt", "#A\nB#\n", "#s\nf#", "4"},
+        {"c.txt", "0 1 0\r\n0 1 0\r\n0 0 0\r\n", "s#.\n.#.\n..f", "4"},
+        {"d.json", "[[0,1],[1,0]]", "s#\n#f", "4"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const std::vector<TSeenMessage> Seen = Open(Write(C.Name, C.Bytes));
+        EXPECT_TRUE(Seen.empty()) << Seen.front().Text.toStdString();
+        EXPECT_EQ(State(), C.State);
+        EXPECT_EQ(Screen(), C.State);
+        EXPECT_EQ(Form->se_countGrenade->Text(), C.Grenades);
+        EXPECT_EQ(Form->FileName(), Dir.filePath(C.Name));
+        EXPECT_TRUE(Undo().isClean());
+    }
+    ASSERT_TRUE(Main->SaveTo(Dir.filePath("e.maze")));
+    EXPECT_EQ(Read(Dir.filePath("e.maze")), "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 4\ns#\n#f\n");
+    EXPECT_EQ(Main->RecentFiles().front(), Dir.filePath("e.maze"));
+    EXPECT_EQ(Main->RecentFiles().size(), 5);
+}
+
+TEST_F(MainFixture, AFailedOpenSaysWhereAndChangesNothing) {
+    DrawMaze("s#.\n...\n..f");
+    ASSERT_TRUE(Main->SaveTo(Dir.filePath("kept.maze")));
+    ChooseItem(Form->rg_components, cmWall);
+    ClickCell(Grid(), 2, 0);
+    const std::string Before = State();
+    const int Index = Undo().index();
+    const int Count = Undo().count();
+    std::string Wide = "s" + std::string(59, '.') + "\n" + std::string(59, '.') + "f";
+    struct TBad {
+        QString Name;
+        std::string Bytes;
+        QString Says;
+    };
+    const TBad Cases[] = {
+        {"ragged.txt", "s.#\n.#\n..f",
+         "Не удалось открыть «ragged.txt»:\nстрока 2, столбец 3: найдено: строка из 2 клеток; "
+         "ожидалось: 3, как в первой строке (строка 1)"},
+        {"wide.txt", Wide,
+         "Не удалось открыть «wide.txt»:\nстрока 1, столбец 51: найдено: строка из 60 клеток; "
+         "ожидалось: не больше 50 в окне (решатель в командной строке берёт до 2000)"},
+        {"empty.maze", "",
+         "Не удалось открыть «empty.maze»:\nнайдено: пустой файл; ожидалось: "
+         "лабиринт"},
+    };
+    for (const TBad& Bad : Cases) {
+        SCOPED_TRACE(Bad.Name.toStdString());
+        const std::vector<TSeenMessage> Seen = Open(Write(Bad.Name, Bad.Bytes));
+        ASSERT_EQ(Seen.size(), 1U);
+        EXPECT_EQ(Seen[0].Text, Bad.Says);
+        EXPECT_EQ(State(), Before);
+        EXPECT_EQ(Undo().index(), Index);
+        EXPECT_EQ(Undo().count(), Count);
+        EXPECT_EQ(Form->FileName(), Dir.filePath("kept.maze"));
+        EXPECT_TRUE(Main->isWindowModified());
+    }
+    const std::vector<TSeenMessage> Missing = Open(Dir.filePath("нет.maze"));
+    ASSERT_EQ(Missing.size(), 1U);
+    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nфайл не найден");
+}
+
+TEST_F(MainFixture, ARectangleIsSquaredWithWallsAndSaidOnce) {
+    const std::vector<TSeenMessage> Seen = Open(Write("r.txt", "s..\n.#f\n"));
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_EQ(Seen[0].Text, "«r.txt»: лабиринт 2 × 3 дополнен стенами до квадрата 3 × 3.");
+    EXPECT_EQ(State(), "s..\n.#f\n###");
+    EXPECT_TRUE(Open(Dir.filePath("r.txt")).size() == 1U); // once for each opening
+}
+
+TEST_F(MainFixture, AFailedSaveSaysWhyAndStaysUnsaved) {
+    DrawMaze("sf\n..");
+    Write("plain", "not a folder");
+    const QString Impossible = Dir.filePath("plain/x.maze");
+    const std::vector<TSeenMessage> Seen =
+        AnswerBoxes([&] { EXPECT_FALSE(Main->SaveTo(Impossible)); }, {});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_TRUE(Seen[0].Text.startsWith("Не удалось сохранить «x.maze»:\n"));
+    EXPECT_GT(Seen[0].Text.size(), QString("Не удалось сохранить «x.maze»:\n").size());
+    EXPECT_FALSE(Undo().isClean());
+    EXPECT_TRUE(Form->FileName().isEmpty());
+    EXPECT_FALSE(QFile::exists(Impossible));
+}
+
+TEST_F(MainFixture, SavingNeverLeavesAHalfWrittenFile) {
+    DrawMaze("s.\n.f");
+    ASSERT_TRUE(Main->SaveTo(Dir.filePath("m.maze")));
+    const std::string First = Read(Dir.filePath("m.maze"));
+    ChooseItem(Form->rg_components, cmWall);
+    ClickCell(Grid(), 1, 0);
+    ASSERT_TRUE(Main->SaveTo(Dir.filePath("m.maze")));
+    EXPECT_NE(Read(Dir.filePath("m.maze")), First);
+    // Only the file itself: the save file's temporary is gone.
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList({"m.maze"}));
+}
+
+// What each trigger of the question does, and what each answer leads to.
+enum class TTrigger { Close, New, Open, Drop };
+
+struct TQuestionCase {
+    const char* Name;
+    TTrigger Trigger;
+    int Answer; // QMessageBox::StandardButton; 0: no question expected
+    bool SaveFails;
+    bool Proceeds;
+};
+
+class UnsavedQuestion : public MainFixture, public testing::WithParamInterface<TQuestionCase> {};
+
+TEST_P(UnsavedQuestion, AsksAndDoesWhatTheAnswerSays) {
+    const TQuestionCase& Case = GetParam();
+    const QString Other = Write("other.txt", "s.\n#f");
+    DrawMaze("s.\n.f");
+    // «Сохранить» writes to the maze's file, or fails on one in a folder that is not a folder.
+    if (Case.SaveFails) {
+        Write("plain", "x");
+        Form->SetFileName(Dir.filePath("plain/m.maze"));
+    } else {
+        ASSERT_TRUE(Main->SaveTo(Dir.filePath("m.maze")));
+    }
+    ChooseItem(Form->rg_components, cmWall);
+    ClickCell(Grid(), 1, 0);
+    const std::string Edited = State();
+    Chooser->Open = Other;
+    auto Trigger = [&] {
+        switch (Case.Trigger) {
+        case TTrigger::Close:
+            Main->close();
+            break;
+        case TTrigger::New:
+            Main->actNew->trigger();
+            break;
+        case TTrigger::Open:
+            Main->actOpen->trigger();
+            break;
+        case TTrigger::Drop: {
+            QMimeData Data;
+            Data.setUrls({QUrl::fromLocalFile(Other)});
+            // As a file manager delivers it: the drag comes in, then the drop.
+            QDragEnterEvent Enter(QPoint(300, 200), Qt::CopyAction, &Data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(Main, &Enter);
+            EXPECT_TRUE(Enter.isAccepted());
+            QDropEvent Drop(QPointF(300, 200), Qt::CopyAction, &Data, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(Main, &Drop);
+            break;
+        }
+        }
+    };
+    const std::vector<TSeenMessage> Seen = AnswerBoxes(Trigger, {Case.Answer});
+    ASSERT_FALSE(Seen.empty());
+    EXPECT_EQ(Seen[0].Text, "Сохранить изменения?");
+    EXPECT_EQ(Seen[0].Buttons, 3);
+    if (Case.SaveFails) {
+        ASSERT_EQ(Seen.size(), 2U);
+        EXPECT_TRUE(Seen[1].Text.startsWith("Не удалось сохранить"));
+    }
+    const bool Saved = Case.Answer == QMessageBox::Save && !Case.SaveFails;
+    if (Saved) {
+        EXPECT_EQ(Read(Dir.filePath("m.maze")), "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns#\n.f\n");
+    }
+    const std::string After = Case.Trigger == TTrigger::New     ? "..\n.."
+                              : Case.Trigger == TTrigger::Close ? Edited
+                                                                : "s.\n#f";
+    EXPECT_EQ(State(), Case.Proceeds ? After : Edited);
+    if (Case.Trigger == TTrigger::Close) {
+        EXPECT_EQ(Main->isVisible(), !Case.Proceeds);
+    } else {
+        EXPECT_TRUE(Main->isVisible());
+    }
+    EXPECT_EQ(Undo().isClean(), Saved || (Case.Proceeds && Case.Trigger != TTrigger::Close));
+}
+
+const TQuestionCase QuestionCases[] = {
+    {"CloseSave", TTrigger::Close, QMessageBox::Save, false, true},
+    {"CloseDiscard", TTrigger::Close, QMessageBox::Discard, false, true},
+    {"CloseCancel", TTrigger::Close, QMessageBox::Cancel, false, false},
+    {"CloseSaveFails", TTrigger::Close, QMessageBox::Save, true, false},
+    {"NewSave", TTrigger::New, QMessageBox::Save, false, true},
+    {"NewDiscard", TTrigger::New, QMessageBox::Discard, false, true},
+    {"NewCancel", TTrigger::New, QMessageBox::Cancel, false, false},
+    {"OpenDiscard", TTrigger::Open, QMessageBox::Discard, false, true},
+    {"OpenCancel", TTrigger::Open, QMessageBox::Cancel, false, false},
+    {"OpenSaveFails", TTrigger::Open, QMessageBox::Save, true, false},
+    {"DropSave", TTrigger::Drop, QMessageBox::Save, false, true},
+    {"DropCancel", TTrigger::Drop, QMessageBox::Cancel, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnsavedQuestion, testing::ValuesIn(QuestionCases),
+                         [](const testing::TestParamInfo<TQuestionCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+TEST_F(MainFixture, NoQuestionWhileNothingChanged) {
+    const std::vector<TSeenMessage> Fresh = AnswerBoxes([&] { Main->actNew->trigger(); }, {});
+    EXPECT_TRUE(Fresh.empty()); // the start state counts as clean
+    Open(Write("o.txt", "s#\n.f"));
+    Chooser->Open = Dir.filePath("o.txt");
+    EXPECT_TRUE(AnswerBoxes([&] { Main->actOpen->trigger(); }, {}).empty());
+    EXPECT_TRUE(AnswerBoxes([&] { Main->close(); }, {}).empty());
+    EXPECT_FALSE(Main->isVisible());
+}
+
+TEST_F(MainFixture, UntitledSaveAsksForAName) {
+    DrawMaze("sf\n##");
+    Chooser->Save = Dir.filePath("named.maze");
+    Main->actSave->trigger();
+    EXPECT_EQ(Chooser->Asked, 1);
+    EXPECT_EQ(Read(Dir.filePath("named.maze")), "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\nsf\n##\n");
+    Chooser->Save.clear(); // cancelled: nothing happens
+    ChooseItem(Form->rg_components, cmEmpty);
+    ClickCell(Grid(), 0, 1);
+    Main->actSaveAs->trigger();
+    EXPECT_FALSE(Undo().isClean());
+}
+
+TEST_F(MainFixture, EveryUserActionIsOneStepBackAndForth) {
+    std::vector<std::string> States{State() + "|" + Form->se_size->Text().toStdString()};
+    auto Record = [&] { States.push_back(State() + "|" + Form->se_size->Text().toStdString()); };
+    auto Step = [&](const std::function<void()>& Act) {
+        const int Before = Undo().count();
+        Act();
+        EXPECT_EQ(Undo().count(), Before + 1);
+        Record();
+    };
+    Type(Form->se_size, "3");
+    EXPECT_EQ(Undo().count(), 1); // the size change
+    Record();
+    ChooseItem(Form->rg_inputtype, itByHand); // no step of its own
+    EXPECT_EQ(Undo().count(), 1);
+    ChooseItem(Form->rg_components, cmWall);
+    Step([&] { ClickCell(Grid(), 1, 1); });
+    ChooseItem(Form->rg_components, cmStart);
+    Step([&] { ClickCell(Grid(), 0, 0); });
+    ChooseItem(Form->rg_components, cmFinish);
+    Grid().setFocus();
+    Step([&] { QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier); });
+    Step([&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); });
+    Step([&] { ChooseItem(Form->rg_inputtype, itAtRandom); });
+    Type(Form->se_countGrenade, "3");
+    const int BeforeSolve = Undo().count();
+    PressTask(); // solving is no step
+    EXPECT_EQ(Undo().count(), BeforeSolve);
+    Step([&] { Type(Form->se_size, "4"); });
+    Step([&] { Open(Write("u.txt", "s#\n.f")); });
+    Step([&] { Main->actNew->trigger(); });
+
+    // The headless platform gives the activation back to no window when a message box closes.
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    for (std::size_t I = States.size() - 1; I > 0; --I) {
+        const int At = Undo().index();
+        QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(Undo().index(), At - 1) << I << " " << Undo().count();
+        ASSERT_EQ(State() + "|" + Form->se_size->Text().toStdString(), States[I - 1]) << I;
+        EXPECT_EQ(Grid().ColCount(), Form->se_size->Value());
+        EXPECT_EQ(Screen(), State());
+    }
+    EXPECT_FALSE(Main->actUndo->isEnabled());
+    for (std::size_t I = 1; I < States.size(); ++I) {
+        Main->actRedo->trigger();
+        ASSERT_EQ(State() + "|" + Form->se_size->Text().toStdString(), States[I]) << I;
+    }
+    EXPECT_FALSE(Main->actRedo->isEnabled());
+}
+
+TEST_F(MainFixture, UndoDropsThePaintedWay) {
+    DrawMaze("s#f\n...\n...");
+    Type(Form->se_countGrenade, "1");
+    ChooseItem(Form->rg_components, cmEmpty);
+    ClickCell(Grid(), 2, 2);
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
+    EXPECT_TRUE(Grid().HasPaintedLayer());
+    Main->actUndo->trigger();
+    EXPECT_FALSE(Grid().HasPaintedLayer());
+    EXPECT_EQ(Screen(), State());
+}
+
+TEST_F(MainFixture, PictureIsTheWholeMazeAsShownAtTheChosenCellSize) {
+    std::string Maze;
+    for (int R = 0; R < 30; ++R) {
+        Maze += (R > 0 ? "\n" : "") + std::string(30, R == 15 ? '#' : '.');
+    }
+    Maze[0] = 's';
+    Maze[Maze.size() - 1] = 'f';
+    DrawMaze(Maze);
+    Type(Form->se_countGrenade, "1");
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1");
+    Chooser->Picture = Dir.filePath("p.png");
+    Chooser->Cell = 20;
+    Main->actSavePicture->trigger();
+    const QImage P(Dir.filePath("p.png"));
+    ASSERT_FALSE(P.isNull());
+    EXPECT_EQ(P.size(), QSize(30 * 21 + 1, 30 * 21 + 1));
+    auto Fill = [&](int C, int R) { return P.pixelColor(1 + C * 21 + 15, 1 + R * 21 + 3); };
+    EXPECT_TRUE(SameColour(Fill(0, 0), ToQColor(clPathFree)));   // the start, on the way
+    EXPECT_TRUE(SameColour(Fill(29, 29), ToQColor(clPathFree))); // the finish, out of view
+    EXPECT_TRUE(SameColour(Fill(29, 0), Qt::white));
+    EXPECT_TRUE(SameColour(Fill(5, 15), Qt::black) ||
+                SameColour(Fill(5, 15), ToQColor(clPathWall)));
+    EXPECT_TRUE(SameColour(P.pixelColor(0, 0), QColor(192, 192, 192)));
+    EXPECT_TRUE(SameColour(P.pixelColor(21, 5), QColor(192, 192, 192)));
+    int Red = 0;
+    for (int C = 0; C < 30; ++C) {
+        Red += SameColour(Fill(C, 15), ToQColor(clPathWall)) ? 1 : 0;
+    }
+    EXPECT_EQ(Red, 1);
+
+    Chooser->Picture = Dir.filePath("p.svg");
+    Chooser->Cell = 10;
+    Main->actSavePicture->trigger();
+    const std::string Svg = Read(Dir.filePath("p.svg"));
+    EXPECT_NE(Svg.find("<svg"), std::string::npos);
+    EXPECT_NE(Svg.find("width=\"331\""), std::string::npos) << Svg.substr(0, 400);
+}
+
+int PdfPages(const std::string& Pdf) {
+    int Pages = 0;
+    for (std::size_t At = Pdf.find("/Type /Page"); At != std::string::npos;
+         At = Pdf.find("/Type /Page", At + 1)) {
+        Pages += Pdf.compare(At, 12, "/Type /Pages") != 0 ? 1 : 0;
+    }
+    return Pages;
+}
+
+TEST_F(MainFixture, PrintsATaskSheetAndTheAnswerOnceFound) {
+    DrawMaze("s#.\n#..\n..f");
+    for (const bool Solved : {false, true}) {
+        SCOPED_TRACE(Solved ? "solved" : "not solved");
+        if (Solved) {
+            Type(Form->se_countGrenade, "1");
+            EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1");
+        }
+        const QString Path = Dir.filePath(Solved ? "answer.pdf" : "task.pdf");
+        {
+            QPdfWriter Pdf(Path);
+            EXPECT_EQ(PrintMaze(*Form, Pdf), Solved ? 2 : 1);
+        }
+        const std::string Bytes = Read(Path);
+        EXPECT_EQ(Bytes.substr(0, 5), "%PDF-");
+        EXPECT_EQ(PdfPages(Bytes), Solved ? 2 : 1);
+    }
+}
+
+TEST_F(MainFixture, AboutNamesTheVersionAndTheLicence) {
+    const std::vector<TSeenMessage> Seen = AnswerBoxes([&] { Main->actAbout->trigger(); }, {});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_TRUE(Seen[0].Text.contains("MIT"));
+    EXPECT_TRUE(Seen[0].Text.contains(QCoreApplication::applicationVersion()));
+    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+}
+
+TEST_F(MainFixture, ExitButtonClosesTheWholeWindow) {
+    QTest::mouseClick(Form->btn_exit, Qt::LeftButton);
+    EXPECT_FALSE(Main->isVisible());
+}
+
+} // namespace
