@@ -1,0 +1,171 @@
+// Times the maze files: reading and writing a 50 x 50 maze, and the command-line solver on a
+// random 2000 x 2000 maze as a whole process (time and peak memory) beside a flat 0-1 BFS floor
+// on the same maze.
+#include "MazeFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <deque>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Walls with probability one half; the corners free for the start and the finish.
+TMazeData RandomMaze(std::int32_t N, std::uint32_t Seed) {
+    std::mt19937 Random(Seed);
+    std::bernoulli_distribution Wall(0.5);
+    TMazeData Maze;
+    Maze.Rows = N;
+    Maze.Cols = N;
+    Maze.Cells.assign(At(N), std::vector<std::int32_t>(At(N)));
+    for (auto& Row : Maze.Cells) {
+        for (auto& Cell : Row) {
+            Cell = Wall(Random) ? 1 : 0;
+        }
+    }
+    Maze.Start = {0, 0};
+    Maze.Finish = {N - 1, N - 1};
+    Maze.Cells.front().front() = 0;
+    Maze.Cells.back().back() = 0;
+    Maze.Grenades = 10;
+    return Maze;
+}
+
+std::filesystem::path Written(const TMazeData& Maze, const char* Name) {
+    const auto Path = std::filesystem::temp_directory_path() / Name;
+    std::ofstream(Path, std::ios::binary) << WriteMaze(Maze);
+    return Path;
+}
+
+void BM_WriteMaze50(benchmark::State& State) {
+    const TMazeData Maze = RandomMaze(50, 1);
+    for (auto _ : State) {
+        std::string Text = WriteMaze(Maze);
+        benchmark::DoNotOptimize(Text.data());
+    }
+}
+
+void BM_ReadMaze50(benchmark::State& State) {
+    const std::string Text = WriteMaze(RandomMaze(50, 1));
+    for (auto _ : State) {
+        TReadResult Read = ReadMaze(Text);
+        benchmark::DoNotOptimize(Read.Maze);
+    }
+}
+
+void BM_SaveAndOpenFile50(benchmark::State& State) {
+    const TMazeData Maze = RandomMaze(50, 1);
+    const auto Path = std::filesystem::temp_directory_path() / "prokh_bench_50.maze";
+    for (auto _ : State) {
+        std::ofstream(Path, std::ios::binary) << WriteMaze(Maze);
+        TReadResult Read = ReadMazeFile(Path);
+        benchmark::DoNotOptimize(Read.Maze);
+    }
+    std::filesystem::remove(Path);
+}
+
+void BM_ReadMazeFile2000(benchmark::State& State) {
+    const auto Path = Written(RandomMaze(2000, 7), "prokh_bench_2000.maze");
+    for (auto _ : State) {
+        TReadResult Read = ReadMazeFile(Path);
+        benchmark::DoNotOptimize(Read.Maze);
+    }
+}
+
+// The whole program, started afresh for every run; its peak memory as a counter.
+void BM_SolveCommand2000(benchmark::State& State) {
+    const auto Path = Written(RandomMaze(2000, 7), "prokh_bench_2000.maze");
+    const std::string Program = PROKH_PROGRAM;
+    const std::string File = Path.string();
+    long PeakKb = 0;
+    for (auto _ : State) {
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> Args{const_cast<char*>(Program.c_str()), const_cast<char*>("--solve"),
+                                const_cast<char*>(File.c_str()), nullptr};
+        pid_t Child = 0;
+        if (posix_spawn(&Child, Program.c_str(), &Actions, nullptr, Args.data(), environ) != 0) {
+            State.SkipWithError("the program did not start");
+            return;
+        }
+        posix_spawn_file_actions_destroy(&Actions);
+        int Status = 0;
+        rusage Usage{};
+        wait4(Child, &Status, 0, &Usage);
+        if (!WIFEXITED(Status) || WEXITSTATUS(Status) > 1) {
+            State.SkipWithError("the program failed");
+            return;
+        }
+        PeakKb = std::max(PeakKb, Usage.ru_maxrss);
+    }
+    State.counters["peak_MB"] = static_cast<double>(PeakKb) / 1024.0;
+}
+
+// The floor: a 0-1 BFS on flat arrays over the same maze, already in memory.
+void BM_ZeroOneBfsFloor2000(benchmark::State& State) {
+    const TMazeData Maze = RandomMaze(2000, 7);
+    const std::int32_t N = Maze.Rows;
+    const std::int32_t W = N + 2;
+    for (auto _ : State) {
+        std::vector<std::int8_t> Cell(At(W) * At(W), -1);
+        for (std::int32_t R = 0; R < N; ++R) {
+            for (std::int32_t C = 0; C < N; ++C) {
+                Cell[At((R + 1) * W + C + 1)] = static_cast<std::int8_t>(Maze.Cells[At(R)][At(C)]);
+            }
+        }
+        std::vector<std::int32_t> Dist(Cell.size(), std::numeric_limits<std::int32_t>::max());
+        const std::int32_t From = W + 1;
+        const std::int32_t To = N * W + N;
+        std::deque<std::int32_t> Queue{From};
+        Dist[At(From)] = 0;
+        const std::int32_t Step[4] = {-1, 1, -W, W};
+        while (!Queue.empty()) {
+            const std::int32_t V = Queue.front();
+            Queue.pop_front();
+            if (V == To) {
+                break;
+            }
+            for (const std::int32_t S : Step) {
+                const std::int32_t B = V + S;
+                const std::int8_t K = Cell[At(B)];
+                if (K < 0) {
+                    continue;
+                }
+                const std::int32_t D = Dist[At(V)] + K;
+                if (D < Dist[At(B)]) {
+                    Dist[At(B)] = D;
+                    if (K == 0) {
+                        Queue.push_front(B);
+                    } else {
+                        Queue.push_back(B);
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(Dist.data());
+    }
+}
+
+BENCHMARK(BM_WriteMaze50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMaze50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAndOpenFile50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMazeFile2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveCommand2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ZeroOneBfsFloor2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
