@@ -184,6 +184,9 @@ void AddRow(TBuilt& Built, std::vector<std::int32_t> Cells, std::int32_t Line,
             std::vector<std::int32_t> Columns, bool PadWithFree) {
     TMazeData& Maze = Built.Maze;
     const auto Width = static_cast<std::int32_t>(Cells.size());
+    if (Width == 0 && !PadWithFree) {
+        Fail(Line, 1, Said("строка без клеток", "хотя бы одна клетка"));
+    }
     if (Maze.Rows == 0) {
         Maze.Cols = Width;
         Built.FirstRowColumns = Columns;
