@@ -1,6 +1,7 @@
 // Times the layered wave search against Boost's Dijkstra and a flat-array 0-1 BFS on the same
 // mazes.
 #include "ULabirint.h"
+#include "WaveTrace.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
@@ -64,6 +65,41 @@ void BM_FindExit(benchmark::State& State) {
         benchmark::DoNotOptimize(Grid.Last);
     }
     SetCounters(State, N);
+}
+
+// The same search with a watcher recording every event, as the step-by-step wave does.
+void BM_FindExitTraced(benchmark::State& State) {
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const TMatr& Map = MazeOfSide(N);
+    TNullGrid Grid;
+    std::size_t Bytes = 0;
+    for (auto _ : State) {
+        TWaveTrace Trace;
+        FindExit(Grid, Map, std::numeric_limits<std::int32_t>::max(), N, {0, 0}, {N - 1, N - 1},
+                 Grid, &Trace);
+        Bytes = Trace.MemoryBytes();
+        benchmark::DoNotOptimize(Trace.Events().data());
+    }
+    SetCounters(State, N);
+    State.counters["trace_MB"] = static_cast<double>(Bytes) / (1024.0 * 1024.0);
+}
+
+// The longest trace a window's maze can give: 50 x 50 with no walls, the finish in the far
+// corner, limit 10.
+void BM_TraceOfOpenMaze50(benchmark::State& State) {
+    const TMatr Open(50, std::vector<std::int32_t>(50, 0));
+    TNullGrid Grid;
+    std::size_t Bytes = 0;
+    std::size_t Events = 0;
+    for (auto _ : State) {
+        TWaveTrace Trace;
+        FindExit(Grid, Open, 10, 50, {0, 0}, {49, 49}, Grid, &Trace);
+        Bytes = Trace.MemoryBytes();
+        Events = Trace.Events().size();
+        benchmark::DoNotOptimize(Trace.Events().data());
+    }
+    State.counters["trace_KB"] = static_cast<double>(Bytes) / 1024.0;
+    State.counters["events"] = static_cast<double>(Events);
 }
 
 struct TFound {};
@@ -227,7 +263,12 @@ void RegisterBySide() {
         benchmark::RegisterBenchmark("BM_FlatLayeredFifoBfs", BM_FlatLayeredFifoBfs)
             ->Arg(Side)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_FindExitTraced", BM_FindExitTraced)
+            ->Arg(Side)
+            ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_TraceOfOpenMaze50", BM_TraceOfOpenMaze50)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 // Prints the usual table, then ns per cell side by side with the ratios to the other two.
@@ -242,6 +283,9 @@ public:
                 continue;
             }
             const std::string Name = R.run_name.function_name;
+            if (R.run_name.args.empty()) {
+                continue; // not one of the sides
+            }
             const auto Side = static_cast<std::int32_t>(std::stol(R.run_name.args));
             const auto It = R.counters.find("ns_per_cell");
             if (It != R.counters.end()) {
@@ -254,7 +298,8 @@ public:
         std::printf("\n%6s %13s %13s %13s %13s %10s %10s %10s\n", "side", "FindExit ns/c",
                     "Boost ns/c", "0-1 BFS ns/c", "FIFO BFS ns/c", "vs 0-1", "vs FIFO", "vs Boost");
         for (const auto& [Side, Row] : FTable) {
-            if (Row.size() < 4) {
+            if (!Row.contains("BM_FindExit") || !Row.contains("BM_BoostDijkstra") ||
+                !Row.contains("BM_FlatZeroOneBfs") || !Row.contains("BM_FlatLayeredFifoBfs")) {
                 continue; // a filtered run: nothing to compare
             }
             const double Ours = Row.at("BM_FindExit");
@@ -263,6 +308,14 @@ public:
             const double Fifo = Row.at("BM_FlatLayeredFifoBfs");
             std::printf("%6d %13.2f %13.2f %13.2f %13.2f %9.2fx %9.2fx %9.2fx\n", Side, Ours, Lib,
                         Floor, Fifo, Ours / Floor, Ours / Fifo, Ours / Lib);
+        }
+        std::printf("\n%6s %13s %13s %10s\n", "side", "FindExit ns/c", "traced ns/c", "traced");
+        for (const auto& [Side, Row] : FTable) {
+            if (Row.contains("BM_FindExit") && Row.contains("BM_FindExitTraced")) {
+                std::printf("%6d %13.2f %13.2f %9.2fx\n", Side, Row.at("BM_FindExit"),
+                            Row.at("BM_FindExitTraced"),
+                            Row.at("BM_FindExitTraced") / Row.at("BM_FindExit"));
+            }
         }
     }
 

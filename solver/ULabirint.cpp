@@ -66,13 +66,16 @@ TCellPos NextCell(TCellPos Pos, std::int32_t Direction) {
     return {Pos.Row + D.Row, Pos.Col + D.Col};
 }
 
-void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab,
-              std::int32_t Grenades) {
+void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
+              TSearchObserver* Observer) {
     if (Wave.IsEmpty()) {
         return;
     }
     TCellPos C;
     Wave.Pop(C);
+    if (Observer != nullptr) {
+        Observer->CellTaken(ToMaze(C));
+    }
     const std::int32_t Next = MarkAt(Marks, C).Wave + 1;
     for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
         const TCellPos B = NextCell(C, D);
@@ -87,19 +90,32 @@ void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab,
         } else if (Kind == Wall) {
             Mark = {-Next, Grenades + 1};
             Walls.Push(B);
+        } else {
+            continue;
+        }
+        if (Observer != nullptr) {
+            Observer->CellMarked(ToMaze(B), Kind == Wall, Mark.Wave, Mark.Spent);
         }
     }
 }
 
-void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grenades) {
+void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grenades,
+               TSearchObserver* Observer) {
     ++Grenades;
     Wave.Clear();
+    std::vector<TCellPos> Seeds;
     while (!Walls.IsEmpty()) {
         TCellPos P;
         Walls.Pop(P);
         TWaveCell& Mark = MarkAt(Marks, P);
         Mark.Wave = -Mark.Wave;
         Wave.Push(P);
+        if (Observer != nullptr) {
+            Seeds.push_back(ToMaze(P));
+        }
+    }
+    if (Observer != nullptr) {
+        Observer->LayerStarted(Grenades, Seeds);
     }
 }
 
@@ -122,20 +138,27 @@ bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const
 }
 
 void ShowPath(const TMatrMap& Marks, const TMatr& Lab, TCellPos Start, TCellPos Finish,
-              TPaintGrid& Grid) {
+              TPaintGrid& Grid, TSearchObserver* Observer) {
     TCellPos P = Finish;
     // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
     while (!(P == Start)) {
-        PaintCell(Grid, P, LabAt(Lab, P) == Free ? clPathFree : clPathWall);
+        const bool Blown = LabAt(Lab, P) != Free;
+        PaintCell(Grid, P, Blown ? clPathWall : clPathFree);
+        if (Observer != nullptr) {
+            Observer->WayPainted(ToMaze(P), Blown);
+        }
         if (!StepBack(P.Row, P.Col, Marks, Lab)) {
             break;
         }
     }
     PaintCell(Grid, Start, clPathFree);
+    if (Observer != nullptr) {
+        Observer->WayPainted(ToMaze(Start), false);
+    }
 }
 
 void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std::int32_t N,
-              TCellPos Start, TCellPos Finish, TMessageOut& Messages) {
+              TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
     if (!ValidInput(Map, N, Start, Finish)) {
         return;
     }
@@ -150,21 +173,35 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
     MarkAt(Marks, From) = {1, 0};
     Wave.Push(From);
     std::int32_t Grenades = 0;
+    if (Observer != nullptr) {
+        Observer->CellMarked(Start, false, 1, 0);
+        Observer->LayerStarted(0, {Start});
+    }
 
     // The finish is tested after every single step, so the search stops mid-layer.
     while (MarkAt(Marks, To).Wave <= 0) {
-        WaveStep(Marks, Wave, Walls, Lab, Grenades);
+        WaveStep(Marks, Wave, Walls, Lab, Grenades, Observer);
         if (!Wave.IsEmpty() || MarkAt(Marks, To).Wave > 0) {
             continue;
         }
         // Layer used up. An empty wall queue means nothing more can be reached.
         if (Grenades >= GrenadeLimit || Walls.IsEmpty()) {
+            if (Observer != nullptr) {
+                Observer->LimitRunOut(Grenades);
+                Observer->SearchEnded(Marks);
+            }
             Messages.ShowMessage(MsgHopeless);
             return;
         }
-        BlowWalls(Wave, Walls, Marks, Grenades);
+        BlowWalls(Wave, Walls, Marks, Grenades, Observer);
     }
 
-    ShowPath(Marks, Lab, From, To, Grid);
+    if (Observer != nullptr) {
+        Observer->FinishReached(Grenades);
+    }
+    ShowPath(Marks, Lab, From, To, Grid, Observer);
+    if (Observer != nullptr) {
+        Observer->SearchEnded(Marks);
+    }
     Messages.ShowMessage(MsgGrenadesSpent + std::to_string(Grenades));
 }

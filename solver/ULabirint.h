@@ -3,6 +3,7 @@
 
 #include "CellPos.h"
 #include "Paint.h"
+#include "SearchObserver.h"
 #include "Uqueue.h"
 
 #include <array>
@@ -56,12 +57,13 @@ void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks)
 
 // One step of layer Grenades: pops a cell and marks its unmarked neighbours, free ones into
 // Wave, walls into Walls. Does nothing when Wave is empty.
-void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab,
-              std::int32_t Grenades);
+void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
+              TSearchObserver* Observer = nullptr);
 
 // Starts the next layer: one more grenade, and every wall touched becomes a seed, in the order
 // in which it was touched.
-void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grenades);
+void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grenades,
+               TSearchObserver* Observer = nullptr);
 
 // Moves a reached cell that is not the start one cell back along the way. Returns false, and
 // leaves the position as it was, when no neighbour fits (never on a finished run).
@@ -69,11 +71,13 @@ bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const
 
 // Start and Finish in bordered coordinates. Paints from the finish back to the start.
 void ShowPath(const TMatrMap& Marks, const TMatr& Lab, TCellPos Start, TCellPos Finish,
-              TPaintGrid& Grid);
+              TPaintGrid& Grid, TSearchObserver* Observer = nullptr);
 
 // Map is N x N (0 free, 1 wall); Start and Finish are different free cells in maze coordinates.
 // Finds the way needing the fewest grenades, paints it on Grid and reports through Messages
 // "Гранат потрачено: <n>", or "Безысходность" when more than GrenadeLimit would be needed.
 // Input breaking these rules (sizes, positions out of range) is ignored: nothing is shown.
+// An Observer, when given, is told every step of the search as it happens.
 void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std::int32_t N,
-              TCellPos Start, TCellPos Finish, TMessageOut& Messages);
+              TCellPos Start, TCellPos Finish, TMessageOut& Messages,
+              TSearchObserver* Observer = nullptr);

@@ -2,6 +2,7 @@
 #include "MazeText.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
+#include "WaveTrace.h"
 #include "WayCheck.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,63 @@ TEST(Differential, FindExitAgreesWithDijkstraOnRandomMazes) {
     RecordProperty("mazes", std::to_string(Total));
     RecordProperty("searches", std::to_string(Runs));
     std::printf("checked %ld mazes, %ld searches\n", Total, Runs);
+}
+
+// Rebuilds the search's marks from the events alone, and keeps the real ones to compare.
+struct TMarksRebuild final : TSearchObserver {
+    explicit TMarksRebuild(std::int32_t N)
+        : Marks(At(N + 2), std::vector<TWaveCell>(At(N + 2), TWaveCell{-1, -1})) {
+        for (std::int32_t R = 1; R <= N; ++R) {
+            for (std::int32_t C = 1; C <= N; ++C) {
+                Marks[At(R)][At(C)] = {0, -1};
+            }
+        }
+    }
+    TWaveCell& Mark(TCellPos P) {
+        const TCellPos B = ToBordered(P);
+        return Marks[At(B.Row)][At(B.Col)];
+    }
+    void CellMarked(TCellPos Cell, bool, std::int32_t Wave, std::int32_t Spent) override {
+        Mark(Cell) = {Wave, Spent};
+    }
+    void LayerStarted(std::int32_t Grenades, const std::vector<TCellPos>& Seeds) override {
+        for (const TCellPos S : Seeds) {
+            if (Grenades > 0) {
+                Mark(S).Wave = -Mark(S).Wave;
+            }
+        }
+    }
+    void SearchEnded(const TMatrMap& Final) override { Real = Final; }
+    TMatrMap Marks;
+    TMatrMap Real;
+};
+
+TEST(Differential, EventsRebuildTheFinalMarksExactly) {
+    for (long I = 0; I < 600; ++I) {
+        const int N = 2 + static_cast<int>(I % 49);
+        const double Density = 0.1 * static_cast<double>(I % 10);
+        const auto Seed = static_cast<std::uint32_t>(I * 40503U + 7U);
+        const TMazeText Maze = RandomMaze(Seed, N, Density);
+        const int Limit = static_cast<int>(I % 11);
+        TRecordingGrid Grid(Maze);
+        TMarksRebuild Rebuild(N);
+        FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Rebuild);
+        ASSERT_FALSE(Rebuild.Real.empty());
+        ASSERT_EQ(Rebuild.Marks, Rebuild.Real) << "seed " << Seed << ", side " << N;
+        // And the replay of the same events ends on the same reached cells.
+        TWaveTrace Trace;
+        TRecordingGrid Again(Maze);
+        FindExit(Again, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Again, &Trace);
+        TWaveReplay Replay(Trace, N);
+        Replay.GoTo(Replay.Steps());
+        for (std::int32_t R = 0; R < N; ++R) {
+            for (std::int32_t C = 0; C < N; ++C) {
+                const TWaveCell& Real = Rebuild.Real[At(R + 1)][At(C + 1)];
+                ASSERT_EQ(Replay.Cell({R, C}).Wave, Real.Wave) << R << "," << C;
+                ASSERT_EQ(Replay.Cell({R, C}).Spent, Real.Spent) << R << "," << C;
+            }
+        }
+    }
 }
 
 TEST(Differential, CheckerItselfCatchesAWrongAnswer) {

@@ -4,6 +4,7 @@
 #include "RecordingGrid.h"
 #include "ULabirint.h"
 #include "Uqueue.h"
+#include "WaveTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,118 @@ TEST(FindExit, InputOutsideItsContractShowsNothing) {
         EXPECT_TRUE(Grid.Log.empty());
         EXPECT_TRUE(Grid.Messages.empty());
     }
+}
+
+// Every event as one line of text, in the order the search told it.
+struct TEventLog final : TSearchObserver {
+    static std::string At(TCellPos P) {
+        return std::to_string(P.Row) + "," + std::to_string(P.Col);
+    }
+    void LayerStarted(std::int32_t Grenades, const std::vector<TCellPos>& Seeds) override {
+        std::string Line = "layer " + std::to_string(Grenades) + ":";
+        for (const TCellPos S : Seeds) {
+            Line += " " + At(S);
+        }
+        Lines.push_back(Line);
+    }
+    void CellTaken(TCellPos Cell) override { Lines.push_back("take " + At(Cell)); }
+    void CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::int32_t Spent) override {
+        Lines.push_back("mark " + At(Cell) + (IsWall ? " wall " : " free ") + std::to_string(Wave) +
+                        "/" + std::to_string(Spent));
+    }
+    void FinishReached(std::int32_t Grenades) override {
+        Lines.push_back("finish " + std::to_string(Grenades));
+    }
+    void LimitRunOut(std::int32_t Grenades) override {
+        Lines.push_back("hopeless " + std::to_string(Grenades));
+    }
+    void WayPainted(TCellPos Cell, bool Blown) override {
+        Lines.push_back("way " + At(Cell) + (Blown ? " blown" : ""));
+    }
+    void SearchEnded(const TMatrMap&) override { Lines.push_back("end"); }
+    std::vector<std::string> Lines;
+};
+
+struct TObserverCase {
+    const char* Maze;
+    std::int32_t Limit;
+    std::vector<std::string> Events;
+};
+
+TEST(FindExitObserver, IsToldEveryEventInOrder) {
+    const TObserverCase Cases[] = {
+        {"s#\n.f",
+         1,
+         {"mark 0,0 free 1/0", "layer 0: 0,0", "take 0,0", "mark 0,1 wall -2/1",
+          "mark 1,0 free 2/0", "take 1,0", "mark 1,1 free 3/0", "finish 0", "way 1,1", "way 1,0",
+          "way 0,0", "end"}},
+        // Layer 0 used up: the two walls touched, in order, seed layer 1; the finish is marked
+        // by the first of them and the search stops there.
+        {"s#\n#f",
+         1,
+         {"mark 0,0 free 1/0", "layer 0: 0,0", "take 0,0", "mark 0,1 wall -2/1",
+          "mark 1,0 wall -2/1", "layer 1: 0,1 1,0", "take 0,1", "mark 1,1 free 3/1", "finish 1",
+          "way 1,1", "way 1,0 blown", "way 0,0", "end"}},
+        {"s#\n#f",
+         0,
+         {"mark 0,0 free 1/0", "layer 0: 0,0", "take 0,0", "mark 0,1 wall -2/1",
+          "mark 1,0 wall -2/1", "hopeless 0", "end"}},
+    };
+    for (const TObserverCase& Case : Cases) {
+        SCOPED_TRACE(Case.Maze);
+        const TMazeText Maze = ParseMaze(Case.Maze);
+        TRecordingGrid Grid(Maze);
+        TEventLog Log;
+        FindExit(Grid, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Log);
+        EXPECT_EQ(Log.Lines, Case.Events);
+        // Watching changes nothing of what the search paints and says.
+        TRecordingGrid Plain(Maze);
+        FindExit(Plain, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Plain);
+        EXPECT_EQ(Grid.Log, Plain.Log);
+        EXPECT_EQ(Grid.Messages, Plain.Messages);
+    }
+}
+
+TEST(WaveReplay, StepsForwardAndBackExactly) {
+    // 3 x 3: the start at the top left closed in by walls, the finish behind them.
+    const TMazeText Maze = ParseMaze("s#.\n#..\n..f");
+    TRecordingGrid Grid(Maze);
+    TWaveTrace Trace;
+    FindExit(Grid, Maze.Map, 2, Maze.N, Maze.Start, Maze.Finish, Grid, &Trace);
+    TWaveReplay Replay(Trace, Maze.N);
+    // Each step as text: a digit the wave number of a reached cell, '-' a wall waiting, '*' the
+    // cell taken, then the layer.
+    auto Picture = [&] {
+        std::string Out;
+        for (std::int32_t R = 0; R < 3; ++R) {
+            for (std::int32_t C = 0; C < 3; ++C) {
+                const TReplayCell& Cell = Replay.Cell({R, C});
+                Out += TCellPos{R, C} == Replay.Current() ? '*'
+                       : Cell.Wave > 0                    ? static_cast<char>('0' + Cell.Wave)
+                       : Cell.Wave < 0                    ? '-'
+                                                          : '.';
+            }
+            Out += '/';
+        }
+        return Out + " layer " + std::to_string(Replay.Layer());
+    };
+    // Step 1 uses up layer 0: the two walls it touched start layer 1 as its seeds at once.
+    const std::vector<std::string> Expected = {"1../.../.../ layer 0", "*2./2../.../ layer 1",
+                                               "1*3/23./.../ layer 1", "123/*3./3../ layer 1"};
+    ASSERT_GE(Replay.Steps(), 3);
+    for (std::int32_t K = 0; K < 4; ++K) {
+        Replay.GoTo(K);
+        EXPECT_EQ(Picture(), Expected[At(K)]) << "step " << K;
+    }
+    const std::string Before = Picture();
+    Replay.GoTo(Replay.Steps());
+    EXPECT_TRUE(Replay.Found());
+    Replay.GoTo(3);
+    EXPECT_EQ(Picture(), Before);
+    // Back from step 3: the cell it took, the cell it marked, and the cell taken before.
+    EXPECT_EQ(Replay.GoTo(2), (std::vector<TCellPos>{{0, 1}, {1, 0}, {2, 0}}));
+    Replay.GoTo(0);
+    EXPECT_EQ(Replay.NextLayerStep(), 1);
 }
 
 TEST(MakeRandomMaze, SameSeedSameMazeAndAlwaysTwoFreePointsApart) {

@@ -1,0 +1,31 @@
+// What the layered wave search can tell a watcher, event by event, as it runs.
+#pragma once
+
+#include "CellPos.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TWaveCell;
+using TMatrMap = std::vector<std::vector<TWaveCell>>;
+
+// Every call comes in the order the search does it; cells are in maze coordinates (0-based).
+// Wave and Spent are the mark the cell gets (for a wall touched, Wave is its future wave number
+// negated). The default of every call does nothing.
+class TSearchObserver {
+public:
+    virtual ~TSearchObserver() = default;
+    // A layer begins: Grenades spent so far, and its seeds in the order the wave takes them
+    // (layer 0: the start alone; later layers: the walls touched, now blown).
+    virtual void LayerStarted(std::int32_t Grenades, const std::vector<TCellPos>& Seeds);
+    // A cell leaves the wave queue to look at its four neighbours.
+    virtual void CellTaken(TCellPos Cell);
+    // A cell gets its mark: the start, a free cell joining the wave, or a wall touched.
+    virtual void CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::int32_t Spent);
+    virtual void FinishReached(std::int32_t Grenades);
+    virtual void LimitRunOut(std::int32_t Grenades);
+    // One cell of the way as it is painted, the finish first; Blown for a wall on the way.
+    virtual void WayPainted(TCellPos Cell, bool Blown);
+    // The marks as the search leaves them, bordered (maze + 1), on either outcome.
+    virtual void SearchEnded(const TMatrMap& Marks);
+};
