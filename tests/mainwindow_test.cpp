@@ -13,7 +13,9 @@
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -80,19 +82,22 @@ struct MainFixture : testing::Test, TFormDriver {
 };
 
 TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
-    const int Bar = Main->menuBar()->height();
-    EXPECT_GT(Bar, 10);
-    EXPECT_EQ(Form->geometry(), QRect(0, Bar, 552 - 16, 491 - 38));
+    // The menu bar and the tool bar above the form, the status bar below it.
+    const int Above = Main->menuBar()->height() + Main->tbWave->height();
+    const int Below = Main->statusBar()->height();
+    EXPECT_GT(Main->menuBar()->height(), 10);
+    EXPECT_EQ(Form->geometry(), QRect(0, Above, 552 - 16, 491 - 38));
+    EXPECT_EQ(Main->height(), Above + 491 - 38 + Below);
     EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322, 433));
     EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
     Main->resize(100, 100);
-    EXPECT_EQ(Main->size(), QSize(500 - 16, 450 - 38 + Bar));
+    EXPECT_EQ(Main->size(), QSize(500 - 16, 450 - 38 + Above + Below));
 
     QStringList Menus;
     for (QAction* Menu : Main->menuBar()->actions()) {
         Menus << Menu->text().remove('&');
     }
-    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Справка"}));
+    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Вид", "Справка"}));
     QStringList File;
     for (QAction* Item : Main->menuBar()->actions().front()->menu()->actions()) {
         File << Item->text();

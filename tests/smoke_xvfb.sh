@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built program on a real X server with no locale set at all (as on a bare root or in
-# a container), checks that both title properties read "Проходчик", and closes it by "Выход".
+# a container), checks that both title properties read "Проходчик", and closes it by «Выход».
 set -euo pipefail
 program=$1
 
@@ -21,9 +21,9 @@ env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES \
     kill "$pid"
     exit 1
   fi
-  # No window manager: the window has no frame. «Выход» stands at 104..185 x 352..377 in the
-  # form, below a menu bar of some 20 pixels: y 386 hits it for any bar from 10 to 34 high.
-  xdotool mousemove --window "$win" 144 386 click 1
+  # «Выход» of the menu by its key, as the bars above the form vary in height with the fonts.
+  xdotool windowfocus --sync "$win"
+  xdotool key ctrl+q || true
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

@@ -5,6 +5,7 @@
 #include "MazePicture.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
+#include "WavePlayback.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -23,13 +25,34 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSlider>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QUndoStack>
+
+#include <cmath>
 
 namespace {
 
 constexpr int MaxRecent = 8;
 const char* const RecentKey = "recentFiles";
+const char* const CellSizeKey = "cellSize";
+
+// The speed slider runs 0 to 100 and the speed grows evenly on a log scale, 1 to 500 a second.
+int SpeedOf(int Slider) {
+    const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
+    return static_cast<int>(std::lround(std::exp(Span * Slider / 100.0)));
+}
+int SliderOf(int Speed) {
+    const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
+    return static_cast<int>(std::lround(100.0 * std::log(std::max(1, Speed)) / Span));
+}
+
+QString Swatch(const QColor& Colour, const QString& Label) {
+    return QString("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
+        .arg(Colour.name(), Label);
+}
 const char* const ProgramName = "Проходчик";
 const char* const MazeFilter = "Лабиринты (*.maze);;Текстовые файлы (*.txt *.csv *.json);;"
                                "Все файлы (*)";
@@ -78,12 +101,27 @@ TMainWindow::TMainWindow(QWidget* Parent)
     FForm = new TForm1(this);
     const QSize Designed = FForm->size();
     setCentralWidget(FForm);
+    Playback = new TWavePlayback(*FForm, this);
     CreateActions();
+    CreateWaveActions();
     CreateMenus();
+    CreateBars();
     setAcceptDrops(true);
-    // The designed client area keeps its size; the window grows by the bar over it.
-    resize(Designed.width(), Designed.height() + menuBar()->sizeHint().height());
+    // The designed client area keeps its size; the window grows by the bars around it.
+    const int Bars = menuBar()->sizeHint().height() + tbWave->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+    resize(Designed.width(), Designed.height() + Bars);
     move(204, 136);
+    FForm->SG_Map->SetCellSize(
+        QSettings().value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
+    connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
+            [](int Size) { QSettings().setValue(CellSizeKey, Size); });
+    // Any change to the maze ends the playback: an edit, undo and redo, an opened file.
+    connect(FForm, &TForm1::ActionDone, Playback, &TWavePlayback::Stop);
+    connect(FForm, &TForm1::SearchStarting, Playback, &TWavePlayback::Stop);
+    connect(FForm->Undo(), &QUndoStack::indexChanged, Playback, &TWavePlayback::Stop);
+    connect(Playback, &TWavePlayback::Changed, this, &TMainWindow::UpdateWaveControls);
+    UpdateWaveControls();
     connect(FForm->Undo(), &QUndoStack::cleanChanged, this, &TMainWindow::UpdateTitle);
     connect(FForm, &TForm1::FileNameChanged, this, &TMainWindow::UpdateTitle);
     UpdateTitle();
@@ -137,6 +175,96 @@ void TMainWindow::CreateActions() {
     }
 }
 
+void TMainWindow::CreateWaveActions() {
+    auto Make = [this](const QString& Text, const QList<QKeySequence>& Keys, auto Slot) {
+        auto* Action = new QAction(Text, this);
+        Action->setShortcuts(Keys);
+        // The playback keys work whatever control has the focus, and never reach the grid.
+        Action->setShortcutContext(Qt::WindowShortcut);
+        connect(Action, &QAction::triggered, Playback, Slot);
+        return Action;
+    };
+    actStepwise = Make("Пошагово", {}, [this] { Playback->Start(); });
+    actPlayPause = Make("Пуск", {Qt::Key_F5}, &TWavePlayback::PlayPause);
+    actStepForward = Make("Шаг", {Qt::Key_F6}, &TWavePlayback::StepForward);
+    actStepBack =
+        Make("Шаг назад", {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, &TWavePlayback::StepBack);
+    actNextLayer = Make("Следующий слой", {Qt::Key_F7}, &TWavePlayback::NextLayer);
+    actStop = Make("Стоп", {Qt::Key_Escape}, &TWavePlayback::Stop);
+    actStepwise->setToolTip("Показать волну по шагам на лабиринте, как он нарисован");
+    actPlayPause->setToolTip("Пуск и пауза (F5)");
+    actStepForward->setToolTip("Один шаг: одна клетка из очереди волны (F6)");
+    actStepBack->setToolTip("Шаг назад (Shift+F6)");
+    actNextLayer->setToolTip("К следующему слою: ещё одна граната (F7)");
+    actStop->setToolTip("Вернуться к лабиринту (Esc)");
+
+    TStringGrid* Grid = FForm->SG_Map;
+    auto Zoom = [this, Grid](const QString& Text, const QList<QKeySequence>& Keys, auto Size) {
+        auto* Action = new QAction(Text, this);
+        Action->setShortcuts(Keys);
+        Action->setShortcutContext(Qt::WindowShortcut);
+        connect(Action, &QAction::triggered, Grid, [Grid, Size] { Grid->SetCellSize(Size(Grid)); });
+        return Action;
+    };
+    QList<QKeySequence> In = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    actZoomIn = Zoom("Крупнее", In, [](TStringGrid* G) { return G->CellSize() + 2; });
+    actZoomOut = Zoom("Мельче", QKeySequence::keyBindings(QKeySequence::ZoomOut),
+                      [](TStringGrid* G) { return G->CellSize() - 2; });
+    actZoomReset = Zoom("Обычный размер", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                        [](TStringGrid*) { return TStringGrid::DesignedCellSize; });
+}
+
+void TMainWindow::CreateBars() {
+    tbWave = addToolBar("Волна");
+    tbWave->setObjectName("WaveBar");
+    tbWave->setMovable(false);
+    tbWave->setFloatable(false);
+    tbWave->addAction(actStepwise);
+    tbWave->addAction(actPlayPause);
+    tbWave->addAction(actStepBack);
+    tbWave->addAction(actStepForward);
+    tbWave->addAction(actNextLayer);
+    tbWave->addAction(actStop);
+    tbWave->addSeparator();
+    tbWave->addWidget(new QLabel("Скорость:", tbWave));
+    sldSpeed = new QSlider(Qt::Horizontal, tbWave);
+    sldSpeed->setRange(0, 100);
+    sldSpeed->setFixedWidth(110);
+    sldSpeed->setValue(SliderOf(Playback->Speed()));
+    sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
+    tbWave->addWidget(sldSpeed);
+    lblSpeed = new QLabel(tbWave);
+    lblSpeed->setMinimumWidth(QFontMetrics(lblSpeed->font()).horizontalAdvance("500 шаг/с "));
+    tbWave->addWidget(lblSpeed);
+    connect(sldSpeed, &QSlider::valueChanged, Playback,
+            [this](int Value) { Playback->SetSpeed(SpeedOf(Value)); });
+
+    lblStatus = new QLabel(statusBar());
+    statusBar()->addWidget(lblStatus, 1);
+    lblLegend = new QLabel(statusBar());
+    lblLegend->setTextFormat(Qt::RichText);
+    lblLegend->setText(Swatch(WaveColours::Layer(0), "слой 0") + "&nbsp; " +
+                       Swatch(WaveColours::Layer(2), "слой 2") + "&nbsp; " +
+                       Swatch(WaveColours::Touched, "стена задета") + "&nbsp; " +
+                       Swatch(WaveColours::Seed, "начало слоя") + "&nbsp; " +
+                       Swatch(WaveColours::Current, "клетка волны"));
+    lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
+                          "потрачено, тем темнее синий.");
+    statusBar()->addPermanentWidget(lblLegend);
+}
+
+void TMainWindow::UpdateWaveControls() {
+    const TPlayState State = Playback->State();
+    const bool Running = State != TPlayState::Stopped;
+    actPlayPause->setText(State == TPlayState::Playing ? "Пауза" : "Пуск");
+    actStepBack->setEnabled(Running && Playback->Replay()->Step() > 0);
+    actStop->setEnabled(Running);
+    lblSpeed->setText(QString("%1 шаг/с").arg(Playback->Speed()));
+    lblStatus->setText(Playback->StatusText());
+    lblLegend->setVisible(Running);
+}
+
 void TMainWindow::CreateMenus() {
     QMenu* File = menuBar()->addMenu("&Файл");
     File->addAction(actNew);
@@ -152,6 +280,17 @@ void TMainWindow::CreateMenus() {
     QMenu* Edit = menuBar()->addMenu("&Правка");
     Edit->addAction(actUndo);
     Edit->addAction(actRedo);
+    QMenu* View = menuBar()->addMenu("&Вид");
+    View->addAction(actStepwise);
+    View->addAction(actPlayPause);
+    View->addAction(actStepBack);
+    View->addAction(actStepForward);
+    View->addAction(actNextLayer);
+    View->addAction(actStop);
+    View->addSeparator();
+    View->addAction(actZoomIn);
+    View->addAction(actZoomOut);
+    View->addAction(actZoomReset);
     QMenu* Help = menuBar()->addMenu("&Справка");
     Help->addAction(actAbout);
 }

@@ -9,8 +9,12 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QSlider;
+class QToolBar;
 class TForm1;
+class TWavePlayback;
 
 // Where the window asks the user for a file; tests put their own answers in its place.
 class TFileChooser {
@@ -58,6 +62,23 @@ public:
     QAction* actAbout;
     QMenu* mnuRecent;
 
+    // The step-by-step wave and the zoom, on the tool bar and in «Вид».
+    TWavePlayback* Playback;
+    QAction* actStepwise;
+    QAction* actPlayPause;
+    QAction* actStepForward;
+    QAction* actStepBack;
+    QAction* actNextLayer;
+    QAction* actStop;
+    QAction* actZoomIn;
+    QAction* actZoomOut;
+    QAction* actZoomReset;
+    QToolBar* tbWave;
+    QSlider* sldSpeed;
+    QLabel* lblSpeed;
+    QLabel* lblStatus;
+    QLabel* lblLegend;
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void dragEnterEvent(QDragEnterEvent* Event) override;
@@ -65,7 +86,10 @@ protected:
 
 private:
     void CreateActions();
+    void CreateWaveActions();
     void CreateMenus();
+    void CreateBars();
+    void UpdateWaveControls();
     void UpdateTitle();
     void UpdateRecentMenu();
     void RememberFile(const QString& Path);

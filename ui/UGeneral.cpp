@@ -75,6 +75,7 @@ public:
             return;
         }
         TMazeSnapshot After = FForm.TakeSnapshot(FWithGrenades);
+        emit FForm.ActionDone();
         if (FAlways || !FBefore.SameDocument(After)) {
             FForm.FUndo->push(new TSnapshotCommand(FForm, std::move(FBefore), std::move(After),
                                                    QString::fromUtf8(FText), FKind));
@@ -337,6 +338,7 @@ void TForm1::aplctnvnts1Idle(bool& Done) {
 }
 
 void TForm1::btn_TaskClick() {
+    emit SearchStarting();
     // Every search starts from the maze as drawn: an earlier way must not outlive a failure.
     SG_Map->DropPaintedLayer();
     // Keeps the message the user read, for the printed answer.

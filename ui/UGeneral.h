@@ -93,6 +93,10 @@ public:
 
 signals:
     void FileNameChanged();
+    // A user action on the maze has ended, whether it changed anything or not.
+    void ActionDone();
+    // «Задача» is about to search.
+    void SearchStarting();
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

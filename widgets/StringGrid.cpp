@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -295,7 +296,62 @@ void TStringGrid::paintEvent(QPaintEvent* Event) {
     PaintLines(P, Range);
     PaintCells(P, Range);
     PaintKeptLayer(P, Range);
+    PaintOverlay(P, Range);
     PaintFocus(P);
+}
+
+void TStringGrid::PaintOverlay(QPainter& P, const TCellRange& Range) const {
+    if (FOverlay == nullptr) {
+        return;
+    }
+    const QFont Font = LetterFont();
+    for (int R = Range.R0; R <= Range.R1; ++R) {
+        for (int C = Range.C0; C <= Range.C1; ++C) {
+            FOverlay->PaintCell(P, CellQRect(C, R), C, R, Font, Cells(C, R));
+        }
+    }
+}
+
+void TStringGrid::SetOverlay(const TGridOverlay* Overlay) {
+    if (Overlay != FOverlay) {
+        FOverlay = Overlay;
+        viewport()->update();
+    }
+}
+
+void TStringGrid::UpdateCells(const std::vector<std::pair<int, int>>& Cells) {
+    for (const TCell& Cell : Cells) {
+        if (HasCell(Cell.first, Cell.second)) {
+            UpdateCell(Cell);
+        }
+    }
+}
+
+void TStringGrid::SetCellSize(int Size) {
+    Size = std::clamp(Size, DesignedCellSize, MaxCellSize);
+    if (Size == FCellSize) {
+        return;
+    }
+    FCellSize = Size;
+    horizontalScrollBar()->setSingleStep(Pitch());
+    verticalScrollBar()->setSingleStep(Pitch());
+    UpdateScrollBars();
+    ScrollIntoView(FSelection.Current);
+    viewport()->update();
+    emit CellSizeChanged(Size);
+}
+
+void TStringGrid::wheelEvent(QWheelEvent* Event) {
+    // Ctrl with the wheel zooms, as in any viewer; the wheel alone only scrolls.
+    if (Event->modifiers() & Qt::ControlModifier) {
+        const int Notches = Event->angleDelta().y() / 120;
+        if (Notches != 0) {
+            SetCellSize(FCellSize + 2 * Notches);
+        }
+        Event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(Event);
 }
 
 void TStringGrid::PaintLines(QPainter& P, const TCellRange& Range) const {

@@ -64,6 +64,17 @@ private:
     std::map<TKey, TCell> FCells;
 };
 
+// Something drawn over the cells in cell coordinates, on top of the maze and its painted way:
+// the grid asks for each visible cell as it paints it.
+class TGridOverlay {
+public:
+    virtual ~TGridOverlay() = default;
+    // Rect is the cell's rectangle at the grid's present cell size; Font its letters' face and
+    // Text the cell's text, for an overlay that covers it to write it again.
+    virtual void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
+                           const QString& Text) const = 0;
+};
+
 // The selected range: the current cell at one end and the other end wherever the mouse left it.
 // A click collapses both onto one cell; a drag or a Shift-click moves the far end; Shift with the
 // keys moves the current cell and keeps the far end.
@@ -95,12 +106,16 @@ class TStringGrid : public QAbstractScrollArea, public TPaintGrid {
 
 public:
     static constexpr int DesignedCellSize = 10;
+    static constexpr int MaxCellSize = 40;
     static constexpr int LineWidth = 1;
 
     explicit TStringGrid(QWidget* Parent = nullptr);
     ~TStringGrid() override;
 
     int CellSize() const { return FCellSize; }
+    // From the designed 10 up to 40 pixels; the letters, the painted way and the overlay grow
+    // with the cells, and the current cell stays in view.
+    void SetCellSize(int Size);
     // From one cell's left edge to the next one's: the cell and one grid line.
     int Pitch() const { return FCellSize + LineWidth; }
 
@@ -135,6 +150,12 @@ public:
     // Draws the whole visible grid now, before returning.
     void Repaint();
 
+    // Shown over every cell until taken away (nullptr); the grid does not own it.
+    void SetOverlay(const TGridOverlay* Overlay);
+    const TGridOverlay* Overlay() const { return FOverlay; }
+    // Schedules a repaint of these cells only (column, row).
+    void UpdateCells(const std::vector<std::pair<int, int>>& Cells);
+
     // The whole grid as a picture at CellSize pixels a cell, framed by a grid line on every side:
     // the lines, the owner-drawn cells and, WithPaintedLayer, what was painted over them.
     QSize WholeSize(int CellSize) const;
@@ -148,6 +169,7 @@ public:
 signals:
     void DrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& Canvas);
     void SelectCell(int ACol, int ARow, bool& CanSelect);
+    void CellSizeChanged(int Size);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -156,6 +178,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void scrollContentsBy(int Dx, int Dy) override;
     void focusInEvent(QFocusEvent* Event) override;
@@ -205,6 +228,7 @@ private:
     void PaintLines(QPainter& P, const TCellRange& Range) const;
     void PaintCells(QPainter& P, const TCellRange& Range);
     void PaintKeptLayer(QPainter& P, const TCellRange& Range) const;
+    void PaintOverlay(QPainter& P, const TCellRange& Range) const;
     void PaintFocus(QPainter& P) const;
 
     int FCellSize = DesignedCellSize;
@@ -220,4 +244,5 @@ private:
     std::map<TCell, QString> FTexts;
     TKeptLayer FKept;
     TKeptCanvas FKeptCanvas;
+    const TGridOverlay* FOverlay = nullptr;
 };

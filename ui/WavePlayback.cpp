@@ -1,0 +1,233 @@
+// Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
+#include "WavePlayback.h"
+
+#include "SpinEdit.h"
+#include "UGeneral.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Light to dark, so that a later layer reads as deeper; no two neighbours alike.
+constexpr std::array<QRgb, 11> LayerTints{0xDCEAF7, 0xB7D4EE, 0x8DBAE2, 0x62A0D6,
+                                          0x3B86C8, 0x226CB0, 0x155592, 0x0D4074,
+                                          0x082D57, 0x041D3D, 0x021027};
+
+// A frame Width pixels wide just inside Rect.
+void Frame(QPainter& P, const QRect& Rect, int Width, const QColor& Colour) {
+    P.fillRect(QRect(Rect.left(), Rect.top(), Rect.width(), Width), Colour);
+    P.fillRect(QRect(Rect.left(), Rect.bottom() - Width + 1, Rect.width(), Width), Colour);
+    P.fillRect(QRect(Rect.left(), Rect.top(), Width, Rect.height()), Colour);
+    P.fillRect(QRect(Rect.right() - Width + 1, Rect.top(), Width, Rect.height()), Colour);
+}
+
+} // namespace
+
+QColor WaveColours::Layer(int Grenades) {
+    const auto I = static_cast<std::size_t>(std::clamp(Grenades, 0, 10));
+    return QColor::fromRgb(LayerTints[I]);
+}
+
+void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
+                             const QString& Text) const {
+    if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
+        return;
+    }
+    const TCellPos Pos{ARow, ACol};
+    const TReplayCell& Cell = FReplay->Cell(Pos);
+    const bool IsCurrent = FReplay->Current() == Pos;
+    const bool IsSeed = std::find(FReplay->LayerSeeds().begin(), FReplay->LayerSeeds().end(),
+                                  Pos) != FReplay->LayerSeeds().end();
+    if (Cell.Wave == 0 && !IsCurrent) {
+        return; // not reached: the maze shows through
+    }
+    const int Edge = Rect.width() >= 20 ? 2 : 1;
+    QColor Ink = Qt::black;
+    if (Cell.Wave < 0) {
+        P.fillRect(Rect, WaveColours::Touched);
+    } else if (Cell.Wave > 0) {
+        P.fillRect(Rect, WaveColours::Layer(Cell.Spent));
+        if (Cell.Spent >= 4) {
+            Ink = Qt::white;
+        }
+        if (Cell.Wall) {
+            // A blown wall: the layer's tint in a dark frame, the wall it was.
+            Frame(P, Rect, 1, QColor(0x20, 0x20, 0x20));
+        }
+    }
+    if (IsSeed) {
+        Frame(P, Rect, Edge, WaveColours::Seed);
+    }
+    if (IsCurrent) {
+        Frame(P, Rect, Edge, WaveColours::Current);
+    }
+    P.setPen(Ink);
+    if (!Text.isEmpty()) {
+        P.setFont(Font);
+        P.drawText(Rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
+    } else if (Rect.width() >= NumbersFrom && Cell.Wave != 0) {
+        QFont Small = Font;
+        Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));
+        P.setFont(Small);
+        P.drawText(Rect, Qt::AlignCenter, QString::number(Cell.Wave > 0 ? Cell.Wave : -Cell.Wave));
+    }
+}
+
+TWavePlayback::TWavePlayback(TForm1& Form, QObject* Parent) : QObject(Parent), FForm(Form) {
+    connect(&FTimer, &QTimer::timeout, this, &TWavePlayback::Tick);
+}
+
+TWavePlayback::~TWavePlayback() {
+    if (FForm.SG_Map->Overlay() == &FOverlay) {
+        FForm.SG_Map->SetOverlay(nullptr);
+    }
+}
+
+bool TWavePlayback::Start() {
+    Stop();
+    if (StartPos.Row == -1 || FinishPos.Row == -1) {
+        return false;
+    }
+    // A quiet surface and no message: the run is only recorded here.
+    struct TQuiet final : TPaintGrid, TPaintCanvas, TMessageOut {
+        TRect CellRect(std::int32_t, std::int32_t) const override { return {}; }
+        std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
+        TPaintCanvas& Canvas() override { return *this; }
+        void SetBrushColor(TColor) override {}
+        void FillRect(const TRect&) override {}
+        void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+        void ShowMessage(const std::string&) override {}
+    } Quiet;
+    const int N = FForm.SG_Map->ColCount();
+    FTrace = std::make_unique<TWaveTrace>();
+    FindExit(Quiet, Map, FForm.se_countGrenade->Value(), N, StartPos, FinishPos, Quiet,
+             FTrace.get());
+    FReplay = std::make_unique<TWaveReplay>(*FTrace, N);
+    FOverlay.SetReplay(FReplay.get());
+    FForm.SG_Map->DropPaintedLayer();
+    FForm.SG_Map->SetOverlay(&FOverlay);
+    FState = TPlayState::Paused;
+    emit Changed();
+    return true;
+}
+
+void TWavePlayback::PlayPause() {
+    if (FState == TPlayState::Playing) {
+        FTimer.stop();
+        FState = TPlayState::Paused;
+        emit Changed();
+        return;
+    }
+    if (FState == TPlayState::Stopped && !Start()) {
+        return;
+    }
+    FState = TPlayState::Playing;
+    FCredit = 0;
+    SetSpeed(FSpeed);
+    emit Changed();
+}
+
+void TWavePlayback::SetSpeed(int StepsPerSecond) {
+    FSpeed = std::clamp(StepsPerSecond, MinSpeed, MaxSpeed);
+    // Fast speeds take several steps a frame; slow ones one step a tick.
+    const int Interval = std::max(16, 1000 / FSpeed);
+    if (FState == TPlayState::Playing) {
+        FTimer.start(Interval);
+    } else {
+        FTimer.setInterval(Interval);
+    }
+    emit Changed();
+}
+
+void TWavePlayback::Tick() {
+    if (FState != TPlayState::Playing || !FReplay) {
+        return;
+    }
+    FCredit += FSpeed * FTimer.interval() / 1000.0;
+    const auto Steps = static_cast<int>(FCredit);
+    FCredit -= Steps;
+    if (FReplay->Step() >= FReplay->Steps()) {
+        Finish();
+        return;
+    }
+    Show(FReplay->GoTo(FReplay->Step() + std::max(1, Steps)));
+}
+
+void TWavePlayback::StepForward() {
+    if (FState == TPlayState::Stopped && !Start()) {
+        return;
+    }
+    if (FReplay->Step() >= FReplay->Steps()) {
+        Finish();
+        return;
+    }
+    Show(FReplay->GoTo(FReplay->Step() + 1));
+}
+
+void TWavePlayback::StepBack() {
+    if (FReplay && FReplay->Step() > 0) {
+        Show(FReplay->GoTo(FReplay->Step() - 1));
+    }
+}
+
+void TWavePlayback::NextLayer() {
+    if (FState == TPlayState::Stopped && !Start()) {
+        return;
+    }
+    if (FReplay->Step() >= FReplay->Steps()) {
+        Finish();
+        return;
+    }
+    Show(FReplay->GoTo(FReplay->NextLayerStep()));
+}
+
+void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
+    std::vector<std::pair<int, int>> Grid;
+    Grid.reserve(Cells.size());
+    for (const TCellPos P : Cells) {
+        Grid.emplace_back(P.Col, P.Row);
+    }
+    FForm.SG_Map->UpdateCells(Grid);
+    emit Changed();
+}
+
+void TWavePlayback::Finish() {
+    if (FFinishing) {
+        return;
+    }
+    FFinishing = true;
+    Stop();
+    // The end is the instant search itself: the same way in red and green, the same message.
+    FForm.btn_TaskClick();
+    FFinishing = false;
+}
+
+void TWavePlayback::Stop() {
+    FTimer.stop();
+    if (FState == TPlayState::Stopped) {
+        return;
+    }
+    FState = TPlayState::Stopped;
+    if (FForm.SG_Map->Overlay() == &FOverlay) {
+        FForm.SG_Map->SetOverlay(nullptr);
+    }
+    FOverlay.SetReplay(nullptr);
+    FReplay.reset();
+    FTrace.reset();
+    emit Changed();
+}
+
+QString TWavePlayback::StatusText() const {
+    if (!FReplay) {
+        return {};
+    }
+    return QString("Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5")
+        .arg(std::max(0, FReplay->Layer()))
+        .arg(FReplay->Step())
+        .arg(FReplay->Steps())
+        .arg(FReplay->Reached())
+        .arg(std::max(0, FReplay->Layer()));
+}

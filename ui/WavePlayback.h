@@ -1,0 +1,88 @@
+// The step-by-step wave: one real run of the search recorded, then played on the grid's overlay
+// layer by layer, forwards and backwards, at a speed the user sets.
+#pragma once
+
+#include "StringGrid.h"
+#include "WaveTrace.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class TForm1;
+
+// The colours of the playback, told apart without red against green: a blue for each layer,
+// light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
+// cell being looked at.
+namespace WaveColours {
+QColor Layer(int Grenades);
+inline const QColor Touched{0xE6, 0x9F, 0x00};
+inline const QColor Seed{0xF0, 0xE4, 0x42};
+inline const QColor Current{0xCC, 0x79, 0xA7};
+} // namespace WaveColours
+
+// Draws a replay's moment over the cells.
+class TWaveOverlay final : public TGridOverlay {
+public:
+    void SetReplay(const TWaveReplay* Replay) { FReplay = Replay; }
+    void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
+                   const QString& Text) const override;
+    // Wave numbers are written into cells at least this large.
+    static constexpr int NumbersFrom = 16;
+
+private:
+    const TWaveReplay* FReplay = nullptr;
+};
+
+enum class TPlayState { Stopped, Paused, Playing };
+
+class TWavePlayback : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int MinSpeed = 1; // steps a second
+    static constexpr int MaxSpeed = 500;
+
+    explicit TWavePlayback(TForm1& Form, QObject* Parent = nullptr);
+    ~TWavePlayback() override;
+
+    TPlayState State() const { return FState; }
+    // «Пошагово»: records a run on the maze as drawn and shows its first step, paused. Does
+    // nothing unless the start and the finish are both placed.
+    bool Start();
+    // Plays from wherever it is, starting first when stopped; pauses while playing.
+    void PlayPause();
+    // One cell taken from the wave queue; past the last one, the end: the way and the message.
+    void StepForward();
+    void StepBack();
+    // To the first step of the next layer, or the end of the run.
+    void NextLayer();
+    // Back to the plain maze: no overlay, nothing kept.
+    void Stop();
+    void SetSpeed(int StepsPerSecond);
+    int Speed() const { return FSpeed; }
+
+    const TWaveReplay* Replay() const { return FReplay.get(); }
+    // "Слой 1 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped.
+    QString StatusText() const;
+
+signals:
+    void Changed();
+
+private:
+    void Show(const std::vector<TCellPos>& Cells);
+    void Finish();
+    void Tick();
+
+    TForm1& FForm;
+    std::unique_ptr<TWaveTrace> FTrace;
+    std::unique_ptr<TWaveReplay> FReplay;
+    TWaveOverlay FOverlay;
+    QTimer FTimer;
+    TPlayState FState = TPlayState::Stopped;
+    int FSpeed = 10;
+    double FCredit = 0; // steps owed to the timer between ticks
+    bool FFinishing = false;
+};
