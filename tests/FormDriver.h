@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -21,6 +22,7 @@ enum class TFrame { FormAlone, MainWindow };
 struct TFormDriver {
     explicit TFormDriver(TFrame Frame = TFrame::FormAlone) {
         if (Frame == TFrame::MainWindow) {
+            QSettings().clear(); // every test starts from a fresh install: no zoom, no recent files
             auto Made = std::make_unique<TMainWindow>();
             Main = Made.get();
             Form = Main->Form();

@@ -207,7 +207,10 @@ void TMainWindow::CreateWaveActions() {
         return Action;
     };
     QList<QKeySequence> In = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-    In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    // Ctrl+= too, where the plus needs Shift.
+    if (!In.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal))) {
+        In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    }
     actZoomIn = Zoom("Крупнее", In, [](TStringGrid* G) { return G->CellSize() + 2; });
     actZoomOut = Zoom("Мельче", QKeySequence::keyBindings(QKeySequence::ZoomOut),
                       [](TStringGrid* G) { return G->CellSize() - 2; });

@@ -1,0 +1,219 @@
+// Tests of the step-by-step wave and the zoom, driven by the keys and the tool bar as a user does:
+// the playback's states, what the overlay shows, and sharp cells at a pixel ratio of 2.
+#include "FormDriver.h"
+#include "WavePlayback.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSlider>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PlaybackFixture : testing::Test, TFormDriver {
+    PlaybackFixture() : TFormDriver(TFrame::MainWindow) {}
+    void SetUp() override { ASSERT_TRUE(Active); }
+    TWavePlayback& Play() { return *Main->Playback; }
+    // A key as the window gets it, wherever the focus is.
+    void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QWidget* Focus = QApplication::focusWidget();
+        QTest::keyClick(Focus != nullptr ? Focus : Main, static_cast<Qt::Key>(K), M);
+    }
+    void Reactivate() {
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    }
+    // "state step/steps layer"
+    std::string Where() {
+        const char* Names[] = {"stopped", "paused", "playing"};
+        std::string Out = Names[static_cast<int>(Play().State())];
+        if (const TWaveReplay* R = Play().Replay()) {
+            Out += " " + std::to_string(R->Step()) + "/" + std::to_string(R->Steps()) + " layer " +
+                   std::to_string(R->Layer());
+        }
+        return Out;
+    }
+};
+
+TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    const std::string Maze = State();
+    Form->se_size->setFocus(); // the keys work wherever the focus is, and edit nothing
+    struct TStep {
+        const char* What;
+        std::function<void()> Act;
+        const char* Expected;
+    };
+    const TStep Steps[] = {
+        {"F6 starts at the first step", [&] { Key(Qt::Key_F6); }, "paused 1/7 layer 1"},
+        {"Shift+F6 back to the start", [&] { Key(Qt::Key_F6, Qt::ShiftModifier); },
+         "paused 0/7 layer 0"},
+        {"Shift+F6 at the start stays", [&] { Key(Qt::Key_F6, Qt::ShiftModifier); },
+         "paused 0/7 layer 0"},
+        {"F7 to the next layer", [&] { Key(Qt::Key_F7); }, "paused 1/7 layer 1"},
+        {"F6 twice", [&] { Key(Qt::Key_F6), Key(Qt::Key_F6); }, "paused 3/7 layer 1"},
+        {"F5 plays", [&] { Key(Qt::Key_F5); }, "playing 3/7 layer 1"},
+        {"F5 pauses", [&] { Key(Qt::Key_F5); }, "paused 3/7 layer 1"},
+        {"Esc stops", [&] { Key(Qt::Key_Escape); }, "stopped"},
+        {"the tool bar's «Пошагово»", [&] { Main->actStepwise->trigger(); }, "paused 0/7 layer 0"},
+        {"an edit stops it",
+         [&] {
+             ChooseItem(Form->rg_components, cmWall);
+             ClickCell(Grid(), 2, 0);
+         },
+         "stopped"},
+        {"F6 on the edited maze", [&] { Key(Qt::Key_F6); }, "paused 1/"},
+        {"undo stops it", [&] { Form->Undo()->undo(); }, "stopped"},
+        {"F5 from stopped plays", [&] { Key(Qt::Key_F5); }, "playing 0/7 layer 0"},
+        {"«Очистить» stops it", [&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); },
+         "stopped"},
+    };
+    for (const TStep& S : Steps) {
+        SCOPED_TRACE(S.What);
+        S.Act();
+        EXPECT_EQ(Where().substr(0, std::string(S.Expected).size()), S.Expected) << Where();
+        if (Play().State() == TPlayState::Stopped) {
+            EXPECT_EQ(Grid().Overlay(), nullptr);
+        } else {
+            EXPECT_NE(Grid().Overlay(), nullptr);
+        }
+        if (std::string(S.What) == "undo stops it") {
+            EXPECT_EQ(State(), Maze);
+        }
+    }
+    EXPECT_EQ(Form->se_size->Text(), "3"); // no key reached the field
+}
+
+TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
+    DrawMaze("s#..\n.##.\n#..#\n..#f");
+    Type(Form->se_countGrenade, "3");
+    const TSeenMessage Instant = PressTask();
+    const std::string Way = Screen();
+    Reactivate();
+    ChooseItem(Form->rg_components, cmEmpty);
+    ClickCell(Grid(), 3, 0); // the same maze again, drawn afresh
+    ASSERT_FALSE(Grid().HasPaintedLayer());
+    Reactivate();
+    Main->actStepwise->trigger();
+    const int Steps = Play().Replay()->Steps();
+    for (int I = 0; I < Steps; ++I) {
+        Key(Qt::Key_F6);
+    }
+    EXPECT_EQ(Play().Replay()->Step(), Steps);
+    const std::vector<TSeenMessage> Seen = AnswerBoxes([&] { Key(Qt::Key_F6); }, {});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_EQ(Seen[0].Text, Instant.Text);
+    EXPECT_EQ(Where(), "stopped");
+    EXPECT_EQ(Screen(), Way);
+}
+
+TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
+    DrawMaze("s.\n.f");
+    Main->sldSpeed->setValue(100); // 500 steps a second
+    EXPECT_EQ(Play().Speed(), TWavePlayback::MaxSpeed);
+    const std::vector<TSeenMessage> Seen = AnswerBoxes(
+        [&] {
+            Key(Qt::Key_F5);
+            for (int I = 0; I < 200 && Play().State() != TPlayState::Stopped; ++I) {
+                QTest::qWait(5);
+            }
+        },
+        {});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_EQ(Seen[0].Text, "Гранат потрачено: 0");
+    EXPECT_EQ(Screen(), "S.\noF");
+}
+
+TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Grid().SetCellSize(20);
+    Main->actStepwise->trigger();
+    Key(Qt::Key_F6);
+    Key(Qt::Key_F6); // (0,1) is taken: it and (1,0) were the seeds of layer 1
+    const QImage P = GridPicture(Grid());
+    auto At = [&](int C, int R, int Dx, int Dy) {
+        const QRect Cell = Grid().VisibleCellRect(C, R);
+        return P.pixelColor(Cell.left() + Dx, Cell.top() + Dy);
+    };
+    EXPECT_TRUE(SameColour(At(0, 0, 15, 15), WaveColours::Layer(0))); // the start, layer 0
+    EXPECT_TRUE(SameColour(At(1, 0, 0, 10), WaveColours::Current));   // taken now
+    EXPECT_TRUE(SameColour(At(0, 1, 0, 10), WaveColours::Seed));      // a seed of layer 1
+    EXPECT_TRUE(SameColour(At(0, 1, 5, 5), WaveColours::Layer(1)));   // blown, in layer 1
+    EXPECT_TRUE(SameColour(At(2, 0, 3, 16), WaveColours::Layer(1)));  // reached in layer 1
+    EXPECT_TRUE(SameColour(At(2, 2, 10, 10), Qt::white));             // not reached yet
+    // The wave number, 3, written in the middle of a reached cell of 20 pixels.
+    int Ink = 0;
+    for (int Y = 5; Y < 15; ++Y) {
+        for (int X = 5; X < 15; ++X) {
+            Ink += At(2, 0, X, Y).lightness() < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(Ink, 3);
+    EXPECT_FALSE(Main->lblStatus->text().isEmpty());
+    EXPECT_TRUE(Main->lblStatus->text().startsWith("Слой 1 · шаг 2 из"));
+}
+
+TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
+    DrawMaze("s#\n.f");
+    Type(Form->se_countGrenade, "1");
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
+    Reactivate();
+    for (int I = 0; I < 5; ++I) {
+        Key(Qt::Key_Equal, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Grid().CellSize(), 20);
+    EXPECT_EQ(Screen(), "S#\noF"); // the painted way scaled with the cells
+    EXPECT_EQ(Grid().VisibleCellRect(1, 1).size(), QSize(20, 20));
+    const QPointF In(5, 5);
+    QWheelEvent Wheel(In, Grid().viewport()->mapToGlobal(In), QPoint(), QPoint(0, 120 * 30),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid().viewport(), &Wheel);
+    EXPECT_EQ(Grid().CellSize(), TStringGrid::MaxCellSize);
+    EXPECT_EQ(QSettings().value("cellSize").toInt(), TStringGrid::MaxCellSize);
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
+    Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
+    Grid().SetCellSize(24);
+    TMainWindow Again;
+    EXPECT_EQ(Again.Form()->SG_Map->CellSize(), 24);
+    Form1 = Form;
+}
+
+// Runs only where the screen has two device pixels to a pixel (QT_SCALE_FACTOR=2).
+TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
+    if (Main->devicePixelRatioF() < 2) {
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    }
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Grid().SetCellSize(20);
+    Main->actStepwise->trigger();
+    Key(Qt::Key_F6);
+    const QImage P = Grid().viewport()->grab().toImage();
+    ASSERT_EQ(P.devicePixelRatio(), 2);
+    // Along row 0 in device pixels: cell 0 is 40 pixels of its layer tint, then a line of
+    // exactly 2 device pixels in pure silver, then cell 1 begins at once.
+    const int Y = 15 * 2;
+    // Inside the frame that marks the start as the cell looked at (2 pixels, 4 device pixels).
+    for (int X = 5; X < 35; ++X) {
+        ASSERT_TRUE(SameColour(P.pixelColor(X, Y), WaveColours::Layer(0))) << X;
+    }
+    EXPECT_TRUE(SameColour(P.pixelColor(40, Y), QColor(192, 192, 192)));
+    EXPECT_TRUE(SameColour(P.pixelColor(41, Y), QColor(192, 192, 192)));
+    EXPECT_FALSE(SameColour(P.pixelColor(42, Y), QColor(192, 192, 192)));
+    EXPECT_FALSE(SameColour(P.pixelColor(39, Y), QColor(192, 192, 192)));
+}
+
+} // namespace
