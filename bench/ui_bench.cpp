@@ -6,6 +6,7 @@
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
+#include "WavePlayback.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -139,6 +140,61 @@ void BM_FindExitWithPainting(benchmark::State& State) {
     }
 }
 
+// The step-by-step wave on a 50 x 50 maze at 40-pixel cells: a step repaints only the cells it
+// changed; beside it, a full repaint of the same view.
+struct TPlaybackScene {
+    TPlaybackScene() : Playback(*Window) {
+        // Walls on every third cell of every third row, the start at the top left: the first
+        // steps all stay in view.
+        TMazeData Maze;
+        Maze.Rows = Maze.Cols = MaxSize;
+        Maze.Cells.assign(MaxSize, std::vector<std::int32_t>(MaxSize, 0));
+        for (int R = 2; R < MaxSize; R += 3) {
+            for (int C = 2; C < MaxSize; C += 3) {
+                Maze.Cells[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] = 1;
+            }
+        }
+        Maze.Start = {0, 0};
+        Maze.Finish = {MaxSize - 1, MaxSize - 1};
+        Maze.Grenades = 10;
+        Window->LoadMaze(Maze, {});
+        Window->SG_Map->SetCellSize(40);
+        Playback.Start();
+    }
+    ~TPlaybackScene() {
+        Playback.Stop();
+        Window->SG_Map->SetCellSize(TStringGrid::DesignedCellSize);
+    }
+    TWavePlayback Playback;
+};
+
+void BM_PlaybackStepAt40Px(benchmark::State& State) {
+    TPlaybackScene Scene;
+    TPaintCounter Counter;
+    Window->SG_Map->viewport()->installEventFilter(&Counter);
+    for (auto _ : State) {
+        if (Scene.Playback.Replay()->Step() >= 40) {
+            State.PauseTiming();
+            Scene.Playback.Start();
+            QCoreApplication::processEvents();
+            State.ResumeTiming();
+        }
+        Scene.Playback.StepForward();
+        QCoreApplication::processEvents(QEventLoop::AllEvents); // the paint of the changed cells
+    }
+    State.counters["paints_per_step"] =
+        benchmark::Counter(Counter.Paints, benchmark::Counter::kAvgIterations);
+    Window->SG_Map->viewport()->removeEventFilter(&Counter);
+}
+
+void BM_FullRepaintAt40Px(benchmark::State& State) {
+    TPlaybackScene Scene;
+    Scene.Playback.NextLayer();
+    for (auto _ : State) {
+        Window->SG_Map->Repaint();
+    }
+}
+
 // A child process of this benchmark that starts the application, shows one window, waits for its
 // first painted frame and exits: the program's own window or a bare one.
 int RunChild(int argc, char** argv, bool Bare) {
@@ -191,6 +247,8 @@ BENCHMARK(BM_ClickEditToPaintedPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowToggleToPaintedPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomMaze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindExitWithPainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackStepAt40Px)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintAt40Px)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
 BENCHMARK(BM_BareWindowStartUpToPaint)
     ->Unit(benchmark::kMillisecond)

@@ -2,7 +2,6 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,10 +12,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Settings (recent files) go to a folder of the run's own, never the user's.
+    // Settings (recent files, zoom) go to a folder of this run's own: never the user's, and
+    // never one that test programs running side by side share (as Qt's test mode would).
     QTemporaryDir Config;
     qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
     QApplication App(argc, argv);
     SetUpApplication();
     return RUN_ALL_TESTS();

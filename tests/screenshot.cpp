@@ -1,9 +1,11 @@
 // Makes the README's picture: the window with a solved maze, rendered offscreen.
 #include "Application.h"
+#include "MainWindow.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
+#include "WavePlayback.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,5 +55,30 @@ int main(int argc, char** argv) {
     const bool Saved = Form.grab().save(Out);
     std::printf("%s: %s\n", qPrintable(Out), qPrintable(Said));
     Form1 = nullptr;
-    return Saved ? 0 : 1;
+    if (argc <= 2) {
+        return Saved ? 0 : 1;
+    }
+
+    // The second picture: the same maze in the program's frame, its wave played to the middle
+    // of layer 1, at 20-pixel cells.
+    const QString Wave = QString::fromLocal8Bit(argv[2]);
+    const TMazeData Maze = Form.CurrentMaze();
+    Form.hide();
+    TMainWindow Main;
+    Form1 = Main.Form();
+    Main.show();
+    Main.Form()->LoadMaze(Maze, {});
+    Main.Form()->SG_Map->SetCellSize(20);
+    Main.resize(Main.width() + 100, Main.height() + 40);
+    Main.Playback->Start();
+    Main.Playback->NextLayer();
+    for (int I = 0; I < 40; ++I) {
+        Main.Playback->StepForward();
+    }
+    QApplication::processEvents();
+    const bool WaveSaved = Main.grab().save(Wave);
+    std::printf("%s: %s\n", qPrintable(Wave), qPrintable(Main.Playback->StatusText()));
+    Main.Playback->Stop();
+    Form1 = nullptr;
+    return Saved && WaveSaved ? 0 : 1;
 }

@@ -28,8 +28,11 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -223,12 +226,24 @@ void TMainWindow::CreateBars() {
     tbWave->setObjectName("WaveBar");
     tbWave->setMovable(false);
     tbWave->setFloatable(false);
+    // Pictures for the player's buttons keep the bar within the designed width; their names
+    // stay in the tool tips and in «Вид».
+    const std::pair<QAction*, QStyle::StandardPixmap> Icons[] = {
+        {actPlayPause, QStyle::SP_MediaPlay},
+        {actStepBack, QStyle::SP_MediaSeekBackward},
+        {actStepForward, QStyle::SP_MediaSeekForward},
+        {actNextLayer, QStyle::SP_MediaSkipForward},
+        {actStop, QStyle::SP_MediaStop}};
+    for (const auto& [Action, Icon] : Icons) {
+        Action->setIcon(style()->standardIcon(Icon));
+    }
     tbWave->addAction(actStepwise);
-    tbWave->addAction(actPlayPause);
-    tbWave->addAction(actStepBack);
-    tbWave->addAction(actStepForward);
-    tbWave->addAction(actNextLayer);
-    tbWave->addAction(actStop);
+    for (QAction* Action : {actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
+        tbWave->addAction(Action);
+        if (auto* Button = qobject_cast<QToolButton*>(tbWave->widgetForAction(Action))) {
+            Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
     tbWave->addSeparator();
     tbWave->addWidget(new QLabel("Скорость:", tbWave));
     sldSpeed = new QSlider(Qt::Horizontal, tbWave);
@@ -243,18 +258,21 @@ void TMainWindow::CreateBars() {
     connect(sldSpeed, &QSlider::valueChanged, Playback,
             [this](int Value) { Playback->SetSpeed(SpeedOf(Value)); });
 
-    lblStatus = new QLabel(statusBar());
-    statusBar()->addWidget(lblStatus, 1);
-    lblLegend = new QLabel(statusBar());
+    // Two lines: where the playback stands, and what its colours mean.
+    auto* Lines = new QWidget(statusBar());
+    auto* Stack = new QVBoxLayout(Lines);
+    Stack->setContentsMargins(0, 0, 0, 0);
+    Stack->setSpacing(0);
+    lblStatus = new QLabel(Lines);
+    lblLegend = new QLabel(Lines);
+    for (QLabel* Line : {lblStatus, lblLegend}) {
+        Line->setMinimumHeight(Line->fontMetrics().height());
+        Stack->addWidget(Line);
+    }
+    statusBar()->addWidget(Lines, 1);
     lblLegend->setTextFormat(Qt::RichText);
-    lblLegend->setText(Swatch(WaveColours::Layer(0), "слой 0") + "&nbsp; " +
-                       Swatch(WaveColours::Layer(2), "слой 2") + "&nbsp; " +
-                       Swatch(WaveColours::Touched, "стена задета") + "&nbsp; " +
-                       Swatch(WaveColours::Seed, "начало слоя") + "&nbsp; " +
-                       Swatch(WaveColours::Current, "клетка волны"));
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
                           "потрачено, тем темнее синий.");
-    statusBar()->addPermanentWidget(lblLegend);
 }
 
 void TMainWindow::UpdateWaveControls() {
@@ -265,7 +283,13 @@ void TMainWindow::UpdateWaveControls() {
     actStop->setEnabled(Running);
     lblSpeed->setText(QString("%1 шаг/с").arg(Playback->Speed()));
     lblStatus->setText(Playback->StatusText());
-    lblLegend->setVisible(Running);
+    // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
+    lblLegend->setText(Running ? Swatch(WaveColours::Layer(0), "слой 0") + "&nbsp; " +
+                                     Swatch(WaveColours::Layer(2), "слой 2") + "&nbsp; " +
+                                     Swatch(WaveColours::Touched, "стена задета") + "&nbsp; " +
+                                     Swatch(WaveColours::Seed, "начало слоя") + "&nbsp; " +
+                                     Swatch(WaveColours::Current, "клетка волны")
+                               : QString("«Пошагово» или F5 покажет волну по шагам."));
 }
 
 void TMainWindow::CreateMenus() {
