@@ -132,7 +132,10 @@ TMainWindow::TMainWindow(QWidget* Parent)
 }
 
 TMainWindow::~TMainWindow() {
-    // The form and its history go after this part of the object; they must not call back here.
+    // The playback draws on the form, and the form and its history must not call back here
+    // once this part of the object is gone: the playback first, then the form.
+    delete Playback;
+    Playback = nullptr;
     FForm->Undo()->disconnect(this);
     FForm->disconnect(this);
     delete FForm;
