@@ -2,15 +2,14 @@
 // random 2000 x 2000 maze as a whole process (time and peak memory) beside a flat 0-1 BFS floor
 // on the same maze.
 #include "MazeFile.h"
+#include "Yardsticks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -117,45 +116,8 @@ void BM_SolveCommand2000(benchmark::State& State) {
 // The floor: a 0-1 BFS on flat arrays over the same maze, already in memory.
 void BM_ZeroOneBfsFloor2000(benchmark::State& State) {
     const TMazeData Maze = RandomMaze(2000, 7);
-    const std::int32_t N = Maze.Rows;
-    const std::int32_t W = N + 2;
     for (auto _ : State) {
-        std::vector<std::int8_t> Cell(At(W) * At(W), -1);
-        for (std::int32_t R = 0; R < N; ++R) {
-            for (std::int32_t C = 0; C < N; ++C) {
-                Cell[At((R + 1) * W + C + 1)] = static_cast<std::int8_t>(Maze.Cells[At(R)][At(C)]);
-            }
-        }
-        std::vector<std::int32_t> Dist(Cell.size(), std::numeric_limits<std::int32_t>::max());
-        const std::int32_t From = W + 1;
-        const std::int32_t To = N * W + N;
-        std::deque<std::int32_t> Queue{From};
-        Dist[At(From)] = 0;
-        const std::int32_t Step[4] = {-1, 1, -W, W};
-        while (!Queue.empty()) {
-            const std::int32_t V = Queue.front();
-            Queue.pop_front();
-            if (V == To) {
-                break;
-            }
-            for (const std::int32_t S : Step) {
-                const std::int32_t B = V + S;
-                const std::int8_t K = Cell[At(B)];
-                if (K < 0) {
-                    continue;
-                }
-                const std::int32_t D = Dist[At(V)] + K;
-                if (D < Dist[At(B)]) {
-                    Dist[At(B)] = D;
-                    if (K == 0) {
-                        Queue.push_front(B);
-                    } else {
-                        Queue.push_back(B);
-                    }
-                }
-            }
-        }
-        benchmark::DoNotOptimize(Dist.data());
+        benchmark::DoNotOptimize(Yardsticks::ZeroOneBfs(Maze.Cells, Maze.Rows));
     }
 }
 

@@ -2,6 +2,7 @@
 // mazes.
 #include "ULabirint.h"
 #include "WaveTrace.h"
+#include "Yardsticks.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
@@ -9,7 +10,6 @@
 #include <boost/property_map/function_property_map.hpp>
 
 #include <cstdio>
-#include <deque>
 #include <limits>
 #include <map>
 #include <random>
@@ -18,13 +18,8 @@
 
 namespace {
 
-struct TNullGrid final : TPaintGrid, TPaintCanvas, TMessageOut {
-    TRect CellRect(std::int32_t, std::int32_t) const override { return {}; }
-    std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
-    TPaintCanvas& Canvas() override { return *this; }
-    void SetBrushColor(TColor) override {}
-    void FillRect(const TRect&) override {}
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+// Paints nothing; keeps the message so the search cannot be optimised away.
+struct TNullGrid final : TNullSurface {
     void ShowMessage(const std::string& Text) override { Last = Text; }
     std::string Last;
 };
@@ -146,103 +141,17 @@ void BM_BoostDijkstra(benchmark::State& State) {
 void BM_FlatZeroOneBfs(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
     const TMatr& Map = MazeOfSide(N);
-    const std::int32_t W = N + 2;
     for (auto _ : State) {
-        // Built per run, as FindExit builds its matrices per run.
-        std::vector<std::int8_t> Cell(static_cast<std::size_t>(W) * static_cast<std::size_t>(W),
-                                      -1);
-        for (std::int32_t R = 0; R < N; ++R) {
-            for (std::int32_t C = 0; C < N; ++C) {
-                Cell[static_cast<std::size_t>((R + 1) * W + C + 1)] = static_cast<std::int8_t>(
-                    Map[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
-            }
-        }
-        std::vector<std::int32_t> Dist(Cell.size(), std::numeric_limits<std::int32_t>::max());
-        const std::int32_t From = W + 1;
-        const std::int32_t To = N * W + N;
-        std::deque<std::int32_t> Queue{From};
-        Dist[static_cast<std::size_t>(From)] = 0;
-        const std::int32_t Step[4] = {-1, 1, -W, W};
-        while (!Queue.empty()) {
-            const std::int32_t V = Queue.front();
-            Queue.pop_front();
-            if (V == To) {
-                break;
-            }
-            for (const std::int32_t S : Step) {
-                const std::int32_t B = V + S;
-                const std::int8_t K = Cell[static_cast<std::size_t>(B)];
-                if (K < 0) {
-                    continue;
-                }
-                const std::int32_t D = Dist[static_cast<std::size_t>(V)] + K;
-                if (D < Dist[static_cast<std::size_t>(B)]) {
-                    Dist[static_cast<std::size_t>(B)] = D;
-                    if (K == 0) {
-                        Queue.push_front(B);
-                    } else {
-                        Queue.push_back(B);
-                    }
-                }
-            }
-        }
-        benchmark::DoNotOptimize(Dist.data());
+        benchmark::DoNotOptimize(Yardsticks::ZeroOneBfs(Map, N));
     }
     SetCounters(State, N);
 }
 
-// The same layered order as the wave, on flat arrays with vectors as queues: free cells of the
-// current layer first in, first out; touched walls wait, in order, for the next layer.
 void BM_FlatLayeredFifoBfs(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
     const TMatr& Map = MazeOfSide(N);
-    const std::int32_t W = N + 2;
     for (auto _ : State) {
-        std::vector<std::int8_t> Cell(static_cast<std::size_t>(W) * static_cast<std::size_t>(W),
-                                      -1);
-        for (std::int32_t R = 0; R < N; ++R) {
-            for (std::int32_t C = 0; C < N; ++C) {
-                Cell[static_cast<std::size_t>((R + 1) * W + C + 1)] = static_cast<std::int8_t>(
-                    Map[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
-            }
-        }
-        std::vector<std::int32_t> Wave(Cell.size(), 0);
-        const std::int32_t From = W + 1;
-        const std::int32_t To = N * W + N;
-        std::vector<std::int32_t> Queue{From};
-        std::vector<std::int32_t> Walls;
-        Wave[static_cast<std::size_t>(From)] = 1;
-        const std::int32_t Step[4] = {-1, 1, -W, W};
-        std::size_t Head = 0;
-        while (Wave[static_cast<std::size_t>(To)] <= 0) {
-            if (Head == Queue.size()) {
-                if (Walls.empty()) {
-                    break;
-                }
-                Queue.swap(Walls);
-                Walls.clear();
-                Head = 0;
-                for (const std::int32_t V : Queue) {
-                    Wave[static_cast<std::size_t>(V)] = -Wave[static_cast<std::size_t>(V)];
-                }
-            }
-            const std::int32_t V = Queue[Head++];
-            const std::int32_t Next = Wave[static_cast<std::size_t>(V)] + 1;
-            for (const std::int32_t S : Step) {
-                const auto B = static_cast<std::size_t>(V + S);
-                if (Wave[B] != 0 || Cell[B] < 0) {
-                    continue;
-                }
-                if (Cell[B] == 0) {
-                    Wave[B] = Next;
-                    Queue.push_back(V + S);
-                } else {
-                    Wave[B] = -Next;
-                    Walls.push_back(V + S);
-                }
-            }
-        }
-        benchmark::DoNotOptimize(Wave.data());
+        benchmark::DoNotOptimize(Yardsticks::LayeredFifoBfs(Map, N));
     }
     SetCounters(State, N);
 }

@@ -91,16 +91,8 @@ bool TWavePlayback::Start() {
     if (StartPos.Row == -1 || FinishPos.Row == -1) {
         return false;
     }
-    // A quiet surface and no message: the run is only recorded here.
-    struct TQuiet final : TPaintGrid, TPaintCanvas, TMessageOut {
-        TRect CellRect(std::int32_t, std::int32_t) const override { return {}; }
-        std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
-        TPaintCanvas& Canvas() override { return *this; }
-        void SetBrushColor(TColor) override {}
-        void FillRect(const TRect&) override {}
-        void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-        void ShowMessage(const std::string&) override {}
-    } Quiet;
+    // No painting and no message: the run is only recorded here.
+    TNullSurface Quiet;
     const int N = FForm.SG_Map->ColCount();
     FTrace = std::make_unique<TWaveTrace>();
     FindExit(Quiet, Map, FForm.se_countGrenade->Value(), N, StartPos, FinishPos, Quiet,

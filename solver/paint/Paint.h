@@ -49,3 +49,16 @@ public:
     // Modal: returns once the user has closed the message. Text is UTF-8.
     virtual void ShowMessage(const std::string& Text) = 0;
 };
+
+// A surface that paints nothing and says nothing: the search run headless, for recording it or
+// timing it.
+class TNullSurface : public TPaintGrid, public TPaintCanvas, public TMessageOut {
+public:
+    [[nodiscard]] TRect CellRect(std::int32_t, std::int32_t) const override { return {}; }
+    [[nodiscard]] std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
+    TPaintCanvas& Canvas() override { return *this; }
+    void SetBrushColor(TColor) override {}
+    void FillRect(const TRect&) override {}
+    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
+};
