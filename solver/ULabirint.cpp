@@ -66,14 +66,15 @@ TCellPos NextCell(TCellPos Pos, std::int32_t Direction) {
     return {Pos.Row + D.Row, Pos.Col + D.Col};
 }
 
-void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
-              TSearchObserver* Observer) {
-    if (Wave.IsEmpty()) {
-        return;
-    }
+namespace {
+
+// Watched is known when compiled, so the search nobody watches tests for no observer at all.
+template <bool Watched>
+void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
+          TSearchObserver* Observer) {
     TCellPos C;
     Wave.Pop(C);
-    if (Observer != nullptr) {
+    if constexpr (Watched) {
         Observer->CellTaken(ToMaze(C));
     }
     const std::int32_t Next = MarkAt(Marks, C).Wave + 1;
@@ -93,9 +94,23 @@ void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, st
         } else {
             continue;
         }
-        if (Observer != nullptr) {
+        if constexpr (Watched) {
             Observer->CellMarked(ToMaze(B), Kind == Wall, Mark.Wave, Mark.Spent);
         }
+    }
+}
+
+} // namespace
+
+void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
+              TSearchObserver* Observer) {
+    if (Wave.IsEmpty()) {
+        return;
+    }
+    if (Observer != nullptr) {
+        Step<true>(Marks, Wave, Walls, Lab, Grenades, Observer);
+    } else {
+        Step<false>(Marks, Wave, Walls, Lab, Grenades, nullptr);
     }
 }
 
