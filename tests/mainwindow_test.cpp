@@ -111,9 +111,16 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
         {Main->actUndo, QKeySequence::Undo},   {Main->actRedo, QKeySequence::Redo},
     };
     for (const auto& [Action, Key] : Keys) {
-        EXPECT_EQ(Action->shortcuts(), QKeySequence::keyBindings(Key))
-            << Action->text().toStdString();
+        SCOPED_TRACE(Action->text().toStdString());
+        // The platform's own keys, or the usual one where the platform has none.
+        const QList<QKeySequence> Standard = QKeySequence::keyBindings(Key);
+        EXPECT_FALSE(Action->shortcuts().isEmpty());
+        if (!Standard.isEmpty()) {
+            EXPECT_EQ(Action->shortcuts(), Standard);
+        }
     }
+    EXPECT_EQ(Main->actExit->shortcuts().front(),
+              QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence("Ctrl+Q")));
 }
 
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {

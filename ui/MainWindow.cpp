@@ -151,6 +151,12 @@ void TMainWindow::CreateActions() {
         if (Key != QKeySequence::UnknownKey) {
             Action->setShortcuts(Key);
         }
+        // Some desktops define no key for these; the usual ones then stand in.
+        if (Action->shortcuts().isEmpty() && Key == QKeySequence::SaveAs) {
+            Action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        } else if (Action->shortcuts().isEmpty() && Key == QKeySequence::Quit) {
+            Action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        }
         connect(Action, &QAction::triggered, this, Slot);
         return Action;
     };
