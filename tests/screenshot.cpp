@@ -23,9 +23,11 @@ int main(int argc, char** argv) {
     SetUpApplication();
     const QString Out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "docs/screenshot.png";
 
-    TForm1 Form;
+    // The program's own frame, with its menu, tool and status bars, around the designed form.
+    TMainWindow Main;
+    TForm1& Form = *Main.Form();
     Form1 = &Form;
-    Form.show();
+    Main.show();
     Form.se_size->SetText("20");
     Form.rg_components->SetItemIndex(cmWall);
     std::mt19937 Random(2026);
@@ -52,22 +54,16 @@ int main(int argc, char** argv) {
         }
     });
     Form.btn_TaskClick();
-    const bool Saved = Form.grab().save(Out);
+    const bool Saved = Main.grab().save(Out);
     std::printf("%s: %s\n", qPrintable(Out), qPrintable(Said));
-    Form1 = nullptr;
     if (argc <= 2) {
+        Form1 = nullptr;
         return Saved ? 0 : 1;
     }
 
-    // The second picture: the same maze in the program's frame, its wave played to the middle
-    // of layer 1, at 20-pixel cells.
+    // The second picture: the same maze, its wave played to the middle of layer 1, at 20-pixel
+    // cells in a somewhat larger window.
     const QString Wave = QString::fromLocal8Bit(argv[2]);
-    const TMazeData Maze = Form.CurrentMaze();
-    Form.hide();
-    TMainWindow Main;
-    Form1 = Main.Form();
-    Main.show();
-    Main.Form()->LoadMaze(Maze, {});
     Main.Form()->SG_Map->SetCellSize(20);
     Main.resize(Main.width() + 100, Main.height() + 40);
     Main.Playback->Start();
