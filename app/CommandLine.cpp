@@ -7,9 +7,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -135,7 +137,8 @@ int RunCommandLine() {
         Limit = K;
     }
     const std::string File = Parser.value("solve").toStdString();
-    const TReadResult Read = ReadMazeFile(File);
+    const TReadResult Read =
+        ReadMazeFile(std::filesystem::path(QFile::encodeName(Parser.value("solve")).toStdString()));
     if (!Read.Maze) {
         Print(stderr, File + ": " + Read.Error.Describe() + "\n");
         return 2;

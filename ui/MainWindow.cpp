@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -349,7 +350,8 @@ void TMainWindow::ShowError(const QString& Text) {
 }
 
 bool TMainWindow::OpenFile(const QString& Path) {
-    const TReadResult Read = ReadMazeFile(std::filesystem::path(Path.toStdString()));
+    const TReadResult Read =
+        ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
     if (!Read.Maze) {
         ShowError("Не удалось открыть " + Quoted(Path) + ":\n" +
                   QString::fromStdString(Read.Error.Describe()));
