@@ -48,6 +48,14 @@ std::string Utf8(char32_t C) {
     return Out;
 }
 
+std::string Utf8(std::u32string_view Text) {
+    std::string Out;
+    for (const char32_t C : Text) {
+        Out += Utf8(C);
+    }
+    return Out;
+}
+
 // How a found character reads in a message: quoted, and spelled out where it would not show.
 std::string Shown(char32_t C) {
     if (C == U' ') {
@@ -84,6 +92,29 @@ std::string RowOf(std::int64_t N) {
 std::string Said(const std::string& Found, const std::string& Expected) {
     return "найдено: " + Found + "; ожидалось: " + Expected;
 }
+
+bool IsDigit(char32_t C) {
+    return C >= U'0' && C <= U'9';
+}
+
+// A whole number, its column (1-based) and how many digits spell it.
+struct TNumber {
+    std::int64_t Value;
+    std::int32_t Column;
+    std::int32_t Digits;
+};
+
+// The run of digits from T[I] on, I left past it; saturates rather than overflowing.
+TNumber ReadNumberAt(const std::u32string& T, std::size_t& I) {
+    TNumber N{0, static_cast<std::int32_t>(I + 1), 0};
+    for (; I < T.size() && IsDigit(T[I]); ++I) {
+        N.Value = std::min<std::int64_t>(N.Value * 10 + (T[I] - U'0'), 1LL << 40);
+        ++N.Digits;
+    }
+    return N;
+}
+
+const char* const DigitExpected = "цифра 0 (свободно), 1 (стена), 2 (старт) или 3 (финиш)";
 
 // Decodes UTF-8 into lines, refusing anything that is not text.
 std::vector<TLine> SplitLines(std::string_view Bytes) {
@@ -289,23 +320,17 @@ void ReadCharRows(TBuilt& Built, const std::vector<TLine>& Lines, std::size_t Fr
 std::int32_t ReadKey(const TLine& Line, std::u32string_view Key, std::int32_t Low,
                      std::int32_t High) {
     const std::u32string& T = Line.Text;
-    const std::string Wanted = "'" + Utf8(Key[0]) + std::string(Key.begin() + 1, Key.end()) +
-                               " N', где N от " + std::to_string(Low) + " до " +
-                               std::to_string(High);
-    std::string Found;
-    for (const char32_t C : T) {
-        Found += Utf8(C);
-    }
+    const std::string Wanted =
+        "'" + Utf8(Key) + " N', где N от " + std::to_string(Low) + " до " + std::to_string(High);
+    const std::string Found = Utf8(T);
     if (T.size() <= Key.size() + 1 || T.compare(0, Key.size(), Key) != 0 || T[Key.size()] != U' ') {
         Fail(Line.Number, 1, Said("'" + Found + "'", Wanted));
     }
-    std::int64_t Value = 0;
-    for (std::size_t I = Key.size() + 1; I < T.size(); ++I) {
-        if (T[I] < U'0' || T[I] > U'9') {
-            Fail(Line.Number, static_cast<std::int32_t>(I + 1),
-                 Said(Shown(T[I]) + " в '" + Found + "'", Wanted));
-        }
-        Value = std::min<std::int64_t>(Value * 10 + (T[I] - U'0'), 1LL << 40);
+    std::size_t I = Key.size() + 1;
+    const std::int64_t Value = ReadNumberAt(T, I).Value;
+    if (I < T.size()) {
+        Fail(Line.Number, static_cast<std::int32_t>(I + 1),
+             Said(Shown(T[I]) + " в '" + Found + "'", Wanted));
     }
     if (Value < Low || Value > High) {
         Fail(Line.Number, static_cast<std::int32_t>(Key.size() + 2),
@@ -342,21 +367,10 @@ void ReadNative(TBuilt& Built, const std::vector<TLine>& Lines) {
     }
 }
 
-const char* const DigitExpected = "цифра 0 (свободно), 1 (стена), 2 (старт) или 3 (финиш)";
-
 bool IsSeparator(char32_t C) {
     return C == U' ' || C == U'\t' || C == U',' || C == U';';
 }
-bool IsDigit(char32_t C) {
-    return C >= U'0' && C <= U'9';
-}
-
 // The whole numbers of a line of digits and separators, with the column of each.
-struct TNumber {
-    std::int64_t Value;
-    std::int32_t Column;
-    std::int32_t Digits;
-};
 std::vector<TNumber> Numbers(const TLine& Line) {
     std::vector<TNumber> Out;
     const std::u32string& T = Line.Text;
@@ -368,12 +382,7 @@ std::vector<TNumber> Numbers(const TLine& Line) {
         if (!IsDigit(T[I])) {
             Fail(Line.Number, static_cast<std::int32_t>(I + 1), Said(Shown(T[I]), DigitExpected));
         }
-        TNumber N{0, static_cast<std::int32_t>(I + 1), 0};
-        for (; I < T.size() && IsDigit(T[I]); ++I) {
-            N.Value = std::min<std::int64_t>(N.Value * 10 + (T[I] - U'0'), 1LL << 40);
-            ++N.Digits;
-        }
-        Out.push_back(N);
+        Out.push_back(ReadNumberAt(T, I));
     }
     return Out;
 }
@@ -382,25 +391,27 @@ bool HasSeparator(const TLine& Line) {
     return std::any_of(Line.Text.begin(), Line.Text.end(), IsSeparator);
 }
 
+// A cell spelt by a number at Line: 0 free, 1 wall, 2 the start, 3 the finish.
+void AddDigitCell(TBuilt& Built, std::vector<std::int32_t>& Cells,
+                  std::vector<std::int32_t>& Columns, const TNumber& N, std::int32_t Line) {
+    if (N.Digits != 1 || N.Value > 3) {
+        Fail(Line, N.Column, Said("'" + std::to_string(N.Value) + "'", DigitExpected));
+    }
+    if (N.Value == 2 || N.Value == 3) {
+        Mark(Built, N.Value == 2, Built.Maze.Rows, static_cast<std::int32_t>(Cells.size()), Line,
+             N.Column);
+    }
+    Cells.push_back(N.Value == 1 ? Wall : Free);
+    Columns.push_back(N.Column);
+}
+
 // A row of cell values from one line: with separators one number a cell, without one digit a cell.
 void ReadDigitRow(TBuilt& Built, const TLine& Line) {
     std::vector<std::int32_t> Cells;
     std::vector<std::int32_t> Columns;
-    auto Cell = [&](std::int64_t Value, std::int32_t Column, std::int32_t Digits) {
-        const auto Row = Built.Maze.Rows;
-        const auto Col = static_cast<std::int32_t>(Cells.size());
-        if (Digits != 1 || Value > 3) {
-            Fail(Line.Number, Column, Said("'" + std::to_string(Value) + "'", DigitExpected));
-        }
-        if (Value == 2 || Value == 3) {
-            Mark(Built, Value == 2, Row, Col, Line.Number, Column);
-        }
-        Cells.push_back(Value == 1 ? Wall : Free);
-        Columns.push_back(Column);
-    };
     if (HasSeparator(Line)) {
         for (const TNumber& N : Numbers(Line)) {
-            Cell(N.Value, N.Column, N.Digits);
+            AddDigitCell(Built, Cells, Columns, N, Line.Number);
         }
     } else {
         for (std::size_t J = 0; J < Line.Text.size(); ++J) {
@@ -408,7 +419,8 @@ void ReadDigitRow(TBuilt& Built, const TLine& Line) {
             if (!IsDigit(C)) {
                 Fail(Line.Number, static_cast<std::int32_t>(J + 1), Said(Shown(C), DigitExpected));
             }
-            Cell(C - U'0', static_cast<std::int32_t>(J + 1), 1);
+            AddDigitCell(Built, Cells, Columns, {C - U'0', static_cast<std::int32_t>(J + 1), 1},
+                         Line.Number);
         }
     }
     AddRow(Built, std::move(Cells), Line.Number, std::move(Columns), false);
@@ -507,24 +519,8 @@ void ReadBracketed(TBuilt& Built, const std::vector<TLine>& Lines) {
                 Fail(LineNo(), Column(),
                      Said(C == U'\0' ? "конец файла" : Shown(C), DigitExpected));
             }
-            const std::int32_t At0 = Column();
             const std::int32_t Line0 = LineNo();
-            std::int64_t Value = 0;
-            std::int32_t Digits = 0;
-            const std::u32string& T = Lines[L].Text;
-            for (; J < T.size() && IsDigit(T[J]); ++J) {
-                Value = std::min<std::int64_t>(Value * 10 + (T[J] - U'0'), 1LL << 40);
-                ++Digits;
-            }
-            if (Digits != 1 || Value > 3) {
-                Fail(Line0, At0, Said("'" + std::to_string(Value) + "'", DigitExpected));
-            }
-            if (Value == 2 || Value == 3) {
-                Mark(Built, Value == 2, Built.Maze.Rows, static_cast<std::int32_t>(Cells.size()),
-                     Line0, At0);
-            }
-            Cells.push_back(Value == 1 ? Wall : Free);
-            Columns.push_back(At0);
+            AddDigitCell(Built, Cells, Columns, ReadNumberAt(Lines[L].Text, J), Line0);
             const char32_t After = Peek();
             if (After == U',') {
                 ++J;
@@ -604,10 +600,7 @@ TReadResult ReadMaze(std::string_view Bytes) {
             Result.Format = TMazeFormat::Native;
             ReadNative(Built, Lines);
         } else if (Head.compare(0, NativeName.size(), NativeName) == 0) {
-            std::string Found;
-            for (const char32_t C : Head) {
-                Found += Utf8(C);
-            }
+            const std::string Found = Utf8(Head);
             Fail(Lines.front().Number, 1,
                  Said("'" + Found + "'", "'" + std::string(NativeHeader) +
                                              "' (файл записан более новой версией программы)"));
