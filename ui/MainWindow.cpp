@@ -343,8 +343,8 @@ void TMainWindow::UpdateTitle() {
     setWindowModified(!FForm->Undo()->isClean());
 }
 
-void TMainWindow::ShowError(const QString& Text) {
-    QMessageBox Box(QMessageBox::Warning, ProgramName, Text, QMessageBox::Ok, this);
+void TMainWindow::Tell(QMessageBox::Icon Icon, const QString& Text) {
+    QMessageBox Box(Icon, ProgramName, Text, QMessageBox::Ok, this);
     Box.setFont(FForm->font());
     Box.exec();
 }
@@ -352,16 +352,15 @@ void TMainWindow::ShowError(const QString& Text) {
 bool TMainWindow::OpenFile(const QString& Path) {
     const TReadResult Read =
         ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
-    if (!Read.Maze) {
-        ShowError("Не удалось открыть " + Quoted(Path) + ":\n" +
-                  QString::fromStdString(Read.Error.Describe()));
-        return false;
-    }
-    if (const auto TooBig = SideFault(Read, MaxSize,
-                                      "в окне (решатель в командной строке берёт до " +
-                                          std::to_string(MaxFileSide) + ")")) {
-        ShowError("Не удалось открыть " + Quoted(Path) + ":\n" +
-                  QString::fromStdString(TooBig->Describe()));
+    // Unreadable, or too large for the window.
+    const std::optional<TMazeError> Fault =
+        !Read.Maze ? Read.Error
+                   : SideFault(Read, MaxSize,
+                               "в окне (решатель в командной строке берёт до " +
+                                   std::to_string(MaxFileSide) + ")");
+    if (Fault) {
+        Tell(QMessageBox::Warning, "Не удалось открыть " + Quoted(Path) + ":\n" +
+                                       QString::fromStdString(Fault->Describe()));
         return false;
     }
     const TMazeData& Maze = *Read.Maze;
@@ -371,15 +370,12 @@ bool TMainWindow::OpenFile(const QString& Path) {
     FForm->Undo()->setClean();
     RememberFile(Full);
     if (Maze.Rows != Maze.Cols) {
-        QMessageBox Box(QMessageBox::Information, ProgramName,
-                        QString("%1: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.")
-                            .arg(Quoted(Path))
-                            .arg(Maze.Rows)
-                            .arg(Maze.Cols)
-                            .arg(Side),
-                        QMessageBox::Ok, this);
-        Box.setFont(FForm->font());
-        Box.exec();
+        Tell(QMessageBox::Information,
+             QString("%1: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.")
+                 .arg(Quoted(Path))
+                 .arg(Maze.Rows)
+                 .arg(Maze.Cols)
+                 .arg(Side));
     }
     return true;
 }
@@ -391,7 +387,8 @@ bool TMainWindow::SaveTo(const QString& Path) {
         File.write(Text.data(), static_cast<qint64>(Text.size())) !=
             static_cast<qint64>(Text.size()) ||
         !File.commit()) {
-        ShowError("Не удалось сохранить " + Quoted(Path) + ":\n" + File.errorString());
+        Tell(QMessageBox::Warning,
+             "Не удалось сохранить " + Quoted(Path) + ":\n" + File.errorString());
         return false;
     }
     const QString Full = QFileInfo(Path).absoluteFilePath();
@@ -480,7 +477,7 @@ void TMainWindow::SavePictureClick() {
     }
     QString Error;
     if (!SaveMazePicture(*FForm, Path, Cell, Error)) {
-        ShowError("Не удалось сохранить " + Quoted(Path) + ":\n" + Error);
+        Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Error);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -94,7 +95,8 @@ private:
     void UpdateRecentMenu();
     void RememberFile(const QString& Path);
     void ForgetFile(const QString& Path);
-    void ShowError(const QString& Text);
+    // A message with one OK button, in the form's font.
+    void Tell(QMessageBox::Icon Icon, const QString& Text);
 
     void NewClick();
     void OpenClick();

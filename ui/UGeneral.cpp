@@ -279,12 +279,16 @@ void TForm1::RandomMaze() {
     Map = std::move(Maze.Map);
     StartPos = Maze.Start;
     FinishPos = Maze.Finish;
-    SG_Map->SetCells(StartPos.Col, StartPos.Row, "s");
-    if (FinishPos.Row != -1) {
-        SG_Map->SetCells(FinishPos.Col, FinishPos.Row, "f");
-    }
-    SG_Map->MazeChanged();
+    LetterPoints();
     SG_Map->Repaint();
+}
+
+void TForm1::LetterPoints() {
+    for (const auto& [Pos, Letter] : {std::pair{StartPos, "s"}, std::pair{FinishPos, "f"}}) {
+        if (Pos.Row != -1) {
+            SG_Map->SetCells(Pos.Col, Pos.Row, Letter);
+        }
+    }
 }
 
 void TForm1::SG_MapSelectCell(int ACol, int ARow, bool& CanSelect) {
@@ -386,19 +390,13 @@ void TForm1::ApplySnapshot(const TMazeSnapshot& State) {
     Map = State.Map;
     StartPos = State.Start;
     FinishPos = State.Finish;
-    if (StartPos.Row != -1) {
-        SG_Map->SetCells(StartPos.Col, StartPos.Row, "s");
-    }
-    if (FinishPos.Row != -1) {
-        SG_Map->SetCells(FinishPos.Col, FinishPos.Row, "f");
-    }
+    LetterPoints();
     rg_inputtype->SetItemIndex(State.InputType);
     rg_components->setVisible(State.ComponentsShown);
     if (State.GrenadesText) {
         se_countGrenade->SetText(*State.GrenadesText);
     }
     SetFileName(State.FileName);
-    SG_Map->MazeChanged();
     FRestoring = false;
 }
 

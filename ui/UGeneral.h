@@ -108,6 +108,8 @@ private:
     void ConnectHandlers();
     int SizeN() const;
     void RandomMaze();
+    // Writes "s" and "f" into the cells of the points that are placed; clearinfo comes first.
+    void LetterPoints();
 
     std::mt19937 FRandom;
     QUndoStack* FUndo;

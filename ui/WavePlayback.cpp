@@ -141,22 +141,23 @@ void TWavePlayback::Tick() {
     FCredit += FSpeed * FTimer.interval() / 1000.0;
     const auto Steps = static_cast<int>(FCredit);
     FCredit -= Steps;
-    if (FReplay->Step() >= FReplay->Steps()) {
-        Finish();
-        return;
-    }
-    Show(FReplay->GoTo(FReplay->Step() + std::max(1, Steps)));
+    Advance(FReplay->Step() + std::max(1, Steps));
 }
 
 void TWavePlayback::StepForward() {
     if (FState == TPlayState::Stopped && !Start()) {
         return;
     }
+    Advance(FReplay->Step() + 1);
+}
+
+void TWavePlayback::Advance(std::int32_t Target) {
+    // Past the last step comes the end of the run.
     if (FReplay->Step() >= FReplay->Steps()) {
         Finish();
         return;
     }
-    Show(FReplay->GoTo(FReplay->Step() + 1));
+    Show(FReplay->GoTo(Target));
 }
 
 void TWavePlayback::StepBack() {
@@ -169,11 +170,7 @@ void TWavePlayback::NextLayer() {
     if (FState == TPlayState::Stopped && !Start()) {
         return;
     }
-    if (FReplay->Step() >= FReplay->Steps()) {
-        Finish();
-        return;
-    }
-    Show(FReplay->GoTo(FReplay->NextLayerStep()));
+    Advance(FReplay->NextLayerStep());
 }
 
 void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {

@@ -72,6 +72,8 @@ signals:
     void Changed();
 
 private:
+    // To step Target, or to the end when the last step is already shown.
+    void Advance(std::int32_t Target);
     void Show(const std::vector<TCellPos>& Cells);
     void Finish();
     void Tick();
