@@ -159,22 +159,18 @@ void BM_FlatLayeredFifoBfs(benchmark::State& State) {
 // Registered side by side, so that each size's four runs follow one another in time and share the
 // machine's state; --benchmark_enable_random_interleaving mixes repetitions too.
 void RegisterBySide() {
+    using TRun = void (*)(benchmark::State&);
+    const std::pair<const char*, TRun> Runs[] = {
+        {"BM_FindExit", BM_FindExit},
+        {"BM_BoostDijkstra", BM_BoostDijkstra},
+        {"BM_FlatZeroOneBfs", BM_FlatZeroOneBfs},
+        {"BM_FlatLayeredFifoBfs", BM_FlatLayeredFifoBfs},
+        {"BM_FindExitTraced", BM_FindExitTraced},
+    };
     for (const std::int64_t Side : {50, 200, 1000, 2000}) {
-        benchmark::RegisterBenchmark("BM_FindExit", BM_FindExit)
-            ->Arg(Side)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_BoostDijkstra", BM_BoostDijkstra)
-            ->Arg(Side)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_FlatZeroOneBfs", BM_FlatZeroOneBfs)
-            ->Arg(Side)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_FlatLayeredFifoBfs", BM_FlatLayeredFifoBfs)
-            ->Arg(Side)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_FindExitTraced", BM_FindExitTraced)
-            ->Arg(Side)
-            ->Unit(benchmark::kMillisecond);
+        for (const auto& [Name, Run] : Runs) {
+            benchmark::RegisterBenchmark(Name, Run)->Arg(Side)->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::RegisterBenchmark("BM_TraceOfOpenMaze50", BM_TraceOfOpenMaze50)
         ->Unit(benchmark::kMicrosecond);
