@@ -46,12 +46,6 @@ void TGridCanvas::TextOut(int X, int Y, const QString& Text) {
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Text);
 }
 
-void TKeptLayer::DropOutside(int ColCount, int RowCount) {
-    std::erase_if(FCells, [&](const auto& Item) {
-        return Item.first.first >= ColCount || Item.first.second >= RowCount;
-    });
-}
-
 const TKeptLayer::TCell* TKeptLayer::Find(TKey Cell) const {
     const auto It = FCells.find(Cell);
     return It == FCells.end() ? nullptr : &It->second;

@@ -57,7 +57,6 @@ public:
     void Clear() { FCells.clear(); }
     void Fill(TKey Cell, QColor Color) { FCells[Cell].Fill = Color; }
     void SetText(TKey Cell, const QString& Text) { FCells[Cell].Text = Text; }
-    void DropOutside(int ColCount, int RowCount);
     const TCell* Find(TKey Cell) const;
 
 private:
