@@ -57,6 +57,7 @@ std::size_t TWaveReplay::Boundary(std::int32_t K) const {
 
 void TWaveReplay::Reset() {
     FCells.assign(At(FSide) * At(FSide), TReplayCell{});
+    FIsSeed.assign(FCells.size(), 0);
     FLayerSeeds.clear();
     FApplied = 0;
     FLayer = -1;
@@ -72,8 +73,12 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
     case TKind::Layer: {
         FLayer = Event.Value;
         const auto& Seeds = FTrace.Seeds();
+        for (const TCellPos Old : FLayerSeeds) {
+            FIsSeed[Index(Old)] = 0;
+        }
         FLayerSeeds.assign(Seeds.begin() + Event.SeedsBegin, Seeds.begin() + Event.SeedsEnd);
         for (const TCellPos Seed : FLayerSeeds) {
+            FIsSeed[Index(Seed)] = 1;
             TReplayCell& C = FCells[Index(Seed)];
             if (C.Wave < 0) {
                 C.Wave = -C.Wave; // blown: it joins the wave

@@ -68,6 +68,8 @@ public:
     const TReplayCell& Cell(TCellPos P) const { return FCells[Index(P)]; }
     std::int32_t Layer() const { return FLayer; }
     const std::vector<TCellPos>& LayerSeeds() const { return FLayerSeeds; }
+    // Whether P is one of LayerSeeds(), at the cost of one look-up: painting asks for every cell.
+    bool IsLayerSeed(TCellPos P) const { return FIsSeed[Index(P)] != 0; }
     // The cell whose neighbours the last step looked at; (-1, -1) at step 0.
     TCellPos Current() const { return FCurrent; }
     // Free cells and blown walls reached so far.
@@ -88,7 +90,8 @@ private:
     std::vector<std::size_t> FTaken; // where each Taken event stands
     std::vector<TReplayCell> FCells;
     std::vector<TCellPos> FLayerSeeds;
-    std::size_t FApplied = 0; // events applied
+    std::vector<std::uint8_t> FIsSeed; // a cell a flag, set for FLayerSeeds
+    std::size_t FApplied = 0;          // events applied
     std::int32_t FStep = 0;
     std::int32_t FLayer = -1;
     TCellPos FCurrent;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,14 @@ TEST(WaveReplay, StepsForwardAndBackExactly) {
     for (std::int32_t K = 0; K < 4; ++K) {
         Replay.GoTo(K);
         EXPECT_EQ(Picture(), Expected[At(K)]) << "step " << K;
+        for (std::int32_t R = 0; R < 3; ++R) {
+            for (std::int32_t C = 0; C < 3; ++C) {
+                const auto& Seeds = Replay.LayerSeeds();
+                EXPECT_EQ(Replay.IsLayerSeed({R, C}),
+                          std::find(Seeds.begin(), Seeds.end(), TCellPos{R, C}) != Seeds.end())
+                    << "step " << K << " cell " << R << "," << C;
+            }
+        }
     }
     const std::string Before = Picture();
     Replay.GoTo(Replay.Steps());

@@ -39,8 +39,7 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     const TCellPos Pos{ARow, ACol};
     const TReplayCell& Cell = FReplay->Cell(Pos);
     const bool IsCurrent = FReplay->Current() == Pos;
-    const bool IsSeed = std::find(FReplay->LayerSeeds().begin(), FReplay->LayerSeeds().end(),
-                                  Pos) != FReplay->LayerSeeds().end();
+    const bool IsSeed = FReplay->IsLayerSeed(Pos);
     if (Cell.Wave == 0 && !IsCurrent) {
         return; // not reached: the maze shows through
     }
