@@ -175,10 +175,10 @@ void TWavePlayback::NextLayer() {
 }
 
 void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
-    std::vector<std::pair<int, int>> Grid;
+    std::vector<TGridCell> Grid;
     Grid.reserve(Cells.size());
     for (const TCellPos P : Cells) {
-        Grid.emplace_back(P.Col, P.Row);
+        Grid.push_back({P.Col, P.Row});
     }
     FGrid.UpdateCells(Grid);
     emit Changed();
