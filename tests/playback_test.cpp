@@ -77,6 +77,13 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         {"F6 on the edited maze", [&] { Key(Qt::Key_F6); }, "paused 1/"},
         {"undo stops it", [&] { Form->Undo()->undo(); }, "stopped"},
         {"F5 from stopped plays", [&] { Key(Qt::Key_F5); }, "playing 0/7 layer 0"},
+        {"«Задача» stops it and shows the way",
+         [&] {
+             EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1");
+             Reactivate();
+         },
+         "stopped"},
+        {"F6 over the painted way", [&] { Key(Qt::Key_F6); }, "paused 1/7 layer 1"},
         {"«Очистить» stops it", [&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); },
          "stopped"},
     };
@@ -91,6 +98,9 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         }
         if (std::string(S.What) == "undo stops it") {
             EXPECT_EQ(State(), Maze);
+        }
+        if (std::string(S.What) == "«Задача» stops it and shows the way") {
+            EXPECT_EQ(Screen(), "S#.\nx..\nooF"); // the way itself, no wave over it
         }
     }
     EXPECT_EQ(Form->se_size->Text(), "3"); // no key reached the field
@@ -117,6 +127,25 @@ TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
     EXPECT_EQ(Seen[0].Text, Instant.Text);
     EXPECT_EQ(Where(), "stopped");
     EXPECT_EQ(Screen(), Way);
+}
+
+// The slider's scale: even on a log scale from 1 to 500 steps a second, and a speed read off a
+// position gives that position's speed back.
+TEST_F(PlaybackFixture, SpeedSliderScaleAndItsRoundTrip) {
+    const struct {
+        int Slider;
+        int Speed;
+    } Rows[] = {{0, 1}, {11, 2}, {25, 5}, {37, 10}, {50, 22}, {75, 106}, {99, 470}, {100, 500}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Slider);
+        Main->Wave->sldSpeed->setValue(Row.Slider);
+        EXPECT_EQ(Play().Speed(), Row.Speed);
+        EXPECT_EQ(Main->Wave->lblSpeed->text(), QString("%1 шаг/с").arg(Row.Speed));
+    }
+    for (int Slider = 0; Slider <= TWaveBar::SliderSteps; ++Slider) {
+        const int Speed = TWaveBar::SpeedOf(Slider);
+        EXPECT_EQ(TWaveBar::SpeedOf(TWaveBar::SliderOf(Speed)), Speed) << Slider;
+    }
 }
 
 TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
