@@ -1,4 +1,4 @@
-// Tests of the main window, driven as a user drives it: clicks, keys, the buttons, the message box.
+// Tests of the form, driven as a user drives it: clicks, keys, the buttons, the message box.
 #include "FormDriver.h"
 #include "Label.h"
 #include "ProgramIcon.h"

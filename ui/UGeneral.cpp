@@ -1,4 +1,4 @@
-// The main window's layout and handlers: maze state, hand and random input, search launch.
+// The form's layout and handlers: maze state, hand and random input, search launch.
 #include "UGeneral.h"
 
 #include "ApplicationEvents.h"
