@@ -143,7 +143,7 @@ void BM_FindExitWithPainting(benchmark::State& State) {
 // The step-by-step wave on a 50 x 50 maze at 40-pixel cells: a step repaints only the cells it
 // changed; beside it, a full repaint of the same view.
 struct TPlaybackScene {
-    TPlaybackScene() : Playback(*Window) {
+    TPlaybackScene() : Playback(*Window->SG_Map) {
         // Walls on every third cell of every third row, the start at the top left: the first
         // steps all stay in view.
         TMazeData Maze;
@@ -159,7 +159,7 @@ struct TPlaybackScene {
         Maze.Grenades = 10;
         Window->LoadMaze(Maze, {});
         Window->SG_Map->SetCellSize(40);
-        Playback.Start();
+        Playback.Start(Window->CurrentMaze());
     }
     ~TPlaybackScene() {
         Playback.Stop();
@@ -175,7 +175,7 @@ void BM_PlaybackStepAt40Px(benchmark::State& State) {
     for (auto _ : State) {
         if (Scene.Playback.Replay()->Step() >= 40) {
             State.PauseTiming();
-            Scene.Playback.Start();
+            Scene.Playback.Start(Window->CurrentMaze());
             QCoreApplication::processEvents();
             State.ResumeTiming();
         }

@@ -2,6 +2,7 @@
 // pictures and print, driven as a user drives them.
 #include "FormDriver.h"
 #include "MazePicture.h"
+#include "WaveBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ struct TFakeChooser final : TFileChooser {
 };
 
 struct MainFixture : testing::Test, TFormDriver {
-    MainFixture() : TFormDriver(TFrame::MainWindow) {
+    MainFixture() : TFormDriver(TFrame::Framed) {
         auto Fake = std::make_unique<TFakeChooser>();
         Chooser = Fake.get();
         Main->SetFileChooser(std::move(Fake));
@@ -83,7 +84,7 @@ struct MainFixture : testing::Test, TFormDriver {
 
 TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     // The menu bar and the tool bar above the form, the status bar below it.
-    const int Above = Main->menuBar()->height() + Main->tbWave->height();
+    const int Above = Main->menuBar()->height() + Main->Wave->height();
     const int Below = Main->statusBar()->height();
     EXPECT_GT(Main->menuBar()->height(), 10);
     EXPECT_EQ(Form->geometry(), QRect(0, Above, 552 - 16, 491 - 38));

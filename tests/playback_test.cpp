@@ -1,6 +1,7 @@
 // Tests of the step-by-step wave and the zoom, driven by the keys and the tool bar as a user does:
 // the playback's states, what the overlay shows, and sharp cells at a pixel ratio of 2.
 #include "FormDriver.h"
+#include "WaveBar.h"
 #include "WavePlayback.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@
 namespace {
 
 struct PlaybackFixture : testing::Test, TFormDriver {
-    PlaybackFixture() : TFormDriver(TFrame::MainWindow) {}
+    PlaybackFixture() : TFormDriver(TFrame::Framed) {}
     void SetUp() override { ASSERT_TRUE(Active); }
     TWavePlayback& Play() { return *Main->Playback; }
     // A key as the window gets it, wherever the focus is.
@@ -65,7 +66,8 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         {"F5 plays", [&] { Key(Qt::Key_F5); }, "playing 3/7 layer 1"},
         {"F5 pauses", [&] { Key(Qt::Key_F5); }, "paused 3/7 layer 1"},
         {"Esc stops", [&] { Key(Qt::Key_Escape); }, "stopped"},
-        {"the tool bar's «Пошагово»", [&] { Main->actStepwise->trigger(); }, "paused 0/7 layer 0"},
+        {"the tool bar's «Пошагово»", [&] { Main->Wave->actStepwise->trigger(); },
+         "paused 0/7 layer 0"},
         {"an edit stops it",
          [&] {
              ChooseItem(Form->rg_components, cmWall);
@@ -104,7 +106,7 @@ TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
     ClickCell(Grid(), 3, 0); // the same maze again, drawn afresh
     ASSERT_FALSE(Grid().HasPaintedLayer());
     Reactivate();
-    Main->actStepwise->trigger();
+    Main->Wave->actStepwise->trigger();
     const int Steps = Play().Replay()->Steps();
     for (int I = 0; I < Steps; ++I) {
         Key(Qt::Key_F6);
@@ -119,7 +121,7 @@ TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
 
 TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
     DrawMaze("s.\n.f");
-    Main->sldSpeed->setValue(100); // 500 steps a second
+    Main->Wave->sldSpeed->setValue(100); // 500 steps a second
     EXPECT_EQ(Play().Speed(), TWavePlayback::MaxSpeed);
     const std::vector<TSeenMessage> Seen = AnswerBoxes(
         [&] {
@@ -138,7 +140,7 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
     Grid().SetCellSize(20);
-    Main->actStepwise->trigger();
+    Main->Wave->actStepwise->trigger();
     Key(Qt::Key_F6);
     Key(Qt::Key_F6); // (0,1) is taken: it and (1,0) were the seeds of layer 1
     const QImage P = GridPicture(Grid());
@@ -160,8 +162,8 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
         }
     }
     EXPECT_GT(Ink, 3);
-    EXPECT_FALSE(Main->lblStatus->text().isEmpty());
-    EXPECT_TRUE(Main->lblStatus->text().startsWith("Слой 1 · шаг 2 из"));
+    EXPECT_FALSE(Main->Wave->lblStatus->text().isEmpty());
+    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 1 · шаг 2 из"));
 }
 
 TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
@@ -186,7 +188,7 @@ TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
     Key(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
     Grid().SetCellSize(24);
-    TMainWindow Again;
+    TMazeFrame Again;
     EXPECT_EQ(Again.Form()->SG_Map->CellSize(), 24);
     Form1 = Form;
 }
@@ -199,7 +201,7 @@ TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
     Grid().SetCellSize(20);
-    Main->actStepwise->trigger();
+    Main->Wave->actStepwise->trigger();
     Key(Qt::Key_F6);
     const QImage P = Grid().viewport()->grab().toImage();
     ASSERT_EQ(P.devicePixelRatio(), 2);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QSettings>
 
 #include <clocale>
 #include <cstdlib>
@@ -30,4 +32,14 @@ void SetUpApplication() {
     QGuiApplication::setApplicationDisplayName("Проходчик");
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
     QApplication::setStyle("Fusion");
+}
+
+QSettings& Settings() {
+    // A child of the application: written out and gone with it, and made anew for the next one
+    // (the test programs make several).
+    static QPointer<QSettings> Shared;
+    if (Shared.isNull()) {
+        Shared = new QSettings(QCoreApplication::instance());
+    }
+    return *Shared;
 }
