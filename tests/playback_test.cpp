@@ -58,18 +58,18 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         const char* Expected;
     };
     const TStep Steps[] = {
-        {"F6 starts at the first step", [&] { Key(Qt::Key_F6); }, "paused 1/7 layer 1"},
+        {"F6 starts at the first step", [&] { Key(Qt::Key_F6); }, "paused 1/14 layer 0"},
         {"Shift+F6 back to the start", [&] { Key(Qt::Key_F6, Qt::ShiftModifier); },
-         "paused 0/7 layer 0"},
+         "paused 0/14 layer 0"},
         {"Shift+F6 at the start stays", [&] { Key(Qt::Key_F6, Qt::ShiftModifier); },
-         "paused 0/7 layer 0"},
-        {"F7 to the next layer", [&] { Key(Qt::Key_F7); }, "paused 1/7 layer 1"},
-        {"F6 twice", [&] { Key(Qt::Key_F6), Key(Qt::Key_F6); }, "paused 3/7 layer 1"},
-        {"F5 plays", [&] { Key(Qt::Key_F5); }, "playing 3/7 layer 1"},
-        {"F5 pauses", [&] { Key(Qt::Key_F5); }, "paused 3/7 layer 1"},
+         "paused 0/14 layer 0"},
+        {"F7 to the next layer", [&] { Key(Qt::Key_F7); }, "paused 2/14 layer 1"},
+        {"F6 twice", [&] { Key(Qt::Key_F6), Key(Qt::Key_F6); }, "paused 4/14 layer 1"},
+        {"F5 plays", [&] { Key(Qt::Key_F5); }, "playing 4/14 layer 1"},
+        {"F5 pauses", [&] { Key(Qt::Key_F5); }, "paused 4/14 layer 1"},
         {"Esc stops", [&] { Key(Qt::Key_Escape); }, "stopped"},
         {"the tool bar's «Пошагово»", [&] { Main->Wave->actStepwise->trigger(); },
-         "paused 0/7 layer 0"},
+         "paused 0/14 layer 0"},
         {"an edit stops it",
          [&] {
              ChooseItem(Form->rg_components, cmWall);
@@ -78,14 +78,14 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
          "stopped"},
         {"F6 on the edited maze", [&] { Key(Qt::Key_F6); }, "paused 1/"},
         {"undo stops it", [&] { Form->Undo()->undo(); }, "stopped"},
-        {"F5 from stopped plays", [&] { Key(Qt::Key_F5); }, "playing 0/7 layer 0"},
+        {"F5 from stopped plays", [&] { Key(Qt::Key_F5); }, "playing 0/14 layer 0"},
         {"«Задача» stops it and shows the way",
          [&] {
              EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1");
              Reactivate();
          },
          "stopped"},
-        {"F6 over the painted way", [&] { Key(Qt::Key_F6); }, "paused 1/7 layer 1"},
+        {"F6 over the painted way", [&] { Key(Qt::Key_F6); }, "paused 1/14 layer 0"},
         {"«Очистить» stops it", [&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); },
          "stopped"},
     };
@@ -219,7 +219,8 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
     Grid().SetCellSize(20);
     Main->Wave->actStepwise->trigger();
     Key(Qt::Key_F6);
-    Key(Qt::Key_F6); // (0,1) is taken: it and (1,0) were the seeds of layer 1
+    Key(Qt::Key_F6); // layer 0 ends: (0,1) and (1,0) seed layer 1
+    Key(Qt::Key_F6); // (0,1) is taken
     const QImage P = GridPicture(Grid());
     auto At = [&](int C, int R, int Dx, int Dy) {
         const QRect Cell = Grid().VisibleCellRect(C, R);
@@ -240,7 +241,7 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
     }
     EXPECT_GT(Ink, 3);
     EXPECT_FALSE(Main->Wave->lblStatus->text().isEmpty());
-    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 1 · шаг 2 из"));
+    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 1 · шаг 3 из"));
 }
 
 TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -276,11 +277,46 @@ struct TPaintLog : QObject {
     bool eventFilter(QObject*, QEvent* Event) override {
         if (Event->type() == QEvent::Paint) {
             Rects.push_back(static_cast<QPaintEvent*>(Event)->rect());
+            Painted += static_cast<QPaintEvent*>(Event)->region();
         }
         return false;
     }
     std::vector<QRect> Rects;
+    QRegion Painted;
 };
+
+TEST_F(GridFixture, AChangeAtSomeCellsRepaintsThemAndThePaintedLayerAlone) {
+    Grid->SetColCount(12);
+    Grid->SetRowCount(8);
+    Grid->SetCells(1, 2, "s");
+    TPaintCanvas& Canvas = Grid->Canvas();
+    Canvas.SetBrushColor(clPathWall);
+    Canvas.FillRect(Grid->CellRect(4, 1));
+    Canvas.FillRect(Grid->CellRect(5, 1));
+    Idle();
+    ASSERT_TRUE(SameColour(CellFill(GridOnScreen(*Grid), *Grid, 4, 1), ToQColor(clPathWall)));
+
+    // The owner draws (1, 2) dark from now on, as a maze whose cell became a wall.
+    QObject::connect(Grid.get(), &TStringGrid::DrawCell,
+                     [](int C, int R, const QRect& Rect, TGridCanvas& Owner) {
+                         if (C == 1 && R == 2) {
+                             Owner.SetBrushColor(QColor(Qt::black));
+                             Owner.FillRect(Rect);
+                         }
+                     });
+    TPaintLog Log(Grid->viewport());
+    Grid->MazeChangedAt({{1, 2}, {40, 40}, {-1, 0}});
+    const QImage Screen = GridOnScreen(*Grid);
+    const QRegion Painted = Log.Painted; // before a fresh paint of the whole grid below
+    EXPECT_FALSE(Grid->HasPaintedLayer());
+    EXPECT_EQ(Screen, GridPicture(*Grid).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(SameColour(CellFill(Screen, *Grid, 1, 2), Qt::black));
+    EXPECT_TRUE(SameColour(CellFill(Screen, *Grid, 4, 1), Qt::white));
+    const QRegion Allowed =
+        QRegion(Grid->CellQRect(1, 2)) + Grid->CellQRect(4, 1) + Grid->CellQRect(5, 1);
+    EXPECT_FALSE(Painted.isEmpty());
+    EXPECT_TRUE((Painted - Allowed).isEmpty()) << "more than the changed cells was drawn";
+}
 
 TEST(GridRepaints, AFocusChangeRepaintsOnlyTheFocusRectangle) {
     QWidget Window;
