@@ -87,6 +87,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     Wave = new TWaveBar(
         *Playback, [this] { return FForm->CurrentMaze(); }, this);
     addToolBar(Wave);
+    statusBar()->setSizeGripEnabled(false); // its room goes to the legend
     statusBar()->addWidget(Wave->StatusLines(), 1);
     CreateActions();
     CreateZoomActions();

@@ -51,7 +51,7 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
         }
         if (Cell.Wall) {
             // A blown wall: the layer's tint in a dark frame, the wall it was.
-            Frame(P, Rect, 1, QColor(0x20, 0x20, 0x20));
+            Frame(P, Rect, 1, WaveColours::BlownFrame);
         }
     }
     if (Cell.Way) {
@@ -106,6 +106,7 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
     FindExit(Quiet, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
              Quiet, FTrace.get());
     FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows);
+    FLimit = std::max(0, Maze.Grenades.value_or(0));
     FOverlay.SetReplay(FReplay.get());
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
@@ -208,6 +209,7 @@ void TWavePlayback::Stop() {
     FOverlay.SetReplay(nullptr);
     FReplay.reset();
     FTrace.reset();
+    FLimit = 0;
     emit Changed();
 }
 
