@@ -16,8 +16,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <malloc.h>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>

@@ -367,7 +367,7 @@ bool TMainWindow::OpenFile(const QString& Path) {
     const int Side = std::max(Maze.Rows, Maze.Cols);
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
-    FForm->Undo()->setClean();
+    FForm->MarkClean();
     RememberFile(Full);
     if (Maze.Rows != Maze.Cols) {
         Tell(QMessageBox::Information,
@@ -393,7 +393,7 @@ bool TMainWindow::SaveTo(const QString& Path) {
     }
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->SetFileName(Full);
-    FForm->Undo()->setClean();
+    FForm->MarkClean();
     RememberFile(Full);
     UpdateTitle();
     return true;
@@ -427,7 +427,7 @@ bool TMainWindow::MaybeSave() {
 void TMainWindow::NewClick() {
     if (MaybeSave()) {
         FForm->NewMaze();
-        FForm->Undo()->setClean();
+        FForm->MarkClean();
     }
 }
 
