@@ -251,6 +251,7 @@ struct TQuestionCase {
     int Answer; // QMessageBox::StandardButton; 0: no question expected
     bool SaveFails;
     bool Proceeds;
+    bool Untitled; // never saved: «Сохранить» asks for a name
 };
 
 class UnsavedQuestion : public MainFixture, public testing::WithParamInterface<TQuestionCase> {};
@@ -262,7 +263,12 @@ TEST_P(UnsavedQuestion, AsksAndDoesWhatTheAnswerSays) {
     // «Сохранить» writes to the maze's file, or fails on one in a folder that is not a folder.
     if (Case.SaveFails) {
         Write("plain", "x");
-        Form->SetFileName(Dir.filePath("plain/m.maze"));
+    }
+    const QString Target = Dir.filePath(Case.SaveFails ? "plain/m.maze" : "m.maze");
+    if (Case.Untitled) {
+        Chooser->Save = Target;
+    } else if (Case.SaveFails) {
+        Form->SetFileName(Target);
     } else {
         ASSERT_TRUE(Main->SaveTo(Dir.filePath("m.maze")));
     }
@@ -321,18 +327,25 @@ TEST_P(UnsavedQuestion, AsksAndDoesWhatTheAnswerSays) {
 }
 
 const TQuestionCase QuestionCases[] = {
-    {"CloseSave", TTrigger::Close, QMessageBox::Save, false, true},
-    {"CloseDiscard", TTrigger::Close, QMessageBox::Discard, false, true},
-    {"CloseCancel", TTrigger::Close, QMessageBox::Cancel, false, false},
-    {"CloseSaveFails", TTrigger::Close, QMessageBox::Save, true, false},
-    {"NewSave", TTrigger::New, QMessageBox::Save, false, true},
-    {"NewDiscard", TTrigger::New, QMessageBox::Discard, false, true},
-    {"NewCancel", TTrigger::New, QMessageBox::Cancel, false, false},
-    {"OpenDiscard", TTrigger::Open, QMessageBox::Discard, false, true},
-    {"OpenCancel", TTrigger::Open, QMessageBox::Cancel, false, false},
-    {"OpenSaveFails", TTrigger::Open, QMessageBox::Save, true, false},
-    {"DropSave", TTrigger::Drop, QMessageBox::Save, false, true},
-    {"DropCancel", TTrigger::Drop, QMessageBox::Cancel, false, false},
+    {"CloseSave", TTrigger::Close, QMessageBox::Save, false, true, false},
+    {"CloseDiscard", TTrigger::Close, QMessageBox::Discard, false, true, false},
+    {"CloseCancel", TTrigger::Close, QMessageBox::Cancel, false, false, false},
+    {"CloseSaveFails", TTrigger::Close, QMessageBox::Save, true, false, false},
+    {"NewSave", TTrigger::New, QMessageBox::Save, false, true, false},
+    {"NewDiscard", TTrigger::New, QMessageBox::Discard, false, true, false},
+    {"NewCancel", TTrigger::New, QMessageBox::Cancel, false, false, false},
+    {"OpenDiscard", TTrigger::Open, QMessageBox::Discard, false, true, false},
+    {"OpenCancel", TTrigger::Open, QMessageBox::Cancel, false, false, false},
+    {"OpenSaveFails", TTrigger::Open, QMessageBox::Save, true, false, false},
+    {"DropSave", TTrigger::Drop, QMessageBox::Save, false, true, false},
+    {"DropCancel", TTrigger::Drop, QMessageBox::Cancel, false, false, false},
+    {"CloseUntitledSave", TTrigger::Close, QMessageBox::Save, false, true, true},
+    {"CloseUntitledDiscard", TTrigger::Close, QMessageBox::Discard, false, true, true},
+    {"CloseUntitledCancel", TTrigger::Close, QMessageBox::Cancel, false, false, true},
+    {"CloseUntitledSaveFails", TTrigger::Close, QMessageBox::Save, true, false, true},
+    {"NewUntitledDiscard", TTrigger::New, QMessageBox::Discard, false, true, true},
+    {"OpenUntitledSave", TTrigger::Open, QMessageBox::Save, false, true, true},
+    {"DropUntitledCancel", TTrigger::Drop, QMessageBox::Cancel, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedQuestion, testing::ValuesIn(QuestionCases),

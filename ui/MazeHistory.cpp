@@ -92,6 +92,11 @@ TMazeHistory::TMazeHistory(TMazeStateHolder& Holder, QObject* Parent)
     connect(FStack, &QUndoStack::indexChanged, this, &TMazeHistory::CheckClean);
 }
 
+TMazeHistory::~TMazeHistory() {
+    // The stack empties itself as it goes, after the holder (our owner, as a rule) is gone.
+    FStack->disconnect(this);
+}
+
 void TMazeHistory::Restore(const TMazeState& State) {
     const bool Was = FRestoring;
     FRestoring = true;

@@ -112,6 +112,7 @@ class TMazeHistory : public QObject {
 
 public:
     TMazeHistory(TMazeStateHolder& Holder, QObject* Parent = nullptr);
+    ~TMazeHistory() override;
 
     QUndoStack* Stack() const { return FStack; }
     // True while a state is put back: the holder's handlers then must record nothing.
