@@ -399,7 +399,7 @@ TEST_F(MainFixture, EveryUserActionIsOneStepBackAndForth) {
     Step([&] { QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier); });
     Step([&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); });
     Step([&] { ChooseItem(Form->rg_inputtype, itAtRandom); });
-    Type(Form->se_countGrenade, "3");
+    Step([&] { Type(Form->se_countGrenade, "3"); }); // the limit is part of the maze
     const int BeforeSolve = Undo().count();
     PressTask(); // solving is no step
     EXPECT_EQ(Undo().count(), BeforeSolve);
