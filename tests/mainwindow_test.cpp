@@ -56,7 +56,7 @@ struct MainFixture : testing::Test, TFormDriver {
         Main->SetFileChooser(std::move(Fake));
     }
     void SetUp() override {
-        QSettings().clear(); // no recent files from an earlier test
+        Settings().Clear(); // no recent files from an earlier test
         ASSERT_TRUE(Active);
         ASSERT_TRUE(Dir.isValid());
     }

@@ -55,6 +55,11 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
             Frame(P, Rect, 1, QColor(0x20, 0x20, 0x20));
         }
     }
+    if (Cell.Way) {
+        // The way back as it is traced: the colours «Задача» paints it in.
+        P.fillRect(Rect, ToQColor(Cell.Wall ? clPathWall : clPathFree));
+        Ink = Qt::white;
+    }
     if (IsSeed) {
         Frame(P, Rect, Edge, WaveColours::Seed);
     }
