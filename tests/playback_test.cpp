@@ -1,6 +1,7 @@
 // Tests of the step-by-step wave and the zoom, driven by the keys and the tool bar as a user does:
 // the playback's states, what the overlay shows, and sharp cells at a pixel ratio of 2.
 #include "FormDriver.h"
+#include "SvgIcon.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
 
@@ -48,6 +49,7 @@ struct PlaybackFixture : testing::Test, TFormDriver {
 TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
+    Idle(); // the player follows «Задача», which the idle moment enables
     const std::string Maze = State();
     Form->se_size->setFocus(); // the keys work wherever the focus is, and edit nothing
     struct TStep {
@@ -77,6 +79,13 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         {"F6 on the edited maze", [&] { Key(Qt::Key_F6); }, "paused 1/"},
         {"undo stops it", [&] { Form->Undo()->undo(); }, "stopped"},
         {"F5 from stopped plays", [&] { Key(Qt::Key_F5); }, "playing 0/14 layer 0"},
+        {"«Задача» stops it and shows the way",
+         [&] {
+             EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1");
+             Reactivate();
+         },
+         "stopped"},
+        {"F6 over the painted way", [&] { Key(Qt::Key_F6); }, "paused 1/14 layer 0"},
         {"«Очистить» stops it", [&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); },
          "stopped"},
     };
@@ -91,6 +100,9 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         }
         if (std::string(S.What) == "undo stops it") {
             EXPECT_EQ(State(), Maze);
+        }
+        if (std::string(S.What) == "«Задача» stops it and shows the way") {
+            EXPECT_EQ(Screen(), "S#.\nx..\nooF"); // the way itself, no wave over it
         }
     }
     EXPECT_EQ(Form->se_size->Text(), "3"); // no key reached the field
@@ -119,8 +131,72 @@ TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
     EXPECT_EQ(Screen(), Way);
 }
 
+// The slider's scale: even on a log scale from 1 to 500 steps a second, and a speed read off a
+// position gives that position's speed back.
+TEST_F(PlaybackFixture, SpeedSliderScaleAndItsRoundTrip) {
+    const struct {
+        int Slider;
+        int Speed;
+    } Rows[] = {{0, 1}, {11, 2}, {25, 5}, {37, 10}, {50, 22}, {75, 106}, {99, 470}, {100, 500}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Slider);
+        Main->Wave->sldSpeed->setValue(Row.Slider);
+        EXPECT_EQ(Play().Speed(), Row.Speed);
+        EXPECT_EQ(Main->Wave->lblSpeed->text(), QString("%1 шаг/с").arg(Row.Speed));
+    }
+    for (int Slider = 0; Slider <= TWaveBar::SliderSteps; ++Slider) {
+        const int Speed = TWaveBar::SpeedOf(Slider);
+        EXPECT_EQ(TWaveBar::SpeedOf(TWaveBar::SliderOf(Speed)), Speed) << Slider;
+    }
+}
+
+// The actions that start a playback are enabled exactly when «Задача» is; the play button shows
+// a pause picture while the wave plays.
+TEST_F(PlaybackFixture, ThePlayerFollowsTheTaskButtonAndShowsPauseWhilePlaying) {
+    TWaveBar& Bar = *Main->Wave;
+    auto Starters = [&] {
+        std::string Out;
+        for (QAction* A :
+             {Bar.actStepwise, Bar.actPlayPause, Bar.actStepForward, Bar.actNextLayer}) {
+            Out += A->isEnabled() ? '1' : '0';
+        }
+        return Out;
+    };
+    const struct {
+        const char* Maze;
+        bool Playable;
+    } Rows[] = {{"s.\n.f", true},
+                {"s.\n..", false},
+                {"..\n.f", false},
+                {"..\n..", false},
+                {"f#\n#s", true}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Maze);
+        QTest::mouseClick(Form->btn_clear, Qt::LeftButton);
+        DrawMaze(Row.Maze);
+        Idle();
+        EXPECT_EQ(Form->btn_Task->isEnabled(), Row.Playable);
+        EXPECT_EQ(Starters(), Row.Playable ? "1111" : "0000");
+        Key(Qt::Key_F5);
+        EXPECT_EQ(Where().substr(0, 7), Row.Playable ? "playing" : "stopped");
+        Key(Qt::Key_Escape);
+    }
+    auto Picture = [](const QIcon& Icon) { return Icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage PlayPicture = Picture(SvgIcon(":/wave/play.svg"));
+    const QImage PausePicture = Picture(SvgIcon(":/wave/pause.svg"));
+    ASSERT_NE(PlayPicture, PausePicture);
+    EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PlayPicture);
+    Bar.sldSpeed->setValue(0); // one step a second: still playing when looked at
+    Key(Qt::Key_F5);
+    ASSERT_EQ(Play().State(), TPlayState::Playing);
+    EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PausePicture);
+    Key(Qt::Key_F5);
+    EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PlayPicture);
+}
+
 TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
     DrawMaze("s.\n.f");
+    Idle();
     Main->Wave->sldSpeed->setValue(100); // 500 steps a second
     EXPECT_EQ(Play().Speed(), TWavePlayback::MaxSpeed);
     const std::vector<TSeenMessage> Seen = AnswerBoxes(
@@ -139,6 +215,7 @@ TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
 TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
+    Idle();
     Grid().SetCellSize(20);
     Main->Wave->actStepwise->trigger();
     Key(Qt::Key_F6);
@@ -183,7 +260,7 @@ TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Grid().viewport(), &Wheel);
     EXPECT_EQ(Grid().CellSize(), TStringGrid::MaxCellSize);
-    EXPECT_EQ(QSettings().value("cellSize").toInt(), TStringGrid::MaxCellSize);
+    EXPECT_EQ(Settings().Value("cellSize").toInt(), TStringGrid::MaxCellSize);
     Key(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
     Key(Qt::Key_Minus, Qt::ControlModifier);
@@ -201,6 +278,7 @@ TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
     }
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
+    Idle();
     Grid().SetCellSize(20);
     Main->Wave->actStepwise->trigger();
     Key(Qt::Key_F6);

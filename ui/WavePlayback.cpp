@@ -1,5 +1,6 @@
 // Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
 #include "WavePlayback.h"
+#include "ULabirint.h"
 
 #include <QPainter>
 
