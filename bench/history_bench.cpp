@@ -1,7 +1,7 @@
 // What the undo history costs: the memory 2,500 one-cell edits of a 50 x 50 maze keep, and
 // whether every one of them still comes back exactly.
 #include "Application.h"
-#include "MainWindow.h"
+#include "MazeFrame.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
@@ -184,7 +184,7 @@ void BM_OneCellEditsFormAlone(benchmark::State& State) {
 }
 
 void BM_OneCellEditsInTheProgramWindow(benchmark::State& State) {
-    auto Window = std::make_unique<TMainWindow>();
+    auto Window = std::make_unique<TMazeFrame>();
     Form1 = Window->Form();
     Window->show();
     if (!QTest::qWaitForWindowExposed(Window.get())) {

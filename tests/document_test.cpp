@@ -16,7 +16,7 @@
 namespace {
 
 struct DocumentFixture : testing::Test, TFormDriver {
-    DocumentFixture() : TFormDriver(TFrame::MainWindow) {}
+    DocumentFixture() : TFormDriver(TFrame::Framed) {}
     void SetUp() override {
         ASSERT_TRUE(Active);
         ASSERT_TRUE(Dir.isValid());

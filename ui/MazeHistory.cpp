@@ -124,9 +124,9 @@ void TMazeHistory::CheckClean() {
     }
 }
 
-TUserAction::TUserAction(TMazeHistory& History, const char* Text, TStepKind Kind,
+TUserAction::TUserAction(TMazeHistory& History, const char* Text, TStepMerge Merge,
                          TRecording Recording)
-    : FHistory(History), FText(Text), FKind(Kind), FRecording(Recording),
+    : FHistory(History), FText(Text), FMerge(Merge), FRecording(Recording),
       FActive(!History.FRestoring) {
     if (FActive && FHistory.FActionDepth++ == 0) {
         FOuter = true;
@@ -142,7 +142,7 @@ TUserAction::~TUserAction() {
     emit FHistory.ActionDone();
     if (FRecording == TRecording::Always || !(FBefore.Document == After.Document)) {
         const int Id =
-            FKind == TStepKind::Single ? -1 : FHistory.FTypingRound * 4 + static_cast<int>(FKind);
+            FMerge == TStepMerge::Never ? -1 : FHistory.FTypingRound * 4 + static_cast<int>(FMerge);
         FHistory.FStack->push(
             new TStepCommand(FHistory, Difference(FBefore, After), QString::fromUtf8(FText), Id));
     }

@@ -101,7 +101,7 @@ void Apply(TMazeState& State, const TStateChange& Change, TDirection Direction);
 
 // Steps of one kind that follow one another in one round of typing become one: the keystrokes
 // of one number typed.
-enum class TStepKind : int { Single = -1, SizeTyping = 1, LimitTyping = 2 };
+enum class TStepMerge : int { Never = 0, SizeTyping = 1, LimitTyping = 2 };
 // Whether an action that left the document as it found it is still a step (an opened file is).
 enum class TRecording { WhenChanged, Always };
 
@@ -149,7 +149,7 @@ private:
 // to the outer one; while a state is put back nothing is recorded.
 class TUserAction {
 public:
-    TUserAction(TMazeHistory& History, const char* Text, TStepKind Kind = TStepKind::Single,
+    TUserAction(TMazeHistory& History, const char* Text, TStepMerge Merge = TStepMerge::Never,
                 TRecording Recording = TRecording::WhenChanged);
     ~TUserAction();
     TUserAction(const TUserAction&) = delete;
@@ -158,7 +158,7 @@ public:
 private:
     TMazeHistory& FHistory;
     const char* FText;
-    TStepKind FKind;
+    TStepMerge FMerge;
     TRecording FRecording;
     bool FActive;
     bool FOuter = false;

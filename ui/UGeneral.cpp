@@ -205,7 +205,7 @@ void TForm1::se_sizeChange() {
     if (FHistory->Restoring()) {
         return;
     }
-    TUserAction Action(*FHistory, "смену размера", TStepKind::SizeTyping);
+    TUserAction Action(*FHistory, "смену размера", TStepMerge::SizeTyping);
     if (se_size->Text().isEmpty()) {
         // Shows 1, which runs this handler again at once for size 1.
         se_size->SetValue(0);
@@ -223,7 +223,7 @@ void TForm1::se_countGrenadeChange() {
     if (FHistory->Restoring()) {
         return;
     }
-    TUserAction Action(*FHistory, "смену числа гранат", TStepKind::LimitTyping);
+    TUserAction Action(*FHistory, "смену числа гранат", TStepMerge::LimitTyping);
     if (se_countGrenade->Text().isEmpty()) {
         se_countGrenade->SetValue(0);
     }
@@ -277,8 +277,7 @@ void TForm1::SG_MapSelectCell(int ACol, int ARow, bool& CanSelect) {
     SG_Map->SetCells(ACol, ARow, QString());
     CheckPoint(StartPos, ACol, ARow);
     CheckPoint(FinishPos, ACol, ARow);
-    SG_Map->MazeChanged();
-    SG_Map->Repaint();
+    SG_Map->MazeChangedAt({{ACol, ARow}});
     if (Component == cmStart) {
         ChangeCell(StartPos, ACol, ARow, "s");
     } else if (Component == cmFinish) {
@@ -391,7 +390,7 @@ TMazeData TForm1::CurrentMaze() const {
 }
 
 void TForm1::LoadMaze(const TMazeData& Maze, const QString& Name) {
-    TUserAction Action(*FHistory, "открытие файла", TStepKind::Single, TRecording::Always);
+    TUserAction Action(*FHistory, "открытие файла", TStepMerge::Never, TRecording::Always);
     TMazeState State = TakeState();
     TMazeDocument& Document = State.Document;
     Document.SizeText = QString::number(Maze.Rows);
