@@ -2,6 +2,7 @@
 // pixels.
 #pragma once
 
+#include "Application.h"
 #include "MazeFrame.h"
 #include "QtHelpers.h"
 #include "RadioGroup.h"
@@ -23,7 +24,7 @@ enum class TFrame { FormAlone, Framed };
 struct TFormDriver {
     explicit TFormDriver(TFrame Frame = TFrame::FormAlone) {
         if (Frame == TFrame::Framed) {
-            QSettings().clear(); // every test starts from a fresh install: no zoom, no recent files
+            Settings().Clear(); // every test starts from a fresh install: no zoom, no recent files
             auto Made = std::make_unique<TMazeFrame>();
             Main = Made.get();
             Form = Main->Form();

@@ -57,7 +57,7 @@ struct MainFixture : testing::Test, TFormDriver {
         Main->SetFileChooser(std::move(Fake));
     }
     void SetUp() override {
-        QSettings().clear(); // no recent files from an earlier test
+        Settings().Clear(); // no recent files from an earlier test
         ASSERT_TRUE(Active);
         ASSERT_TRUE(Dir.isValid());
     }
@@ -207,7 +207,7 @@ TEST_F(MainFixture, AFailedOpenSaysWhereAndChangesNothing) {
     }
     const std::vector<TSeenMessage> Missing = Open(Dir.filePath("нет.maze"));
     ASSERT_EQ(Missing.size(), 1U);
-    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nфайл не найден");
+    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nнет такого файла");
 }
 
 TEST_F(MainFixture, ARectangleIsSquaredWithWallsAndSaidOnce) {

@@ -1,5 +1,6 @@
 // Tests of the widget layer: the grid's events and painted layer, spin field, radio group,
 // message box and idle event, all driven by real input events.
+#include "Application.h"
 #include "ApplicationEvents.h"
 #include "MessageBox.h"
 #include "QtHelpers.h"
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -567,3 +569,26 @@ TEST(MessageBox, PlainModalBoxTitledByTheProgramCentredAndIdleKeepsRunning) {
 }
 
 } // namespace
+
+// A change is seen at once by the program and reaches the file only when the user pauses, or
+// when the program asks; clearing forgets what was waiting too.
+TEST(Settings, ChangesWaitForAPauseBeforeReachingTheFile) {
+    TSettings Store;
+    Store.Clear();
+    auto InFile = [] { return QSettings().value("cellSize"); };
+    Store.SetValue("cellSize", 24);
+    Store.SetValue("cellSize", 30);
+    EXPECT_EQ(Store.Value("cellSize").toInt(), 30);
+    EXPECT_FALSE(InFile().isValid());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return InFile().isValid(); }, 5 * TSettings::IdleMs));
+    EXPECT_EQ(InFile().toInt(), 30);
+    Store.SetValue("cellSize", 12);
+    Store.Flush();
+    EXPECT_EQ(InFile().toInt(), 12);
+    Store.SetValue("recentFiles", QStringList{"/a.maze"});
+    Store.Clear();
+    EXPECT_FALSE(Store.Value("recentFiles").isValid());
+    EXPECT_FALSE(Store.Value("cellSize").isValid());
+    QTest::qWait(TSettings::IdleMs + 200);
+    EXPECT_FALSE(InFile().isValid());
+}

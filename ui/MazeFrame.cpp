@@ -98,15 +98,18 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     resize(Designed.width(), Designed.height() + Bars);
     move(204, 136);
     FForm->SG_Map->SetCellSize(
-        Settings().value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
+        Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
     connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
-            [](int Size) { Settings().setValue(CellSizeKey, Size); });
+            [](int Size) { Settings().SetValue(CellSizeKey, Size); });
     // Any change to the maze ends the playback: an edit, undo and redo, an opened file.
     connect(FForm, &TForm1::ActionDone, Playback, &TWavePlayback::Stop);
     connect(FForm, &TForm1::SearchStarting, Playback, &TWavePlayback::Stop);
     connect(FForm->Undo(), &QUndoStack::indexChanged, Playback, &TWavePlayback::Stop);
     // The end of a playback is the instant search itself: the same way, the same message.
     connect(Playback, &TWavePlayback::Ended, FForm, &TForm1::btn_TaskClick);
+    // The player follows «Задача»: a wave can be shown exactly when the search can run.
+    FForm->btn_Task->installEventFilter(this);
+    Wave->SetPlayable(FForm->btn_Task->isEnabled());
     connect(Recent, &TRecentFiles::Chosen, this, &TMazeFrame::OpenWithQuestion);
     connect(FForm->Undo(), &QUndoStack::cleanChanged, this, &TMazeFrame::UpdateTitle);
     connect(FForm, &TForm1::FileNameChanged, this, &TMazeFrame::UpdateTitle);
@@ -118,6 +121,7 @@ TMazeFrame::~TMazeFrame() {
     // once this part of the object is gone: the playback first, then the form.
     delete Playback;
     Playback = nullptr;
+    FForm->btn_Task->removeEventFilter(this);
     FForm->Undo()->disconnect(this);
     FForm->disconnect(this);
     delete FForm;
@@ -409,6 +413,13 @@ void TMazeFrame::AboutClick() {
 
 QStringList TMazeFrame::RecentFiles() const {
     return Recent->Files();
+}
+
+bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FForm->btn_Task && Event->type() == QEvent::EnabledChange) {
+        Wave->SetPlayable(FForm->btn_Task->isEnabled());
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TMazeFrame::closeEvent(QCloseEvent* Event) {

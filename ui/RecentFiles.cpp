@@ -17,7 +17,7 @@ TRecentFiles::TRecentFiles(QMenu* Menu, QObject* Parent) : QObject(Parent), FMen
 }
 
 QStringList TRecentFiles::Files() const {
-    return Settings().value(RecentKey).toStringList();
+    return Settings().Value(RecentKey).toStringList();
 }
 
 void TRecentFiles::Remember(const QString& Path) {
@@ -38,7 +38,7 @@ void TRecentFiles::Forget(const QString& Path) {
 }
 
 void TRecentFiles::Store(const QStringList& List) {
-    Settings().setValue(RecentKey, List);
+    Settings().SetValue(RecentKey, List);
     UpdateMenu();
 }
 

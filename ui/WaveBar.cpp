@@ -1,13 +1,13 @@
 // The wave bar's actions and keys, the speed slider's scale, and the status lines' texts.
 #include "WaveBar.h"
 
+#include "SvgIcon.h"
 #include "WavePlayback.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -82,15 +82,13 @@ void TWaveBar::CreateActions() {
 void TWaveBar::CreateControls() {
     // Pictures for the player's buttons keep the bar within the designed width; their names
     // stay in the tool tips and in «Вид».
-    const std::pair<QAction*, QStyle::StandardPixmap> Icons[] = {
-        {actPlayPause, QStyle::SP_MediaPlay},
-        {actStepBack, QStyle::SP_MediaSeekBackward},
-        {actStepForward, QStyle::SP_MediaSeekForward},
-        {actNextLayer, QStyle::SP_MediaSkipForward},
-        {actStop, QStyle::SP_MediaStop}};
-    for (const auto& [Action, Icon] : Icons) {
-        Action->setIcon(style()->standardIcon(Icon));
-    }
+    FPlayIcon = SvgIcon(":/wave/play.svg");
+    FPauseIcon = SvgIcon(":/wave/pause.svg");
+    actPlayPause->setIcon(FPlayIcon);
+    actStepBack->setIcon(SvgIcon(":/wave/step-back.svg"));
+    actStepForward->setIcon(SvgIcon(":/wave/step-forward.svg"));
+    actNextLayer->setIcon(SvgIcon(":/wave/next-layer.svg"));
+    actStop->setIcon(SvgIcon(":/wave/stop.svg"));
     addAction(actStepwise);
     for (QAction* Action : {actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
         addAction(Action);
@@ -135,11 +133,24 @@ void TWaveBar::AddActionsTo(QMenu* Menu) const {
     }
 }
 
+void TWaveBar::SetPlayable(bool Playable) {
+    FPlayable = Playable;
+    UpdateControls();
+}
+
 void TWaveBar::UpdateControls() {
     const TPlayState State = FPlayback.State();
     const bool Running = State != TPlayState::Stopped;
-    actPlayPause->setText(State == TPlayState::Playing ? "Пауза" : "Пуск");
-    actStepBack->setEnabled(Running && FPlayback.Replay()->Step() > 0);
+    for (QAction* Action : {actStepwise, actPlayPause, actStepForward, actNextLayer}) {
+        Action->setEnabled(FPlayable);
+    }
+    const bool Playing = State == TPlayState::Playing;
+    actPlayPause->setText(Playing ? "Пауза" : "Пуск");
+    if (Playing != FShowsPause) {
+        FShowsPause = Playing;
+        actPlayPause->setIcon(Playing ? FPauseIcon : FPlayIcon);
+    }
+    actStepBack->setEnabled(FPlayable && Running && FPlayback.Replay()->Step() > 0);
     actStop->setEnabled(Running);
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
     lblStatus->setText(FPlayback.StatusText());

@@ -4,6 +4,7 @@
 
 #include "MazeFile.h"
 
+#include <QIcon>
 #include <QToolBar>
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
 
     // The player's actions in the order the bar shows them, for «Вид».
     void AddActionsTo(QMenu* Menu) const;
+    // Whether the maze as drawn can be played (both points placed); the actions that would
+    // start a playback are enabled exactly then.
+    void SetPlayable(bool Playable);
     // The status lines, to be placed in the window's status bar.
     QWidget* StatusLines() const { return FLines; }
 
@@ -54,5 +58,9 @@ private:
 
     TWavePlayback& FPlayback;
     TMazeSource FMaze;
+    QIcon FPlayIcon;
+    QIcon FPauseIcon;
+    bool FShowsPause = false;
+    bool FPlayable = true;
     QWidget* FLines;
 };

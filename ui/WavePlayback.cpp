@@ -1,5 +1,6 @@
 // Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
 #include "WavePlayback.h"
+#include "ULabirint.h"
 
 #include <QPainter>
 
@@ -61,6 +62,11 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
             // A blown wall: the layer's tint in a dark frame, the wall it was.
             Frame(P, Rect, 1, QColor(0x20, 0x20, 0x20));
         }
+    }
+    if (Cell.Way) {
+        // The way back as it is traced: the colours «Задача» paints it in.
+        P.fillRect(Rect, ToQColor(Cell.Wall ? clPathWall : clPathFree));
+        Ink = Qt::white;
     }
     if (IsSeed) {
         Frame(P, Rect, Edge, WaveColours::Seed);

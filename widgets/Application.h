@@ -9,8 +9,33 @@ void PrepareLocale();
 // every machine) and its desktop identity.
 void SetUpApplication();
 
-class QSettings;
-// The program's one settings object, made on first use and owned by the application. It writes
-// to disk when the event loop is next idle, not at every change; other QSettings objects of the
-// process on the same file see its changes at once.
-QSettings& Settings();
+#include <QObject>
+#include <QSettings>
+#include <QTimer>
+#include <QVariantMap>
+
+// The program's settings, read once and written when the user has paused for a moment rather
+// than at every change: a zoom or an opened file then costs a look-up, not a file written out.
+class TSettings final : public QObject {
+public:
+    static constexpr int IdleMs = 1000;
+
+    explicit TSettings(QObject* Parent = nullptr);
+    ~TSettings() override;
+
+    QVariant Value(const QString& Key, const QVariant& Default = {}) const;
+    void SetValue(const QString& Key, const QVariant& Value);
+    // Every setting gone, as on a fresh install.
+    void Clear();
+    // What is waiting goes to the file now.
+    void Flush();
+
+private:
+    QSettings FStore;
+    QVariantMap FPending;
+    QTimer FIdle;
+};
+
+// The program's one settings object, made on first use and owned by the application, which
+// writes it out on quitting.
+TSettings& Settings();
