@@ -467,6 +467,7 @@ TEST_F(MainFixture, PictureIsTheWholeMazeAsShownAtTheChosenCellSize) {
 
 TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
     DrawMaze("s...\n.##.\n.#..\n...f");
+    Idle(); // the player is enabled once the idle check sees both points
     Main->Wave->actStepwise->trigger();
     Main->Wave->actStepForward->trigger();
     Main->Wave->actStepForward->trigger();
