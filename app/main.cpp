@@ -2,7 +2,7 @@
 // its message loop.
 #include "Application.h"
 #include "CommandLine.h"
-#include "MainWindow.h"
+#include "MazeFrame.h"
 #include "ProgramIcon.h"
 #include "UGeneral.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     QCommandLineParser Parser;
     DescribeOptions(Parser);
     Parser.process(App);
-    TMainWindow Window;
+    TMazeFrame Window;
     Form1 = Window.Form();
     Window.show();
     if (!Parser.positionalArguments().isEmpty()) {

@@ -2,6 +2,7 @@
 // pictures and print, driven as a user drives them.
 #include "FormDriver.h"
 #include "MazePicture.h"
+#include "WaveBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,13 +50,13 @@ struct TFakeChooser final : TFileChooser {
 };
 
 struct MainFixture : testing::Test, TFormDriver {
-    MainFixture() : TFormDriver(TFrame::MainWindow) {
+    MainFixture() : TFormDriver(TFrame::Framed) {
         auto Fake = std::make_unique<TFakeChooser>();
         Chooser = Fake.get();
         Main->SetFileChooser(std::move(Fake));
     }
     void SetUp() override {
-        QSettings().clear(); // no recent files from an earlier test
+        Settings().Clear(); // no recent files from an earlier test
         ASSERT_TRUE(Active);
         ASSERT_TRUE(Dir.isValid());
     }
@@ -83,7 +84,7 @@ struct MainFixture : testing::Test, TFormDriver {
 
 TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     // The menu bar and the tool bar above the form, the status bar below it.
-    const int Above = Main->menuBar()->height() + Main->tbWave->height();
+    const int Above = Main->menuBar()->height() + Main->Wave->height();
     const int Below = Main->statusBar()->height();
     EXPECT_GT(Main->menuBar()->height(), 10);
     EXPECT_EQ(Form->geometry(), QRect(0, Above, 552 - 16, 491 - 38));
@@ -205,7 +206,7 @@ TEST_F(MainFixture, AFailedOpenSaysWhereAndChangesNothing) {
     }
     const std::vector<TSeenMessage> Missing = Open(Dir.filePath("нет.maze"));
     ASSERT_EQ(Missing.size(), 1U);
-    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nфайл не найден");
+    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nнет такого файла");
 }
 
 TEST_F(MainFixture, ARectangleIsSquaredWithWallsAndSaidOnce) {

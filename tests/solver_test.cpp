@@ -382,11 +382,12 @@ TEST(WaveReplay, StepsForwardAndBackExactly) {
         }
         return Out + " layer " + std::to_string(Replay.Layer());
     };
-    // Step 1 uses up layer 0: the two walls it touched start layer 1 as its seeds at once.
-    const std::vector<std::string> Expected = {"1../.../.../ layer 0", "*2./2../.../ layer 1",
-                                               "1*3/23./.../ layer 1", "123/*3./3../ layer 1"};
-    ASSERT_GE(Replay.Steps(), 3);
-    for (std::int32_t K = 0; K < 4; ++K) {
+    // Step 1 uses up layer 0; step 2, its end, lets the two walls it touched seed layer 1.
+    const std::vector<std::string> Expected = {"1../.../.../ layer 0", "*-./-../.../ layer 0",
+                                               "12./2../.../ layer 1", "1*3/23./.../ layer 1",
+                                               "123/*3./3../ layer 1"};
+    ASSERT_GE(Replay.Steps(), 4);
+    for (std::int32_t K = 0; K < 5; ++K) {
         Replay.GoTo(K);
         EXPECT_EQ(Picture(), Expected[At(K)]) << "step " << K;
         for (std::int32_t R = 0; R < 3; ++R) {
@@ -401,12 +402,12 @@ TEST(WaveReplay, StepsForwardAndBackExactly) {
     const std::string Before = Picture();
     Replay.GoTo(Replay.Steps());
     EXPECT_TRUE(Replay.Found());
-    Replay.GoTo(3);
+    Replay.GoTo(4);
     EXPECT_EQ(Picture(), Before);
-    // Back from step 3: the cell it took, the cell it marked, and the cell taken before.
-    EXPECT_EQ(Replay.GoTo(2), (std::vector<TCellPos>{{0, 1}, {1, 0}, {2, 0}}));
+    // Back from step 4: the cell it took, the cell it marked, and the cell taken before.
+    EXPECT_EQ(Replay.GoTo(3), (std::vector<TCellPos>{{0, 1}, {1, 0}, {2, 0}}));
     Replay.GoTo(0);
-    EXPECT_EQ(Replay.NextLayerStep(), 1);
+    EXPECT_EQ(Replay.NextLayerStep(), 2);
 }
 
 TEST(MakeRandomMaze, SameSeedSameMazeAndAlwaysTwoFreePointsApart) {
