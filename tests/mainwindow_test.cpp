@@ -3,6 +3,7 @@
 #include "FormDriver.h"
 #include "MazePicture.h"
 #include "WaveBar.h"
+#include "WavePlayback.h"
 
 #include <QAction>
 #include <QApplication>
@@ -477,6 +478,35 @@ TEST_F(MainFixture, PictureIsTheWholeMazeAsShownAtTheChosenCellSize) {
     EXPECT_NE(Svg.find("width=\"331\""), std::string::npos) << Svg.substr(0, 400);
 }
 
+TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
+    DrawMaze("s...\n.##.\n.#..\n...f");
+    Idle(); // the player is enabled once the idle check sees both points
+    Main->Wave->actStepwise->trigger();
+    Main->Wave->actStepForward->trigger();
+    Main->Wave->actStepForward->trigger();
+    Chooser->Picture = Dir.filePath("wave.png");
+    Chooser->Cell = 20;
+    Main->actSavePicture->trigger();
+    const QImage P(Dir.filePath("wave.png"));
+    ASSERT_FALSE(P.isNull());
+    const QSize Maze = Grid().WholeSize(20);
+    EXPECT_GT(P.height(), Maze.height() + 20); // the status line and the legend under the maze
+    // The start is reached in layer 0: its tint, not the plain white.
+    EXPECT_TRUE(SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0)));
+    for (const auto& [Colour, Label] : WaveColours::Legend()) {
+        bool Found = false;
+        for (int Y = Maze.height(); Y < P.height() && !Found; ++Y) {
+            for (int X = 0; X < P.width() && !Found; ++X) {
+                Found = SameColour(P.pixelColor(X, Y), Colour);
+            }
+        }
+        EXPECT_TRUE(Found) << Label.toStdString();
+    }
+    Main->Wave->actStop->trigger();
+    Main->actSavePicture->trigger();
+    EXPECT_EQ(QImage(Dir.filePath("wave.png")).size(), Maze); // stopped: the maze alone
+}
+
 int PdfPages(const std::string& Pdf) {
     int Pages = 0;
     for (std::size_t At = Pdf.find("/Type /Page"); At != std::string::npos;
@@ -497,7 +527,9 @@ TEST_F(MainFixture, PrintsATaskSheetAndTheAnswerOnceFound) {
         const QString Path = Dir.filePath(Solved ? "answer.pdf" : "task.pdf");
         {
             QPdfWriter Pdf(Path);
-            EXPECT_EQ(PrintMaze(*Form, Pdf), Solved ? 2 : 1);
+            EXPECT_EQ(PrintMaze(Grid(), Pdf,
+                                {"Проходчик: задача", TaskLines(3, 1), Form->LastAnswer(), {}}),
+                      Solved ? 2 : 1);
         }
         const std::string Bytes = Read(Path);
         EXPECT_EQ(Bytes.substr(0, 5), "%PDF-");

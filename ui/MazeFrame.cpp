@@ -354,6 +354,22 @@ bool TMazeFrame::SaveAsClick() {
     return !Path.isEmpty() && SaveTo(Path);
 }
 
+namespace {
+
+// What a picture or a print shows under the maze: the wave's status and legend while it plays.
+TPictureTexts ShownTexts(const TWavePlayback& Playback) {
+    TPictureTexts Texts;
+    if (Playback.State() != TPlayState::Stopped) {
+        Texts.Status = Playback.StatusText();
+        for (const auto& [Colour, Label] : WaveColours::Legend()) {
+            Texts.Legend.push_back({Colour, Label});
+        }
+    }
+    return Texts;
+}
+
+} // namespace
+
 void TMazeFrame::SavePictureClick() {
     const QString Base =
         FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
@@ -363,7 +379,7 @@ void TMazeFrame::SavePictureClick() {
         return;
     }
     QString Error;
-    if (!SaveMazePicture(*FForm, Path, Cell, Error)) {
+    if (!SaveMazePicture(*FForm->SG_Map, Path, Cell, ShownTexts(*Playback), Error)) {
         Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Error);
     }
 }
@@ -375,7 +391,10 @@ void TMazeFrame::PrintClick() {
     QPrintDialog Dialog(&Printer, this);
     Dialog.setWindowTitle("Печать");
     if (Dialog.exec() == QDialog::Accepted) {
-        PrintMaze(*FForm, Printer);
+        const TMazeData Maze = FForm->CurrentMaze();
+        TPrintTexts Texts{"Проходчик: задача", TaskLines(Maze.Rows, Maze.Grenades.value_or(0)),
+                          FForm->LastAnswer(), ShownTexts(*Playback)};
+        PrintMaze(*FForm->SG_Map, Printer, Texts);
     }
 }
 

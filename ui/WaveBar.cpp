@@ -155,10 +155,10 @@ void TWaveBar::UpdateControls() {
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
     lblStatus->setText(FPlayback.StatusText());
     // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
-    lblLegend->setText(Running ? Swatch(WaveColours::Layer(0), "слой 0") + "&nbsp; " +
-                                     Swatch(WaveColours::Layer(2), "слой 2") + "&nbsp; " +
-                                     Swatch(WaveColours::Touched, "стена задета") + "&nbsp; " +
-                                     Swatch(WaveColours::Seed, "начало слоя") + "&nbsp; " +
-                                     Swatch(WaveColours::Current, "клетка волны")
+    QStringList Swatches;
+    for (const auto& [Colour, Label] : WaveColours::Legend()) {
+        Swatches << Swatch(Colour, Label);
+    }
+    lblLegend->setText(Running ? Swatches.join("&nbsp; ")
                                : QString("«Пошагово» или F5 покажет волну по шагам."));
 }

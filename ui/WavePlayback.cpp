@@ -29,6 +29,14 @@ QColor WaveColours::Layer(int Grenades) {
     return QColor::fromRgb(LayerTints[I]);
 }
 
+std::vector<std::pair<QColor, QString>> WaveColours::Legend() {
+    return {{Layer(0), "слой 0"},
+            {Layer(2), "слой 2"},
+            {Touched, "стена задета"},
+            {Seed, "начало слоя"},
+            {Current, "клетка волны"}};
+}
+
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                              const QString& Text) const {
     if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {

@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The colours of the playback, told apart without red against green: a blue for each layer,
 // light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
@@ -20,6 +22,8 @@ QColor Layer(int Grenades);
 inline const QColor Touched{0xE6, 0x9F, 0x00};
 inline const QColor Seed{0xF0, 0xE4, 0x42};
 inline const QColor Current{0xCC, 0x79, 0xA7};
+// The colours with what each means, in the order a legend shows them.
+std::vector<std::pair<QColor, QString>> Legend();
 } // namespace WaveColours
 
 // Draws a replay's moment over the cells.
