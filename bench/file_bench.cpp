@@ -2,6 +2,7 @@
 // random 2000 x 2000 maze as a whole process (time and peak memory) beside a flat 0-1 BFS floor
 // on the same maze.
 #include "MazeFile.h"
+#include "RandomMazeData.h"
 #include "Yardsticks.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -21,24 +21,13 @@ extern char** environ;
 
 namespace {
 
-// Walls with probability one half; the corners free for the start and the finish.
+// The shared random maze with its points moved to the corners the yardstick searches between.
 TMazeData RandomMaze(std::int32_t N, std::uint32_t Seed) {
-    std::mt19937 Random(Seed);
-    std::bernoulli_distribution Wall(0.5);
-    TMazeData Maze;
-    Maze.Rows = N;
-    Maze.Cols = N;
-    Maze.Cells.assign(At(N), std::vector<std::int32_t>(At(N)));
-    for (auto& Row : Maze.Cells) {
-        for (auto& Cell : Row) {
-            Cell = Wall(Random) ? 1 : 0;
-        }
-    }
+    TMazeData Maze = RandomMazeData(N, Seed);
     Maze.Start = {0, 0};
     Maze.Finish = {N - 1, N - 1};
     Maze.Cells.front().front() = 0;
     Maze.Cells.back().back() = 0;
-    Maze.Grenades = 10;
     return Maze;
 }
 

@@ -42,7 +42,7 @@ check "a bad file names line and column" 2 "" \
   -- --solve "$work/bad.txt"
 check "a maze with no start" 2 "" "$work/nostart.maze: в лабиринте нет точки «старт»" -- \
   --solve "$work/nostart.maze"
-check "a missing file" 2 "" "$work/none.txt: файл не найден" -- --solve "$work/none.txt"
+check "a missing file" 2 "" "$work/none.txt: нет такого файла" -- --solve "$work/none.txt"
 check "a bad limit" 2 "" $'prokhodchik: --grenades ждёт целое число от 0, а не «много»\nСправка: prokhodchik --help' -- \
   --solve "$work/grid.txt" --grenades много
 check "an unknown option" 2 "" $'prokhodchik: Unknown option \'bogus\'.\nСправка: prokhodchik --help' -- \

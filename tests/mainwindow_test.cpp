@@ -3,6 +3,7 @@
 #include "FormDriver.h"
 #include "MazePicture.h"
 #include "WaveBar.h"
+#include "WavePlayback.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,7 +211,7 @@ TEST_F(MainFixture, AFailedOpenSaysWhereAndChangesNothing) {
     }
     const std::vector<TSeenMessage> Missing = Open(Dir.filePath("нет.maze"));
     ASSERT_EQ(Missing.size(), 1U);
-    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nфайл не найден");
+    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nнет такого файла");
 }
 
 TEST_F(MainFixture, ARectangleIsSquaredWithWallsAndSaidOnce) {
@@ -256,6 +257,7 @@ struct TQuestionCase {
     int Answer; // QMessageBox::StandardButton; 0: no question expected
     bool SaveFails;
     bool Proceeds;
+    bool Untitled; // never saved: «Сохранить» asks for a name
 };
 
 class UnsavedQuestion : public MainFixture, public testing::WithParamInterface<TQuestionCase> {};
@@ -267,7 +269,12 @@ TEST_P(UnsavedQuestion, AsksAndDoesWhatTheAnswerSays) {
     // «Сохранить» writes to the maze's file, or fails on one in a folder that is not a folder.
     if (Case.SaveFails) {
         Write("plain", "x");
-        Form->SetFileName(Dir.filePath("plain/m.maze"));
+    }
+    const QString Target = Dir.filePath(Case.SaveFails ? "plain/m.maze" : "m.maze");
+    if (Case.Untitled) {
+        Chooser->Save = Target;
+    } else if (Case.SaveFails) {
+        Form->SetFileName(Target);
     } else {
         ASSERT_TRUE(Main->SaveTo(Dir.filePath("m.maze")));
     }
@@ -326,18 +333,25 @@ TEST_P(UnsavedQuestion, AsksAndDoesWhatTheAnswerSays) {
 }
 
 const TQuestionCase QuestionCases[] = {
-    {"CloseSave", TTrigger::Close, QMessageBox::Save, false, true},
-    {"CloseDiscard", TTrigger::Close, QMessageBox::Discard, false, true},
-    {"CloseCancel", TTrigger::Close, QMessageBox::Cancel, false, false},
-    {"CloseSaveFails", TTrigger::Close, QMessageBox::Save, true, false},
-    {"NewSave", TTrigger::New, QMessageBox::Save, false, true},
-    {"NewDiscard", TTrigger::New, QMessageBox::Discard, false, true},
-    {"NewCancel", TTrigger::New, QMessageBox::Cancel, false, false},
-    {"OpenDiscard", TTrigger::Open, QMessageBox::Discard, false, true},
-    {"OpenCancel", TTrigger::Open, QMessageBox::Cancel, false, false},
-    {"OpenSaveFails", TTrigger::Open, QMessageBox::Save, true, false},
-    {"DropSave", TTrigger::Drop, QMessageBox::Save, false, true},
-    {"DropCancel", TTrigger::Drop, QMessageBox::Cancel, false, false},
+    {"CloseSave", TTrigger::Close, QMessageBox::Save, false, true, false},
+    {"CloseDiscard", TTrigger::Close, QMessageBox::Discard, false, true, false},
+    {"CloseCancel", TTrigger::Close, QMessageBox::Cancel, false, false, false},
+    {"CloseSaveFails", TTrigger::Close, QMessageBox::Save, true, false, false},
+    {"NewSave", TTrigger::New, QMessageBox::Save, false, true, false},
+    {"NewDiscard", TTrigger::New, QMessageBox::Discard, false, true, false},
+    {"NewCancel", TTrigger::New, QMessageBox::Cancel, false, false, false},
+    {"OpenDiscard", TTrigger::Open, QMessageBox::Discard, false, true, false},
+    {"OpenCancel", TTrigger::Open, QMessageBox::Cancel, false, false, false},
+    {"OpenSaveFails", TTrigger::Open, QMessageBox::Save, true, false, false},
+    {"DropSave", TTrigger::Drop, QMessageBox::Save, false, true, false},
+    {"DropCancel", TTrigger::Drop, QMessageBox::Cancel, false, false, false},
+    {"CloseUntitledSave", TTrigger::Close, QMessageBox::Save, false, true, true},
+    {"CloseUntitledDiscard", TTrigger::Close, QMessageBox::Discard, false, true, true},
+    {"CloseUntitledCancel", TTrigger::Close, QMessageBox::Cancel, false, false, true},
+    {"CloseUntitledSaveFails", TTrigger::Close, QMessageBox::Save, true, false, true},
+    {"NewUntitledDiscard", TTrigger::New, QMessageBox::Discard, false, true, true},
+    {"OpenUntitledSave", TTrigger::Open, QMessageBox::Save, false, true, true},
+    {"DropUntitledCancel", TTrigger::Drop, QMessageBox::Cancel, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedQuestion, testing::ValuesIn(QuestionCases),
@@ -458,7 +472,7 @@ TEST_F(MainFixture, EveryUserActionIsOneStepBackAndForth) {
     Step([&] { QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier); });
     Step([&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); });
     Step([&] { ChooseItem(Form->rg_inputtype, itAtRandom); });
-    Type(Form->se_countGrenade, "3");
+    Step([&] { Type(Form->se_countGrenade, "3"); }); // the limit is part of the maze
     const int BeforeSolve = Undo().count();
     PressTask(); // solving is no step
     EXPECT_EQ(Undo().count(), BeforeSolve);
@@ -535,6 +549,35 @@ TEST_F(MainFixture, PictureIsTheWholeMazeAsShownAtTheChosenCellSize) {
     EXPECT_NE(Svg.find("width=\"331\""), std::string::npos) << Svg.substr(0, 400);
 }
 
+TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
+    DrawMaze("s...\n.##.\n.#..\n...f");
+    Idle(); // the player is enabled once the idle check sees both points
+    Main->Wave->actStepwise->trigger();
+    Main->Wave->actStepForward->trigger();
+    Main->Wave->actStepForward->trigger();
+    Chooser->Picture = Dir.filePath("wave.png");
+    Chooser->Cell = 20;
+    Main->actSavePicture->trigger();
+    const QImage P(Dir.filePath("wave.png"));
+    ASSERT_FALSE(P.isNull());
+    const QSize Maze = Grid().WholeSize(20);
+    EXPECT_GT(P.height(), Maze.height() + 20); // the status line and the legend under the maze
+    // The start is reached in layer 0: its tint, not the plain white.
+    EXPECT_TRUE(SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0)));
+    for (const auto& [Colour, Label] : WaveColours::Legend(Main->Playback->Limit())) {
+        bool Found = false;
+        for (int Y = Maze.height(); Y < P.height() && !Found; ++Y) {
+            for (int X = 0; X < P.width() && !Found; ++X) {
+                Found = SameColour(P.pixelColor(X, Y), Colour);
+            }
+        }
+        EXPECT_TRUE(Found) << Label.toStdString();
+    }
+    Main->Wave->actStop->trigger();
+    Main->actSavePicture->trigger();
+    EXPECT_EQ(QImage(Dir.filePath("wave.png")).size(), Maze); // stopped: the maze alone
+}
+
 int PdfPages(const std::string& Pdf) {
     int Pages = 0;
     for (std::size_t At = Pdf.find("/Type /Page"); At != std::string::npos;
@@ -555,7 +598,9 @@ TEST_F(MainFixture, PrintsATaskSheetAndTheAnswerOnceFound) {
         const QString Path = Dir.filePath(Solved ? "answer.pdf" : "task.pdf");
         {
             QPdfWriter Pdf(Path);
-            EXPECT_EQ(PrintMaze(*Form, Pdf), Solved ? 2 : 1);
+            EXPECT_EQ(PrintMaze(Grid(), Pdf,
+                                {"Проходчик: задача", TaskLines(3, 1), Form->LastAnswer(), {}}),
+                      Solved ? 2 : 1);
         }
         const std::string Bytes = Read(Path);
         EXPECT_EQ(Bytes.substr(0, 5), "%PDF-");

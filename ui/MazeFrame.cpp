@@ -263,7 +263,7 @@ bool TMazeFrame::OpenFile(const QString& Path) {
     const int Side = std::max(Maze.Rows, Maze.Cols);
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
-    FForm->Undo()->setClean();
+    FForm->MarkClean();
     if (Read.Format == TMazeFormat::Native) {
         FForeign.remove(Full);
     } else {
@@ -295,7 +295,7 @@ bool TMazeFrame::SaveTo(const QString& Path) {
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForeign.remove(Full);
     FForm->SetFileName(Full);
-    FForm->Undo()->setClean();
+    FForm->MarkClean();
     Recent->Remember(Full);
     UpdateTitle();
     return true;
@@ -329,7 +329,7 @@ bool TMazeFrame::MaybeSave() {
 void TMazeFrame::NewClick() {
     if (MaybeSave()) {
         FForm->NewMaze();
-        FForm->Undo()->setClean();
+        FForm->MarkClean();
     }
 }
 
@@ -375,6 +375,22 @@ bool TMazeFrame::SaveAsClick() {
     return !Path.isEmpty() && SaveTo(Path);
 }
 
+namespace {
+
+// What a picture or a print shows under the maze: the wave's status and legend while it plays.
+TPictureTexts ShownTexts(const TWavePlayback& Playback) {
+    TPictureTexts Texts;
+    if (Playback.State() != TPlayState::Stopped) {
+        Texts.Status = Playback.StatusText();
+        for (const auto& [Colour, Label] : WaveColours::Legend(Playback.Limit())) {
+            Texts.Legend.push_back({Colour, Label});
+        }
+    }
+    return Texts;
+}
+
+} // namespace
+
 void TMazeFrame::SavePictureClick() {
     const QString Base =
         FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
@@ -384,7 +400,7 @@ void TMazeFrame::SavePictureClick() {
         return;
     }
     QString Error;
-    if (!SaveMazePicture(*FForm, Path, Cell, Error)) {
+    if (!SaveMazePicture(*FForm->SG_Map, Path, Cell, ShownTexts(*Playback), Error)) {
         Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Error);
     }
 }
@@ -396,7 +412,10 @@ void TMazeFrame::PrintClick() {
     QPrintDialog Dialog(&Printer, this);
     Dialog.setWindowTitle("Печать");
     if (Dialog.exec() == QDialog::Accepted) {
-        PrintMaze(*FForm, Printer);
+        const TMazeData Maze = FForm->CurrentMaze();
+        TPrintTexts Texts{"Проходчик: задача", TaskLines(Maze.Rows, Maze.Grenades.value_or(0)),
+                          FForm->LastAnswer(), ShownTexts(*Playback)};
+        PrintMaze(*FForm->SG_Map, Printer, Texts);
     }
 }
 

@@ -1,5 +1,6 @@
 // Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
 #include "WavePlayback.h"
+#include "ULabirint.h"
 
 #include <QPainter>
 
@@ -26,6 +27,18 @@ void Frame(QPainter& P, const QRect& Rect, int Width, const QColor& Colour) {
 QColor WaveColours::Layer(int Grenades) {
     const auto I = static_cast<std::size_t>(std::clamp(Grenades, 0, 10));
     return QColor::fromRgb(LayerTints[I]);
+}
+
+std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
+    std::vector<std::pair<QColor, QString>> Out{{Layer(0), "слой 0"}};
+    if (Limit > 0) {
+        Out.emplace_back(Layer(Limit), QString("слой %1").arg(Limit));
+    }
+    Out.insert(Out.end(), {{BlownFrame, "рамка: взорванная стена"},
+                           {Touched, "стена задета"},
+                           {Seed, "начало слоя"},
+                           {Current, "клетка волны"}});
+    return Out;
 }
 
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,

@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The colours of the playback, told apart without red against green: a blue for each layer,
 // light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
@@ -22,6 +24,9 @@ inline const QColor Seed{0xF0, 0xE4, 0x42};
 inline const QColor Current{0xCC, 0x79, 0xA7};
 // The frame around a blown wall, inside its layer's tint.
 inline const QColor BlownFrame{0x20, 0x20, 0x20};
+// The colours with what each means, in the order a legend shows them, for a run with this
+// grenade limit: the two ends of its layers, then the marks over them.
+std::vector<std::pair<QColor, QString>> Legend(int Limit);
 } // namespace WaveColours
 
 // Draws a replay's moment over the cells.
