@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "CommandIo.h"
 #include "CommandLine.h"
-#include "MainWindow.h"
+#include "MazeFrame.h"
 #include "ProgramIcon.h"
 #include "UGeneral.h"
 
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
                           Quoted(Parser.positionalArguments()[1].toStdString()) +
                           "»; окно открывает один файл");
     }
-    TMainWindow Window;
+    TMazeFrame Window;
     Form1 = Window.Form();
     Window.show();
     if (!Parser.positionalArguments().isEmpty()) {

@@ -1,6 +1,8 @@
 // Times what a user waits for on a 50 x 50 maze, against a frame budget of 16 ms, beside a bare
 // Qt window doing the least a program could.
 #include "Application.h"
+#include "MazeFile.h"
+#include "MazeFrame.h"
 #include "ProgramIcon.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
@@ -13,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -143,7 +147,7 @@ void BM_FindExitWithPainting(benchmark::State& State) {
 // The step-by-step wave on a 50 x 50 maze at 40-pixel cells: a step repaints only the cells it
 // changed; beside it, a full repaint of the same view.
 struct TPlaybackScene {
-    TPlaybackScene() : Playback(*Window) {
+    TPlaybackScene() : Playback(*Window->SG_Map) {
         // Walls on every third cell of every third row, the start at the top left: the first
         // steps all stay in view.
         TMazeData Maze;
@@ -159,7 +163,7 @@ struct TPlaybackScene {
         Maze.Grenades = 10;
         Window->LoadMaze(Maze, {});
         Window->SG_Map->SetCellSize(40);
-        Playback.Start();
+        Playback.Start(Window->CurrentMaze());
     }
     ~TPlaybackScene() {
         Playback.Stop();
@@ -175,7 +179,7 @@ void BM_PlaybackStepAt40Px(benchmark::State& State) {
     for (auto _ : State) {
         if (Scene.Playback.Replay()->Step() >= 40) {
             State.PauseTiming();
-            Scene.Playback.Start();
+            Scene.Playback.Start(Window->CurrentMaze());
             QCoreApplication::processEvents();
             State.ResumeTiming();
         }
@@ -195,6 +199,113 @@ void BM_FullRepaintAt40Px(benchmark::State& State) {
     }
 }
 
+// The program's frame around a form of its own, made by main beside the benchmarks' form.
+TMazeFrame* Framed = nullptr;
+TMazeFrame& Frame() {
+    return *Framed;
+}
+
+// Runs the event loop until Target has painted and its pixels have gone out.
+void UntilPainted(TPaintCounter& Counter) {
+    Counter.Paints = 0;
+    while (Counter.Paints == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// One zoom change, 10 to 40 pixels or back, to the painted pixels.
+void ZoomToggling(benchmark::State& State, TStringGrid& Grid) {
+    TPaintCounter Counter;
+    Grid.viewport()->installEventFilter(&Counter);
+    int Size = 10;
+    for (auto _ : State) {
+        Size = Size == 10 ? 40 : 10;
+        Grid.SetCellSize(Size);
+        UntilPainted(Counter);
+    }
+    Grid.viewport()->removeEventFilter(&Counter);
+    Grid.SetCellSize(TStringGrid::DesignedCellSize);
+}
+
+void BM_ZoomInTheFrame(benchmark::State& State) {
+    ZoomToggling(State, *Frame().Form()->SG_Map);
+}
+
+// The same grid with nobody listening to its zoom: what the zoom must cost at least.
+void BM_BareGridZoom(benchmark::State& State) {
+    TStringGrid Grid;
+    Grid.SetColCount(MaxSize);
+    Grid.SetRowCount(MaxSize);
+    Grid.resize(Frame().Form()->SG_Map->size());
+    Grid.show();
+    if (!QTest::qWaitForWindowExposed(&Grid)) {
+        State.SkipWithError("the bare grid was never shown");
+        return;
+    }
+    ZoomToggling(State, Grid);
+}
+
+// A 50 x 50 maze file in a folder of the benchmark's own.
+QString MazeFile(const QTemporaryDir& Dir) {
+    TMazeData Maze;
+    Maze.Rows = Maze.Cols = MaxSize;
+    Maze.Cells.assign(MaxSize, std::vector<std::int32_t>(MaxSize, 0));
+    for (std::size_t R = 0; R < MaxSize; ++R) {
+        for (std::size_t C = 0; C < MaxSize; ++C) {
+            Maze.Cells[R][C] = (R * 7 + C * 3) % 5 == 0 ? 1 : 0;
+        }
+    }
+    Maze.Start = {0, 1};
+    Maze.Finish = {MaxSize - 1, MaxSize - 2};
+    Maze.Grenades = 3;
+    const std::string Text = WriteMaze(Maze);
+    const QString Path = Dir.filePath("bench.maze");
+    QSaveFile File(Path);
+    File.open(QIODevice::WriteOnly);
+    File.write(Text.data(), static_cast<qint64>(Text.size()));
+    File.commit();
+    return Path;
+}
+
+// Opening a file as the frame does it (the recent files, the title), to the painted pixels.
+void BM_OpenFileInTheFrame(benchmark::State& State) {
+    const QTemporaryDir Dir;
+    const QString Path = MazeFile(Dir);
+    TMazeFrame& Main = Frame();
+    TPaintCounter Counter;
+    Main.Form()->SG_Map->viewport()->installEventFilter(&Counter);
+    for (auto _ : State) {
+        if (!Main.OpenFile(Path)) {
+            State.SkipWithError("the file was not opened");
+            break;
+        }
+        UntilPainted(Counter);
+        State.PauseTiming();
+        Main.Form()->Undo()->clear();
+        State.ResumeTiming();
+    }
+    Main.Form()->SG_Map->viewport()->removeEventFilter(&Counter);
+}
+
+// The least an open can cost: the file read and the maze painted in the form.
+void BM_BareReadAndPaint(benchmark::State& State) {
+    const QTemporaryDir Dir;
+    const std::filesystem::path Path = MazeFile(Dir).toStdString();
+    TForm1& Form = *Frame().Form();
+    TPaintCounter Counter;
+    Form.SG_Map->viewport()->installEventFilter(&Counter);
+    for (auto _ : State) {
+        const TReadResult Read = ReadMazeFile(Path);
+        Form.LoadMaze(*Read.Maze, {});
+        UntilPainted(Counter);
+        State.PauseTiming();
+        Form.Undo()->clear();
+        State.ResumeTiming();
+    }
+    Form.SG_Map->viewport()->removeEventFilter(&Counter);
+}
+
 // A child process of this benchmark that starts the application, shows one window, waits for its
 // first painted frame and exits: the program's own window or a bare one.
 int RunChild(int argc, char** argv, bool Bare) {
@@ -209,7 +320,7 @@ int RunChild(int argc, char** argv, bool Bare) {
         new QLabel("Проходчик", Shown.get());
     } else {
         QApplication::setWindowIcon(ProgramIcon());
-        Shown = std::make_unique<TForm1>();
+        Shown = std::make_unique<TMazeFrame>();
     }
     TPaintCounter Counter;
     Shown->installEventFilter(&Counter);
@@ -249,6 +360,10 @@ BENCHMARK(BM_RandomMaze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindExitWithPainting)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackStepAt40Px)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaintAt40Px)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomInTheFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGridZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFileInTheFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
 BENCHMARK(BM_BareWindowStartUpToPaint)
     ->Unit(benchmark::kMillisecond)
@@ -286,6 +401,9 @@ public:
         }
         Ratio("click edit against the bare window's toggle", "BM_ClickEditToPaintedPixels",
               "BM_BareWindowToggleToPaintedPixels");
+        Ratio("zoom in the frame against a bare grid's", "BM_ZoomInTheFrame", "BM_BareGridZoom");
+        Ratio("open in the frame against a bare read and paint", "BM_OpenFileInTheFrame",
+              "BM_BareReadAndPaint");
         Ratio("start-up against the bare window's", "BM_StartUpToPaintedWindow",
               "BM_BareWindowStartUpToPaint");
     }
@@ -329,6 +447,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     Form->se_size->SetText("50");
+    auto Main = std::make_unique<TMazeFrame>();
+    Framed = Main.get();
+    Main->Form()->se_size->SetText("50");
+    Main->show();
+    if (!QTest::qWaitForWindowExposed(Main.get())) {
+        std::fprintf(stderr, "the frame was never shown\n");
+        return 1;
+    }
     TBudgetReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();

@@ -9,17 +9,30 @@
 struct TWaveCell;
 using TMatrMap = std::vector<std::vector<TWaveCell>>;
 
+// What became of one neighbour the wave looked at.
+enum class TLook : std::uint8_t {
+    Wave,   // free and unmarked: marked, and it joins the wave queue
+    Wall,   // a wall, unmarked: marked, and it joins the wall queue
+    Marked, // already marked: passed over
+    Outside // beyond the maze's edge (or not a cell the search enters): passed over
+};
+
 // Every call comes in the order the search does it; cells are in maze coordinates (0-based).
 // Wave and Spent are the mark the cell gets (for a wall touched, Wave is its future wave number
 // negated). The default of every call does nothing.
 class TSearchObserver {
 public:
     virtual ~TSearchObserver() = default;
+    // Before anything else: the two points and the grenade limit of this run.
+    virtual void SearchStarted(TCellPos Start, TCellPos Finish, std::int32_t Limit);
     // A layer begins: Grenades spent so far, and its seeds in the order the wave takes them
     // (layer 0: the start alone; later layers: the walls touched, now blown).
     virtual void LayerStarted(std::int32_t Grenades, const std::vector<TCellPos>& Seeds);
     // A cell leaves the wave queue to look at its four neighbours.
     virtual void CellTaken(TCellPos Cell);
+    // The taken cell looks at its neighbour in Direction (1 to 4: left, right, up, down); Cell
+    // may lie one beyond the maze. A look that marks the cell comes before its CellMarked.
+    virtual void NeighbourLooked(TCellPos Cell, std::int32_t Direction, TLook Outcome);
     // A cell gets its mark: the start, a free cell joining the wave, or a wall touched.
     virtual void CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::int32_t Spent);
     virtual void FinishReached(std::int32_t Grenades);

@@ -82,6 +82,10 @@ void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::i
         const TCellPos B = NextCell(C, D);
         TWaveCell& Mark = MarkAt(Marks, B);
         if (Mark.Wave != 0) {
+            if constexpr (Watched) {
+                const bool Edge = LabAt(Lab, B) == Border;
+                Observer->NeighbourLooked(ToMaze(B), D, Edge ? TLook::Outside : TLook::Marked);
+            }
             continue;
         }
         const std::int32_t Kind = LabAt(Lab, B);
@@ -92,9 +96,13 @@ void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::i
             Mark = {-Next, Grenades + 1};
             Walls.Push(B);
         } else {
+            if constexpr (Watched) {
+                Observer->NeighbourLooked(ToMaze(B), D, TLook::Outside);
+            }
             continue;
         }
         if constexpr (Watched) {
+            Observer->NeighbourLooked(ToMaze(B), D, Kind == Wall ? TLook::Wall : TLook::Wave);
             Observer->CellMarked(ToMaze(B), Kind == Wall, Mark.Wave, Mark.Spent);
         }
     }
@@ -189,6 +197,7 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
     Wave.Push(From);
     std::int32_t Grenades = 0;
     if (Observer != nullptr) {
+        Observer->SearchStarted(Start, Finish, GrenadeLimit);
         Observer->CellMarked(Start, false, 1, 0);
         Observer->LayerStarted(0, {Start});
     }

@@ -1,64 +1,108 @@
 // Recording a run of the search, and moving through it: forwards by applying the events of each
-// step, backwards by replaying from the start (a 50 x 50 run is a few thousand events).
+// step, backwards by replaying from the start (a 50 x 50 run is some ten thousand events).
 #include "WaveTrace.h"
 
 #include <algorithm>
-#include <set>
+
+void TWaveTrace::SearchStarted(TCellPos Start, TCellPos Finish, std::int32_t Limit) {
+    FStart = Start;
+    FFinish = Finish;
+    FLimit = Limit;
+}
 
 void TWaveTrace::LayerStarted(std::int32_t Grenades, const std::vector<TCellPos>& Seeds) {
     const auto Begin = static_cast<std::uint32_t>(FSeeds.size());
     FSeeds.insert(FSeeds.end(), Seeds.begin(), Seeds.end());
-    FEvents.push_back(
-        {TKind::Layer, false, {}, 0, Grenades, Begin, static_cast<std::uint32_t>(FSeeds.size())});
+    FEvents.push_back({TKind::Layer,
+                       false,
+                       TLook::Wave,
+                       {},
+                       0,
+                       Grenades,
+                       Begin,
+                       static_cast<std::uint32_t>(FSeeds.size())});
 }
 
 void TWaveTrace::CellTaken(TCellPos Cell) {
-    FEvents.push_back({TKind::Taken, false, Cell, 0, 0, 0, 0});
+    FEvents.push_back({TKind::Taken, false, TLook::Wave, Cell, 0, 0, 0, 0});
+}
+
+void TWaveTrace::NeighbourLooked(TCellPos Cell, std::int32_t Direction, TLook Outcome) {
+    FEvents.push_back({TKind::Look, false, Outcome, Cell, 0, Direction, 0, 0});
 }
 
 void TWaveTrace::CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::int32_t Spent) {
-    FEvents.push_back({TKind::Marked, IsWall, Cell, Wave, Spent, 0, 0});
+    FEvents.push_back({TKind::Marked, IsWall, TLook::Wave, Cell, Wave, Spent, 0, 0});
 }
 
 void TWaveTrace::FinishReached(std::int32_t Grenades) {
-    FEvents.push_back({TKind::Finish, false, {}, 0, Grenades, 0, 0});
+    FEvents.push_back({TKind::Finish, false, TLook::Wave, {}, 0, Grenades, 0, 0});
 }
 
 void TWaveTrace::LimitRunOut(std::int32_t Grenades) {
-    FEvents.push_back({TKind::Hopeless, false, {}, 0, Grenades, 0, 0});
+    FEvents.push_back({TKind::Hopeless, false, TLook::Wave, {}, 0, Grenades, 0, 0});
 }
 
 void TWaveTrace::WayPainted(TCellPos Cell, bool Blown) {
-    FEvents.push_back({TKind::Way, Blown, Cell, 0, 0, 0, 0});
+    FEvents.push_back({TKind::Way, Blown, TLook::Wave, Cell, 0, 0, 0, 0});
 }
 
 std::size_t TWaveTrace::MemoryBytes() const {
     return FEvents.capacity() * sizeof(TEvent) + FSeeds.capacity() * sizeof(TCellPos);
 }
 
-TWaveReplay::TWaveReplay(const TWaveTrace& Trace, std::int32_t N)
-    : FTrace(Trace), FSide(std::max(1, N)) {
-    const auto& Events = FTrace.Events();
-    for (std::size_t I = 0; I < Events.size(); ++I) {
-        if (Events[I].Kind == TWaveTrace::TKind::Taken) {
-            FTaken.push_back(I);
-        }
-    }
+TWaveReplay::TWaveReplay(const TWaveTrace& Trace, std::int32_t N, TStepKind Kind)
+    : FTrace(Trace), FSide(std::max(1, N)), FKind(Kind) {
+    FindStarts();
     Reset();
     GoTo(0);
+}
+
+void TWaveReplay::FindStarts() {
+    using TKind = TWaveTrace::TKind;
+    FStarts.clear();
+    const auto& Events = FTrace.Events();
+    for (std::size_t I = 0; I < Events.size(); ++I) {
+        const TWaveTrace::TEvent& E = Events[I];
+        bool Starts = false;
+        switch (E.Kind) {
+        case TKind::Taken:
+        case TKind::Finish:
+        case TKind::Hopeless:
+        case TKind::Way:
+            Starts = true;
+            break;
+        case TKind::Layer:
+            Starts = E.Value > 0; // layer 0 begins with the start, at step 0
+            break;
+        case TKind::Look:
+            Starts = FKind == TStepKind::ByLook;
+            break;
+        case TKind::Marked:
+            break;
+        }
+        if (Starts) {
+            FStarts.push_back(I);
+        }
+    }
 }
 
 std::size_t TWaveReplay::Boundary(std::int32_t K) const {
     if (K >= Steps()) {
         return FTrace.Events().size();
     }
-    return FTaken[At(K)];
+    return FStarts[At(K)];
 }
 
 void TWaveReplay::Reset() {
     FCells.assign(At(FSide) * At(FSide), TReplayCell{});
     FIsSeed.assign(FCells.size(), 0);
+    FQueued.assign(FCells.size(), 0);
     FLayerSeeds.clear();
+    FWaveQueue.clear();
+    FWallQueue.clear();
+    FWavePeak = 0;
+    FWallPeak = 0;
     FApplied = 0;
     FLayer = -1;
     FCurrent = {-1, -1};
@@ -67,15 +111,31 @@ void TWaveReplay::Reset() {
     FHopeless = false;
 }
 
+void TWaveReplay::Push(std::deque<TQueueItem>& Queue, std::size_t& Peak, TQueueItem Item,
+                       TQueued Which) {
+    Queue.push_back(Item);
+    Peak = std::max(Peak, Queue.size());
+    FQueued[Index(Item.Cell)] = static_cast<std::uint8_t>(Which);
+}
+
 void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
     using TKind = TWaveTrace::TKind;
     switch (Event.Kind) {
     case TKind::Layer: {
         FLayer = Event.Value;
+        FCurrent = {-1, -1};
         const auto& Seeds = FTrace.Seeds();
         for (const TCellPos Old : FLayerSeeds) {
             FIsSeed[Index(Old)] = 0;
         }
+        // The wave queue is empty here; the walls leave their queue, in order, for the wave's.
+        for (const std::deque<TQueueItem>* Queue : {&FWaveQueue, &FWallQueue}) {
+            for (const TQueueItem& Item : *Queue) {
+                FQueued[Index(Item.Cell)] = 0;
+            }
+        }
+        FWaveQueue.clear();
+        FWallQueue.clear();
         FLayerSeeds.assign(Seeds.begin() + Event.SeedsBegin, Seeds.begin() + Event.SeedsEnd);
         for (const TCellPos Seed : FLayerSeeds) {
             FIsSeed[Index(Seed)] = 1;
@@ -84,30 +144,62 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
                 C.Wave = -C.Wave; // blown: it joins the wave
                 ++FReached;
             }
+            Push(FWaveQueue, FWavePeak, {Seed, C.Wave}, TQueued::Wave);
         }
         break;
     }
     case TKind::Taken:
         FCurrent = Event.Cell;
+        if (!FWaveQueue.empty()) {
+            FQueued[Index(FWaveQueue.front().Cell)] = 0;
+            FWaveQueue.pop_front();
+        }
+        break;
+    case TKind::Look:
         break;
     case TKind::Marked: {
         TReplayCell& C = FCells[Index(Event.Cell)];
-        C = {Event.Wave, Event.Value, Event.Wall};
-        FReached += Event.Wave > 0 ? 1 : 0;
+        C = {Event.Wave, Event.Value, Event.Wall, false};
+        if (Event.Wave > 0) {
+            ++FReached;
+            // The start is marked before layer 0 puts it in the queue as its seed.
+            if (FLayer >= 0) {
+                Push(FWaveQueue, FWavePeak, {Event.Cell, Event.Wave}, TQueued::Wave);
+            }
+        } else {
+            Push(FWallQueue, FWallPeak, {Event.Cell, -Event.Wave}, TQueued::Walls);
+        }
         break;
     }
     case TKind::Finish:
         FFound = true;
+        FCurrent = FTrace.Finish();
         break;
     case TKind::Hopeless:
         FHopeless = true;
+        FCurrent = {-1, -1};
         break;
     case TKind::Way:
+        FCells[Index(Event.Cell)].Way = true;
+        FCurrent = Event.Cell;
         break;
     }
 }
 
+TCellPos TWaveReplay::Looked() const {
+    const auto& Events = FTrace.Events();
+    const std::size_t Begin = StepBegin();
+    if (FStep > 0 && Begin < Events.size() && Events[Begin].Kind == TWaveTrace::TKind::Look) {
+        return Events[Begin].Cell;
+    }
+    return {-1, -1};
+}
+
 std::vector<TCellPos> TWaveReplay::GoTo(std::int32_t K) {
+    return Move(K, Looked());
+}
+
+std::vector<TCellPos> TWaveReplay::Move(std::int32_t K, TCellPos OldLooked) {
     K = std::clamp(K, 0, Steps());
     const std::size_t From = FApplied;
     const std::size_t To = Boundary(K);
@@ -121,12 +213,12 @@ std::vector<TCellPos> TWaveReplay::GoTo(std::int32_t K) {
         Apply(Events[FApplied]);
     }
     FStep = K;
-    // What changes: every cell the events in between name, the cells taken before and after,
-    // and the seeds of the layers before and after.
-    std::set<std::pair<std::int32_t, std::int32_t>> Changed;
+    // What changes: every cell the events in between name, the cells the steps before and after
+    // are about, and the seeds of the layers before and after.
+    std::vector<TCellPos> Changed;
     auto Add = [&](TCellPos P) {
-        if (P.Row >= 0 && P.Col >= 0 && P.Row < FSide && P.Col < FSide) {
-            Changed.insert({P.Row, P.Col});
+        if (Inside(P)) {
+            Changed.push_back(P);
         }
     };
     for (std::size_t I = std::min(From, To); I < std::max(From, To); ++I) {
@@ -135,12 +227,15 @@ std::vector<TCellPos> TWaveReplay::GoTo(std::int32_t K) {
             for (std::uint32_t S = E.SeedsBegin; S < E.SeedsEnd; ++S) {
                 Add(FTrace.Seeds()[S]);
             }
-        } else if (E.Kind != TWaveTrace::TKind::Finish && E.Kind != TWaveTrace::TKind::Hopeless) {
-            Add(E.Cell);
+        } else if (E.Kind != TWaveTrace::TKind::Hopeless && E.Kind != TWaveTrace::TKind::Look) {
+            // A look changes no cell; the one looked at is added below.
+            Add(E.Kind == TWaveTrace::TKind::Finish ? FTrace.Finish() : E.Cell);
         }
     }
     Add(OldCurrent);
     Add(FCurrent);
+    Add(OldLooked);
+    Add(Looked());
     if (OldSeeds != FLayerSeeds) {
         for (const TCellPos P : OldSeeds) {
             Add(P);
@@ -149,12 +244,26 @@ std::vector<TCellPos> TWaveReplay::GoTo(std::int32_t K) {
             Add(P);
         }
     }
-    std::vector<TCellPos> Out;
-    Out.reserve(Changed.size());
-    for (const auto& [Row, Col] : Changed) {
-        Out.push_back({Row, Col});
+    std::sort(Changed.begin(), Changed.end(), [](TCellPos A, TCellPos B) {
+        return A.Row != B.Row ? A.Row < B.Row : A.Col < B.Col;
+    });
+    Changed.erase(std::unique(Changed.begin(), Changed.end()), Changed.end());
+    return Changed;
+}
+
+std::vector<TCellPos> TWaveReplay::SetStepKind(TStepKind Kind) {
+    if (Kind == FKind) {
+        return {};
     }
-    return Out;
+    const TCellPos OldLooked = Looked(); // while FStep still names a step of the old kind
+    FKind = Kind;
+    FindStarts();
+    // The first step of the new kind that ends at or after the moment shown.
+    std::int32_t K = 0;
+    while (K < Steps() && Boundary(K) < FApplied) {
+        ++K;
+    }
+    return Move(K, OldLooked);
 }
 
 std::int32_t TWaveReplay::NextLayerStep() const {

@@ -1,7 +1,9 @@
-// Drives the real main window as a user does and reads back its state, texts and pixels.
+// Drives the real form, alone or in its frame, as a user does and reads back its state, texts and
+// pixels.
 #pragma once
 
-#include "MainWindow.h"
+#include "Application.h"
+#include "MazeFrame.h"
 #include "QtHelpers.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
@@ -17,13 +19,13 @@
 #include <string>
 
 // The form alone, as designed, or inside the program's frame with its menu bar.
-enum class TFrame { FormAlone, MainWindow };
+enum class TFrame { FormAlone, Framed };
 
 struct TFormDriver {
     explicit TFormDriver(TFrame Frame = TFrame::FormAlone) {
-        if (Frame == TFrame::MainWindow) {
-            QSettings().clear(); // every test starts from a fresh install: no zoom, no recent files
-            auto Made = std::make_unique<TMainWindow>();
+        if (Frame == TFrame::Framed) {
+            Settings().Clear(); // every test starts from a fresh install: no zoom, no recent files
+            auto Made = std::make_unique<TMazeFrame>();
             Main = Made.get();
             Form = Main->Form();
             Shown = std::move(Made);
@@ -145,5 +147,5 @@ struct TFormDriver {
 
     std::unique_ptr<QWidget> Shown; // the top-level window
     TForm1* Form = nullptr;
-    TMainWindow* Main = nullptr; // with TFrame::MainWindow only
+    TMazeFrame* Main = nullptr; // with TFrame::Framed only
 };

@@ -8,9 +8,11 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -42,6 +44,18 @@ void ClickCell(TStringGrid& Grid, int ACol, int ARow, Qt::KeyboardModifiers Modi
 
 QImage GridPicture(TStringGrid& Grid) {
     return Grid.viewport()->grab().toImage();
+}
+
+QImage GridOnScreen(TStringGrid& Grid) {
+    Idle();
+    QWidget* Viewport = Grid.viewport();
+    QWidget* Window = Viewport->window();
+    const QPoint At = Viewport->mapTo(Window, QPoint(0, 0));
+    return Window->windowHandle()
+        ->screen()
+        ->grabWindow(Window->winId(), At.x(), At.y(), Viewport->width(), Viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {

@@ -26,6 +26,9 @@ void ClickCell(TStringGrid& Grid, int ACol, int ARow,
 // What a person sees of the grid now, and one cell's fill (sampled clear of any letter).
 QImage GridPicture(TStringGrid& Grid);
 QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
+// What the screen shows of the grid's cells once pending paints are done, against GridPicture's
+// fresh paint: a part repainted too little still shows what was there before.
+QImage GridOnScreen(TStringGrid& Grid);
 // True when the cell shows a dark mark on its fill in the letter's place.
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
 

@@ -84,6 +84,22 @@ check "a rectangle prints only its own cells" 0 $'Гранат потрачен�
   --solve "$work/wide.json"
 check "one dash reads as two" 0 "$solved" "" -- -solve "$work/grid.txt" -grenades 1
 
+# Which characters mean what, for files the reader cannot tell by itself.
+printf 's.@\n@@.\n@.f\n' > "$work/at.txt"
+printf 'S__\nWW_\nW_E\n' > "$work/letters.txt"
+printf '1 0 0\n0 0 1\n0 1 1\n' > "$work/inverted.txt"
+check "an unknown character is refused where it stands" 2 "" \
+  "prokhodchik: $work/at.txt:1:3: найдено: '@'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
+  -- --solve "$work/at.txt"
+check "--wall names it" 0 "$solved" "" -- --solve "$work/at.txt" --wall @
+check "every mapping option" 0 $'Гранат потрачено: 0\nsoo\n##o\n#.f' "" -- \
+  --solve "$work/letters.txt" --wall W --free _ --start S --finish E
+check "--invert: 1 free, 0 wall" 0 $'Гранат потрачено: 2\ns##\nx#.\nxof' "" -- \
+  --solve "$work/inverted.txt" --invert
+check "without --invert the same digits are another maze" 2 "" \
+  "prokhodchik: $work/inverted.txt:1:1: найдено: стена в левой верхней клетке, куда ставится старт, если файл его не называет; ожидалось: свободная клетка или отмеченный старт" \
+  -- --solve "$work/inverted.txt"
+
 # Where the maze comes from: standard input, a pipe, a FIFO, /dev/stdin.
 check "- reads standard input" 0 "$solved" "" in="$work/grid.txt" -- --solve -
 check "- reads a pipe" 0 "$solved" "" pipe="$work/grid.txt" -- --solve -
@@ -92,7 +108,8 @@ check "/dev/stdin from a pipe" 0 "$solved" "" pipe="$work/grid.txt" -- --solve /
 mkfifo "$work/fifo"
 (timeout 10 cp "$work/grid.txt" "$work/fifo" &)
 check "a FIFO" 0 "$solved" "" -- --solve "$work/fifo"
-check "empty standard input" 2 "" "prokhodchik: -: файл пуст" -- --solve -
+check "empty standard input" 2 "" "prokhodchik: -: найдено: пустой файл; ожидалось: лабиринт" -- \
+  --solve -
 
 # Files that cannot be read, and mazes that cannot be solved, with the place of the fault.
 check "a bad file names FILE:LINE:COLUMN" 2 "" \
@@ -126,19 +143,22 @@ check "help on a full device" 2 "" "prokhodchik: стандартный выво
   out=/dev/full -- --help
 
 # --output: the solved maze as a native file, written whole or not at all.
-solved_file=$'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n##.\n#.f'
+# The way from the start to the finish, 1-based row and column; the limit the fewest that do.
+solved_file=$'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n##.\n#.f\nway 5\n1 1\n1 2\n2 2\n3 2\n3 3'
 check "--output writes the solved maze" 0 "$solved" "" -- \
   --solve "$work/grid.txt" --output "$work/grid.maze"
-[[ $(cat "$work/grid.maze") == "$solved_file"* ]] || fail "--output file: $(cat "$work/grid.maze")"
+[[ $(cat "$work/grid.maze") == "$solved_file" ]] || fail "--output file: $(cat "$work/grid.maze")"
 check "the written file solves the same" 0 "$solved" "" -- --solve "$work/grid.maze"
 check "--output keeps a limit given" 1 "Безысходность" "" -- \
   --solve "$work/digits.txt" --grenades 1 --output "$work/digits.maze"
+[[ $(cat "$work/digits.maze") == $'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns##\n##.\n##f' ]] ||
+  fail "a hopeless maze is written with its limit and no way: $(cat "$work/digits.maze")"
 check "the written limit holds" 1 "Безысходность" "" -- --solve "$work/digits.maze"
 check "--output - writes the file to standard output" 0 "$(cat "$work/grid.maze")" "" -- \
   --solve "$work/grid.txt" --output -
 check "a rectangle is written as its square" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
   --solve "$work/wide.json" --output "$work/wide.maze"
-[[ $(cat "$work/wide.maze") == $'PROKHODCHIK-MAZE 1\nsize 4\ngrenades 2\ns###\n##.f\n####\n####'* ]] ||
+[[ $(cat "$work/wide.maze") == $'PROKHODCHIK-MAZE 1\nsize 4\ngrenades 2\ns###\n##.f\n####\n####\nway 5\n1 1\n2 1\n2 2\n2 3\n2 4' ]] ||
   fail "the square written: $(cat "$work/wide.maze")"
 check "--output into a missing folder" 2 "$solved" \
   "prokhodchik: $work/nowhere/grid.maze: нет такого файла или папки" -- \

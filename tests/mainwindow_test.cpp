@@ -2,6 +2,8 @@
 // pictures and print, driven as a user drives them.
 #include "FormDriver.h"
 #include "MazePicture.h"
+#include "WaveBar.h"
+#include "WavePlayback.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,13 +51,13 @@ struct TFakeChooser final : TFileChooser {
 };
 
 struct MainFixture : testing::Test, TFormDriver {
-    MainFixture() : TFormDriver(TFrame::MainWindow) {
+    MainFixture() : TFormDriver(TFrame::Framed) {
         auto Fake = std::make_unique<TFakeChooser>();
         Chooser = Fake.get();
         Main->SetFileChooser(std::move(Fake));
     }
     void SetUp() override {
-        QSettings().clear(); // no recent files from an earlier test
+        Settings().Clear(); // no recent files from an earlier test
         ASSERT_TRUE(Active);
         ASSERT_TRUE(Dir.isValid());
     }
@@ -83,7 +85,7 @@ struct MainFixture : testing::Test, TFormDriver {
 
 TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     // The menu bar and the tool bar above the form, the status bar below it.
-    const int Above = Main->menuBar()->height() + Main->tbWave->height();
+    const int Above = Main->menuBar()->height() + Main->Wave->height();
     const int Below = Main->statusBar()->height();
     EXPECT_GT(Main->menuBar()->height(), 10);
     EXPECT_EQ(Form->geometry(), QRect(0, Above, 552 - 16, 491 - 38));
@@ -205,7 +207,7 @@ TEST_F(MainFixture, AFailedOpenSaysWhereAndChangesNothing) {
     }
     const std::vector<TSeenMessage> Missing = Open(Dir.filePath("нет.maze"));
     ASSERT_EQ(Missing.size(), 1U);
-    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nфайл не найден");
+    EXPECT_EQ(Missing[0].Text, "Не удалось открыть «нет.maze»:\nнет такого файла");
 }
 
 TEST_F(MainFixture, ARectangleIsSquaredWithWallsAndSaidOnce) {
@@ -463,6 +465,35 @@ TEST_F(MainFixture, PictureIsTheWholeMazeAsShownAtTheChosenCellSize) {
     EXPECT_NE(Svg.find("width=\"331\""), std::string::npos) << Svg.substr(0, 400);
 }
 
+TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
+    DrawMaze("s...\n.##.\n.#..\n...f");
+    Idle(); // the player is enabled once the idle check sees both points
+    Main->Wave->actStepwise->trigger();
+    Main->Wave->actStepForward->trigger();
+    Main->Wave->actStepForward->trigger();
+    Chooser->Picture = Dir.filePath("wave.png");
+    Chooser->Cell = 20;
+    Main->actSavePicture->trigger();
+    const QImage P(Dir.filePath("wave.png"));
+    ASSERT_FALSE(P.isNull());
+    const QSize Maze = Grid().WholeSize(20);
+    EXPECT_GT(P.height(), Maze.height() + 20); // the status line and the legend under the maze
+    // The start is reached in layer 0: its tint, not the plain white.
+    EXPECT_TRUE(SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0)));
+    for (const auto& [Colour, Label] : WaveColours::Legend()) {
+        bool Found = false;
+        for (int Y = Maze.height(); Y < P.height() && !Found; ++Y) {
+            for (int X = 0; X < P.width() && !Found; ++X) {
+                Found = SameColour(P.pixelColor(X, Y), Colour);
+            }
+        }
+        EXPECT_TRUE(Found) << Label.toStdString();
+    }
+    Main->Wave->actStop->trigger();
+    Main->actSavePicture->trigger();
+    EXPECT_EQ(QImage(Dir.filePath("wave.png")).size(), Maze); // stopped: the maze alone
+}
+
 int PdfPages(const std::string& Pdf) {
     int Pages = 0;
     for (std::size_t At = Pdf.find("/Type /Page"); At != std::string::npos;
@@ -483,7 +514,9 @@ TEST_F(MainFixture, PrintsATaskSheetAndTheAnswerOnceFound) {
         const QString Path = Dir.filePath(Solved ? "answer.pdf" : "task.pdf");
         {
             QPdfWriter Pdf(Path);
-            EXPECT_EQ(PrintMaze(*Form, Pdf), Solved ? 2 : 1);
+            EXPECT_EQ(PrintMaze(Grid(), Pdf,
+                                {"Проходчик: задача", TaskLines(3, 1), Form->LastAnswer(), {}}),
+                      Solved ? 2 : 1);
         }
         const std::string Bytes = Read(Path);
         EXPECT_EQ(Bytes.substr(0, 5), "%PDF-");

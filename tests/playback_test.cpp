@@ -1,6 +1,8 @@
 // Tests of the step-by-step wave and the zoom, driven by the keys and the tool bar as a user does:
 // the playback's states, what the overlay shows, and sharp cells at a pixel ratio of 2.
 #include "FormDriver.h"
+#include "SvgIcon.h"
+#include "WaveBar.h"
 #include "WavePlayback.h"
 
 #include <QAction>
@@ -20,7 +22,7 @@
 namespace {
 
 struct PlaybackFixture : testing::Test, TFormDriver {
-    PlaybackFixture() : TFormDriver(TFrame::MainWindow) {}
+    PlaybackFixture() : TFormDriver(TFrame::Framed) {}
     void SetUp() override { ASSERT_TRUE(Active); }
     TWavePlayback& Play() { return *Main->Playback; }
     // A key as the window gets it, wherever the focus is.
@@ -47,6 +49,7 @@ struct PlaybackFixture : testing::Test, TFormDriver {
 TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
+    Idle(); // the player follows «Задача», which the idle moment enables
     const std::string Maze = State();
     Form->se_size->setFocus(); // the keys work wherever the focus is, and edit nothing
     struct TStep {
@@ -55,17 +58,18 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         const char* Expected;
     };
     const TStep Steps[] = {
-        {"F6 starts at the first step", [&] { Key(Qt::Key_F6); }, "paused 1/7 layer 1"},
+        {"F6 starts at the first step", [&] { Key(Qt::Key_F6); }, "paused 1/14 layer 0"},
         {"Shift+F6 back to the start", [&] { Key(Qt::Key_F6, Qt::ShiftModifier); },
-         "paused 0/7 layer 0"},
+         "paused 0/14 layer 0"},
         {"Shift+F6 at the start stays", [&] { Key(Qt::Key_F6, Qt::ShiftModifier); },
-         "paused 0/7 layer 0"},
-        {"F7 to the next layer", [&] { Key(Qt::Key_F7); }, "paused 1/7 layer 1"},
-        {"F6 twice", [&] { Key(Qt::Key_F6), Key(Qt::Key_F6); }, "paused 3/7 layer 1"},
-        {"F5 plays", [&] { Key(Qt::Key_F5); }, "playing 3/7 layer 1"},
-        {"F5 pauses", [&] { Key(Qt::Key_F5); }, "paused 3/7 layer 1"},
+         "paused 0/14 layer 0"},
+        {"F7 to the next layer", [&] { Key(Qt::Key_F7); }, "paused 2/14 layer 1"},
+        {"F6 twice", [&] { Key(Qt::Key_F6), Key(Qt::Key_F6); }, "paused 4/14 layer 1"},
+        {"F5 plays", [&] { Key(Qt::Key_F5); }, "playing 4/14 layer 1"},
+        {"F5 pauses", [&] { Key(Qt::Key_F5); }, "paused 4/14 layer 1"},
         {"Esc stops", [&] { Key(Qt::Key_Escape); }, "stopped"},
-        {"the tool bar's «Пошагово»", [&] { Main->actStepwise->trigger(); }, "paused 0/7 layer 0"},
+        {"the tool bar's «Пошагово»", [&] { Main->Wave->actStepwise->trigger(); },
+         "paused 0/14 layer 0"},
         {"an edit stops it",
          [&] {
              ChooseItem(Form->rg_components, cmWall);
@@ -74,7 +78,14 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
          "stopped"},
         {"F6 on the edited maze", [&] { Key(Qt::Key_F6); }, "paused 1/"},
         {"undo stops it", [&] { Form->Undo()->undo(); }, "stopped"},
-        {"F5 from stopped plays", [&] { Key(Qt::Key_F5); }, "playing 0/7 layer 0"},
+        {"F5 from stopped plays", [&] { Key(Qt::Key_F5); }, "playing 0/14 layer 0"},
+        {"«Задача» stops it and shows the way",
+         [&] {
+             EXPECT_EQ(PressTask().Text, "Гранат потрачено: 1");
+             Reactivate();
+         },
+         "stopped"},
+        {"F6 over the painted way", [&] { Key(Qt::Key_F6); }, "paused 1/14 layer 0"},
         {"«Очистить» stops it", [&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); },
          "stopped"},
     };
@@ -90,6 +101,9 @@ TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
         if (std::string(S.What) == "undo stops it") {
             EXPECT_EQ(State(), Maze);
         }
+        if (std::string(S.What) == "«Задача» stops it and shows the way") {
+            EXPECT_EQ(Screen(), "S#.\nx..\nooF"); // the way itself, no wave over it
+        }
     }
     EXPECT_EQ(Form->se_size->Text(), "3"); // no key reached the field
 }
@@ -104,7 +118,7 @@ TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
     ClickCell(Grid(), 3, 0); // the same maze again, drawn afresh
     ASSERT_FALSE(Grid().HasPaintedLayer());
     Reactivate();
-    Main->actStepwise->trigger();
+    Main->Wave->actStepwise->trigger();
     const int Steps = Play().Replay()->Steps();
     for (int I = 0; I < Steps; ++I) {
         Key(Qt::Key_F6);
@@ -117,9 +131,73 @@ TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
     EXPECT_EQ(Screen(), Way);
 }
 
+// The slider's scale: even on a log scale from 1 to 500 steps a second, and a speed read off a
+// position gives that position's speed back.
+TEST_F(PlaybackFixture, SpeedSliderScaleAndItsRoundTrip) {
+    const struct {
+        int Slider;
+        int Speed;
+    } Rows[] = {{0, 1}, {11, 2}, {25, 5}, {37, 10}, {50, 22}, {75, 106}, {99, 470}, {100, 500}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Slider);
+        Main->Wave->sldSpeed->setValue(Row.Slider);
+        EXPECT_EQ(Play().Speed(), Row.Speed);
+        EXPECT_EQ(Main->Wave->lblSpeed->text(), QString("%1 шаг/с").arg(Row.Speed));
+    }
+    for (int Slider = 0; Slider <= TWaveBar::SliderSteps; ++Slider) {
+        const int Speed = TWaveBar::SpeedOf(Slider);
+        EXPECT_EQ(TWaveBar::SpeedOf(TWaveBar::SliderOf(Speed)), Speed) << Slider;
+    }
+}
+
+// The actions that start a playback are enabled exactly when «Задача» is; the play button shows
+// a pause picture while the wave plays.
+TEST_F(PlaybackFixture, ThePlayerFollowsTheTaskButtonAndShowsPauseWhilePlaying) {
+    TWaveBar& Bar = *Main->Wave;
+    auto Starters = [&] {
+        std::string Out;
+        for (QAction* A :
+             {Bar.actStepwise, Bar.actPlayPause, Bar.actStepForward, Bar.actNextLayer}) {
+            Out += A->isEnabled() ? '1' : '0';
+        }
+        return Out;
+    };
+    const struct {
+        const char* Maze;
+        bool Playable;
+    } Rows[] = {{"s.\n.f", true},
+                {"s.\n..", false},
+                {"..\n.f", false},
+                {"..\n..", false},
+                {"f#\n#s", true}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Maze);
+        QTest::mouseClick(Form->btn_clear, Qt::LeftButton);
+        DrawMaze(Row.Maze);
+        Idle();
+        EXPECT_EQ(Form->btn_Task->isEnabled(), Row.Playable);
+        EXPECT_EQ(Starters(), Row.Playable ? "1111" : "0000");
+        Key(Qt::Key_F5);
+        EXPECT_EQ(Where().substr(0, 7), Row.Playable ? "playing" : "stopped");
+        Key(Qt::Key_Escape);
+    }
+    auto Picture = [](const QIcon& Icon) { return Icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage PlayPicture = Picture(SvgIcon(":/wave/play.svg"));
+    const QImage PausePicture = Picture(SvgIcon(":/wave/pause.svg"));
+    ASSERT_NE(PlayPicture, PausePicture);
+    EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PlayPicture);
+    Bar.sldSpeed->setValue(0); // one step a second: still playing when looked at
+    Key(Qt::Key_F5);
+    ASSERT_EQ(Play().State(), TPlayState::Playing);
+    EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PausePicture);
+    Key(Qt::Key_F5);
+    EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PlayPicture);
+}
+
 TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
     DrawMaze("s.\n.f");
-    Main->sldSpeed->setValue(100); // 500 steps a second
+    Idle();
+    Main->Wave->sldSpeed->setValue(100); // 500 steps a second
     EXPECT_EQ(Play().Speed(), TWavePlayback::MaxSpeed);
     const std::vector<TSeenMessage> Seen = AnswerBoxes(
         [&] {
@@ -137,10 +215,12 @@ TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
 TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
+    Idle();
     Grid().SetCellSize(20);
-    Main->actStepwise->trigger();
+    Main->Wave->actStepwise->trigger();
     Key(Qt::Key_F6);
-    Key(Qt::Key_F6); // (0,1) is taken: it and (1,0) were the seeds of layer 1
+    Key(Qt::Key_F6); // layer 0 ends: (0,1) and (1,0) seed layer 1
+    Key(Qt::Key_F6); // (0,1) is taken
     const QImage P = GridPicture(Grid());
     auto At = [&](int C, int R, int Dx, int Dy) {
         const QRect Cell = Grid().VisibleCellRect(C, R);
@@ -160,8 +240,8 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
         }
     }
     EXPECT_GT(Ink, 3);
-    EXPECT_FALSE(Main->lblStatus->text().isEmpty());
-    EXPECT_TRUE(Main->lblStatus->text().startsWith("Слой 1 · шаг 2 из"));
+    EXPECT_FALSE(Main->Wave->lblStatus->text().isEmpty());
+    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 1 · шаг 3 из"));
 }
 
 TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
@@ -180,13 +260,13 @@ TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Grid().viewport(), &Wheel);
     EXPECT_EQ(Grid().CellSize(), TStringGrid::MaxCellSize);
-    EXPECT_EQ(QSettings().value("cellSize").toInt(), TStringGrid::MaxCellSize);
+    EXPECT_EQ(Settings().Value("cellSize").toInt(), TStringGrid::MaxCellSize);
     Key(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
     Key(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
     Grid().SetCellSize(24);
-    TMainWindow Again;
+    TMazeFrame Again;
     EXPECT_EQ(Again.Form()->SG_Map->CellSize(), 24);
     Form1 = Form;
 }
@@ -198,8 +278,9 @@ TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
     }
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
+    Idle();
     Grid().SetCellSize(20);
-    Main->actStepwise->trigger();
+    Main->Wave->actStepwise->trigger();
     Key(Qt::Key_F6);
     const QImage P = Grid().viewport()->grab().toImage();
     ASSERT_EQ(P.devicePixelRatio(), 2);

@@ -1,6 +1,6 @@
 // Makes the README's picture: the window with a solved maze, rendered offscreen.
 #include "Application.h"
-#include "MainWindow.h"
+#include "MazeFrame.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const QString Out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "docs/screenshot.png";
 
     // The program's own frame, with its menu, tool and status bars, around the designed form.
-    TMainWindow Main;
+    TMazeFrame Main;
     TForm1& Form = *Main.Form();
     Form1 = &Form;
     Main.show();
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     const QString Wave = QString::fromLocal8Bit(argv[2]);
     Main.Form()->SG_Map->SetCellSize(20);
     Main.resize(Main.width() + 100, Main.height() + 40);
-    Main.Playback->Start();
+    Main.Playback->Start(Main.Form()->CurrentMaze());
     Main.Playback->NextLayer();
     for (int I = 0; I < 40; ++I) {
         Main.Playback->StepForward();

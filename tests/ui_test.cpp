@@ -1,4 +1,4 @@
-// Tests of the main window, driven as a user drives it: clicks, keys, the buttons, the message box.
+// Tests of the form, driven as a user drives it: clicks, keys, the buttons, the message box.
 #include "FormDriver.h"
 #include "Label.h"
 #include "ProgramIcon.h"
@@ -9,6 +9,7 @@
 #include "UGeneral.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -452,26 +453,46 @@ TEST_F(FormFixture, MessageBoxSpeaksInTheWindowsFont) {
     EXPECT_EQ(Seen.Font.pixelSize(), Form->font().pixelSize());
 }
 
-TEST_F(FormFixture, AClickEditPaintsTheGridOnce) {
+TEST_F(FormFixture, AClickEditPaintsOnceOnlyWhatChanged) {
     DrawMaze("s....\n.....\n.....\n.....\n....f");
     ChooseItem(Form->rg_components, cmWall);
     Grid().setFocus();
     Idle();
     struct TPaints : QObject {
         bool eventFilter(QObject*, QEvent* Event) override {
-            Count += Event->type() == QEvent::Paint ? 1 : 0;
+            if (Event->type() == QEvent::Paint) {
+                ++Count;
+                Painted += static_cast<QPaintEvent*>(Event)->region();
+            }
             return false;
         }
         int Count = 0;
+        QRegion Painted;
     } Paints;
     Grid().viewport()->installEventFilter(&Paints);
+    std::pair Before{Grid().Col(), Grid().Row()};
     for (const auto& [C, R] : {std::pair{2, 2}, std::pair{3, 1}, std::pair{3, 1}}) {
+        SCOPED_TRACE(testing::Message() << C << "," << R);
         Paints.Count = 0;
+        Paints.Painted = QRegion();
         ClickCell(Grid(), C, R);
         Idle();
-        EXPECT_EQ(Paints.Count, 1) << C << "," << R;
+        EXPECT_EQ(Paints.Count, 1);
+        // The edited cell and the focus leaving the one before: no other cell is drawn again.
+        const QRegion Changed =
+            QRegion(Grid().CellQRect(C, R)) + Grid().CellQRect(Before.first, Before.second);
+        EXPECT_TRUE((Paints.Painted - Changed).isEmpty());
+        EXPECT_EQ(GridOnScreen(Grid()), GridPicture(Grid()).convertToFormat(QImage::Format_RGB32));
+        Before = {C, R};
     }
     EXPECT_EQ(Screen(), "s....\n...#.\n..#..\n.....\n....f");
+
+    // An edit drops the painted way: every cell of it shows the plain maze again on the screen.
+    EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
+    ChooseItem(Form->rg_components, cmEmpty);
+    ClickCell(Grid(), 3, 1);
+    EXPECT_EQ(GridOnScreen(Grid()), GridPicture(Grid()).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Screen(GridOnScreen(Grid())), "s....\n.....\n..#..\n.....\n....f");
 }
 
 TEST_F(FormFixture, WayOutOfViewShowsWhenScrolledIn) {

@@ -1,5 +1,6 @@
 // Tests of the widget layer: the grid's events and painted layer, spin field, radio group,
 // message box and idle event, all driven by real input events.
+#include "Application.h"
 #include "ApplicationEvents.h"
 #include "MessageBox.h"
 #include "QtHelpers.h"
@@ -9,10 +10,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -274,11 +277,46 @@ struct TPaintLog : QObject {
     bool eventFilter(QObject*, QEvent* Event) override {
         if (Event->type() == QEvent::Paint) {
             Rects.push_back(static_cast<QPaintEvent*>(Event)->rect());
+            Painted += static_cast<QPaintEvent*>(Event)->region();
         }
         return false;
     }
     std::vector<QRect> Rects;
+    QRegion Painted;
 };
+
+TEST_F(GridFixture, AChangeAtSomeCellsRepaintsThemAndThePaintedLayerAlone) {
+    Grid->SetColCount(12);
+    Grid->SetRowCount(8);
+    Grid->SetCells(1, 2, "s");
+    TPaintCanvas& Canvas = Grid->Canvas();
+    Canvas.SetBrushColor(clPathWall);
+    Canvas.FillRect(Grid->CellRect(4, 1));
+    Canvas.FillRect(Grid->CellRect(5, 1));
+    Idle();
+    ASSERT_TRUE(SameColour(CellFill(GridOnScreen(*Grid), *Grid, 4, 1), ToQColor(clPathWall)));
+
+    // The owner draws (1, 2) dark from now on, as a maze whose cell became a wall.
+    QObject::connect(Grid.get(), &TStringGrid::DrawCell,
+                     [](int C, int R, const QRect& Rect, TGridCanvas& Owner) {
+                         if (C == 1 && R == 2) {
+                             Owner.SetBrushColor(QColor(Qt::black));
+                             Owner.FillRect(Rect);
+                         }
+                     });
+    TPaintLog Log(Grid->viewport());
+    Grid->MazeChangedAt({{1, 2}, {40, 40}, {-1, 0}});
+    const QImage Screen = GridOnScreen(*Grid);
+    const QRegion Painted = Log.Painted; // before a fresh paint of the whole grid below
+    EXPECT_FALSE(Grid->HasPaintedLayer());
+    EXPECT_EQ(Screen, GridPicture(*Grid).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(SameColour(CellFill(Screen, *Grid, 1, 2), Qt::black));
+    EXPECT_TRUE(SameColour(CellFill(Screen, *Grid, 4, 1), Qt::white));
+    const QRegion Allowed =
+        QRegion(Grid->CellQRect(1, 2)) + Grid->CellQRect(4, 1) + Grid->CellQRect(5, 1);
+    EXPECT_FALSE(Painted.isEmpty());
+    EXPECT_TRUE((Painted - Allowed).isEmpty()) << "more than the changed cells was drawn";
+}
 
 TEST(GridRepaints, AFocusChangeRepaintsOnlyTheFocusRectangle) {
     QWidget Window;
@@ -531,3 +569,26 @@ TEST(MessageBox, PlainModalBoxTitledByTheProgramCentredAndIdleKeepsRunning) {
 }
 
 } // namespace
+
+// A change is seen at once by the program and reaches the file only when the user pauses, or
+// when the program asks; clearing forgets what was waiting too.
+TEST(Settings, ChangesWaitForAPauseBeforeReachingTheFile) {
+    TSettings Store;
+    Store.Clear();
+    auto InFile = [] { return QSettings().value("cellSize"); };
+    Store.SetValue("cellSize", 24);
+    Store.SetValue("cellSize", 30);
+    EXPECT_EQ(Store.Value("cellSize").toInt(), 30);
+    EXPECT_FALSE(InFile().isValid());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return InFile().isValid(); }, 5 * TSettings::IdleMs));
+    EXPECT_EQ(InFile().toInt(), 30);
+    Store.SetValue("cellSize", 12);
+    Store.Flush();
+    EXPECT_EQ(InFile().toInt(), 12);
+    Store.SetValue("recentFiles", QStringList{"/a.maze"});
+    Store.Clear();
+    EXPECT_FALSE(Store.Value("recentFiles").isValid());
+    EXPECT_FALSE(Store.Value("cellSize").isValid());
+    QTest::qWait(TSettings::IdleMs + 200);
+    EXPECT_FALSE(InFile().isValid());
+}

@@ -1,4 +1,4 @@
-// The main window's layout and handlers: maze state, hand and random input, search launch.
+// The form's layout and handlers: maze state, hand and random input, search launch.
 #include "UGeneral.h"
 
 #include "ApplicationEvents.h"
@@ -306,8 +306,7 @@ void TForm1::SG_MapSelectCell(int ACol, int ARow, bool& CanSelect) {
     SG_Map->SetCells(ACol, ARow, QString());
     CheckPoint(StartPos, ACol, ARow);
     CheckPoint(FinishPos, ACol, ARow);
-    SG_Map->MazeChanged();
-    SG_Map->Repaint();
+    SG_Map->MazeChangedAt({{ACol, ARow}});
     if (Component == cmStart) {
         ChangeCell(StartPos, ACol, ARow, "s");
     } else if (Component == cmFinish) {

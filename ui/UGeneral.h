@@ -1,4 +1,4 @@
-// The main window: its controls, the maze it holds and the handlers that edit and solve it.
+// The form: its designed controls, the maze it holds and the handlers that edit and solve it.
 #pragma once
 
 #include "MazeFile.h"

@@ -1,8 +1,6 @@
 // Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
 #include "WavePlayback.h"
-
-#include "SpinEdit.h"
-#include "UGeneral.h"
+#include "ULabirint.h"
 
 #include <QPainter>
 
@@ -31,6 +29,14 @@ QColor WaveColours::Layer(int Grenades) {
     return QColor::fromRgb(LayerTints[I]);
 }
 
+std::vector<std::pair<QColor, QString>> WaveColours::Legend() {
+    return {{Layer(0), "слой 0"},
+            {Layer(2), "слой 2"},
+            {Touched, "стена задета"},
+            {Seed, "начало слоя"},
+            {Current, "клетка волны"}};
+}
+
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                              const QString& Text) const {
     if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
@@ -57,6 +63,11 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
             Frame(P, Rect, 1, QColor(0x20, 0x20, 0x20));
         }
     }
+    if (Cell.Way) {
+        // The way back as it is traced: the colours «Задача» paints it in.
+        P.fillRect(Rect, ToQColor(Cell.Wall ? clPathWall : clPathFree));
+        Ink = Qt::white;
+    }
     if (IsSeed) {
         Frame(P, Rect, Edge, WaveColours::Seed);
     }
@@ -75,31 +86,38 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     }
 }
 
-TWavePlayback::TWavePlayback(TForm1& Form, QObject* Parent) : QObject(Parent), FForm(Form) {
+TWavePlayback::TWavePlayback(TStringGrid& Grid, QObject* Parent) : QObject(Parent), FGrid(Grid) {
     connect(&FTimer, &QTimer::timeout, this, &TWavePlayback::Tick);
 }
 
 TWavePlayback::~TWavePlayback() {
-    if (FForm.SG_Map->Overlay() == &FOverlay) {
-        FForm.SG_Map->SetOverlay(nullptr);
+    if (FGrid.Overlay() == &FOverlay) {
+        FGrid.SetOverlay(nullptr);
     }
 }
 
-bool TWavePlayback::Start() {
+bool TWavePlayback::CanStart(const TMazeData& Maze) const {
+    auto Inside = [&Maze](TCellPos P) {
+        return P.Row >= 0 && P.Row < Maze.Rows && P.Col >= 0 && P.Col < Maze.Cols;
+    };
+    return Maze.Rows == Maze.Cols && Maze.Rows == FGrid.ColCount() &&
+           Maze.Rows == FGrid.RowCount() && Inside(Maze.Start) && Inside(Maze.Finish);
+}
+
+bool TWavePlayback::Start(const TMazeData& Maze) {
     Stop();
-    if (StartPos.Row == -1 || FinishPos.Row == -1) {
+    if (!CanStart(Maze)) {
         return false;
     }
     // No painting and no message: the run is only recorded here.
     TNullSurface Quiet;
-    const int N = FForm.SG_Map->ColCount();
     FTrace = std::make_unique<TWaveTrace>();
-    FindExit(Quiet, Map, FForm.se_countGrenade->Value(), N, StartPos, FinishPos, Quiet,
-             FTrace.get());
-    FReplay = std::make_unique<TWaveReplay>(*FTrace, N);
+    FindExit(Quiet, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
+             Quiet, FTrace.get());
+    FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows);
     FOverlay.SetReplay(FReplay.get());
-    FForm.SG_Map->DropPaintedLayer();
-    FForm.SG_Map->SetOverlay(&FOverlay);
+    FGrid.DropPaintedLayer();
+    FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
     emit Changed();
     return true;
@@ -112,7 +130,7 @@ void TWavePlayback::PlayPause() {
         emit Changed();
         return;
     }
-    if (FState == TPlayState::Stopped && !Start()) {
+    if (FState == TPlayState::Stopped) {
         return;
     }
     FState = TPlayState::Playing;
@@ -144,10 +162,9 @@ void TWavePlayback::Tick() {
 }
 
 void TWavePlayback::StepForward() {
-    if (FState == TPlayState::Stopped && !Start()) {
-        return;
+    if (FState != TPlayState::Stopped) {
+        Advance(FReplay->Step() + 1);
     }
-    Advance(FReplay->Step() + 1);
 }
 
 void TWavePlayback::Advance(std::int32_t Target) {
@@ -166,31 +183,26 @@ void TWavePlayback::StepBack() {
 }
 
 void TWavePlayback::NextLayer() {
-    if (FState == TPlayState::Stopped && !Start()) {
-        return;
+    if (FState != TPlayState::Stopped) {
+        Advance(FReplay->NextLayerStep());
     }
-    Advance(FReplay->NextLayerStep());
 }
 
 void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
-    std::vector<std::pair<int, int>> Grid;
+    std::vector<TGridCell> Grid;
     Grid.reserve(Cells.size());
     for (const TCellPos P : Cells) {
-        Grid.emplace_back(P.Col, P.Row);
+        Grid.push_back({P.Col, P.Row});
     }
-    FForm.SG_Map->UpdateCells(Grid);
+    FGrid.UpdateCells(Grid);
     emit Changed();
 }
 
 void TWavePlayback::Finish() {
-    if (FFinishing) {
-        return;
-    }
-    FFinishing = true;
+    // Stopped before anyone hears of the end, so whatever follows may start a search or a new
+    // playback without finding this one half-way.
     Stop();
-    // The end is the instant search itself: the same way in red and green, the same message.
-    FForm.btn_TaskClick();
-    FFinishing = false;
+    emit Ended();
 }
 
 void TWavePlayback::Stop() {
@@ -199,8 +211,8 @@ void TWavePlayback::Stop() {
         return;
     }
     FState = TPlayState::Stopped;
-    if (FForm.SG_Map->Overlay() == &FOverlay) {
-        FForm.SG_Map->SetOverlay(nullptr);
+    if (FGrid.Overlay() == &FOverlay) {
+        FGrid.SetOverlay(nullptr);
     }
     FOverlay.SetReplay(nullptr);
     FReplay.reset();

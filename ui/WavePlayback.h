@@ -2,6 +2,7 @@
 // layer by layer, forwards and backwards, at a speed the user sets.
 #pragma once
 
+#include "MazeFile.h"
 #include "StringGrid.h"
 #include "WaveTrace.h"
 
@@ -10,8 +11,8 @@
 #include <QTimer>
 
 #include <memory>
-
-class TForm1;
+#include <utility>
+#include <vector>
 
 // The colours of the playback, told apart without red against green: a blue for each layer,
 // light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
@@ -21,6 +22,8 @@ QColor Layer(int Grenades);
 inline const QColor Touched{0xE6, 0x9F, 0x00};
 inline const QColor Seed{0xF0, 0xE4, 0x42};
 inline const QColor Current{0xCC, 0x79, 0xA7};
+// The colours with what each means, in the order a legend shows them.
+std::vector<std::pair<QColor, QString>> Legend();
 } // namespace WaveColours
 
 // Draws a replay's moment over the cells.
@@ -38,6 +41,8 @@ private:
 
 enum class TPlayState { Stopped, Paused, Playing };
 
+// Plays a run on the grid's overlay. It knows the grid and the maze it was started on, nothing
+// of the form: its end is a signal, and the frame decides what follows.
 class TWavePlayback : public QObject {
     Q_OBJECT
 
@@ -45,16 +50,19 @@ public:
     static constexpr int MinSpeed = 1; // steps a second
     static constexpr int MaxSpeed = 500;
 
-    explicit TWavePlayback(TForm1& Form, QObject* Parent = nullptr);
+    explicit TWavePlayback(TStringGrid& Grid, QObject* Parent = nullptr);
     ~TWavePlayback() override;
 
     TPlayState State() const { return FState; }
-    // «Пошагово»: records a run on the maze as drawn and shows its first step, paused. Does
-    // nothing unless the start and the finish are both placed.
-    bool Start();
-    // Plays from wherever it is, starting first when stopped; pauses while playing.
+    // Whether Maze can be played: both points placed on a square maze that the grid shows.
+    bool CanStart(const TMazeData& Maze) const;
+    // «Пошагово»: records a run on Maze (with its limit, none meaning 0) and shows its first
+    // step, paused. Stays stopped and returns false unless CanStart(Maze).
+    bool Start(const TMazeData& Maze);
+    // While stopped these do nothing: the caller starts first.
+    // Plays from wherever it is; pauses while playing.
     void PlayPause();
-    // One cell taken from the wave queue; past the last one, the end: the way and the message.
+    // One cell taken from the wave queue; past the last one, the end: stopped, then Ended().
     void StepForward();
     void StepBack();
     // To the first step of the next layer, or the end of the run.
@@ -70,6 +78,8 @@ public:
 
 signals:
     void Changed();
+    // The run was played past its last step; the playback has already stopped.
+    void Ended();
 
 private:
     // To step Target, or to the end when the last step is already shown.
@@ -78,7 +88,7 @@ private:
     void Finish();
     void Tick();
 
-    TForm1& FForm;
+    TStringGrid& FGrid;
     std::unique_ptr<TWaveTrace> FTrace;
     std::unique_ptr<TWaveReplay> FReplay;
     TWaveOverlay FOverlay;
@@ -86,5 +96,4 @@ private:
     TPlayState FState = TPlayState::Stopped;
     int FSpeed = 10;
     double FCredit = 0; // steps owed to the timer between ticks
-    bool FFinishing = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <clocale>
 #include <cstdlib>
@@ -30,4 +31,53 @@ void SetUpApplication() {
     QGuiApplication::setApplicationDisplayName("Проходчик");
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
     QApplication::setStyle("Fusion");
+}
+
+TSettings::TSettings(QObject* Parent) : QObject(Parent) {
+    FIdle.setSingleShot(true);
+    FIdle.setInterval(IdleMs);
+    connect(&FIdle, &QTimer::timeout, this, &TSettings::Flush);
+}
+
+TSettings::~TSettings() {
+    Flush();
+}
+
+QVariant TSettings::Value(const QString& Key, const QVariant& Default) const {
+    const auto Waiting = FPending.constFind(Key);
+    return Waiting != FPending.constEnd() ? *Waiting : FStore.value(Key, Default);
+}
+
+void TSettings::SetValue(const QString& Key, const QVariant& Value) {
+    FPending.insert(Key, Value);
+    FIdle.start(); // each change puts the writing off again
+}
+
+void TSettings::Clear() {
+    FIdle.stop();
+    FPending.clear();
+    FStore.clear();
+    FStore.sync();
+}
+
+void TSettings::Flush() {
+    FIdle.stop();
+    if (FPending.isEmpty()) {
+        return;
+    }
+    for (auto I = FPending.constBegin(); I != FPending.constEnd(); ++I) {
+        FStore.setValue(I.key(), I.value());
+    }
+    FPending.clear();
+    FStore.sync();
+}
+
+TSettings& Settings() {
+    // A child of the application: written out and gone with it, and made anew for the next one
+    // (the test programs make several).
+    static QPointer<TSettings> Shared;
+    if (Shared.isNull()) {
+        Shared = new TSettings(QCoreApplication::instance());
+    }
+    return *Shared;
 }

@@ -8,3 +8,34 @@ void PrepareLocale();
 // After the application object exists: its names, its look (Fusion, so pixels are the same on
 // every machine) and its desktop identity.
 void SetUpApplication();
+
+#include <QObject>
+#include <QSettings>
+#include <QTimer>
+#include <QVariantMap>
+
+// The program's settings, read once and written when the user has paused for a moment rather
+// than at every change: a zoom or an opened file then costs a look-up, not a file written out.
+class TSettings final : public QObject {
+public:
+    static constexpr int IdleMs = 1000;
+
+    explicit TSettings(QObject* Parent = nullptr);
+    ~TSettings() override;
+
+    QVariant Value(const QString& Key, const QVariant& Default = {}) const;
+    void SetValue(const QString& Key, const QVariant& Value);
+    // Every setting gone, as on a fresh install.
+    void Clear();
+    // What is waiting goes to the file now.
+    void Flush();
+
+private:
+    QSettings FStore;
+    QVariantMap FPending;
+    QTimer FIdle;
+};
+
+// The program's one settings object, made on first use and owned by the application, which
+// writes it out on quitting.
+TSettings& Settings();

@@ -1,7 +1,6 @@
 // The string grid: cells, texts, current cell and selection, scrolling and the kept layer.
 #include "StringGrid.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -15,58 +14,7 @@ namespace {
 
 const QColor GridLineColor(192, 192, 192);
 
-QRect ToQRect(const TRect& R) {
-    return {QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)};
-}
-
 } // namespace
-
-void TGridCanvas::FillRect(const TRect& Rect) {
-    FillRect(ToQRect(Rect));
-}
-
-void TGridCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
-    TextOut(X, Y, QString::fromStdString(Text));
-}
-
-void TGridCanvas::FillRect(const QRect& Rect) {
-    if (!Rect.isEmpty()) {
-        FPainter.fillRect(Rect, FBrush);
-    }
-}
-
-void TGridCanvas::TextOut(int X, int Y, const QString& Text) {
-    if (Text.isEmpty()) {
-        return;
-    }
-    const QFontMetrics Metrics(FFont);
-    FPainter.setFont(FFont);
-    FPainter.setPen(FInk);
-    FPainter.drawText(QRect(X, Y, Metrics.horizontalAdvance(Text) + 2, Metrics.height()),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Text);
-}
-
-const TKeptLayer::TCell* TKeptLayer::Find(TKey Cell) const {
-    const auto It = FCells.find(Cell);
-    return It == FCells.end() ? nullptr : &It->second;
-}
-
-QRect TSelection::Range() const {
-    return {QPoint(std::min(FarEnd.first, Current.first), std::min(FarEnd.second, Current.second)),
-            QPoint(std::max(FarEnd.first, Current.first), std::max(FarEnd.second, Current.second))};
-}
-
-bool TDoublePressFilter::IsSecondPress(quint64 Timestamp, QPoint Pos) {
-    const bool Second =
-        FHavePress && !FLastWasSecond &&
-        Timestamp - FLastTime <= static_cast<quint64>(QApplication::doubleClickInterval()) &&
-        (Pos - FLastPos).manhattanLength() <= QApplication::startDragDistance();
-    FHavePress = true;
-    FLastWasSecond = Second;
-    FLastTime = Timestamp;
-    FLastPos = Pos;
-    return Second;
-}
 
 void TStringGrid::TKeptCanvas::FillRect(const TRect& Rect) {
     if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) {
@@ -82,7 +30,7 @@ void TStringGrid::TKeptCanvas::FillRect(const TRect& Rect) {
 }
 
 void TStringGrid::TKeptCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
-    TCell Cell;
+    TGridCell Cell;
     if (!FGrid.CellAt(QPoint(X, Y) - FGrid.Offset(), Cell)) {
         return;
     }
@@ -118,15 +66,15 @@ void TStringGrid::ChangeCount(int& Counted, int Count) {
     Counted = Count;
     DropTextsOutside();
     FKept.Clear();
-    TCell& Far = FSelection.FarEnd;
-    Far = {std::min(Far.first, FColCount - 1), std::min(Far.second, FRowCount - 1)};
+    TGridCell& Far = FSelection.FarEnd;
+    Far = {std::min(Far.Col, FColCount - 1), std::min(Far.Row, FRowCount - 1)};
     UpdateScrollBars();
-    const TCell Current = FSelection.Current;
-    const TCell Inside{std::min(Current.first, FColCount - 1),
-                       std::min(Current.second, FRowCount - 1)};
+    const TGridCell Current = FSelection.Current;
+    const TGridCell Inside{std::min(Current.Col, FColCount - 1),
+                           std::min(Current.Row, FRowCount - 1)};
     if (Inside != Current) {
         bool CanSelect = true;
-        emit SelectCell(Inside.first, Inside.second, CanSelect);
+        emit SelectCell(Inside.Col, Inside.Row, CanSelect);
         FSelection = {Inside, Inside};
     }
     viewport()->update();
@@ -134,7 +82,7 @@ void TStringGrid::ChangeCount(int& Counted, int Count) {
 
 void TStringGrid::DropTextsOutside() {
     std::erase_if(FTexts, [this](const auto& Item) {
-        return Item.first.first >= FColCount || Item.first.second >= FRowCount;
+        return Item.first.Col >= FColCount || Item.first.Row >= FRowCount;
     });
 }
 
@@ -200,6 +148,11 @@ void TStringGrid::MazeChanged() {
     viewport()->update();
 }
 
+void TStringGrid::MazeChangedAt(const std::vector<TGridCell>& Cells) {
+    DropPaintedLayer();
+    UpdateCells(Cells);
+}
+
 void TStringGrid::DropPaintedLayer() {
     for (const auto& Item : FKept.Cells()) {
         UpdateCell(Item.first);
@@ -214,8 +167,8 @@ void TStringGrid::Repaint() {
     }
 }
 
-void TStringGrid::UpdateCell(TCell Cell) {
-    viewport()->update(CellQRect(Cell.first, Cell.second).translated(-Offset()));
+void TStringGrid::UpdateCell(TGridCell Cell) {
+    viewport()->update(CellQRect(Cell.Col, Cell.Row).translated(-Offset()));
 }
 
 QPoint TStringGrid::Offset() const {
@@ -249,7 +202,7 @@ QSize TStringGrid::WholeSize(int CellSize) const {
     return {FColCount * Step + LineWidth, FRowCount * Step + LineWidth};
 }
 
-void TStringGrid::PaintWhole(QPainter& P, int CellSize, bool WithPaintedLayer) {
+void TStringGrid::PaintWhole(QPainter& P, int CellSize, TWholeLayers Layers) {
     const int Designed = FCellSize;
     FCellSize = std::max(1, CellSize);
     const QSize Size = WholeSize(FCellSize);
@@ -261,8 +214,11 @@ void TStringGrid::PaintWhole(QPainter& P, int CellSize, bool WithPaintedLayer) {
     const std::optional<TSelection> Shown = FSelecting;
     FSelecting = TSelection{{-1, -1}, {-1, -1}};
     PaintCells(P, All);
-    if (WithPaintedLayer) {
+    if (Layers.PaintedLayer) {
         PaintKeptLayer(P, All);
+    }
+    if (Layers.Overlay) {
+        PaintOverlay(P, All);
     }
     FSelecting = Shown;
     P.restore();
@@ -313,9 +269,9 @@ void TStringGrid::SetOverlay(const TGridOverlay* Overlay) {
     }
 }
 
-void TStringGrid::UpdateCells(const std::vector<std::pair<int, int>>& Cells) {
-    for (const TCell& Cell : Cells) {
-        if (HasCell(Cell.first, Cell.second)) {
+void TStringGrid::UpdateCells(const std::vector<TGridCell>& Cells) {
+    for (const TGridCell& Cell : Cells) {
+        if (HasCell(Cell.Col, Cell.Row)) {
             UpdateCell(Cell);
         }
     }
@@ -390,7 +346,7 @@ void TStringGrid::PaintKeptLayer(QPainter& P, const TCellRange& Range) const {
     TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
     for (int R = Range.R0; R <= Range.R1; ++R) {
         for (int C = Range.C0; C <= Range.C1; ++C) {
-            if (const TKeptLayer::TCell* Kept = FKept.Find({C, R})) {
+            if (const TKeptCell* Kept = FKept.Find({C, R})) {
                 const QRect Rect = CellQRect(C, R);
                 Canvas.SetBrushColor(Kept->Fill);
                 Canvas.FillRect(Rect);
@@ -404,15 +360,15 @@ void TStringGrid::PaintFocus(QPainter& P) const {
     if (!hasFocus()) {
         return;
     }
-    const TCell Current = PaintedSelection().Current;
+    const TGridCell Current = PaintedSelection().Current;
     // Inverted dots stay visible on black walls and white cells alike.
     P.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     P.setPen(QPen(Qt::white, 1, Qt::DotLine));
     P.setBrush(Qt::NoBrush);
-    P.drawRect(CellQRect(Current.first, Current.second).adjusted(0, 0, -1, -1));
+    P.drawRect(CellQRect(Current.Col, Current.Row).adjusted(0, 0, -1, -1));
 }
 
-bool TStringGrid::CellAt(const QPoint& ViewportPos, TCell& Cell) const {
+bool TStringGrid::CellAt(const QPoint& ViewportPos, TGridCell& Cell) const {
     const QPoint Pos = ViewportPos + Offset();
     if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= FColCount * Pitch() ||
         Pos.y() >= FRowCount * Pitch()) {
@@ -422,13 +378,13 @@ bool TStringGrid::CellAt(const QPoint& ViewportPos, TCell& Cell) const {
     return true;
 }
 
-void TStringGrid::MoveCurrent(TCell Cell, bool Extend) {
+void TStringGrid::MoveCurrent(TGridCell Cell, bool Extend) {
     const TSelection Before = FSelection;
     const TSelection After{Cell, Extend ? FSelection.FarEnd : Cell};
     bool CanSelect = true;
     FSelecting = After;
     FRepaintedWhileSelecting = false;
-    emit SelectCell(Cell.first, Cell.second, CanSelect);
+    emit SelectCell(Cell.Col, Cell.Row, CanSelect);
     FSelecting.reset();
     const bool Painted = FRepaintedWhileSelecting;
     if (!CanSelect) {
@@ -456,8 +412,8 @@ void TStringGrid::UpdateSelectionChange(const TSelection& Before, const TSelecti
     }
 }
 
-void TStringGrid::ScrollIntoView(TCell Cell) {
-    const QRect R = CellQRect(Cell.first, Cell.second);
+void TStringGrid::ScrollIntoView(TGridCell Cell) {
+    const QRect R = CellQRect(Cell.Col, Cell.Row);
     const QSize Area = viewport()->size();
     QScrollBar* H = horizontalScrollBar();
     QScrollBar* V = verticalScrollBar();
@@ -482,7 +438,7 @@ void TStringGrid::mousePressEvent(QMouseEvent* Event) {
     if (FPresses.IsSecondPress(Event->timestamp(), Pos)) {
         return;
     }
-    TCell Cell;
+    TGridCell Cell;
     if (!CellAt(Pos, Cell)) {
         return;
     }
@@ -498,7 +454,7 @@ void TStringGrid::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* Event) {
-    TCell Cell;
+    TGridCell Cell;
     if (!FDragging || !(Event->buttons() & Qt::LeftButton) ||
         !CellAt(Event->position().toPoint(), Cell)) {
         return;
@@ -568,7 +524,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
         QAbstractScrollArea::keyPressEvent(Event);
         return;
     }
-    const TCell Target{std::clamp(C, 0, FColCount - 1), std::clamp(R, 0, FRowCount - 1)};
+    const TGridCell Target{std::clamp(C, 0, FColCount - 1), std::clamp(R, 0, FRowCount - 1)};
     if (Target != FSelection.Current) {
         MoveCurrent(Target, Shift);
     }

@@ -1,10 +1,13 @@
-// The frame around the form: menus, files, the undo history's actions, pictures and print.
-#include "MainWindow.h"
+// The frame around the form: menus, files, the undo history's actions, zoom, pictures, print.
+#include "MazeFrame.h"
 
+#include "Application.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
+#include "RecentFiles.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
+#include "WaveBar.h"
 #include "WavePlayback.h"
 
 #include <QAction>
@@ -17,7 +20,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -26,37 +28,13 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
-#include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUndoStack>
-#include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
-constexpr int MaxRecent = 8;
-const char* const RecentKey = "recentFiles";
 const char* const CellSizeKey = "cellSize";
-
-// The speed slider runs 0 to 100 and the speed grows evenly on a log scale, 1 to 500 a second.
-int SpeedOf(int Slider) {
-    const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
-    return static_cast<int>(std::lround(std::exp(Span * Slider / 100.0)));
-}
-int SliderOf(int Speed) {
-    const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
-    return static_cast<int>(std::lround(100.0 * std::log(std::max(1, Speed)) / Span));
-}
-
-QString Swatch(const QColor& Colour, const QString& Label) {
-    return QString("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
-        .arg(Colour.name(), Label);
-}
 const char* const ProgramName = "Проходчик";
 const char* const MazeFilter = "Лабиринты (*.maze);;Текстовые файлы (*.txt *.csv *.json);;"
                                "Все файлы (*)";
@@ -100,53 +78,60 @@ QString Quoted(const QString& Path) {
 
 } // namespace
 
-TMainWindow::TMainWindow(QWidget* Parent)
+TMazeFrame::TMazeFrame(QWidget* Parent)
     : QMainWindow(Parent), FChooser(std::make_unique<TDialogChooser>()) {
     FForm = new TForm1(this);
     const QSize Designed = FForm->size();
     setCentralWidget(FForm);
-    Playback = new TWavePlayback(*FForm, this);
+    Playback = new TWavePlayback(*FForm->SG_Map, this);
+    Wave = new TWaveBar(
+        *Playback, [this] { return FForm->CurrentMaze(); }, this);
+    addToolBar(Wave);
+    statusBar()->addWidget(Wave->StatusLines(), 1);
     CreateActions();
-    CreateWaveActions();
+    CreateZoomActions();
     CreateMenus();
-    CreateBars();
     setAcceptDrops(true);
     // The designed client area keeps its size; the window grows by the bars around it.
-    const int Bars = menuBar()->sizeHint().height() + tbWave->sizeHint().height() +
+    const int Bars = menuBar()->sizeHint().height() + Wave->sizeHint().height() +
                      statusBar()->sizeHint().height();
     resize(Designed.width(), Designed.height() + Bars);
     move(204, 136);
     FForm->SG_Map->SetCellSize(
-        QSettings().value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
+        Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
     connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
-            [](int Size) { QSettings().setValue(CellSizeKey, Size); });
+            [](int Size) { Settings().SetValue(CellSizeKey, Size); });
     // Any change to the maze ends the playback: an edit, undo and redo, an opened file.
     connect(FForm, &TForm1::ActionDone, Playback, &TWavePlayback::Stop);
     connect(FForm, &TForm1::SearchStarting, Playback, &TWavePlayback::Stop);
     connect(FForm->Undo(), &QUndoStack::indexChanged, Playback, &TWavePlayback::Stop);
-    connect(Playback, &TWavePlayback::Changed, this, &TMainWindow::UpdateWaveControls);
-    UpdateWaveControls();
-    connect(FForm->Undo(), &QUndoStack::cleanChanged, this, &TMainWindow::UpdateTitle);
-    connect(FForm, &TForm1::FileNameChanged, this, &TMainWindow::UpdateTitle);
+    // The end of a playback is the instant search itself: the same way, the same message.
+    connect(Playback, &TWavePlayback::Ended, FForm, &TForm1::btn_TaskClick);
+    // The player follows «Задача»: a wave can be shown exactly when the search can run.
+    FForm->btn_Task->installEventFilter(this);
+    Wave->SetPlayable(FForm->btn_Task->isEnabled());
+    connect(Recent, &TRecentFiles::Chosen, this, &TMazeFrame::OpenWithQuestion);
+    connect(FForm->Undo(), &QUndoStack::cleanChanged, this, &TMazeFrame::UpdateTitle);
+    connect(FForm, &TForm1::FileNameChanged, this, &TMazeFrame::UpdateTitle);
     UpdateTitle();
-    UpdateRecentMenu();
 }
 
-TMainWindow::~TMainWindow() {
+TMazeFrame::~TMazeFrame() {
     // The playback draws on the form, and the form and its history must not call back here
     // once this part of the object is gone: the playback first, then the form.
     delete Playback;
     Playback = nullptr;
+    FForm->btn_Task->removeEventFilter(this);
     FForm->Undo()->disconnect(this);
     FForm->disconnect(this);
     delete FForm;
 }
 
-void TMainWindow::SetFileChooser(std::unique_ptr<TFileChooser> Chooser) {
+void TMazeFrame::SetFileChooser(std::unique_ptr<TFileChooser> Chooser) {
     FChooser = std::move(Chooser);
 }
 
-void TMainWindow::CreateActions() {
+void TMazeFrame::CreateActions() {
     auto Make = [this](const QString& Text, QKeySequence::StandardKey Key, auto Slot) {
         auto* Action = new QAction(Text, this);
         if (Key != QKeySequence::UnknownKey) {
@@ -161,13 +146,13 @@ void TMainWindow::CreateActions() {
         connect(Action, &QAction::triggered, this, Slot);
         return Action;
     };
-    actNew = Make("Создать", QKeySequence::New, &TMainWindow::NewClick);
-    actOpen = Make("Открыть…", QKeySequence::Open, &TMainWindow::OpenClick);
+    actNew = Make("Создать", QKeySequence::New, &TMazeFrame::NewClick);
+    actOpen = Make("Открыть…", QKeySequence::Open, &TMazeFrame::OpenClick);
     actSave = Make("Сохранить", QKeySequence::Save, [this] { SaveClick(); });
     actSaveAs = Make("Сохранить как…", QKeySequence::SaveAs, [this] { SaveAsClick(); });
     actSavePicture =
-        Make("Сохранить картинку…", QKeySequence::UnknownKey, &TMainWindow::SavePictureClick);
-    actPrint = Make("Печать…", QKeySequence::Print, &TMainWindow::PrintClick);
+        Make("Сохранить картинку…", QKeySequence::UnknownKey, &TMazeFrame::SavePictureClick);
+    actPrint = Make("Печать…", QKeySequence::Print, &TMazeFrame::PrintClick);
     actExit = Make("Выход", QKeySequence::Quit, [this] { close(); });
     QUndoStack* Undo = FForm->Undo();
     actUndo = Make("Отменить", QKeySequence::Undo, [Undo] { Undo->undo(); });
@@ -180,7 +165,7 @@ void TMainWindow::CreateActions() {
             [this](const QString& Text) { actUndo->setStatusTip("Отменить " + Text); });
     connect(Undo, &QUndoStack::redoTextChanged, actRedo,
             [this](const QString& Text) { actRedo->setStatusTip("Повторить " + Text); });
-    actAbout = Make("О программе", QKeySequence::UnknownKey, &TMainWindow::AboutClick);
+    actAbout = Make("О программе", QKeySequence::UnknownKey, &TMazeFrame::AboutClick);
     // Shortcuts work wherever the focus is in the window, the grid and the fields included.
     for (QAction* Action :
          {actNew, actOpen, actSave, actSaveAs, actPrint, actExit, actUndo, actRedo}) {
@@ -188,29 +173,7 @@ void TMainWindow::CreateActions() {
     }
 }
 
-void TMainWindow::CreateWaveActions() {
-    auto Make = [this](const QString& Text, const QList<QKeySequence>& Keys, auto Slot) {
-        auto* Action = new QAction(Text, this);
-        Action->setShortcuts(Keys);
-        // The playback keys work whatever control has the focus, and never reach the grid.
-        Action->setShortcutContext(Qt::WindowShortcut);
-        connect(Action, &QAction::triggered, Playback, Slot);
-        return Action;
-    };
-    actStepwise = Make("Пошагово", {}, [this] { Playback->Start(); });
-    actPlayPause = Make("Пуск", {Qt::Key_F5}, &TWavePlayback::PlayPause);
-    actStepForward = Make("Шаг", {Qt::Key_F6}, &TWavePlayback::StepForward);
-    actStepBack =
-        Make("Шаг назад", {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, &TWavePlayback::StepBack);
-    actNextLayer = Make("Следующий слой", {Qt::Key_F7}, &TWavePlayback::NextLayer);
-    actStop = Make("Стоп", {Qt::Key_Escape}, &TWavePlayback::Stop);
-    actStepwise->setToolTip("Показать волну по шагам на лабиринте, как он нарисован");
-    actPlayPause->setToolTip("Пуск и пауза (F5)");
-    actStepForward->setToolTip("Один шаг: одна клетка из очереди волны (F6)");
-    actStepBack->setToolTip("Шаг назад (Shift+F6)");
-    actNextLayer->setToolTip("К следующему слою: ещё одна граната (F7)");
-    actStop->setToolTip("Вернуться к лабиринту (Esc)");
-
+void TMazeFrame::CreateZoomActions() {
     TStringGrid* Grid = FForm->SG_Map;
     auto Zoom = [this, Grid](const QString& Text, const QList<QKeySequence>& Keys, auto Size) {
         auto* Action = new QAction(Text, this);
@@ -231,108 +194,32 @@ void TMainWindow::CreateWaveActions() {
                         [](TStringGrid*) { return TStringGrid::DesignedCellSize; });
 }
 
-void TMainWindow::CreateBars() {
-    tbWave = addToolBar("Волна");
-    tbWave->setObjectName("WaveBar");
-    tbWave->setMovable(false);
-    tbWave->setFloatable(false);
-    // Pictures for the player's buttons keep the bar within the designed width; their names
-    // stay in the tool tips and in «Вид».
-    const std::pair<QAction*, QStyle::StandardPixmap> Icons[] = {
-        {actPlayPause, QStyle::SP_MediaPlay},
-        {actStepBack, QStyle::SP_MediaSeekBackward},
-        {actStepForward, QStyle::SP_MediaSeekForward},
-        {actNextLayer, QStyle::SP_MediaSkipForward},
-        {actStop, QStyle::SP_MediaStop}};
-    for (const auto& [Action, Icon] : Icons) {
-        Action->setIcon(style()->standardIcon(Icon));
-    }
-    tbWave->addAction(actStepwise);
-    for (QAction* Action : {actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
-        tbWave->addAction(Action);
-        if (auto* Button = qobject_cast<QToolButton*>(tbWave->widgetForAction(Action))) {
-            Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        }
-    }
-    tbWave->addSeparator();
-    tbWave->addWidget(new QLabel("Скорость:", tbWave));
-    sldSpeed = new QSlider(Qt::Horizontal, tbWave);
-    sldSpeed->setRange(0, 100);
-    sldSpeed->setFixedWidth(110);
-    sldSpeed->setValue(SliderOf(Playback->Speed()));
-    sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
-    tbWave->addWidget(sldSpeed);
-    lblSpeed = new QLabel(tbWave);
-    lblSpeed->setMinimumWidth(QFontMetrics(lblSpeed->font()).horizontalAdvance("500 шаг/с "));
-    tbWave->addWidget(lblSpeed);
-    connect(sldSpeed, &QSlider::valueChanged, Playback,
-            [this](int Value) { Playback->SetSpeed(SpeedOf(Value)); });
-
-    // Two lines: where the playback stands, and what its colours mean.
-    auto* Lines = new QWidget(statusBar());
-    auto* Stack = new QVBoxLayout(Lines);
-    Stack->setContentsMargins(0, 0, 0, 0);
-    Stack->setSpacing(0);
-    lblStatus = new QLabel(Lines);
-    lblLegend = new QLabel(Lines);
-    for (QLabel* Line : {lblStatus, lblLegend}) {
-        Line->setMinimumHeight(Line->fontMetrics().height());
-        Stack->addWidget(Line);
-    }
-    statusBar()->addWidget(Lines, 1);
-    lblLegend->setTextFormat(Qt::RichText);
-    lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
-                          "потрачено, тем темнее синий.");
+void TMazeFrame::CreateMenus() {
+    mnuFile = menuBar()->addMenu("&Файл");
+    mnuFile->addAction(actNew);
+    mnuFile->addAction(actOpen);
+    Recent = new TRecentFiles(mnuFile->addMenu("Недавние"), this);
+    mnuFile->addSeparator();
+    mnuFile->addAction(actSave);
+    mnuFile->addAction(actSaveAs);
+    mnuFile->addAction(actSavePicture);
+    mnuFile->addAction(actPrint);
+    mnuFile->addSeparator();
+    mnuFile->addAction(actExit);
+    mnuEdit = menuBar()->addMenu("&Правка");
+    mnuEdit->addAction(actUndo);
+    mnuEdit->addAction(actRedo);
+    mnuView = menuBar()->addMenu("&Вид");
+    Wave->AddActionsTo(mnuView);
+    mnuView->addSeparator();
+    mnuView->addAction(actZoomIn);
+    mnuView->addAction(actZoomOut);
+    mnuView->addAction(actZoomReset);
+    mnuHelp = menuBar()->addMenu("&Справка");
+    mnuHelp->addAction(actAbout);
 }
 
-void TMainWindow::UpdateWaveControls() {
-    const TPlayState State = Playback->State();
-    const bool Running = State != TPlayState::Stopped;
-    actPlayPause->setText(State == TPlayState::Playing ? "Пауза" : "Пуск");
-    actStepBack->setEnabled(Running && Playback->Replay()->Step() > 0);
-    actStop->setEnabled(Running);
-    lblSpeed->setText(QString("%1 шаг/с").arg(Playback->Speed()));
-    lblStatus->setText(Playback->StatusText());
-    // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
-    lblLegend->setText(Running ? Swatch(WaveColours::Layer(0), "слой 0") + "&nbsp; " +
-                                     Swatch(WaveColours::Layer(2), "слой 2") + "&nbsp; " +
-                                     Swatch(WaveColours::Touched, "стена задета") + "&nbsp; " +
-                                     Swatch(WaveColours::Seed, "начало слоя") + "&nbsp; " +
-                                     Swatch(WaveColours::Current, "клетка волны")
-                               : QString("«Пошагово» или F5 покажет волну по шагам."));
-}
-
-void TMainWindow::CreateMenus() {
-    QMenu* File = menuBar()->addMenu("&Файл");
-    File->addAction(actNew);
-    File->addAction(actOpen);
-    mnuRecent = File->addMenu("Недавние");
-    File->addSeparator();
-    File->addAction(actSave);
-    File->addAction(actSaveAs);
-    File->addAction(actSavePicture);
-    File->addAction(actPrint);
-    File->addSeparator();
-    File->addAction(actExit);
-    QMenu* Edit = menuBar()->addMenu("&Правка");
-    Edit->addAction(actUndo);
-    Edit->addAction(actRedo);
-    QMenu* View = menuBar()->addMenu("&Вид");
-    View->addAction(actStepwise);
-    View->addAction(actPlayPause);
-    View->addAction(actStepBack);
-    View->addAction(actStepForward);
-    View->addAction(actNextLayer);
-    View->addAction(actStop);
-    View->addSeparator();
-    View->addAction(actZoomIn);
-    View->addAction(actZoomOut);
-    View->addAction(actZoomReset);
-    QMenu* Help = menuBar()->addMenu("&Справка");
-    Help->addAction(actAbout);
-}
-
-void TMainWindow::UpdateTitle() {
+void TMazeFrame::UpdateTitle() {
     const QString Name = FForm->FileName();
     if (Name.isEmpty()) {
         setWindowTitle(ProgramName);
@@ -343,13 +230,13 @@ void TMainWindow::UpdateTitle() {
     setWindowModified(!FForm->Undo()->isClean());
 }
 
-void TMainWindow::Tell(QMessageBox::Icon Icon, const QString& Text) {
+void TMazeFrame::Tell(QMessageBox::Icon Icon, const QString& Text) {
     QMessageBox Box(Icon, ProgramName, Text, QMessageBox::Ok, this);
     Box.setFont(FForm->font());
     Box.exec();
 }
 
-bool TMainWindow::OpenFile(const QString& Path) {
+bool TMazeFrame::OpenFile(const QString& Path) {
     const TReadResult Read =
         ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
     // Unreadable, or too large for the window.
@@ -368,7 +255,7 @@ bool TMainWindow::OpenFile(const QString& Path) {
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
     FForm->Undo()->setClean();
-    RememberFile(Full);
+    Recent->Remember(Full);
     if (Maze.Rows != Maze.Cols) {
         Tell(QMessageBox::Information,
              QString("%1: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.")
@@ -380,7 +267,7 @@ bool TMainWindow::OpenFile(const QString& Path) {
     return true;
 }
 
-bool TMainWindow::SaveTo(const QString& Path) {
+bool TMazeFrame::SaveTo(const QString& Path) {
     const std::string Text = WriteMaze(FForm->CurrentMaze());
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) ||
@@ -394,12 +281,12 @@ bool TMainWindow::SaveTo(const QString& Path) {
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->SetFileName(Full);
     FForm->Undo()->setClean();
-    RememberFile(Full);
+    Recent->Remember(Full);
     UpdateTitle();
     return true;
 }
 
-bool TMainWindow::MaybeSave() {
+bool TMazeFrame::MaybeSave() {
     if (FForm->Undo()->isClean()) {
         return true;
     }
@@ -424,14 +311,14 @@ bool TMainWindow::MaybeSave() {
     }
 }
 
-void TMainWindow::NewClick() {
+void TMazeFrame::NewClick() {
     if (MaybeSave()) {
         FForm->NewMaze();
         FForm->Undo()->setClean();
     }
 }
 
-void TMainWindow::OpenClick() {
+void TMazeFrame::OpenClick() {
     if (!MaybeSave()) {
         return;
     }
@@ -444,20 +331,20 @@ void TMainWindow::OpenClick() {
     }
 }
 
-void TMainWindow::OpenWithQuestion(const QString& Path) {
+void TMazeFrame::OpenWithQuestion(const QString& Path) {
     if (MaybeSave() && !OpenFile(Path) && !QFileInfo::exists(Path)) {
-        ForgetFile(Path);
+        Recent->Forget(Path);
     }
 }
 
-bool TMainWindow::SaveClick() {
+bool TMazeFrame::SaveClick() {
     if (FForm->FileName().isEmpty()) {
         return SaveAsClick();
     }
     return SaveTo(FForm->FileName());
 }
 
-bool TMainWindow::SaveAsClick() {
+bool TMazeFrame::SaveAsClick() {
     const QString Suggested =
         FForm->FileName().isEmpty()
             ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
@@ -467,7 +354,23 @@ bool TMainWindow::SaveAsClick() {
     return !Path.isEmpty() && SaveTo(Path);
 }
 
-void TMainWindow::SavePictureClick() {
+namespace {
+
+// What a picture or a print shows under the maze: the wave's status and legend while it plays.
+TPictureTexts ShownTexts(const TWavePlayback& Playback) {
+    TPictureTexts Texts;
+    if (Playback.State() != TPlayState::Stopped) {
+        Texts.Status = Playback.StatusText();
+        for (const auto& [Colour, Label] : WaveColours::Legend()) {
+            Texts.Legend.push_back({Colour, Label});
+        }
+    }
+    return Texts;
+}
+
+} // namespace
+
+void TMazeFrame::SavePictureClick() {
     const QString Base =
         FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
     QString Path;
@@ -476,23 +379,26 @@ void TMainWindow::SavePictureClick() {
         return;
     }
     QString Error;
-    if (!SaveMazePicture(*FForm, Path, Cell, Error)) {
+    if (!SaveMazePicture(*FForm->SG_Map, Path, Cell, ShownTexts(*Playback), Error)) {
         Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Error);
     }
 }
 
-void TMainWindow::PrintClick() {
+void TMazeFrame::PrintClick() {
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setDocName(FForm->FileName().isEmpty() ? QString(ProgramName)
                                                    : QFileInfo(FForm->FileName()).fileName());
     QPrintDialog Dialog(&Printer, this);
     Dialog.setWindowTitle("Печать");
     if (Dialog.exec() == QDialog::Accepted) {
-        PrintMaze(*FForm, Printer);
+        const TMazeData Maze = FForm->CurrentMaze();
+        TPrintTexts Texts{"Проходчик: задача", TaskLines(Maze.Rows, Maze.Grenades.value_or(0)),
+                          FForm->LastAnswer(), ShownTexts(*Playback)};
+        PrintMaze(*FForm->SG_Map, Printer, Texts);
     }
 }
 
-void TMainWindow::AboutClick() {
+void TMazeFrame::AboutClick() {
     QMessageBox Box(QMessageBox::NoIcon, "О программе",
                     QString("<b>Проходчик</b> %1<br><br>"
                             "Волновой алгоритм в лабиринте: находит путь от старта до финиша, "
@@ -505,43 +411,18 @@ void TMainWindow::AboutClick() {
     Box.exec();
 }
 
-QStringList TMainWindow::RecentFiles() const {
-    return QSettings().value(RecentKey).toStringList();
+QStringList TMazeFrame::RecentFiles() const {
+    return Recent->Files();
 }
 
-void TMainWindow::RememberFile(const QString& Path) {
-    QStringList Files = RecentFiles();
-    Files.removeAll(Path);
-    Files.prepend(Path);
-    while (Files.size() > MaxRecent) {
-        Files.removeLast();
+bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FForm->btn_Task && Event->type() == QEvent::EnabledChange) {
+        Wave->SetPlayable(FForm->btn_Task->isEnabled());
     }
-    QSettings().setValue(RecentKey, Files);
-    UpdateRecentMenu();
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
-void TMainWindow::ForgetFile(const QString& Path) {
-    QStringList Files = RecentFiles();
-    Files.removeAll(Path);
-    QSettings().setValue(RecentKey, Files);
-    UpdateRecentMenu();
-}
-
-void TMainWindow::UpdateRecentMenu() {
-    mnuRecent->clear();
-    const QStringList Files = RecentFiles();
-    for (qsizetype I = 0; I < Files.size(); ++I) {
-        const QString Path = Files[I];
-        QAction* Action =
-            mnuRecent->addAction(QString("&%1 %2").arg(I + 1).arg(QFileInfo(Path).fileName()),
-                                 [this, Path] { OpenWithQuestion(Path); });
-        Action->setStatusTip(Path);
-        Action->setToolTip(Path);
-    }
-    mnuRecent->setEnabled(!Files.isEmpty());
-}
-
-void TMainWindow::closeEvent(QCloseEvent* Event) {
+void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
         Event->accept();
     } else {
@@ -549,14 +430,14 @@ void TMainWindow::closeEvent(QCloseEvent* Event) {
     }
 }
 
-void TMainWindow::dragEnterEvent(QDragEnterEvent* Event) {
+void TMazeFrame::dragEnterEvent(QDragEnterEvent* Event) {
     const QList<QUrl> Urls = Event->mimeData()->urls();
     if (!Urls.isEmpty() && Urls.front().isLocalFile()) {
         Event->acceptProposedAction();
     }
 }
 
-void TMainWindow::dropEvent(QDropEvent* Event) {
+void TMazeFrame::dropEvent(QDropEvent* Event) {
     const QList<QUrl> Urls = Event->mimeData()->urls();
     if (Urls.isEmpty() || !Urls.front().isLocalFile()) {
         return;

@@ -1,5 +1,5 @@
-// The program's frame: the designed form in the middle, the menu bar over it, and the work kept
-// in files (open, save, recent files, pictures, print) with one undo history.
+// The frame around the form: the designed form in the middle, the menus, the wave bar and the
+// status bar around it, and the work kept in files (open, save, pictures, print).
 #pragma once
 
 #include <QMainWindow>
@@ -10,11 +10,10 @@
 #include <memory>
 
 class QAction;
-class QLabel;
 class QMenu;
-class QSlider;
-class QToolBar;
 class TForm1;
+class TRecentFiles;
+class TWaveBar;
 class TWavePlayback;
 
 // Where the window asks the user for a file; tests put their own answers in its place.
@@ -29,15 +28,12 @@ public:
                              int& CellSize) = 0;
 };
 
-// The answers of the «Сохранить изменения?» question.
-enum class TSaveAnswer { Save, Discard, Cancel };
-
-class TMainWindow : public QMainWindow {
+class TMazeFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TMainWindow(QWidget* Parent = nullptr);
-    ~TMainWindow() override;
+    explicit TMazeFrame(QWidget* Parent = nullptr);
+    ~TMazeFrame() override;
 
     TForm1* Form() const { return FForm; }
     void SetFileChooser(std::unique_ptr<TFileChooser> Chooser);
@@ -61,40 +57,32 @@ public:
     QAction* actUndo;
     QAction* actRedo;
     QAction* actAbout;
-    QMenu* mnuRecent;
-
-    // The step-by-step wave and the zoom, on the tool bar and in «Вид».
-    TWavePlayback* Playback;
-    QAction* actStepwise;
-    QAction* actPlayPause;
-    QAction* actStepForward;
-    QAction* actStepBack;
-    QAction* actNextLayer;
-    QAction* actStop;
     QAction* actZoomIn;
     QAction* actZoomOut;
     QAction* actZoomReset;
-    QToolBar* tbWave;
-    QSlider* sldSpeed;
-    QLabel* lblSpeed;
-    QLabel* lblStatus;
-    QLabel* lblLegend;
+
+    // The menus, each built in one place; a feature adds its actions to the one it belongs in.
+    QMenu* mnuFile;
+    QMenu* mnuEdit;
+    QMenu* mnuView;
+    QMenu* mnuHelp;
+
+    // The step-by-step wave: played on the form's grid, driven from the wave bar and «Вид».
+    TWavePlayback* Playback;
+    TWaveBar* Wave;
+    TRecentFiles* Recent;
 
 protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
 
 private:
     void CreateActions();
-    void CreateWaveActions();
+    void CreateZoomActions();
     void CreateMenus();
-    void CreateBars();
-    void UpdateWaveControls();
     void UpdateTitle();
-    void UpdateRecentMenu();
-    void RememberFile(const QString& Path);
-    void ForgetFile(const QString& Path);
     // A message with one OK button, in the form's font.
     void Tell(QMessageBox::Icon Icon, const QString& Text);
 

@@ -1,0 +1,56 @@
+// Maze generators (random walls, perfect, Prim, recursive division) with a grenade target.
+#pragma once
+
+#include "CellPos.h"
+#include "ULabirint.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TGenKind { RandomWalls, Perfect, Prim, Division };
+
+// "random", "perfect", "prim", "division"; nothing for any other name.
+[[nodiscard]] std::optional<TGenKind> GenKindFromName(std::string_view Name);
+[[nodiscard]] std::string_view GenKindName(TGenKind Kind);
+// The kind as the window names it: «Случайные стены», «Идеальный лабиринт», ...
+[[nodiscard]] std::string_view GenKindTitle(TGenKind Kind);
+
+inline constexpr std::int32_t MinGenSide = 2;
+inline constexpr std::int32_t MaxGenSide = 2000;
+
+// Size MinGenSide..MaxGenSide a side. GrenadesNeeded: the fewest-grenade way must blow exactly
+// that many walls; none leaves the maze as the kind makes it. MinLength: the way the search
+// finds has at least that many cells, start and finish included. FarthestEnds: start and finish
+// on the two free cells farthest apart by the wave through free cells, else at the top-left and
+// bottom-right corners. WallShare (0..1): the chance of a wall, random walls only.
+struct TGenerateOptions {
+    TGenKind Kind = TGenKind::Perfect;
+    std::int32_t Size = 15;
+    std::uint64_t Seed = 1;
+    std::optional<std::int32_t> GrenadesNeeded{};
+    std::int32_t MinLength = 0;
+    bool FarthestEnds = false;
+    double WallShare = 0.3;
+};
+
+// Map is Size x Size (0 free, 1 wall), Start and Finish different free cells of it. Grenades
+// and Length are what FindExit reports and paints for it with no limit that binds. With an Error
+// (Russian, one sentence) nothing else is meaningful.
+struct TGenerated {
+    TMatr Map;
+    TCellPos Start;
+    TCellPos Finish;
+    std::int32_t Grenades = 0;
+    std::int32_t Length = 0;
+    std::string Error;
+};
+
+// The same options give the same maze on every machine.
+[[nodiscard]] TGenerated GenerateMaze(const TGenerateOptions& Options);
+
+// Variant I (0-based) of a class set is made from this seed, so one variant can be made again
+// alone.
+[[nodiscard]] std::uint64_t VariantSeed(std::uint64_t Base, std::int32_t I);

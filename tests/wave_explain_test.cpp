@@ -1,0 +1,465 @@
+// Tests of the wave explained: the looks the search reports, the replay's steps by cell and by
+// neighbour with its two queues and the way back, the highlighted line and the sentences.
+#include "MazeText.h"
+#include "RandomMazes.h"
+#include "RecordingGrid.h"
+#include "ULabirint.h"
+#include "WaveExplain.h"
+#include "WaveTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Cells in failure messages as (row, column), 0-based as the solver keeps them.
+void PrintTo(const TCellPos& P, std::ostream* Out) {
+    *Out << "{" << P.Row << ", " << P.Col << "}";
+}
+
+namespace {
+
+// One recorded run of an ASCII maze, kept alive with its replay.
+struct TRun {
+    TRun(const char* Text, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
+        : TRun(ParseMaze(Text), Limit, Kind) {}
+    TRun(TMazeText M, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
+        : Maze(std::move(M)), Grid(Maze) {
+        FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Trace);
+        Replay = std::make_unique<TWaveReplay>(Trace, Maze.N, Kind);
+    }
+    TMazeText Maze;
+    TRecordingGrid Grid;
+    TWaveTrace Trace;
+    std::unique_ptr<TWaveReplay> Replay;
+};
+
+std::string Items(const std::deque<TQueueItem>& Queue) {
+    std::string Out;
+    for (const TQueueItem& Item : Queue) {
+        Out +=
+            (Out.empty() ? "" : " ") + WaveExplain::CellName(Item.Cell) + std::to_string(Item.Wave);
+    }
+    return Out;
+}
+
+// The two queues as "wave: ... | walls: ... | peaks W/S".
+std::string Queues(const TWaveReplay& R) {
+    return "wave: " + Items(R.WaveQueue()) + " | walls: " + Items(R.WallQueue()) + " | peaks " +
+           std::to_string(R.WavePeak()) + "/" + std::to_string(R.WallPeak());
+}
+
+// The highlighted line of every step, from 0 to the end, space-separated.
+std::string LinesOfEveryStep(TWaveReplay& R) {
+    std::string Out;
+    for (std::int32_t K = 0; K <= R.Steps(); ++K) {
+        R.GoTo(K);
+        Out += (K == 0 ? "" : " ") + std::to_string(WaveExplain::CurrentLine(R));
+    }
+    return Out;
+}
+
+TEST(SearchObserverLooks, EveryNeighbourIsReportedWithItsOutcomeBeforeItsMark) {
+    // 2 x 2: the start at the top left; the wall to its right is touched, the cell below joins.
+    struct TLog final : TSearchObserver {
+        void CellTaken(TCellPos C) override { Lines.push_back("take " + WaveExplain::CellName(C)); }
+        void NeighbourLooked(TCellPos C, std::int32_t D, TLook Outcome) override {
+            const char* Names[] = {"wave", "wall", "marked", "outside"};
+            Lines.push_back("look " + std::to_string(D) + " " + WaveExplain::CellName(C) + " " +
+                            Names[static_cast<int>(Outcome)]);
+        }
+        void CellMarked(TCellPos C, bool, std::int32_t, std::int32_t) override {
+            Lines.push_back("mark " + WaveExplain::CellName(C));
+        }
+        void SearchStarted(TCellPos S, TCellPos F, std::int32_t Limit) override {
+            Lines.push_back("start " + WaveExplain::CellName(S) + " " + WaveExplain::CellName(F) +
+                            " " + std::to_string(Limit));
+        }
+        std::vector<std::string> Lines;
+    };
+    const TMazeText Maze = ParseMaze("s#\n.f");
+    TRecordingGrid Grid(Maze);
+    TLog Log;
+    FindExit(Grid, Maze.Map, 3, Maze.N, Maze.Start, Maze.Finish, Grid, &Log);
+    const std::vector<std::string> Expected{
+        "start (1, 1) (2, 2) 3", "mark (1, 1)",           "take (1, 1)",
+        "look 1 (1, 0) outside", "look 2 (1, 2) wall",    "mark (1, 2)",
+        "look 3 (0, 1) outside", "look 4 (2, 1) wave",    "mark (2, 1)",
+        "take (2, 1)",           "look 1 (2, 0) outside", "look 2 (2, 2) wave",
+        "mark (2, 2)",           "look 3 (1, 1) marked",  "look 4 (3, 1) outside",
+    };
+    EXPECT_EQ(Log.Lines, Expected);
+}
+
+// The 3 x 3 maze most tests below walk: the start closed in by two walls, the finish behind.
+constexpr const char* Closed = "s#.\n#..\n..f";
+
+TEST(WaveReplaySteps, HighlightedLineOfEveryStepByCellAndByNeighbour) {
+    struct TCase {
+        const char* Maze;
+        std::int32_t Limit;
+        TStepKind Kind;
+        const char* Lines; // of steps 0, 1, ... to the end
+    };
+    const TCase Cases[] = {
+        // Take, the finish marked by the second cell, then the way back of three cells.
+        {"s#\n.f", 1, TStepKind::ByCell, "1 3 3 8 15 15 16"},
+        {"s#\n.f", 1, TStepKind::ByLook, "1 3 5 7 5 6 3 5 6 5 5 8 15 15 16"},
+        // Layer 1 used up after one cell, a grenade, then layer 2 to the finish; the way back
+        // leaves the blown wall (2, 1) for the layer before.
+        {Closed, 2, TStepKind::ByCell, "1 3 11 3 3 3 3 3 3 8 15 15 15 14 16"},
+        {Closed, 2, TStepKind::ByLook,
+         "1 3 5 7 5 7 11 3 5 6 5 6 3 5 5 5 6 3 5 5 5 6 3 5 5 5 6 3 5 5 5 5 3 5 5 5 6 8 15 15 "
+         "15 14 16"},
+        // No grenade allowed: the layer's end is hopeless.
+        {"s#\n#f", 0, TStepKind::ByCell, "1 3 10"},
+        {"s#\n#f", 0, TStepKind::ByLook, "1 3 5 7 5 7 10"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Maze) +
+                     (Case.Kind == TStepKind::ByCell ? " by cell" : " by neighbour"));
+        TRun Run(Case.Maze, Case.Limit, Case.Kind);
+        EXPECT_EQ(LinesOfEveryStep(*Run.Replay), Case.Lines);
+    }
+}
+
+TEST(WaveReplaySteps, QueuesAtEveryStepMatchAModelOfTheSearchsTwoQueues) {
+    struct TCase {
+        const char* Maze;
+        std::int32_t Limit;
+        TStepKind Kind;
+        std::vector<std::string> Queues; // step 0, 1, ...
+    };
+    const TCase Cases[] = {
+        {Closed,
+         2,
+         TStepKind::ByCell,
+         {
+             "wave: (1, 1)1 | walls:  | peaks 1/0",
+             "wave:  | walls: (1, 2)2 (2, 1)2 | peaks 1/2",
+             // The walls leave their queue for the wave's, in the order they were touched.
+             "wave: (1, 2)2 (2, 1)2 | walls:  | peaks 2/2",
+             "wave: (2, 1)2 (1, 3)3 (2, 2)3 | walls:  | peaks 3/2",
+             "wave: (1, 3)3 (2, 2)3 (3, 1)3 | walls:  | peaks 3/2",
+             "wave: (2, 2)3 (3, 1)3 (2, 3)4 | walls:  | peaks 3/2",
+             "wave: (3, 1)3 (2, 3)4 (3, 2)4 | walls:  | peaks 3/2",
+             "wave: (2, 3)4 (3, 2)4 | walls:  | peaks 3/2",
+             "wave: (3, 2)4 (3, 3)5 | walls:  | peaks 3/2",
+             // The rest of the wave queue stays as the search leaves it, through the way back.
+             "wave: (3, 2)4 (3, 3)5 | walls:  | peaks 3/2",
+             "wave: (3, 2)4 (3, 3)5 | walls:  | peaks 3/2",
+             "wave: (3, 2)4 (3, 3)5 | walls:  | peaks 3/2",
+             "wave: (3, 2)4 (3, 3)5 | walls:  | peaks 3/2",
+             "wave: (3, 2)4 (3, 3)5 | walls:  | peaks 3/2",
+             "wave: (3, 2)4 (3, 3)5 | walls:  | peaks 3/2",
+         }},
+        {"s#\n.f",
+         1,
+         TStepKind::ByLook,
+         {
+             "wave: (1, 1)1 | walls:  | peaks 1/0",
+             "wave:  | walls:  | peaks 1/0", // taken
+             "wave:  | walls:  | peaks 1/0", // left: the edge
+             "wave:  | walls: (1, 2)2 | peaks 1/1",
+             "wave:  | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 1)2 | walls: (1, 2)2 | peaks 1/1",
+             "wave:  | walls: (1, 2)2 | peaks 1/1",
+             "wave:  | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Maze);
+        TRun Run(Case.Maze, Case.Limit, Case.Kind);
+        TWaveReplay& R = *Run.Replay;
+        ASSERT_EQ(R.Steps() + 1, static_cast<std::int32_t>(Case.Queues.size()));
+        for (std::int32_t K = 0; K <= R.Steps(); ++K) {
+            R.GoTo(K);
+            EXPECT_EQ(Queues(R), Case.Queues[At(K)]) << "step " << K;
+        }
+    }
+}
+
+TEST(WaveExplainSentences, EveryStepOfA3x3MazeByCell) {
+    TRun Run(Closed, 2);
+    const std::vector<std::string> Expected{
+        "Старт (1, 1): волна 1, в очередь волны. Слой 1, гранат потрачено: 0 из 2.",
+        "Берём (1, 1) из очереди волны: волна 1. Справа (1, 2) — стена: в очередь стен. Снизу "
+        "(2, 1) — стена: в очередь стен.",
+        "Очередь волны пуста, слой 1 исчерпан. Гранат потрачено: 1 из 2: стены из очереди стен "
+        "начинают слой 2.",
+        "Берём (1, 2) из очереди волны: волна 2. Справа (1, 3) свободна — волна 3, в очередь "
+        "волны. Снизу (2, 2) свободна — волна 3, в очередь волны.",
+        "Берём (2, 1) из очереди волны: волна 2. Снизу (3, 1) свободна — волна 3, в очередь "
+        "волны.",
+        "Берём (1, 3) из очереди волны: волна 3. Снизу (2, 3) свободна — волна 4, в очередь "
+        "волны.",
+        "Берём (2, 2) из очереди волны: волна 3. Снизу (3, 2) свободна — волна 4, в очередь "
+        "волны.",
+        "Берём (3, 1) из очереди волны: волна 3. Новых соседок нет: все отмечены или за краем.",
+        "Берём (2, 3) из очереди волны: волна 4. Снизу (3, 3) свободна — волна 5, в очередь "
+        "волны.",
+        "Финиш (3, 3) отмечен: волна 5. Поиск окончен, путь идёт назад от финиша.",
+        "(3, 3) на пути, волна 5, зелёная. Дальше соседка с волной 4 в том же слое: слева (3, 2).",
+        "(3, 2) на пути, волна 4, зелёная. Дальше соседка с волной 3 в том же слое: слева (3, 1).",
+        "(3, 1) на пути, волна 3, зелёная. Дальше соседка с волной 2 в том же слое: сверху (2, "
+        "1).",
+        "(2, 1) — взорванная стена слоя 2, красная. Дальше соседка из прошлого слоя: сверху (1, "
+        "1).",
+        "Старт (1, 1) — путь закрашен. Гранат потрачено: 1.",
+    };
+    TWaveReplay& R = *Run.Replay;
+    ASSERT_EQ(R.Steps() + 1, static_cast<std::int32_t>(Expected.size()));
+    for (std::int32_t K = 0; K <= R.Steps(); ++K) {
+        R.GoTo(K);
+        EXPECT_EQ(WaveExplain::Sentence(R), Expected[At(K)]) << "step " << K;
+    }
+}
+
+TEST(WaveExplainSentences, LooksOneByOneAndTheTwoWaysToHopelessness) {
+    struct TCase {
+        TMazeText Maze;
+        std::int32_t Limit;
+        TStepKind Kind;
+        std::int32_t Step;
+        const char* Sentence;
+    };
+    // A value the search does not enter closes the start in with no wall to blow.
+    TMazeText Fenced = ParseMaze("s.\n.f");
+    Fenced.Map[0][1] = 2;
+    Fenced.Map[1][0] = 2;
+    const TCase Cases[] = {
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 1, "Берём (1, 1) из очереди волны: волна 1."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 2, "Слева — край лабиринта, пропускаем."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 3, "Справа (1, 2) — стена: в очередь стен."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 8, "Слева (1, 1) уже отмечена — пропускаем."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 9,
+         "Справа (1, 3) свободна — волна 3, в очередь волны."},
+        {ParseMaze("s#\n#f"), 0, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан. Гранат потрачено: 0 из 0, больше нельзя — "
+         "«Безысходность»."},
+        {Fenced, 5, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан, а очередь стен пуста: взрывать нечего — "
+         "«Безысходность»."},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Sentence);
+        TRun Run(Case.Maze, Case.Limit, Case.Kind);
+        Run.Replay->GoTo(Case.Step);
+        EXPECT_EQ(WaveExplain::Sentence(*Run.Replay), Case.Sentence);
+    }
+}
+
+TEST(WaveExplainLines, AreNumberedAndNameWhatTheSearchDoes) {
+    const auto& Lines = WaveExplain::Lines();
+    ASSERT_EQ(Lines.size(), static_cast<std::size_t>(WaveExplain::LineCount));
+    EXPECT_NE(Lines[WaveExplain::LineHopeless - 1].find("«Безысходность»"), std::string::npos);
+    EXPECT_NE(Lines[WaveExplain::LineTake - 1].find("очереди волны"), std::string::npos);
+    EXPECT_NE(Lines[WaveExplain::LineWall - 1].find("очередь стен"), std::string::npos);
+    EXPECT_NE(Lines[WaveExplain::LineWayBlown - 1].find("прошлого слоя"), std::string::npos);
+}
+
+// The way as it stands at a step: 'o' a free cell painted, 'x' a blown wall painted.
+std::string WayPicture(const TWaveReplay& R) {
+    std::string Out;
+    for (std::int32_t Row = 0; Row < R.Side(); ++Row) {
+        for (std::int32_t Col = 0; Col < R.Side(); ++Col) {
+            const TReplayCell& C = R.Cell({Row, Col});
+            Out += !C.Way ? '.' : C.Wall ? 'x' : 'o';
+        }
+        Out += Row + 1 < R.Side() ? "/" : "";
+    }
+    return Out;
+}
+
+TEST(WaveReplayWayBack, OneCellAStepFromTheFinishPaintedAsTheSearchPaintsIt) {
+    TRun Run(Closed, 2);
+    TWaveReplay& R = *Run.Replay;
+    struct TStep {
+        const char* Way;
+        TCellPos Current;
+        WaveExplain::TLine Line;
+    };
+    const TStep Expected[] = {
+        {".../.../..o", {2, 2}, WaveExplain::LineWayFree},
+        {".../.../.oo", {2, 1}, WaveExplain::LineWayFree},
+        {".../.../ooo", {2, 0}, WaveExplain::LineWayFree},
+        {".../x../ooo", {1, 0}, WaveExplain::LineWayBlown},
+        {"o../x../ooo", {0, 0}, WaveExplain::LineWayStart},
+    };
+    R.GoTo(R.Steps());
+    const std::int32_t First = R.Steps() - static_cast<std::int32_t>(std::size(Expected)) + 1;
+    for (std::int32_t I = 0; I < static_cast<std::int32_t>(std::size(Expected)); ++I) {
+        R.GoTo(First + I);
+        SCOPED_TRACE("step " + std::to_string(First + I));
+        EXPECT_EQ(WayPicture(R), Expected[At(I)].Way);
+        EXPECT_EQ(R.Current(), Expected[At(I)].Current);
+        EXPECT_EQ(WaveExplain::CurrentLine(R), Expected[At(I)].Line);
+    }
+    // The whole way as the instant search painted it: 'o' green, 'x' red.
+    EXPECT_EQ(Run.Grid.Picture(), "S#.\nx..\nooF");
+    R.GoTo(First - 1);
+    EXPECT_EQ(WayPicture(R), ".../.../...");
+    EXPECT_TRUE(R.Found());
+}
+
+// Everything one cell shows: its mark, whether it is the cell of the step, looked at, a seed,
+// waiting in a queue, or on the way.
+struct TCellLook {
+    TReplayCell Cell;
+    bool Current;
+    bool Looked;
+    bool Seed;
+    TQueued Queued;
+    friend bool operator==(const TCellLook&, const TCellLook&) = default;
+};
+
+// What a replay shows at one moment, read only through its public face.
+struct TSnapshot {
+    std::vector<TCellLook> Cells;
+    std::string Queues;
+    std::int32_t Layer;
+    std::vector<TCellPos> Seeds;
+    std::int32_t Reached;
+    bool Found;
+    bool Hopeless;
+    friend bool operator==(const TSnapshot&, const TSnapshot&) = default;
+};
+
+TSnapshot Snap(const TWaveReplay& R) {
+    TSnapshot S{{}, Queues(R), R.Layer(), R.LayerSeeds(), R.Reached(), R.Found(), R.Hopeless()};
+    for (std::int32_t Row = 0; Row < R.Side(); ++Row) {
+        for (std::int32_t Col = 0; Col < R.Side(); ++Col) {
+            const TCellPos P{Row, Col};
+            S.Cells.push_back(
+                {R.Cell(P), R.Current() == P, R.Looked() == P, R.IsLayerSeed(P), R.Queued(P)});
+        }
+    }
+    return S;
+}
+
+// Checks what every moment must satisfy on its own; empty when it does.
+std::string Consistent(const TWaveReplay& R) {
+    std::int32_t Reached = 0;
+    for (std::int32_t Row = 0; Row < R.Side(); ++Row) {
+        for (std::int32_t Col = 0; Col < R.Side(); ++Col) {
+            const TCellPos P{Row, Col};
+            Reached += R.Cell(P).Wave > 0 ? 1 : 0;
+            auto In = [&](const std::deque<TQueueItem>& Q) {
+                return std::any_of(Q.begin(), Q.end(),
+                                   [&](const TQueueItem& I) { return I.Cell == P; });
+            };
+            const TQueued Expected = In(R.WaveQueue())   ? TQueued::Wave
+                                     : In(R.WallQueue()) ? TQueued::Walls
+                                                         : TQueued::None;
+            if (R.Queued(P) != Expected) {
+                return "queue mark of " + WaveExplain::CellName(P);
+            }
+        }
+    }
+    if (Reached != R.Reached()) {
+        return "reached " + std::to_string(R.Reached()) + ", cells with a wave " +
+               std::to_string(Reached);
+    }
+    return {};
+}
+
+// For every pair of steps (J, K): after GoTo(J) then GoTo(K) the replay shows what a fresh
+// replay shows at K, and the cells GoTo(K) names cover every cell whose look differs.
+void CheckEveryPair(const TMazeText& Maze, std::int32_t Limit, TStepKind Kind) {
+    TRecordingGrid Grid(Maze);
+    TWaveTrace Trace;
+    FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Trace);
+    std::vector<TSnapshot> Fresh;
+    {
+        TWaveReplay Once(Trace, Maze.N, Kind);
+        for (std::int32_t K = 0; K <= Once.Steps(); ++K) {
+            TWaveReplay R(Trace, Maze.N, Kind);
+            R.GoTo(K);
+            ASSERT_EQ(Consistent(R), "") << "step " << K;
+            Fresh.push_back(Snap(R));
+        }
+    }
+    TWaveReplay R(Trace, Maze.N, Kind);
+    const auto Steps = static_cast<std::int32_t>(Fresh.size()) - 1;
+    for (std::int32_t J = 0; J <= Steps; ++J) {
+        for (std::int32_t K = 0; K <= Steps; ++K) {
+            R.GoTo(J);
+            const std::vector<TCellPos> Changed = R.GoTo(K);
+            ASSERT_EQ(R.Step(), K);
+            ASSERT_TRUE(Snap(R) == Fresh[At(K)]) << "from " << J << " to " << K;
+            ASSERT_TRUE(std::is_sorted(Changed.begin(), Changed.end(), [](TCellPos A, TCellPos B) {
+                return A.Row != B.Row ? A.Row < B.Row : A.Col < B.Col;
+            }));
+            for (std::size_t I = 0; I < Fresh[At(K)].Cells.size(); ++I) {
+                if (Fresh[At(J)].Cells[I] == Fresh[At(K)].Cells[I]) {
+                    continue;
+                }
+                const TCellPos P{static_cast<std::int32_t>(I) / Maze.N,
+                                 static_cast<std::int32_t>(I) % Maze.N};
+                ASSERT_NE(std::find(Changed.begin(), Changed.end(), P), Changed.end())
+                    << WaveExplain::CellName(P) << " changed from step " << J << " to " << K
+                    << " but was not named";
+            }
+        }
+    }
+}
+
+TEST(WaveReplayProperty, AnyStepAfterAnyOtherEqualsAFreshReplayAndNamesEveryChange) {
+    const char* Small[] = {"s#\n.f", "s#\n#f", Closed, "s.#.\n#.#f\n..#.\n##..",
+                           "s####\n#.#.#\n##.##\n#.#.#\n####f"};
+    for (const TStepKind Kind : {TStepKind::ByCell, TStepKind::ByLook}) {
+        for (const char* Text : Small) {
+            for (const std::int32_t Limit : {0, 1, 3}) {
+                SCOPED_TRACE(std::string(Text) + " limit " + std::to_string(Limit));
+                CheckEveryPair(ParseMaze(Text), Limit, Kind);
+            }
+        }
+    }
+}
+
+TEST(WaveReplayProperty, HoldsOnTheDifferentialMazes) {
+    const double Densities[] = {0.0, 0.25, 0.5, 0.75, 1.0};
+    for (long I = 0; I < 60; ++I) {
+        const auto N = 2 + static_cast<std::int32_t>(I % 6);
+        const double Density = Densities[static_cast<std::size_t>(I / 6) % std::size(Densities)];
+        const auto Seed = static_cast<std::uint32_t>(I * 2654435761U + 12345U);
+        const auto Limit = static_cast<std::int32_t>(I % 4);
+        SCOPED_TRACE("seed " + std::to_string(Seed) + ", side " + std::to_string(N));
+        CheckEveryPair(RandomTestMaze(Seed, N, Density), Limit,
+                       I % 2 == 0 ? TStepKind::ByCell : TStepKind::ByLook);
+    }
+}
+
+TEST(WaveReplayStepKind, ChangingItKeepsTheMomentOrGoesToTheEndOfItsCell) {
+    TRun Run(Closed, 2);
+    TWaveReplay& R = *Run.Replay;
+    R.GoTo(3); // (1, 2) taken, with its four looks
+    const std::string ByCell = Queues(R);
+    R.SetStepKind(TStepKind::ByLook);
+    EXPECT_EQ(R.StepKind(), TStepKind::ByLook);
+    EXPECT_EQ(R.Step(), 11); // 0, then five steps a cell and one for the layer's end
+    EXPECT_EQ(Queues(R), ByCell);
+    EXPECT_EQ(R.Looked(), (TCellPos{1, 1})); // the last look, down
+    R.GoTo(9);                               // the second look of (1, 2): right
+    const TCellPos Looked = R.Looked();
+    EXPECT_EQ(Looked, (TCellPos{0, 2}));
+    const std::vector<TCellPos> Changed = R.SetStepKind(TStepKind::ByCell);
+    EXPECT_EQ(R.Step(), 3);
+    EXPECT_EQ(Queues(R), ByCell);
+    EXPECT_EQ(R.Looked(), (TCellPos{-1, -1}));
+    // The frame on (1, 3) goes, the look still to come marks (2, 2), and the cell taken, (1, 2),
+    // is named as the step's cell before and after.
+    EXPECT_EQ(Changed, (std::vector<TCellPos>{{0, 1}, {0, 2}, {1, 1}}));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The wave bar's actions and keys, the speed slider's scale, and the status lines' texts.
+#include "WaveBar.h"
+
+#include "SvgIcon.h"
+#include "WavePlayback.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Swatch(const QColor& Colour, const QString& Label) {
+    return QString("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
+        .arg(Colour.name(), Label);
+}
+
+} // namespace
+
+int TWaveBar::SpeedOf(int Slider) {
+    const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
+    return static_cast<int>(std::lround(std::exp(Span * Slider / SliderSteps)));
+}
+
+int TWaveBar::SliderOf(int Speed) {
+    const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
+    return static_cast<int>(std::lround(SliderSteps * std::log(std::max(1, Speed)) / Span));
+}
+
+TWaveBar::TWaveBar(TWavePlayback& Playback, TMazeSource Maze, QWidget* Parent)
+    : QToolBar("Волна", Parent), FPlayback(Playback), FMaze(std::move(Maze)) {
+    setObjectName("WaveBar");
+    setMovable(false);
+    setFloatable(false);
+    CreateActions();
+    CreateControls();
+    connect(&FPlayback, &TWavePlayback::Changed, this, &TWaveBar::UpdateControls);
+    UpdateControls();
+}
+
+bool TWaveBar::EnsureStarted() {
+    return FPlayback.State() != TPlayState::Stopped || FPlayback.Start(FMaze());
+}
+
+void TWaveBar::CreateActions() {
+    auto Make = [this](const QString& Text, const QList<QKeySequence>& Keys, auto Slot) {
+        auto* Action = new QAction(Text, this);
+        Action->setShortcuts(Keys);
+        // The playback keys work whatever control has the focus, and never reach the grid.
+        Action->setShortcutContext(Qt::WindowShortcut);
+        connect(Action, &QAction::triggered, this, Slot);
+        return Action;
+    };
+    // Play, a step and the next layer start the playback first when it is stopped.
+    auto Started = [this](void (TWavePlayback::*Move)()) {
+        return [this, Move] {
+            if (EnsureStarted()) {
+                (FPlayback.*Move)();
+            }
+        };
+    };
+    actStepwise = Make("Пошагово", {}, [this] { FPlayback.Start(FMaze()); });
+    actPlayPause = Make("Пуск", {Qt::Key_F5}, Started(&TWavePlayback::PlayPause));
+    actStepForward = Make("Шаг", {Qt::Key_F6}, Started(&TWavePlayback::StepForward));
+    actStepBack =
+        Make("Шаг назад", {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, [this] { FPlayback.StepBack(); });
+    actNextLayer = Make("Следующий слой", {Qt::Key_F7}, Started(&TWavePlayback::NextLayer));
+    actStop = Make("Стоп", {Qt::Key_Escape}, [this] { FPlayback.Stop(); });
+    actStepwise->setToolTip("Показать волну по шагам на лабиринте, как он нарисован");
+    actPlayPause->setToolTip("Пуск и пауза (F5)");
+    actStepForward->setToolTip("Один шаг: одна клетка из очереди волны (F6)");
+    actStepBack->setToolTip("Шаг назад (Shift+F6)");
+    actNextLayer->setToolTip("К следующему слою: ещё одна граната (F7)");
+    actStop->setToolTip("Вернуться к лабиринту (Esc)");
+}
+
+void TWaveBar::CreateControls() {
+    // Pictures for the player's buttons keep the bar within the designed width; their names
+    // stay in the tool tips and in «Вид».
+    FPlayIcon = SvgIcon(":/wave/play.svg");
+    FPauseIcon = SvgIcon(":/wave/pause.svg");
+    actPlayPause->setIcon(FPlayIcon);
+    actStepBack->setIcon(SvgIcon(":/wave/step-back.svg"));
+    actStepForward->setIcon(SvgIcon(":/wave/step-forward.svg"));
+    actNextLayer->setIcon(SvgIcon(":/wave/next-layer.svg"));
+    actStop->setIcon(SvgIcon(":/wave/stop.svg"));
+    addAction(actStepwise);
+    for (QAction* Action : {actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
+        addAction(Action);
+        if (auto* Button = qobject_cast<QToolButton*>(widgetForAction(Action))) {
+            Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    addSeparator();
+    addWidget(new QLabel("Скорость:", this));
+    sldSpeed = new QSlider(Qt::Horizontal, this);
+    sldSpeed->setRange(0, SliderSteps);
+    sldSpeed->setFixedWidth(110);
+    sldSpeed->setValue(SliderOf(FPlayback.Speed()));
+    sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
+    addWidget(sldSpeed);
+    lblSpeed = new QLabel(this);
+    lblSpeed->setMinimumWidth(QFontMetrics(lblSpeed->font()).horizontalAdvance("500 шаг/с "));
+    addWidget(lblSpeed);
+    connect(sldSpeed, &QSlider::valueChanged, this,
+            [this](int Value) { FPlayback.SetSpeed(SpeedOf(Value)); });
+
+    // Two lines: where the playback stands, and what its colours mean.
+    FLines = new QWidget(this);
+    auto* Stack = new QVBoxLayout(FLines);
+    Stack->setContentsMargins(0, 0, 0, 0);
+    Stack->setSpacing(0);
+    lblStatus = new QLabel(FLines);
+    lblLegend = new QLabel(FLines);
+    for (QLabel* Line : {lblStatus, lblLegend}) {
+        Line->setMinimumHeight(Line->fontMetrics().height());
+        Stack->addWidget(Line);
+    }
+    lblLegend->setTextFormat(Qt::RichText);
+    lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
+                          "потрачено, тем темнее синий.");
+}
+
+void TWaveBar::AddActionsTo(QMenu* Menu) const {
+    for (QAction* Action :
+         {actStepwise, actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
+        Menu->addAction(Action);
+    }
+}
+
+void TWaveBar::SetPlayable(bool Playable) {
+    FPlayable = Playable;
+    UpdateControls();
+}
+
+void TWaveBar::UpdateControls() {
+    const TPlayState State = FPlayback.State();
+    const bool Running = State != TPlayState::Stopped;
+    for (QAction* Action : {actStepwise, actPlayPause, actStepForward, actNextLayer}) {
+        Action->setEnabled(FPlayable);
+    }
+    const bool Playing = State == TPlayState::Playing;
+    actPlayPause->setText(Playing ? "Пауза" : "Пуск");
+    if (Playing != FShowsPause) {
+        FShowsPause = Playing;
+        actPlayPause->setIcon(Playing ? FPauseIcon : FPlayIcon);
+    }
+    actStepBack->setEnabled(FPlayable && Running && FPlayback.Replay()->Step() > 0);
+    actStop->setEnabled(Running);
+    lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
+    lblStatus->setText(FPlayback.StatusText());
+    // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
+    QStringList Swatches;
+    for (const auto& [Colour, Label] : WaveColours::Legend()) {
+        Swatches << Swatch(Colour, Label);
+    }
+    lblLegend->setText(Running ? Swatches.join("&nbsp; ")
+                               : QString("«Пошагово» или F5 покажет волну по шагам."));
+}

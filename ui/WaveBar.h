@@ -1,0 +1,66 @@
+// The wave tool bar: the player's actions, its speed, and the two status lines that tell where
+// the playback stands and what its colours mean.
+#pragma once
+
+#include "MazeFile.h"
+
+#include <QIcon>
+#include <QToolBar>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSlider;
+class TWavePlayback;
+
+class TWaveBar : public QToolBar {
+    Q_OBJECT
+
+public:
+    // The maze to play when a key starts the playback: the maze as drawn, its limit included.
+    using TMazeSource = std::function<TMazeData()>;
+
+    TWaveBar(TWavePlayback& Playback, TMazeSource Maze, QWidget* Parent);
+
+    // The speed slider runs 0 to SliderSteps; the speed grows evenly on a log scale, 1 to the
+    // playback's fastest.
+    static constexpr int SliderSteps = 100;
+    static int SpeedOf(int Slider);
+    static int SliderOf(int Speed);
+
+    // The player's actions in the order the bar shows them, for «Вид».
+    void AddActionsTo(QMenu* Menu) const;
+    // Whether the maze as drawn can be played (both points placed); the actions that would
+    // start a playback are enabled exactly then.
+    void SetPlayable(bool Playable);
+    // The status lines, to be placed in the window's status bar.
+    QWidget* StatusLines() const { return FLines; }
+
+    QAction* actStepwise;
+    QAction* actPlayPause;
+    QAction* actStepForward;
+    QAction* actStepBack;
+    QAction* actNextLayer;
+    QAction* actStop;
+    QSlider* sldSpeed;
+    QLabel* lblSpeed;
+    QLabel* lblStatus;
+    QLabel* lblLegend;
+
+private:
+    void CreateActions();
+    void CreateControls();
+    // Stopped: records a run on the maze as drawn; false when it cannot be played.
+    bool EnsureStarted();
+    void UpdateControls();
+
+    TWavePlayback& FPlayback;
+    TMazeSource FMaze;
+    QIcon FPlayIcon;
+    QIcon FPauseIcon;
+    bool FShowsPause = false;
+    bool FPlayable = true;
+    QWidget* FLines;
+};

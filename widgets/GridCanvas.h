@@ -1,0 +1,79 @@
+// What the string grid paints with: a canvas over one painter, the kept layer and the overlay.
+#pragma once
+
+#include "GridCell.h"
+#include "Paint.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <map>
+
+class QPainter;
+
+[[nodiscard]] inline QColor ToQColor(TColor C) {
+    return {C.R, C.G, C.B};
+}
+
+// The solver's rectangles are half open (Right and Bottom outside); Qt's are inclusive.
+[[nodiscard]] inline QRect ToQRect(const TRect& R) {
+    return {QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)};
+}
+
+// Drawing calls over one painter, in the grid's content coordinates. A DrawCell handler gets one
+// for the cell being drawn; the painter lives on the stack of the paint that made it.
+class TGridCanvas final : public TPaintCanvas {
+public:
+    TGridCanvas(QPainter& Painter, const QFont& Font, QColor Ink)
+        : FPainter(Painter), FFont(Font), FInk(Ink) {}
+
+    void SetBrushColor(TColor Color) override { FBrush = ToQColor(Color); }
+    void SetBrushColor(QColor Color) { FBrush = Color; }
+    void FillRect(const TRect& Rect) override;
+    void TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) override;
+
+    void FillRect(const QRect& Rect);
+    // Always in the grid's text colour, so a letter never vanishes on its fill.
+    void TextOut(int X, int Y, const QString& Text);
+
+private:
+    QPainter& FPainter;
+    const QFont& FFont;
+    QColor FInk;
+    QColor FBrush = Qt::white;
+};
+
+// One cell of the kept layer: its fill and the text written over it (empty for none).
+struct TKeptCell {
+    QColor Fill;
+    QString Text;
+};
+
+// What was painted over the plain cells from outside a paint (the way the solver finds), kept
+// whole cell by whole cell so that it survives any repaint and scales with the cells.
+class TKeptLayer {
+public:
+    bool IsEmpty() const { return FCells.empty(); }
+    const std::map<TGridCell, TKeptCell>& Cells() const { return FCells; }
+    void Clear() { FCells.clear(); }
+    void Fill(TGridCell Cell, QColor Color) { FCells[Cell].Fill = Color; }
+    void SetText(TGridCell Cell, const QString& Text) { FCells[Cell].Text = Text; }
+    // nullptr where nothing was painted.
+    const TKeptCell* Find(TGridCell Cell) const;
+
+private:
+    std::map<TGridCell, TKeptCell> FCells;
+};
+
+// Something drawn over the cells in cell coordinates, on top of the maze and its painted way:
+// the grid asks for each visible cell as it paints it.
+class TGridOverlay {
+public:
+    virtual ~TGridOverlay() = default;
+    // Rect is the cell's rectangle at the grid's present cell size; Font its letters' face and
+    // Text the cell's text, for an overlay that covers it to write it again.
+    virtual void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
+                           const QString& Text) const = 0;
+};
