@@ -2,6 +2,7 @@
 // random 2000 x 2000 maze as a whole process (time and peak memory) beside a flat 0-1 BFS floor
 // on the same maze.
 #include "MazeFile.h"
+#include "RandomMazeData.h"
 #include "Yardsticks.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -21,24 +21,13 @@ extern char** environ;
 
 namespace {
 
-// Walls with probability one half; the corners free for the start and the finish.
+// The shared random maze with its points moved to the corners the yardstick searches between.
 TMazeData RandomMaze(std::int32_t N, std::uint32_t Seed) {
-    std::mt19937 Random(Seed);
-    std::bernoulli_distribution Wall(0.5);
-    TMazeData Maze;
-    Maze.Rows = N;
-    Maze.Cols = N;
-    Maze.Cells.assign(At(N), std::vector<std::int32_t>(At(N)));
-    for (auto& Row : Maze.Cells) {
-        for (auto& Cell : Row) {
-            Cell = Wall(Random) ? 1 : 0;
-        }
-    }
+    TMazeData Maze = RandomMazeData(N, Seed);
     Maze.Start = {0, 0};
     Maze.Finish = {N - 1, N - 1};
     Maze.Cells.front().front() = 0;
     Maze.Cells.back().back() = 0;
-    Maze.Grenades = 10;
     return Maze;
 }
 
@@ -93,8 +82,10 @@ void BM_SolveCommand2000(benchmark::State& State) {
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+        // No limit: the file's own (10) would end the search after ten layers.
         std::vector<char*> Args{const_cast<char*>(Program.c_str()), const_cast<char*>("--solve"),
-                                const_cast<char*>(File.c_str()), nullptr};
+                                const_cast<char*>(File.c_str()),    const_cast<char*>("--grenades"),
+                                const_cast<char*>("2147483647"),    nullptr};
         pid_t Child = 0;
         if (posix_spawn(&Child, Program.c_str(), &Actions, nullptr, Args.data(), environ) != 0) {
             State.SkipWithError("the program did not start");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "CellPos.h"
-#include "ULabirint.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,20 +20,46 @@ struct TMazeData {
     TCellPos Start;
     TCellPos Finish;
     std::optional<std::int32_t> Grenades;
+    // A student's marked way, maze coordinates, in order from the start; empty when the file
+    // has none. Only the native format holds one.
+    std::vector<TCellPos> Way;
 
     friend bool operator==(const TMazeData&, const TMazeData&) = default;
 };
 
-enum class TMazeFormat { Native, CharGrid, DigitMatrix, BracketedArray };
+// Anything but Native is "not our own file": saving it in place would change its layout.
+enum class TMazeFormat {
+    Native,
+    CharGrid,       // # walls, . or spaces free, letters for the start and the finish
+    DigitMatrix,    // 0 free, 1 wall, 2 start, 3 finish; with or without separators
+    BracketedArray, // [[0,1],[1,0]]
+    PercentGrid,    // % walls, spaces free, P the start, one . the goal (.lay files)
+    SizedCharGrid,  // a "rows cols" line (and maybe start and exit lines) over a character grid
+    MappedGrid,     // characters whose meaning the user gave (TCharMapping)
+};
+
+// The layout's name as a user reads it, in Russian.
+[[nodiscard]] std::string_view FormatName(TMazeFormat Format);
+
+// Which characters mean what, for layouts the reader cannot tell by itself. UTF-8; every code
+// point of a string is one character with that meaning; an empty string keeps the layout's own.
+struct TCharMapping {
+    std::string Wall, Free, Start, Finish;
+    bool Invert = false; // digit layouts: 1 free, 0 wall
+
+    friend bool operator==(const TCharMapping&, const TCharMapping&) = default;
+};
 
 // Where and what went wrong: Line and Column are 1-based, 0 where the fault has no one place
-// (an empty file). Text says what was found and what was expected.
+// (an empty file, a path that cannot be opened). Text says what was found and what was expected.
 struct TMazeError {
     std::int32_t Line = 0;
     std::int32_t Column = 0;
     std::string Text;
+    // A character the layout does not know: saying what it means (TCharMapping) may help.
+    bool UnknownCharacter = false;
 
-    // "line 3, column 7: found ..., expected ..." (or the text alone without a place).
+    // "строка 3, столбец 7: найдено: ...; ожидалось: ..." (or the text alone without a place).
     [[nodiscard]] std::string Describe() const;
 };
 
@@ -53,15 +78,22 @@ inline constexpr std::uintmax_t MaxFileBytes = 64U * 1024U * 1024U;
 inline constexpr std::string_view NativeHeader = "PROKHODCHIK-MAZE 1";
 inline constexpr std::string_view NativeExtension = ".maze";
 
-// Reads any of the formats, told apart by content. A file that names no start (or no finish)
-// gets it at the top-left (bottom-right) cell, which must then be free.
-[[nodiscard]] TReadResult ReadMaze(std::string_view Bytes);
+// Reads any of the layouts, told apart by content; Mapping names characters the file uses in
+// place of a layout's own. A file that names no start (or no finish) gets it at the top-left
+// (bottom-right) cell, which must then be free. Never throws.
+[[nodiscard]] TReadResult ReadMaze(std::string_view Bytes, const TCharMapping& Mapping = {});
 
-// Reads a file, refusing one over MaxFileBytes before reading it whole.
-[[nodiscard]] TReadResult ReadMazeFile(const std::filesystem::path& Path);
+// Reads a file: one over MaxFileBytes is refused before it is read, one whose size the system
+// does not know (a pipe, /proc) is read up to the cap. Never throws: a path that cannot be read
+// gives an error with the system's reason.
+[[nodiscard]] TReadResult ReadMazeFile(const std::filesystem::path& Path,
+                                       const TCharMapping& Mapping = {});
 
-// The native format: the header line, "size N", "grenades K", then N rows of # . s f. The maze
-// must be square; Grenades absent writes 0.
+// Reads what an open descriptor holds up to its end (standard input, a pipe); leaves it open.
+[[nodiscard]] TReadResult ReadMazeDescriptor(int Fd, const TCharMapping& Mapping = {});
+
+// The native format: the header line, "size N", "grenades K", N rows of # . s f, then the way
+// when there is one. The maze must be square; Grenades absent writes 0.
 [[nodiscard]] std::string WriteMaze(const TMazeData& Maze);
 
 // A maze read whole that is larger than a reader can hold: where it first runs over MaxSide
@@ -70,5 +102,6 @@ inline constexpr std::string_view NativeExtension = ".maze";
                                                   const std::string& Where);
 
 // A rectangular maze placed at the top left of a square of side max(Rows, Cols) whose added
-// cells are walls; a square one as it is.
+// cells are walls; a square one as it is (moved in, it is not copied).
 [[nodiscard]] TMazeData ToSquare(const TMazeData& Maze);
+[[nodiscard]] TMazeData ToSquare(TMazeData&& Maze);

@@ -10,9 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-// Indexed [row][col]. As a maze: 0 free, 1 wall; the bordered copy adds -1 on its border.
-using TMatr = std::vector<std::vector<std::int32_t>>;
-
 // Wave: 0 not reached; > 0 the wave number (1 at the start); < 0 a wall touched but not yet
 // blown, carrying its future wave number negated; -1 on the border.
 // Spent: grenades spent on the way to the cell, the cell itself included; -1 on the border and

@@ -1,5 +1,6 @@
 // Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
 #include "WavePlayback.h"
+#include "ULabirint.h"
 
 #include <QPainter>
 
@@ -28,6 +29,19 @@ QColor WaveColours::Layer(int Grenades) {
     return QColor::fromRgb(LayerTints[I]);
 }
 
+std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
+    // Layers counted from 1, as the status line and the panel «Алгоритм» count them.
+    std::vector<std::pair<QColor, QString>> Out{{Layer(0), "слой 1"}};
+    if (Limit > 0) {
+        Out.emplace_back(Layer(Limit), QString("слой %1").arg(Limit + 1));
+    }
+    Out.insert(Out.end(), {{BlownFrame, "рамка: взорванная стена"},
+                           {Touched, "стена задета"},
+                           {Seed, "начало слоя"},
+                           {Current, "клетка волны"}});
+    return Out;
+}
+
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                              const QString& Text) const {
     if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
@@ -52,7 +66,7 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
         }
         if (Cell.Wall) {
             // A blown wall: the layer's tint in a dark frame, the wall it was.
-            Frame(P, Rect, 1, QColor(0x20, 0x20, 0x20));
+            Frame(P, Rect, 1, WaveColours::BlownFrame);
         }
     }
     if (Cell.Way) {
@@ -123,6 +137,7 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
              Quiet, FTrace.get());
     FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows, FKind);
     FAtEnd = false;
+    FLimit = std::max(0, Maze.Grenades.value_or(0));
     FOverlay.SetReplay(FReplay.get());
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
@@ -246,6 +261,7 @@ void TWavePlayback::Stop() {
     FOverlay.SetReplay(nullptr);
     FReplay.reset();
     FTrace.reset();
+    FLimit = 0;
     emit Changed();
 }
 

@@ -1,8 +1,10 @@
-// A cell position, row first, shared by the queue, the solver and the window.
+// A cell position, row first, and the maze matrix: shared by the queue, the solver, the files
+// and the window.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // In the window: 0-based maze coordinates, (-1, -1) when not placed.
 // Inside the solver: bordered coordinates, maze coordinates plus one in both.
@@ -17,3 +19,6 @@ struct TCellPos {
 [[nodiscard]] constexpr std::size_t At(std::int32_t I) {
     return static_cast<std::size_t>(I);
 }
+
+// Indexed [row][col]. As a maze: 0 free, 1 wall; the bordered copy adds -1 on its border.
+using TMatr = std::vector<std::vector<std::int32_t>>;

@@ -1,0 +1,121 @@
+// Bracketed arrays, as a program prints them: [[0,1,1],[1,1,0]], blanks and line breaks anywhere
+// between the tokens.
+#include "Layouts.h"
+
+using namespace FileText;
+
+namespace {
+
+// A position in the file that moves a character at a time across lines, blanks skipped.
+class TCursor {
+public:
+    explicit TCursor(TLines& Lines) : FLines(Lines) { FMore = FLines.Next(FLine); }
+
+    // The next character that is not blank, or U'\0' at the end of the file.
+    char32_t Peek() {
+        while (FMore) {
+            while (FJ < FLine.Text.size() && (FLine.Text[FJ] == ' ' || FLine.Text[FJ] == '\t')) {
+                ++FJ;
+                ++FColumn;
+            }
+            if (FJ < FLine.Text.size()) {
+                return Decode(FLine.Text.substr(FJ)).Value;
+            }
+            FLast = FLine;
+            FMore = FLines.Next(FLine);
+            FJ = 0;
+            FColumn = 1;
+        }
+        return U'\0';
+    }
+    void Skip() {
+        FJ += Decode(FLine.Text.substr(FJ)).Bytes;
+        ++FColumn;
+    }
+    // At the end of the file: just past the last character.
+    [[nodiscard]] std::int32_t Line() const { return FMore ? FLine.Number : FLast.Number; }
+    [[nodiscard]] std::int32_t Column() const {
+        return FMore ? FColumn : ColumnAt(FLast.Text, FLast.Text.size());
+    }
+    // The characters from here up to the next bracket, comma or blank.
+    [[nodiscard]] std::string_view Token() const {
+        const std::string_view Rest = FLine.Text.substr(FJ);
+        const std::size_t End = Rest.find_first_of("[], \t");
+        return Rest.substr(0, End);
+    }
+
+private:
+    TLines& FLines;
+    TLine FLine;
+    TLine FLast;
+    bool FMore = false;
+    std::size_t FJ = 0;
+    std::int32_t FColumn = 1;
+};
+
+} // namespace
+
+TMazeFormat ReadBracketed(TLines Lines, const TCharMapping& Mapping, TMazeBuilder& Builder) {
+    TAlphabet A;
+    const char32_t FreeDigit = Mapping.Invert ? U'1' : U'0';
+    const char32_t WallDigit = Mapping.Invert ? U'0' : U'1';
+    A.Set(FreeDigit, TRole::Free);
+    A.Set(WallDigit, TRole::Wall);
+    A.Set(U'2', TRole::Start);
+    A.Set(U'3', TRole::Finish);
+    A.Expected = std::string("цифра ") + Utf8(FreeDigit) + " (свободно), " + Utf8(WallDigit) +
+                 " (стена), 2 (старт) или 3 (финиш)";
+    ApplyMapping(A, Mapping);
+    Builder.CompleteShortRows(false);
+    TCursor In(Lines);
+    auto Found = [&](char32_t C) { return C == U'\0' ? std::string("конец файла") : Shown(C); };
+    auto Expect = [&](char32_t Wanted, const char* What) {
+        const char32_t C = In.Peek();
+        if (C != Wanted) {
+            Fail(In.Line(), In.Column(), Said(Found(C), What));
+        }
+        In.Skip();
+    };
+    Expect(U'[', "'['");
+    if (In.Peek() == U']') {
+        Fail(In.Line(), In.Column(), Said("пустой список", "строки вида [0,1,0]"));
+    }
+    while (true) {
+        Expect(U'[', "'[', открывающая строку");
+        Builder.BeginRow(In.Line());
+        if (In.Peek() == U']') {
+            Fail(In.Line(), In.Column(), Said("строка без клеток", "хотя бы одна клетка"));
+        }
+        while (true) {
+            const char32_t C = In.Peek();
+            const TRole Role = A.RoleOf(C);
+            if (C == U'\0' || Role == TRole::Unknown || Role == TRole::Separator) {
+                Fail(In.Line(), In.Column(), Said(Found(C), A.Expected), C != U'\0');
+            }
+            const std::string_view Token = In.Token();
+            if (Token.size() != Decode(Token).Bytes) {
+                Fail(In.Line(), In.Column(), Said(Quoted(Token), A.Expected));
+            }
+            Builder.Add(Role, In.Column());
+            In.Skip();
+            if (In.Peek() == U',') {
+                In.Skip();
+                continue;
+            }
+            const std::int32_t End = In.Column();
+            Expect(U']', "',' или ']', закрывающая строку");
+            Builder.EndRow(End);
+            break;
+        }
+        if (In.Peek() == U',') {
+            In.Skip();
+            continue;
+        }
+        Expect(U']', "',' или ']', закрывающая список");
+        break;
+    }
+    if (In.Peek() != U'\0') {
+        Fail(In.Line(), In.Column(), Said(Shown(In.Peek()) + " после списка", "конец файла"));
+    }
+    return NamesCharacters(Mapping) ? TMazeFormat::MappedGrid : TMazeFormat::BracketedArray;
+}

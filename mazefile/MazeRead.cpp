@@ -1,0 +1,152 @@
+// ReadMaze: the layout told by content, the file's text made UTF-8, faults turned into errors.
+#include "Layouts.h"
+
+using namespace FileText;
+
+namespace {
+
+// UTF-16 with its byte order mark, made UTF-8; a lone surrogate is refused.
+std::optional<std::string> FromUtf16(std::string_view Bytes, bool BigEndian) {
+    std::string Out;
+    Out.reserve(Bytes.size() / 2 + 16);
+    const auto Unit = [&](std::size_t I) {
+        const auto B0 = static_cast<unsigned char>(Bytes[I]);
+        const auto B1 = static_cast<unsigned char>(Bytes[I + 1]);
+        return static_cast<char32_t>(BigEndian ? (B0 << 8) | B1 : (B1 << 8) | B0);
+    };
+    if (Bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    for (std::size_t I = 2; I < Bytes.size(); I += 2) {
+        char32_t C = Unit(I);
+        if (C >= 0xD800 && C <= 0xDBFF && I + 3 < Bytes.size()) {
+            const char32_t Low = Unit(I + 2);
+            if (Low < 0xDC00 || Low > 0xDFFF) {
+                return std::nullopt;
+            }
+            C = 0x10000 + ((C - 0xD800) << 10) + (Low - 0xDC00);
+            I += 2;
+        } else if (C >= 0xD800 && C <= 0xDFFF) {
+            return std::nullopt;
+        }
+        Out += Utf8(C);
+    }
+    return Out;
+}
+
+// The first line with anything but blanks on it, and the lines from it on.
+bool FirstFilled(TLines& Lines, TLine& Line, TLines& From) {
+    while (true) {
+        From = Lines;
+        if (!Lines.Next(Line)) {
+            return false;
+        }
+        if (!IsBlank(Line.Text)) {
+            return true;
+        }
+    }
+}
+
+// The native header: ours, a later version of ours, or only like ours.
+void CheckHeader(const TLine& Line, std::string_view Head) {
+    constexpr std::string_view Name = "PROKHODCHIK-MAZE";
+    const std::string Wanted = "'" + std::string(NativeHeader) + "'";
+    const std::string_view Version = Head.size() > Name.size() + 1 && Head[Name.size()] == ' '
+                                         ? Head.substr(Name.size() + 1)
+                                         : std::string_view();
+    const bool AllDigits =
+        !Version.empty() && Version.find_first_not_of("0123456789") == std::string_view::npos;
+    const std::size_t Lead = AllDigits ? Version.find_first_not_of('0') : 0;
+    // Past the leading zeros, a number above 1: more digits than "1", or another digit.
+    const bool Newer = AllDigits && Version[0] != '0' && Lead != std::string_view::npos &&
+                       (Version.size() > 1 || Version[0] > '1');
+    if (Newer) {
+        Fail(Line.Number, 1,
+             Said(Quoted(Head), Wanted + " (файл записан более новой версией программы)"));
+    }
+    Fail(Line.Number, 1, Said(Quoted(Head) + " — не файл лабиринта", Wanted));
+}
+
+TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {
+    TLines Lines(Bytes);
+    TLine Head;
+    TLines From = Lines;
+    if (!FirstFilled(Lines, Head, From)) {
+        Fail(0, 0, Said("пустой файл", "лабиринт"));
+    }
+    const std::string_view Text = Trim(Head.Text);
+    if (Text == NativeHeader) {
+        return {ReadNative(Lines), TMazeFormat::Native};
+    }
+    if (Text.substr(0, 16) == "PROKHODCHIK-MAZE") {
+        CheckHeader(Head, Text);
+    }
+    // Blank lines before the grid are rows where spaces are free cells: start from the top.
+    TLines All(Bytes);
+    TMazeBuilder Builder;
+    TMazeFormat Format = TMazeFormat::CharGrid;
+    if (Text.front() == '[') {
+        Format = ReadBracketed(From, Mapping, Builder);
+    } else if (IsNumbersLine(Text, 2)) {
+        return ReadSized(From, Mapping);
+    } else if (IsDigit(static_cast<unsigned char>(Text.front()))) {
+        Format = ReadDigits(From, Mapping, Builder);
+    } else {
+        Format = ReadCharGrid(All, Mapping, Builder);
+    }
+    return {Builder.Finish(true), Format};
+}
+
+} // namespace
+
+std::string TMazeError::Describe() const {
+    if (Line <= 0) {
+        return Text;
+    }
+    return "строка " + std::to_string(Line) + ", столбец " + std::to_string(Column) + ": " + Text;
+}
+
+std::string_view FormatName(TMazeFormat Format) {
+    switch (Format) {
+    case TMazeFormat::Native:
+        return "лабиринт «Проходчика»";
+    case TMazeFormat::CharGrid:
+        return "символы (# и . или пробелы)";
+    case TMazeFormat::DigitMatrix:
+        return "цифры 0 и 1";
+    case TMazeFormat::BracketedArray:
+        return "массив в скобках";
+    case TMazeFormat::PercentGrid:
+        return "символы % (файлы .lay)";
+    case TMazeFormat::SizedCharGrid:
+        return "символы со строкой размера";
+    case TMazeFormat::MappedGrid:
+        return "символы по выбору пользователя";
+    }
+    return "";
+}
+
+TReadResult ReadMaze(std::string_view Bytes, const TCharMapping& Mapping) {
+    TReadResult Result;
+    const bool Little = Bytes.substr(0, 2) == "\xFF\xFE";
+    if (Little || Bytes.substr(0, 2) == "\xFE\xFF") {
+        const std::optional<std::string> Text = FromUtf16(Bytes, !Little);
+        if (!Text) {
+            Result.Error = {0, 0,
+                            Said("испорченный текст UTF-16", "текст; сохраните файл в UTF-8")};
+            return Result;
+        }
+        return ReadMaze(*Text, Mapping);
+    }
+    try {
+        TLayoutRead Read = ReadLayout(Bytes, Mapping);
+        Result.Format = Read.Format;
+        Result.RowLines = std::move(Read.Built.RowLines);
+        Result.FirstRowColumns = std::move(Read.Built.FirstRowColumns);
+        Result.Maze = std::move(Read.Built.Maze);
+    } catch (const TFault& Fault) {
+        Result.Maze.reset();
+        Result.Error = Fault.Error;
+    }
+    return Result;
+}
