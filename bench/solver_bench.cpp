@@ -9,6 +9,7 @@
 #include <boost/graph/grid_graph.hpp>
 #include <boost/property_map/function_property_map.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -24,13 +25,15 @@ struct TNullGrid final : TNullSurface {
     std::string Last;
 };
 
-// Walls with probability one half; the corners are start and finish, both free.
-const TMatr& MazeOfSide(std::int32_t N) {
-    static std::map<std::int32_t, TMatr> Cache;
-    auto [It, Fresh] = Cache.try_emplace(N);
+// Walls with probability Percent / 100 (one half unless told); the corners are start and finish,
+// both free.
+const TMatr& MazeOfSide(std::int32_t N, std::int32_t Percent = 50) {
+    static std::map<std::pair<std::int32_t, std::int32_t>, TMatr> Cache;
+    auto [It, Fresh] = Cache.try_emplace({N, Percent});
     if (Fresh) {
-        std::mt19937 Random(static_cast<std::uint32_t>(N) * 7919U);
-        std::bernoulli_distribution Wall(0.5);
+        std::mt19937 Random(static_cast<std::uint32_t>(N) * 7919U +
+                            static_cast<std::uint32_t>(Percent == 50 ? 0 : Percent));
+        std::bernoulli_distribution Wall(Percent / 100.0);
         It->second.assign(static_cast<std::size_t>(N),
                           std::vector<std::int32_t>(static_cast<std::size_t>(N)));
         for (auto& Row : It->second) {
@@ -95,6 +98,29 @@ void BM_TraceOfOpenMaze50(benchmark::State& State) {
     }
     State.counters["trace_KB"] = static_cast<double>(Bytes) / 1024.0;
     State.counters["events"] = static_cast<double>(Events);
+}
+
+// The most memory the queues' nodes hold at once during one search, sampled as each cell is taken.
+struct TNodePeak final : TSearchObserver {
+    void CellTaken(TCellPos) override { Peak = std::max(Peak, Tqueue::NodeBytes()); }
+    std::size_t Peak = 0;
+};
+
+// Side, then the share of walls in percent: a thin share floods most of the maze in one layer,
+// and every wall that layer touches waits in the wall queue.
+void BM_QueueNodesPeak(benchmark::State& State) {
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const TMatr& Map = MazeOfSide(N, static_cast<std::int32_t>(State.range(1)));
+    TNullGrid Grid;
+    std::size_t Peak = 0;
+    for (auto _ : State) {
+        TNodePeak Watch;
+        FindExit(Grid, Map, std::numeric_limits<std::int32_t>::max(), N, {0, 0}, {N - 1, N - 1},
+                 Grid, &Watch);
+        Peak = Watch.Peak;
+    }
+    State.counters["nodes_peak_MB"] = static_cast<double>(Peak) / (1024.0 * 1024.0);
+    State.counters["nodes_left_B"] = static_cast<double>(Tqueue::NodeBytes());
 }
 
 struct TFound {};
@@ -172,6 +198,12 @@ void RegisterBySide() {
             benchmark::RegisterBenchmark(Name, Run)->Arg(Side)->Unit(benchmark::kMillisecond);
         }
     }
+    benchmark::RegisterBenchmark("BM_QueueNodesPeak", BM_QueueNodesPeak)
+        ->Args({2000, 50})
+        ->Args({2000, 30})
+        ->Args({2000, 10})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("BM_TraceOfOpenMaze50", BM_TraceOfOpenMaze50)
         ->Unit(benchmark::kMicrosecond);
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,75 @@ TEST(Tqueue, DestructionReleasesWhatIsLeft) {
     Tqueue Q;
     for (std::int32_t I = 0; I < 1000; ++I) {
         Q.Push({I, I});
+    }
+}
+
+// Two queues of one thread share the slots their nodes live in: random pushes and pops on both,
+// checked against two plain deques, so a slot handed out twice or lost shows as a wrong position.
+TEST(Tqueue, TwoQueuesSharingSlotsKeepTheirOwnOrder) {
+    std::mt19937 Random(2024);
+    std::uniform_int_distribution<int> Action(0, 9);
+    Tqueue Queues[2];
+    std::deque<TCellPos> Models[2];
+    for (std::int32_t I = 0; I < 60000; ++I) {
+        const int A = Action(Random);
+        const std::size_t Which = A % 2 == 0 ? 0U : 1U;
+        if (A < 6) {
+            Queues[Which].Push({I, -I});
+            Models[Which].push_back({I, -I});
+        } else if (A < 9) {
+            TCellPos Got{-7, -7};
+            Queues[Which].Pop(Got);
+            const TCellPos Want = Models[Which].empty() ? TCellPos{-7, -7} : Models[Which].front();
+            if (!Models[Which].empty()) {
+                Models[Which].pop_front();
+            }
+            ASSERT_EQ(Got, Want) << "step " << I;
+        } else {
+            Queues[Which].Clear();
+            Models[Which].clear();
+        }
+        ASSERT_EQ(Queues[Which].IsEmpty(), Models[Which].empty()) << "step " << I;
+    }
+    for (std::size_t Q = 0; Q < 2; ++Q) {
+        EXPECT_EQ(Drain(Queues[Q]), std::vector<TCellPos>(Models[Q].begin(), Models[Q].end()));
+    }
+}
+
+TEST(Tqueue, PoppedNodesAreReusedAndEverythingGoesBackWhenTheLastNodeLeaves) {
+    ASSERT_EQ(Tqueue::NodeBytes(), 0U);
+    {
+        Tqueue Q;
+        Tqueue Keep;
+        Keep.Push({0, 0}); // holds the slots while Q is emptied and refilled
+        for (std::int32_t I = 0; I < 5000; ++I) {
+            Q.Push({I, I});
+        }
+        const std::size_t Held = Tqueue::NodeBytes();
+        EXPECT_GE(Held, 5001 * 2 * sizeof(std::int32_t));
+        for (int Round = 0; Round < 3; ++Round) {
+            Drain(Q);
+            for (std::int32_t I = 0; I < 5000; ++I) {
+                Q.Push({I, I});
+            }
+            EXPECT_EQ(Tqueue::NodeBytes(), Held) << "round " << Round;
+        }
+        Q.Clear();
+        EXPECT_EQ(Tqueue::NodeBytes(), Held);
+        TCellPos Last;
+        Keep.Pop(Last);
+        EXPECT_EQ(Tqueue::NodeBytes(), 0U);
+        Q.Push({1, 2}); // a fresh start after everything went back
+        Q.Push({3, 4});
+        EXPECT_EQ(Drain(Q), (std::vector<TCellPos>{{1, 2}, {3, 4}}));
+    }
+    EXPECT_EQ(Tqueue::NodeBytes(), 0U);
+    // A whole search, on either outcome, leaves nothing behind.
+    for (const char* Text : {"s.#\n##.\n..f", "s#.\n###\n#.f"}) {
+        const TMazeText Maze = ParseMaze(Text);
+        TRecordingGrid Grid(Maze);
+        FindExit(Grid, Maze.Map, 1, Maze.N, Maze.Start, Maze.Finish, Grid);
+        EXPECT_EQ(Tqueue::NodeBytes(), 0U) << Text;
     }
 }
 

@@ -36,20 +36,22 @@ namespace {
 
 const char* const CellSizeKey = "cellSize";
 const char* const ProgramName = "Проходчик";
-const char* const MazeFilter = "Лабиринты (*.maze);;Текстовые файлы (*.txt *.csv *.json);;"
-                               "Все файлы (*)";
+
+QString NativeName(const QString& Base) {
+    return Base + QString::fromLatin1(NativeExtension.data(),
+                                      static_cast<qsizetype>(NativeExtension.size()));
+}
 
 class TDialogChooser final : public TFileChooser {
 public:
     QString OpenPath(QWidget* Parent, const QString& Folder) override {
-        return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, MazeFilter);
+        return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, OpenFilters());
     }
     QString SavePath(QWidget* Parent, const QString& Suggested) override {
         QString Path = QFileDialog::getSaveFileName(Parent, "Сохранить лабиринт", Suggested,
                                                     "Лабиринты (*.maze)");
         if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) {
-            Path += QString::fromLatin1(NativeExtension.data(),
-                                        static_cast<qsizetype>(NativeExtension.size()));
+            Path = NativeName(Path);
         }
         return Path;
     }
@@ -78,6 +80,12 @@ QString Quoted(const QString& Path) {
 
 } // namespace
 
+QString OpenFilters() {
+    // Every file the reader may take first, so nothing readable hides behind a filter.
+    return "Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;"
+           "Лабиринты Проходчика (*.maze);;Все файлы (*)";
+}
+
 TMazeFrame::TMazeFrame(QWidget* Parent)
     : QMainWindow(Parent), FChooser(std::make_unique<TDialogChooser>()) {
     FForm = new TForm1(this);
@@ -87,6 +95,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     Wave = new TWaveBar(
         *Playback, [this] { return FForm->CurrentMaze(); }, this);
     addToolBar(Wave);
+    statusBar()->setSizeGripEnabled(false); // its room goes to the legend
     statusBar()->addWidget(Wave->StatusLines(), 1);
     CreateActions();
     CreateZoomActions();
@@ -254,7 +263,12 @@ bool TMazeFrame::OpenFile(const QString& Path) {
     const int Side = std::max(Maze.Rows, Maze.Cols);
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
-    FForm->Undo()->setClean();
+    FForm->MarkClean();
+    if (Read.Format == TMazeFormat::Native) {
+        FForeign.remove(Full);
+    } else {
+        FForeign.insert(Full);
+    }
     Recent->Remember(Full);
     if (Maze.Rows != Maze.Cols) {
         Tell(QMessageBox::Information,
@@ -279,8 +293,9 @@ bool TMazeFrame::SaveTo(const QString& Path) {
         return false;
     }
     const QString Full = QFileInfo(Path).absoluteFilePath();
+    FForeign.remove(Full);
     FForm->SetFileName(Full);
-    FForm->Undo()->setClean();
+    FForm->MarkClean();
     Recent->Remember(Full);
     UpdateTitle();
     return true;
@@ -314,7 +329,7 @@ bool TMazeFrame::MaybeSave() {
 void TMazeFrame::NewClick() {
     if (MaybeSave()) {
         FForm->NewMaze();
-        FForm->Undo()->setClean();
+        FForm->MarkClean();
     }
 }
 
@@ -322,10 +337,7 @@ void TMazeFrame::OpenClick() {
     if (!MaybeSave()) {
         return;
     }
-    const QString Folder = FForm->FileName().isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(FForm->FileName()).absolutePath();
-    const QString Path = FChooser->OpenPath(this, Folder);
+    const QString Path = FChooser->OpenPath(this, MazeFolder());
     if (!Path.isEmpty()) {
         OpenFile(Path);
     }
@@ -338,32 +350,57 @@ void TMazeFrame::OpenWithQuestion(const QString& Path) {
 }
 
 bool TMazeFrame::SaveClick() {
-    if (FForm->FileName().isEmpty()) {
+    // A file of another layout is never overwritten in ours: its name is asked for.
+    if (FForm->FileName().isEmpty() || FForeign.contains(FForm->FileName())) {
         return SaveAsClick();
     }
     return SaveTo(FForm->FileName());
 }
 
+QString TMazeFrame::MazeFolder() const {
+    return FForm->FileName().isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               : QFileInfo(FForm->FileName()).absolutePath();
+}
+
 bool TMazeFrame::SaveAsClick() {
+    // Beside the maze's file under the same name; a file of another layout gets ours added.
+    const QString Name = FForm->FileName();
     const QString Suggested =
-        FForm->FileName().isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath("лабиринт.maze")
-            : FForm->FileName();
+        Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
+        : FForeign.contains(Name)
+            ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
+            : Name;
     const QString Path = FChooser->SavePath(this, Suggested);
     return !Path.isEmpty() && SaveTo(Path);
 }
+
+namespace {
+
+// What a picture or a print shows under the maze: the wave's status and legend while it plays.
+TPictureTexts ShownTexts(const TWavePlayback& Playback) {
+    TPictureTexts Texts;
+    if (Playback.State() != TPlayState::Stopped) {
+        Texts.Status = Playback.StatusText();
+        for (const auto& [Colour, Label] : WaveColours::Legend(Playback.Limit())) {
+            Texts.Legend.push_back({Colour, Label});
+        }
+    }
+    return Texts;
+}
+
+} // namespace
 
 void TMazeFrame::SavePictureClick() {
     const QString Base =
         FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
     QString Path;
     int Cell = DefaultPictureCell;
-    if (!FChooser->PicturePath(this, Base + ".png", Path, Cell)) {
+    if (!FChooser->PicturePath(this, QDir(MazeFolder()).filePath(Base + ".png"), Path, Cell)) {
         return;
     }
     QString Error;
-    if (!SaveMazePicture(*FForm, Path, Cell, Error)) {
+    if (!SaveMazePicture(*FForm->SG_Map, Path, Cell, ShownTexts(*Playback), Error)) {
         Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Error);
     }
 }
@@ -375,7 +412,10 @@ void TMazeFrame::PrintClick() {
     QPrintDialog Dialog(&Printer, this);
     Dialog.setWindowTitle("Печать");
     if (Dialog.exec() == QDialog::Accepted) {
-        PrintMaze(*FForm, Printer);
+        const TMazeData Maze = FForm->CurrentMaze();
+        TPrintTexts Texts{"Проходчик: задача", TaskLines(Maze.Rows, Maze.Grenades.value_or(0)),
+                          FForm->LastAnswer(), ShownTexts(*Playback)};
+        PrintMaze(*FForm->SG_Map, Printer, Texts);
     }
 }
 

@@ -1,19 +1,71 @@
-// The maze as a picture (PNG or SVG) and as printed pages (a task sheet and its answer).
+// The maze as a picture (PNG or SVG) and on paper: the window's task and answer pages, and the
+// hand-out sheets of a class with their answer key.
 #pragma once
 
+#include "ULabirint.h"
+
+#include <QColor>
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
 
 class QPagedPaintDevice;
-class TForm1;
+class TStringGrid;
 
 inline constexpr int MinPictureCell = 10;
 inline constexpr int MaxPictureCell = 40;
 inline constexpr int DefaultPictureCell = 20;
 
-// The whole maze as it shows now, painted way included, at CellSize pixels a cell: SVG when Path
-// ends in .svg, PNG otherwise. False, with the reason in Error, when it cannot be written.
-bool SaveMazePicture(TForm1& Form, const QString& Path, int CellSize, QString& Error);
+// One swatch of a legend: a colour and what it means.
+struct TLegendItem {
+    QColor Fill;
+    QString Text;
+};
 
-// Page 1: the maze with its size and grenade limit, as a task; page 2, when a way is painted,
-// the answer with the way and the search's message. Returns the number of pages.
-int PrintMaze(TForm1& Form, QPagedPaintDevice& Device);
+// The lines under a picture of what the grid shows, such as the playback's status and legend;
+// both empty for the maze alone.
+struct TPictureTexts {
+    QString Status;
+    std::vector<TLegendItem> Legend;
+};
+
+// The whole maze as the grid shows it now (the painted way and the overlay included) at CellSize
+// pixels a cell, whatever the zoom, with Texts under it: SVG when Path ends in .svg, PNG
+// otherwise. False, with the reason in Error, when it cannot be written.
+bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
+                     const TPictureTexts& Texts, QString& Error);
+
+// The task as a sheet says it: the maze's size and limit, and what to find.
+QStringList TaskLines(std::int32_t N, std::int32_t Limit);
+
+struct TPrintTexts {
+    QString Title;       // the task page's heading
+    QStringList Task;    // under it, wrapped inside the margins
+    QString Answer;      // the message of the search whose way the grid shows; empty: none
+    TPictureTexts Shown; // under the maze, e.g. while the wave plays
+};
+
+// Page 1: the task with the maze as the grid shows it (an overlay included), a line for the
+// name and a box for the answer; page 2, when Texts.Answer is set, the painted way readable in
+// black and white. Returns the number of pages, 0 when the device cannot be painted on.
+int PrintMaze(TStringGrid& Grid, QPagedPaintDevice& Device, const TPrintTexts& Texts);
+
+// A maze for a sheet: Map is at least N x N (0 free, 1 wall), Start and Finish in maze
+// coordinates; Limit the grenades allowed.
+struct TSheetMaze {
+    QString Title;
+    TMatr Map;
+    std::int32_t N = 0;
+    TCellPos Start;
+    TCellPos Finish;
+    std::int32_t Limit = 0;
+};
+
+// Task pages (PerPage 1, 2 or 4 mazes a page; other counts are taken as the nearest of these),
+// then, when WithAnswers, the answer key (each maze solved by FindExit: its way and grenades).
+// The page size is the device's; margins are widened to 12 mm where narrower. Returns the
+// number of pages, 0 for no mazes or a device that cannot be painted on.
+int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes, int PerPage,
+                bool WithAnswers);

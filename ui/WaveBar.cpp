@@ -5,6 +5,8 @@
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -15,12 +17,54 @@
 
 namespace {
 
-QString Swatch(const QColor& Colour, const QString& Label) {
-    return QString("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
-        .arg(Colour.name(), Label);
+// A square of Colour as an inline picture, with a frame of Frame's colour when it is valid: rich
+// text gives a span's background no frame and no fixed width.
+QString Swatch(const QColor& Colour, const QColor& Frame = {}, int Width = 12) {
+    constexpr int Side = 12;
+    QImage Square(Width, Side, QImage::Format_RGB32);
+    Square.fill(Frame.isValid() ? Frame : Colour);
+    if (Frame.isValid()) {
+        for (int Y = 1; Y < Side - 1; ++Y) {
+            for (int X = 1; X < Width - 1; ++X) {
+                Square.setPixelColor(X, Y, Colour);
+            }
+        }
+    }
+    QByteArray Png;
+    QBuffer Out(&Png);
+    Out.open(QIODevice::WriteOnly);
+    Square.save(&Out, "PNG");
+    return QString("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
+        .arg(QString::fromLatin1(Png.toBase64()))
+        .arg(Width)
+        .arg(Side);
+}
+
+QString Labelled(const QString& Picture, const QString& Label) {
+    return Picture + "&nbsp;" + Label;
 }
 
 } // namespace
+
+QString TWaveBar::LegendText(int Limit) {
+    // A strip of the layers the run can reach, its ends named; then the marks over them.
+    // The strip stays about as wide whatever the limit: the more layers, the narrower each.
+    const int Width = std::clamp(60 / (Limit + 1), 5, 12);
+    QString Layers = "слои 0&nbsp;";
+    for (int Layer = 0; Layer <= Limit; ++Layer) {
+        Layers += Swatch(WaveColours::Layer(Layer), {}, Width);
+    }
+    if (Limit > 0) {
+        Layers += QString("&nbsp;%1").arg(Limit);
+    }
+    const QString Gap = "&nbsp; ";
+    return Layers + Gap + "стены:&nbsp;" +
+           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1)), WaveColours::BlownFrame),
+                    "взорвана") +
+           "&nbsp;" + Labelled(Swatch(WaveColours::Touched), "задета") + Gap +
+           Labelled(Swatch(WaveColours::Seed), "начало слоя") + Gap +
+           Labelled(Swatch(WaveColours::Current), "клетка волны");
+}
 
 int TWaveBar::SpeedOf(int Slider) {
     const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
@@ -119,11 +163,14 @@ void TWaveBar::CreateControls() {
     lblLegend = new QLabel(FLines);
     for (QLabel* Line : {lblStatus, lblLegend}) {
         Line->setMinimumHeight(Line->fontMetrics().height());
+        Line->setMinimumWidth(1); // a long line is cut rather than widening the window
         Stack->addWidget(Line);
     }
     lblLegend->setTextFormat(Qt::RichText);
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
-                          "потрачено, тем темнее синий.");
+                          "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
+                          "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
+                          "Оранжевая — стена, которую волна задела, но ещё не взорвала.");
 }
 
 void TWaveBar::AddActionsTo(QMenu* Menu) const {
@@ -155,10 +202,11 @@ void TWaveBar::UpdateControls() {
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
     lblStatus->setText(FPlayback.StatusText());
     // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
-    lblLegend->setText(Running ? Swatch(WaveColours::Layer(0), "слой 0") + "&nbsp; " +
-                                     Swatch(WaveColours::Layer(2), "слой 2") + "&nbsp; " +
-                                     Swatch(WaveColours::Touched, "стена задета") + "&nbsp; " +
-                                     Swatch(WaveColours::Seed, "начало слоя") + "&nbsp; " +
-                                     Swatch(WaveColours::Current, "клетка волны")
-                               : QString("«Пошагово» или F5 покажет волну по шагам."));
+    // The legend changes only with the limit, not at each step.
+    const int Legend = Running ? FPlayback.Limit() : -1;
+    if (Legend != FLegendShown) {
+        FLegendShown = Legend;
+        lblLegend->setText(Running ? LegendText(Legend)
+                                   : QString("«Пошагово» или F5 покажет волну по шагам."));
+    }
 }

@@ -30,6 +30,9 @@ public:
     static int SpeedOf(int Slider);
     static int SliderOf(int Speed);
 
+    // What the colours mean for a run with this grenade limit (rich text).
+    static QString LegendText(int Limit);
+
     // The player's actions in the order the bar shows them, for «Вид».
     void AddActionsTo(QMenu* Menu) const;
     // Whether the maze as drawn can be played (both points placed); the actions that would
@@ -62,5 +65,6 @@ private:
     QIcon FPauseIcon;
     bool FShowsPause = false;
     bool FPlayable = true;
+    int FLegendShown = -2; // the limit the legend was written for; -1 stopped
     QWidget* FLines;
 };

@@ -29,6 +29,18 @@ QColor WaveColours::Layer(int Grenades) {
     return QColor::fromRgb(LayerTints[I]);
 }
 
+std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
+    std::vector<std::pair<QColor, QString>> Out{{Layer(0), "слой 0"}};
+    if (Limit > 0) {
+        Out.emplace_back(Layer(Limit), QString("слой %1").arg(Limit));
+    }
+    Out.insert(Out.end(), {{BlownFrame, "рамка: взорванная стена"},
+                           {Touched, "стена задета"},
+                           {Seed, "начало слоя"},
+                           {Current, "клетка волны"}});
+    return Out;
+}
+
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                              const QString& Text) const {
     if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
@@ -52,7 +64,7 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
         }
         if (Cell.Wall) {
             // A blown wall: the layer's tint in a dark frame, the wall it was.
-            Frame(P, Rect, 1, QColor(0x20, 0x20, 0x20));
+            Frame(P, Rect, 1, WaveColours::BlownFrame);
         }
     }
     if (Cell.Way) {
@@ -107,6 +119,7 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
     FindExit(Quiet, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
              Quiet, FTrace.get());
     FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows);
+    FLimit = std::max(0, Maze.Grenades.value_or(0));
     FOverlay.SetReplay(FReplay.get());
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
@@ -209,6 +222,7 @@ void TWavePlayback::Stop() {
     FOverlay.SetReplay(nullptr);
     FReplay.reset();
     FTrace.reset();
+    FLimit = 0;
     emit Changed();
 }
 

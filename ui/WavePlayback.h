@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The colours of the playback, told apart without red against green: a blue for each layer,
 // light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
@@ -20,6 +22,11 @@ QColor Layer(int Grenades);
 inline const QColor Touched{0xE6, 0x9F, 0x00};
 inline const QColor Seed{0xF0, 0xE4, 0x42};
 inline const QColor Current{0xCC, 0x79, 0xA7};
+// The frame around a blown wall, inside its layer's tint.
+inline const QColor BlownFrame{0x20, 0x20, 0x20};
+// The colours with what each means, in the order a legend shows them, for a run with this
+// grenade limit: the two ends of its layers, then the marks over them.
+std::vector<std::pair<QColor, QString>> Legend(int Limit);
 } // namespace WaveColours
 
 // Draws a replay's moment over the cells.
@@ -69,6 +76,8 @@ public:
     int Speed() const { return FSpeed; }
 
     const TWaveReplay* Replay() const { return FReplay.get(); }
+    // The grenade limit of the run being played: its deepest possible layer. 0 when stopped.
+    std::int32_t Limit() const { return FLimit; }
     // "Слой 1 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped.
     QString StatusText() const;
 
@@ -91,5 +100,6 @@ private:
     QTimer FTimer;
     TPlayState FState = TPlayState::Stopped;
     int FSpeed = 10;
+    std::int32_t FLimit = 0;
     double FCredit = 0; // steps owed to the timer between ticks
 };

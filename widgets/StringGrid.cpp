@@ -202,7 +202,7 @@ QSize TStringGrid::WholeSize(int CellSize) const {
     return {FColCount * Step + LineWidth, FRowCount * Step + LineWidth};
 }
 
-void TStringGrid::PaintWhole(QPainter& P, int CellSize, bool WithPaintedLayer) {
+void TStringGrid::PaintWhole(QPainter& P, int CellSize, TWholeLayers Layers) {
     const int Designed = FCellSize;
     FCellSize = std::max(1, CellSize);
     const QSize Size = WholeSize(FCellSize);
@@ -214,8 +214,11 @@ void TStringGrid::PaintWhole(QPainter& P, int CellSize, bool WithPaintedLayer) {
     const std::optional<TSelection> Shown = FSelecting;
     FSelecting = TSelection{{-1, -1}, {-1, -1}};
     PaintCells(P, All);
-    if (WithPaintedLayer) {
+    if (Layers.PaintedLayer) {
         PaintKeptLayer(P, All);
+    }
+    if (Layers.Overlay) {
+        PaintOverlay(P, All);
     }
     FSelecting = Shown;
     P.restore();

@@ -66,6 +66,8 @@ public:
     // What was painted over the cells goes; the plain maze shows again there.
     void DropPaintedLayer();
     bool HasPaintedLayer() const { return !FKept.IsEmpty(); }
+    // What was painted over the cells, cell by cell, for a picture that marks it its own way.
+    const TKeptLayer& PaintedLayer() const { return FKept; }
     // Draws the whole visible grid now, before returning.
     void Repaint();
 
@@ -75,10 +77,15 @@ public:
     // Schedules a repaint of these cells only; cells outside the grid are passed over.
     void UpdateCells(const std::vector<TGridCell>& Cells);
 
+    // What a whole picture shows over the owner-drawn cells.
+    struct TWholeLayers {
+        bool PaintedLayer = false; // the painted way
+        bool Overlay = false;      // the overlay, when one is shown
+    };
     // The whole grid as a picture at CellSize pixels a cell, framed by a grid line on every side:
-    // the lines, the owner-drawn cells and, WithPaintedLayer, what was painted over them.
+    // the lines, the owner-drawn cells and the layers asked for; never the selection or focus.
     QSize WholeSize(int CellSize) const;
-    void PaintWhole(QPainter& P, int CellSize, bool WithPaintedLayer);
+    void PaintWhole(QPainter& P, int CellSize, TWholeLayers Layers);
 
     TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override;
     std::string CellText(std::int32_t ACol, std::int32_t ARow) const override;
