@@ -82,8 +82,10 @@ void BM_SolveCommand2000(benchmark::State& State) {
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+        // No limit: the file's own (10) would end the search after ten layers.
         std::vector<char*> Args{const_cast<char*>(Program.c_str()), const_cast<char*>("--solve"),
-                                const_cast<char*>(File.c_str()), nullptr};
+                                const_cast<char*>(File.c_str()),    const_cast<char*>("--grenades"),
+                                const_cast<char*>("2147483647"),    nullptr};
         pid_t Child = 0;
         if (posix_spawn(&Child, Program.c_str(), &Actions, nullptr, Args.data(), environ) != 0) {
             State.SkipWithError("the program did not start");
