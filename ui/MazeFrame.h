@@ -14,6 +14,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class TAlgorithmPanel;
 class TForm1;
 class TRecentFiles;
 class TWaveBar;
@@ -80,6 +81,9 @@ public:
     // The step-by-step wave: played on the form's grid, driven from the wave bar and «Вид».
     TWavePlayback* Playback;
     TWaveBar* Wave;
+    // «Алгоритм» beside the grid, shown from «Вид» (F8); its place is remembered.
+    TAlgorithmPanel* Algorithm;
+    QAction* actAlgorithm;
     TRecentFiles* Recent;
 
 protected:
