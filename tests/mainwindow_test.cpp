@@ -34,16 +34,20 @@ struct TFakeChooser final : TFileChooser {
     QString Picture;
     int Cell = DefaultPictureCell;
     int Asked = 0;
-    QString OpenPath(QWidget*, const QString&) override {
+    QString Offered; // the folder or the name the last dialog started with
+    QString OpenPath(QWidget*, const QString& Folder) override {
         ++Asked;
+        Offered = Folder;
         return Open;
     }
-    QString SavePath(QWidget*, const QString&) override {
+    QString SavePath(QWidget*, const QString& Suggested) override {
         ++Asked;
+        Offered = Suggested;
         return Save;
     }
-    bool PicturePath(QWidget*, const QString&, QString& Path, int& CellSize) override {
+    bool PicturePath(QWidget*, const QString& Suggested, QString& Path, int& CellSize) override {
         ++Asked;
+        Offered = Suggested;
         Path = Picture;
         CellSize = Cell;
         return !Picture.isEmpty();
@@ -365,6 +369,73 @@ TEST_F(MainFixture, NoQuestionWhileNothingChanged) {
     EXPECT_FALSE(Main->isVisible());
 }
 
+// «Сохранить» on a file of another layout asks for a name, offering the same name in our layout
+// beside it, and leaves the teacher's file as it was; once saved in ours, it saves in place.
+TEST_F(MainFixture, SaveNeverRewritesAnotherLayoutsFileInOurs) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool Asks;
+        const char* Offered;
+    } Rows[] = {
+        {"b.txt", "#A\nB#\n", true, "b.maze"},
+        {"c.csv", "0,1\n1,0\n", true, "c.maze"},
+        {"d.json", "[[0,1],[1,0]]", true, "d.maze"},
+        {"e.maze", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns#\n#f\n", false, ""},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const QString Path = Write(Row.Name, Row.Bytes);
+        ASSERT_TRUE(Open(Path).empty());
+        ChooseItem(Form->rg_components, cmWall);
+        ClickCell(Grid(), 1, 0); // wall to wall: a step, nothing else changes
+        ChooseItem(Form->rg_components, cmEmpty);
+        ClickCell(Grid(), 1, 0);
+        ASSERT_FALSE(Undo().isClean());
+        Chooser->Asked = 0;
+        Chooser->Offered.clear();
+        Chooser->Save.clear(); // cancelled
+        Main->actSave->trigger();
+        EXPECT_EQ(Chooser->Asked, Row.Asks ? 1 : 0);
+        EXPECT_EQ(Chooser->Offered, Row.Asks ? Dir.filePath(Row.Offered) : QString());
+        if (!Row.Asks) {
+            EXPECT_TRUE(Undo().isClean());
+            continue;
+        }
+        EXPECT_EQ(Read(Path), Row.Bytes);
+        EXPECT_FALSE(Undo().isClean());
+        Chooser->Save = Dir.filePath(Row.Offered);
+        Main->actSave->trigger();
+        EXPECT_EQ(Read(Path), Row.Bytes);
+        EXPECT_EQ(Form->FileName(), Dir.filePath(Row.Offered));
+        EXPECT_TRUE(Undo().isClean());
+        ClickCell(Grid(), 1, 0);
+        Main->actSave->trigger(); // ours now: in place, no question
+        EXPECT_EQ(Chooser->Asked, 2);
+        EXPECT_TRUE(Undo().isClean());
+    }
+}
+
+// Every dialog starts in the current maze's folder; the open dialog shows every file the
+// reader takes first.
+TEST_F(MainFixture, DialogsStartBesideTheMazeAndOpenShowsEveryLayoutFirst) {
+    const QStringList Filters = OpenFilters().split(";;");
+    ASSERT_EQ(Filters.size(), 3);
+    for (const char* Pattern : {"*.maze", "*.txt", "*.csv", "*.json", "*.lay"}) {
+        EXPECT_TRUE(Filters[0].contains(Pattern)) << Pattern;
+    }
+    EXPECT_TRUE(Filters[1].endsWith("(*.maze)"));
+    EXPECT_TRUE(Filters[2].endsWith("(*)"));
+    ASSERT_TRUE(
+        Open(Write("here.maze", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\n")).empty());
+    Main->actOpen->trigger();
+    EXPECT_EQ(Chooser->Offered, Dir.path());
+    Main->actSaveAs->trigger();
+    EXPECT_EQ(Chooser->Offered, Dir.filePath("here.maze"));
+    Main->actSavePicture->trigger();
+    EXPECT_EQ(Chooser->Offered, Dir.filePath("here.png"));
+}
+
 TEST_F(MainFixture, UntitledSaveAsksForAName) {
     DrawMaze("sf\n##");
     Chooser->Save = Dir.filePath("named.maze");
@@ -493,7 +564,7 @@ TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
     EXPECT_GT(P.height(), Maze.height() + 20); // the status line and the legend under the maze
     // The start is reached in layer 0: its tint, not the plain white.
     EXPECT_TRUE(SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0)));
-    for (const auto& [Colour, Label] : WaveColours::Legend()) {
+    for (const auto& [Colour, Label] : WaveColours::Legend(Main->Playback->Limit())) {
         bool Found = false;
         for (int Y = Maze.height(); Y < P.height() && !Found; ++Y) {
             for (int X = 0; X < P.width() && !Found; ++X) {

@@ -194,6 +194,44 @@ TEST_F(PlaybackFixture, ThePlayerFollowsTheTaskButtonAndShowsPauseWhilePlaying) 
     EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PlayPicture);
 }
 
+// The legend has a square for each layer the run can reach, from 0 to the limit, its ends named,
+// and says what the dark frame around a blown wall means.
+TEST_F(PlaybackFixture, TheLegendShowsEachLayerUpToTheLimit) {
+    DrawMaze("s#\n#f");
+    QLabel& Legend = *Main->Wave->lblLegend;
+    for (const int Limit : {0, 1, 3, 10}) {
+        SCOPED_TRACE(Limit);
+        Type(Form->se_countGrenade, QString::number(Limit));
+        Idle();
+        Main->Wave->actStepwise->trigger();
+        ASSERT_EQ(Play().Limit(), Limit);
+        const QImage Seen = Legend.grab().toImage();
+        auto Shows = [&Seen](const QColor& Colour) {
+            for (int Y = 0; Y < Seen.height(); ++Y) {
+                for (int X = 0; X < Seen.width(); ++X) {
+                    if (SameColour(Seen.pixelColor(X, Y), Colour)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        std::string Layers;
+        for (int Layer = 0; Layer <= MaxGrenades; ++Layer) {
+            Layers += Shows(WaveColours::Layer(Layer)) ? '1' : '0';
+        }
+        EXPECT_EQ(Layers, std::string(static_cast<std::size_t>(Limit + 1), '1') +
+                              std::string(static_cast<std::size_t>(MaxGrenades - Limit), '0'));
+        EXPECT_TRUE(Shows(WaveColours::BlownFrame));
+        EXPECT_TRUE(Legend.text().startsWith(QString("слои 0")));
+        EXPECT_EQ(Legend.text().contains(QString(">&nbsp;%1&nbsp;").arg(Limit)), Limit > 0);
+        EXPECT_TRUE(Legend.text().contains("взорвана"));
+        EXPECT_LE(Legend.sizeHint().width(), Legend.width()) << "the legend is cut";
+        Key(Qt::Key_Escape);
+    }
+    EXPECT_EQ(Legend.text(), "«Пошагово» или F5 покажет волну по шагам.");
+}
+
 TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
     DrawMaze("s.\n.f");
     Idle();
@@ -241,7 +279,7 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
     }
     EXPECT_GT(Ink, 3);
     EXPECT_FALSE(Main->Wave->lblStatus->text().isEmpty());
-    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 1 · шаг 3 из"));
+    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 2 · шаг 3 из"));
 }
 
 TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {

@@ -1,6 +1,7 @@
 // The frame around the form: menus, files, the undo history's actions, zoom, pictures, print.
 #include "MazeFrame.h"
 
+#include "AlgorithmPanel.h"
 #include "Application.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
@@ -35,21 +36,24 @@
 namespace {
 
 const char* const CellSizeKey = "cellSize";
+const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
-const char* const MazeFilter = "Лабиринты (*.maze);;Текстовые файлы (*.txt *.csv *.json);;"
-                               "Все файлы (*)";
+
+QString NativeName(const QString& Base) {
+    return Base + QString::fromLatin1(NativeExtension.data(),
+                                      static_cast<qsizetype>(NativeExtension.size()));
+}
 
 class TDialogChooser final : public TFileChooser {
 public:
     QString OpenPath(QWidget* Parent, const QString& Folder) override {
-        return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, MazeFilter);
+        return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, OpenFilters());
     }
     QString SavePath(QWidget* Parent, const QString& Suggested) override {
         QString Path = QFileDialog::getSaveFileName(Parent, "Сохранить лабиринт", Suggested,
                                                     "Лабиринты (*.maze)");
         if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) {
-            Path += QString::fromLatin1(NativeExtension.data(),
-                                        static_cast<qsizetype>(NativeExtension.size()));
+            Path = NativeName(Path);
         }
         return Path;
     }
@@ -78,6 +82,12 @@ QString Quoted(const QString& Path) {
 
 } // namespace
 
+QString OpenFilters() {
+    // Every file the reader may take first, so nothing readable hides behind a filter.
+    return "Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;"
+           "Лабиринты Проходчика (*.maze);;Все файлы (*)";
+}
+
 TMazeFrame::TMazeFrame(QWidget* Parent)
     : QMainWindow(Parent), FChooser(std::make_unique<TDialogChooser>()) {
     FForm = new TForm1(this);
@@ -87,7 +97,15 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     Wave = new TWaveBar(
         *Playback, [this] { return FForm->CurrentMaze(); }, this);
     addToolBar(Wave);
+    statusBar()->setSizeGripEnabled(false); // its room goes to the legend
     statusBar()->addWidget(Wave->StatusLines(), 1);
+    Algorithm = new TAlgorithmPanel(*Playback, this);
+    addDockWidget(Qt::RightDockWidgetArea, Algorithm);
+    Algorithm->hide();
+    actAlgorithm = Algorithm->toggleViewAction();
+    actAlgorithm->setText("Алгоритм");
+    actAlgorithm->setShortcut(Qt::Key_F8);
+    actAlgorithm->setShortcutContext(Qt::WindowShortcut);
     CreateActions();
     CreateZoomActions();
     CreateMenus();
@@ -97,6 +115,15 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
                      statusBar()->sizeHint().height();
     resize(Designed.width(), Designed.height() + Bars);
     move(204, 136);
+    // The panel docked beside the form widens the window rather than narrowing the form.
+    const int FormMinimum = FForm->minimumWidth();
+    auto KeepForm = [this, Designed, FormMinimum] {
+        const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
+        FForm->setMinimumWidth(Beside ? Designed.width() : FormMinimum);
+    };
+    connect(Algorithm, &QDockWidget::visibilityChanged, this, KeepForm);
+    connect(Algorithm, &QDockWidget::topLevelChanged, this, KeepForm);
+    restoreState(Settings().Value(WindowStateKey).toByteArray());
     FForm->SG_Map->SetCellSize(
         Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
     connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
@@ -121,6 +148,7 @@ TMazeFrame::~TMazeFrame() {
     // once this part of the object is gone: the playback first, then the form.
     delete Playback;
     Playback = nullptr;
+    Algorithm->disconnect(this);
     FForm->btn_Task->removeEventFilter(this);
     FForm->Undo()->disconnect(this);
     FForm->disconnect(this);
@@ -212,6 +240,8 @@ void TMazeFrame::CreateMenus() {
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
     mnuView->addSeparator();
+    mnuView->addAction(actAlgorithm);
+    mnuView->addSeparator();
     mnuView->addAction(actZoomIn);
     mnuView->addAction(actZoomOut);
     mnuView->addAction(actZoomReset);
@@ -255,6 +285,11 @@ bool TMazeFrame::OpenFile(const QString& Path) {
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
     FForm->MarkClean();
+    if (Read.Format == TMazeFormat::Native) {
+        FForeign.remove(Full);
+    } else {
+        FForeign.insert(Full);
+    }
     Recent->Remember(Full);
     if (Maze.Rows != Maze.Cols) {
         Tell(QMessageBox::Information,
@@ -279,6 +314,7 @@ bool TMazeFrame::SaveTo(const QString& Path) {
         return false;
     }
     const QString Full = QFileInfo(Path).absoluteFilePath();
+    FForeign.remove(Full);
     FForm->SetFileName(Full);
     FForm->MarkClean();
     Recent->Remember(Full);
@@ -322,10 +358,7 @@ void TMazeFrame::OpenClick() {
     if (!MaybeSave()) {
         return;
     }
-    const QString Folder = FForm->FileName().isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(FForm->FileName()).absolutePath();
-    const QString Path = FChooser->OpenPath(this, Folder);
+    const QString Path = FChooser->OpenPath(this, MazeFolder());
     if (!Path.isEmpty()) {
         OpenFile(Path);
     }
@@ -338,18 +371,27 @@ void TMazeFrame::OpenWithQuestion(const QString& Path) {
 }
 
 bool TMazeFrame::SaveClick() {
-    if (FForm->FileName().isEmpty()) {
+    // A file of another layout is never overwritten in ours: its name is asked for.
+    if (FForm->FileName().isEmpty() || FForeign.contains(FForm->FileName())) {
         return SaveAsClick();
     }
     return SaveTo(FForm->FileName());
 }
 
+QString TMazeFrame::MazeFolder() const {
+    return FForm->FileName().isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               : QFileInfo(FForm->FileName()).absolutePath();
+}
+
 bool TMazeFrame::SaveAsClick() {
+    // Beside the maze's file under the same name; a file of another layout gets ours added.
+    const QString Name = FForm->FileName();
     const QString Suggested =
-        FForm->FileName().isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath("лабиринт.maze")
-            : FForm->FileName();
+        Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
+        : FForeign.contains(Name)
+            ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
+            : Name;
     const QString Path = FChooser->SavePath(this, Suggested);
     return !Path.isEmpty() && SaveTo(Path);
 }
@@ -361,7 +403,7 @@ TPictureTexts ShownTexts(const TWavePlayback& Playback) {
     TPictureTexts Texts;
     if (Playback.State() != TPlayState::Stopped) {
         Texts.Status = Playback.StatusText();
-        for (const auto& [Colour, Label] : WaveColours::Legend()) {
+        for (const auto& [Colour, Label] : WaveColours::Legend(Playback.Limit())) {
             Texts.Legend.push_back({Colour, Label});
         }
     }
@@ -375,7 +417,7 @@ void TMazeFrame::SavePictureClick() {
         FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
     QString Path;
     int Cell = DefaultPictureCell;
-    if (!FChooser->PicturePath(this, Base + ".png", Path, Cell)) {
+    if (!FChooser->PicturePath(this, QDir(MazeFolder()).filePath(Base + ".png"), Path, Cell)) {
         return;
     }
     QString Error;
@@ -424,6 +466,7 @@ bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
+        Settings().SetValue(WindowStateKey, saveState());
         Event->accept();
     } else {
         Event->ignore();

@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QSlider;
+class QToolButton;
 class TWavePlayback;
 
 class TWaveBar : public QToolBar {
@@ -29,6 +30,9 @@ public:
     static constexpr int SliderSteps = 100;
     static int SpeedOf(int Slider);
     static int SliderOf(int Speed);
+
+    // What the colours mean for a run with this grenade limit (rich text).
+    static QString LegendText(int Limit);
 
     // The player's actions in the order the bar shows them, for «Вид».
     void AddActionsTo(QMenu* Menu) const;
@@ -48,10 +52,17 @@ public:
     QLabel* lblSpeed;
     QLabel* lblStatus;
     QLabel* lblLegend;
+    // «По клеткам» / «По соседкам» (one of the two), «Показывать волну»; on the bar under «Шаг».
+    QAction* actByCell;
+    QAction* actByLook;
+    QAction* actShowWave;
+    QToolButton* btnStep;
 
 private:
     void CreateActions();
     void CreateControls();
+    // How finely the steps go and whether the wave stays at the end, remembered between runs.
+    void CreateStepChoice();
     // Stopped: records a run on the maze as drawn; false when it cannot be played.
     bool EnsureStarted();
     void UpdateControls();
@@ -62,5 +73,6 @@ private:
     QIcon FPauseIcon;
     bool FShowsPause = false;
     bool FPlayable = true;
+    int FLegendShown = -2; // the limit the legend was written for; -1 stopped
     QWidget* FLines;
 };
