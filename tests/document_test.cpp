@@ -142,6 +142,16 @@ TEST_F(DocumentFixture, UndoKeysWorkFromEveryControl) {
         PressUndo(Control);
         EXPECT_EQ(Document(), Before);
     }
+    // One arrow key in the size field wipes the maze; the undo key there brings it back.
+    ClickCell(Grid(), 2, 2);
+    const std::string Drawn = Document();
+    Form->se_size->setFocus();
+    QTest::keyClick(Form->se_size, Qt::Key_Up);
+    EXPECT_EQ(Document(), "....\n....\n....\n....|4|2");
+    PressUndo(Form->se_size);
+    EXPECT_EQ(Document(), Drawn);
+    EXPECT_EQ(Screen(), State());
+    PressUndo(Form->se_size);
     // The field's own steps are the document's too: back through the limit and the size.
     PressUndo(Form->se_size);
     EXPECT_EQ(Document(), "...\n...\n...|3|0");
