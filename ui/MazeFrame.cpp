@@ -2,6 +2,7 @@
 #include "MazeFrame.h"
 
 #include "Application.h"
+#include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "RecentFiles.h"
@@ -91,6 +92,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateActions();
     CreateZoomActions();
     CreateMenus();
+    InstallLessonMenus(*this);
     setAcceptDrops(true);
     // The designed client area keeps its size; the window grows by the bars around it.
     const int Bars = menuBar()->sizeHint().height() + Wave->sizeHint().height() +
