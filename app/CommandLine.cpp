@@ -1,106 +1,238 @@
-// The command-line solver: reads any maze file, runs the same search as the window, prints the
-// same message and the way as text.
+// The command line: one table declares every option, one parser reads them with Russian
+// messages, one dispatch runs the command asked for.
 #include "CommandLine.h"
 
-#include "MazeFile.h"
-#include "ULabirint.h"
+#include "CommandIo.h"
+#include "SolveCommand.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <limits>
-#include <string>
 #include <vector>
 
 namespace {
 
-// A surface of one character a cell: the solver paints the way on it, 'o' free and 'x' blown.
-class TTextWay final : public TPaintGrid, public TPaintCanvas, public TMessageOut {
-public:
-    explicit TTextWay(const TMazeData& Maze) : FMaze(Maze), FWay(At(Maze.Rows) * At(Maze.Cols)) {}
+// Headings of the help, in the order it shows them.
+enum class TGroup { General, Mapping };
 
-    TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
-        return {ACol, ARow, ACol + 1, ARow + 1};
-    }
-    std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
-    TPaintCanvas& Canvas() override { return *this; }
-    void SetBrushColor(TColor Color) override { FBrush = Color; }
-    void FillRect(const TRect& Rect) override {
-        // The square's added walls never lie on the way: no way through them can be cheaper.
-        if (Rect.Top < FMaze.Rows && Rect.Left < FMaze.Cols) {
-            FWay[At(Rect.Top) * At(FMaze.Cols) + At(Rect.Left)] = FBrush == clPathWall ? 'x' : 'o';
-        }
-    }
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    void ShowMessage(const std::string& Text) override { Message = Text; }
-
-    // The file's R x C cells, # . s f, with the way over them.
-    std::string Picture() const {
-        std::string Out;
-        Out.reserve(At(FMaze.Rows) * At(FMaze.Cols + 1));
-        for (std::int32_t R = 0; R < FMaze.Rows; ++R) {
-            for (std::int32_t C = 0; C < FMaze.Cols; ++C) {
-                const TCellPos P{R, C};
-                const char Way = FWay[At(R) * At(FMaze.Cols) + At(C)];
-                Out += P == FMaze.Start                 ? 's'
-                       : P == FMaze.Finish              ? 'f'
-                       : Way != 0                       ? Way
-                       : FMaze.Cells[At(R)][At(C)] == 1 ? '#'
-                                                        : '.';
-            }
-            Out += '\n';
-        }
-        return Out;
-    }
-
-    std::string Message;
-
-private:
-    const TMazeData& FMaze;
-    std::vector<char> FWay;
-    TColor FBrush;
+struct TOptionRow {
+    QStringList Names; // the long name last: messages and the help use it
+    QString ValueName; // empty for a switch
+    QString Description;
+    TGroup Group = TGroup::General;
 };
 
-void Print(std::FILE* To, const std::string& Text) {
-    std::fwrite(Text.data(), 1, Text.size(), To);
+const std::vector<TOptionRow>& OptionRows() {
+    static const std::vector<TOptionRow> Rows{
+        {{"h", "?", "help"}, {}, "Показать эту справку."},
+        {{"v", "version"}, {}, "Показать версию программы."},
+        {{"solve"},
+         "ФАЙЛ",
+         "Решить лабиринт из ФАЙЛА без окна и напечатать путь; «-» — стандартный ввод."},
+        {{"grenades"},
+         "K",
+         "Не больше K гранат. Без него предел берётся из файла, а где его нет, предела нет."},
+        {{"output"},
+         "ФАЙЛ",
+         "Записать лабиринт (с найденным путём) в ФАЙЛ в формате .maze; «-» — стандартный "
+         "вывод вместо картинки."},
+        {{"wall"}, "ЗНАКИ", "Знаки стены.", TGroup::Mapping},
+        {{"free"}, "ЗНАКИ", "Знаки свободной клетки.", TGroup::Mapping},
+        {{"start"}, "ЗНАКИ", "Знаки старта.", TGroup::Mapping},
+        {{"finish"}, "ЗНАКИ", "Знаки финиша.", TGroup::Mapping},
+        {{"invert"}, {}, "В раскладках из цифр 1 — свободно, 0 — стена.", TGroup::Mapping},
+    };
+    return Rows;
 }
 
-int Usage(const std::string& Text) {
-    Print(stderr, "prokhodchik: " + Text + "\n" + "Справка: prokhodchik --help\n");
-    return 2;
+// The commands, each named by its option; exactly one runs.
+struct TCommand {
+    const char* Option;
+    const char* Usage; // how the help and the messages show it
+    int (*Run)(const QCommandLineParser& Parser);
+};
+
+constexpr TCommand Commands[] = {
+    {"solve", "--solve ФАЙЛ", RunSolve},
+};
+
+// Commands still to come ask for the command line already, so they never open a window.
+constexpr const char* ReservedCommands[] = {"generate", "variants", "check"};
+
+const TOptionRow* RowNamed(const QString& Name) {
+    for (const TOptionRow& Row : OptionRows()) {
+        if (Row.Names.contains(Name)) {
+            return &Row;
+        }
+    }
+    return nullptr;
+}
+
+// The option an argument names, read as the parser reads it: one or two dashes, then the
+// name up to any "="; empty for a plain argument or a lone "-".
+QString NameIn(const QString& Argument) {
+    if (Argument.size() < 2 || !Argument.startsWith('-')) {
+        return {};
+    }
+    const qsizetype From = Argument.startsWith("--") ? 2 : 1;
+    const qsizetype Equals = Argument.indexOf('=');
+    return Argument.mid(From, Equals < 0 ? -1 : Equals - From);
+}
+
+// The argument as the user wrote it, up to any "=".
+std::string Written(const QString& Argument) {
+    const qsizetype Equals = Argument.indexOf('=');
+    return Quoted(Argument.left(Equals < 0 ? Argument.size() : Equals).toStdString());
+}
+
+// Walks the arguments in order, as the parser does, and words the first fault it finds.
+std::string FirstFault(const QStringList& Arguments) {
+    for (qsizetype I = 1; I < Arguments.size(); ++I) {
+        const QString& Argument = Arguments[I];
+        if (Argument == "--") {
+            break;
+        }
+        const QString Name = NameIn(Argument);
+        if (Name.isEmpty()) {
+            continue;
+        }
+        const TOptionRow* Row = RowNamed(Name);
+        if (Row == nullptr) {
+            return "неизвестный параметр «" + Written(Argument) + "»";
+        }
+        const bool HasValue = Argument.contains('=');
+        if (Row->ValueName.isEmpty() && HasValue) {
+            return "«" + Written(Argument) + "» не принимает значения";
+        }
+        if (!Row->ValueName.isEmpty() && !HasValue) {
+            if (I + 1 == Arguments.size()) {
+                return "после «" + Written(Argument) +
+                       "» нужно значение: " + Row->ValueName.toStdString();
+            }
+            ++I; // the value, whatever it looks like
+        }
+    }
+    return "неверная командная строка";
+}
+
+qsizetype Width(const QString& Text) {
+    return Text.toUcs4().size();
+}
+
+// Left, padded to the description's column, then Description folded into lines of at most 80
+// characters under that column.
+QString HelpLine(const QString& Left, const QString& Description) {
+    constexpr qsizetype Column = 26;
+    constexpr qsizetype Most = 80;
+    QString Text = Left;
+    qsizetype At = Width(Left);
+    if (At + 2 > Column) {
+        Text += "\n";
+        At = 0;
+    }
+    Text += QString(Column - At, ' ');
+    At = Column;
+    bool First = true;
+    for (const QString& Word : Description.split(' ', Qt::SkipEmptyParts)) {
+        if (!First && At + 1 + Width(Word) > Most) {
+            Text += "\n" + QString(Column, ' ');
+            At = Column;
+            First = true;
+        }
+        if (!First) {
+            Text += ' ';
+            ++At;
+        }
+        Text += Word;
+        At += Width(Word);
+        First = false;
+    }
+    return Text + "\n";
+}
+
+QString HelpText() {
+    QString Text = "Проходчик: волновой алгоритм в лабиринте, путь с наименьшим числом "
+                   "взорванных стен.\n\n"
+                   "Использование:\n" +
+                   HelpLine("  prokhodchik [ФАЙЛ]", "открыть окно (с лабиринтом из ФАЙЛА)");
+    for (const TCommand& Command : Commands) {
+        Text += HelpLine(QString("  prokhodchik ") + Command.Usage, "без окна, с параметрами ниже");
+    }
+    const std::pair<TGroup, const char*> Headings[] = {
+        {TGroup::General, "\nПараметры:\n"},
+        {TGroup::Mapping, "\nКакие знаки что значат, для раскладок, которые не узнаются сами\n"
+                          "(каждый знак строки ЗНАКИ значит одно и то же):\n"},
+    };
+    for (const auto& [Group, Heading] : Headings) {
+        Text += Heading;
+        for (const TOptionRow& Row : OptionRows()) {
+            if (Row.Group != Group) {
+                continue;
+            }
+            QStringList Names;
+            for (const QString& Name : Row.Names) {
+                Names << (Name.size() == 1 ? "-" : "--") + Name;
+            }
+            QString Left = "  " + Names.join(", ");
+            if (!Row.ValueName.isEmpty()) {
+                Left += " " + Row.ValueName;
+            }
+            Text += HelpLine(Left, Row.Description);
+        }
+    }
+    Text += "\nРаскладки файлов узнаются по содержимому:\n"
+            "  свой формат .maze: PROKHODCHIK-MAZE 1, size N, grenades K, строки из # . s f;\n"
+            "  сетки знаков: стены # % X, свободно . или пробел, старт s S A P, финиш f F E B G\n"
+            "    (в сетке с P и одной точкой точка — финиш);\n"
+            "  матрицы цифр 0 и 1 (2 — старт, 3 — финиш) с разделителями или без, со строкой\n"
+            "    размера «строк столбцов» или без;\n"
+            "  массивы в скобках, например [[0,1,1],[1,1,0]].\n"
+            "Старт, которого файл не называет, — левая верхняя клетка, финиш — правая нижняя.\n"
+            "\nКоды выхода:\n"
+            "  0  путь найден (или показаны справка, версия)\n"
+            "  1  «Безысходность»: в пределах гранат пути нет\n"
+            "  2  ошибка в файле, в командной строке или при записи вывода\n";
+    return Text;
 }
 
 } // namespace
 
 void DescribeOptions(QCommandLineParser& Parser) {
-    Parser.setApplicationDescription(
-        "Проходчик: волновой алгоритм в лабиринте, путь с наименьшим числом взорванных стен.");
-    Parser.addHelpOption();
-    Parser.addVersionOption();
-    Parser.addOption({"solve", "Решить лабиринт из ФАЙЛА без окна и напечатать путь.", "ФАЙЛ"});
-    Parser.addOption(
-        {"grenades", "Не больше K гранат (по умолчанию без предела; с --solve).", "K"});
-    Parser.addPositionalArgument("файл", "Лабиринт, который окно откроет.", "[файл]");
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const TOptionRow& Row : OptionRows()) {
+        Parser.addOption(QCommandLineOption(Row.Names, Row.Description, Row.ValueName));
+    }
+    Parser.addPositionalArgument("ФАЙЛ", "Лабиринт, который откроет окно.", "[ФАЙЛ]");
+}
+
+std::string ParseArguments(QCommandLineParser& Parser, const QStringList& Arguments) {
+    if (!Parser.parse(Arguments)) {
+        return FirstFault(Arguments);
+    }
+    for (const TOptionRow& Row : OptionRows()) {
+        if (!Row.ValueName.isEmpty() && Parser.values(Row.Names.back()).size() > 1) {
+            return "«--" + Row.Names.back().toStdString() + "» можно указать только один раз";
+        }
+    }
+    return {};
 }
 
 bool WantsCommandLine(int argc, char** argv) {
     for (int I = 1; I < argc; ++I) {
-        const char* A = argv[I];
-        for (const char* Word : {"--solve", "-solve", "--grenades", "-grenades"}) {
-            const std::size_t Length = std::strlen(Word);
-            if (std::strncmp(A, Word, Length) == 0 && (A[Length] == '\0' || A[Length] == '=')) {
-                return true;
-            }
+        if (std::strcmp(argv[I], "--") == 0) {
+            return false;
         }
-        for (const char* Word :
-             {"-h", "--help", "-help", "--help-all", "-v", "--version", "-version", "-?"}) {
-            if (std::strcmp(A, Word) == 0) {
-                return true;
-            }
+        const QString Name = NameIn(QString::fromLocal8Bit(argv[I]));
+        if (Name.isEmpty()) {
+            continue;
+        }
+        if (RowNamed(Name) != nullptr ||
+            std::find(std::begin(ReservedCommands), std::end(ReservedCommands), Name) !=
+                std::end(ReservedCommands)) {
+            return true;
         }
     }
     return false;
@@ -109,54 +241,70 @@ bool WantsCommandLine(int argc, char** argv) {
 int RunCommandLine() {
     QCommandLineParser Parser;
     DescribeOptions(Parser);
-    if (!Parser.parse(QCoreApplication::arguments())) {
-        return Usage(Parser.errorText().toStdString());
+    if (const std::string Fault = ParseArguments(Parser, QCoreApplication::arguments());
+        !Fault.empty()) {
+        return UsageError(Fault);
     }
-    if (Parser.isSet("help") || Parser.isSet("help-all")) {
-        Print(stdout, Parser.helpText().toStdString());
-        return 0;
-    }
-    if (Parser.isSet("version")) {
-        Print(stdout, "prokhodchik " + QCoreApplication::applicationVersion().toStdString() + "\n");
-        return 0;
-    }
-    if (!Parser.isSet("solve")) {
-        return Usage("--grenades идёт только вместе с --solve ФАЙЛ");
-    }
-    if (!Parser.positionalArguments().isEmpty()) {
-        return Usage("лишний аргумент: " + Parser.positionalArguments().front().toStdString());
-    }
-    std::int32_t Limit = std::numeric_limits<std::int32_t>::max();
-    if (Parser.isSet("grenades")) {
-        bool Ok = false;
-        const int K = Parser.value("grenades").toInt(&Ok);
-        if (!Ok || K < 0) {
-            return Usage("--grenades ждёт целое число от 0, а не «" +
-                         Parser.value("grenades").toStdString() + "»");
+    int Status = 0;
+    if (Parser.isSet("help")) {
+        Out(HelpText().toStdString());
+    } else if (Parser.isSet("version")) {
+        Out("prokhodchik " + QCoreApplication::applicationVersion().toStdString() + "\n");
+    } else {
+        const TCommand* Chosen = nullptr;
+        for (const TCommand& Command : Commands) {
+            if (!Parser.isSet(Command.Option)) {
+                continue;
+            }
+            if (Chosen != nullptr) {
+                return UsageError(std::string(Chosen->Usage) + " и " + Command.Usage +
+                                  " вместе не идут");
+            }
+            Chosen = &Command;
         }
-        Limit = K;
+        if (Chosen == nullptr) {
+            std::string Known;
+            for (const TCommand& Command : Commands) {
+                Known += (Known.empty() ? "" : ", ") + std::string(Command.Usage);
+            }
+            if (Parser.optionNames().isEmpty()) {
+                return UsageError("нужна команда: " + Known);
+            }
+            return UsageError("«--" + Parser.optionNames().front().toStdString() +
+                              "» идёт только вместе с командой: " + Known);
+        }
+        if (!Parser.positionalArguments().isEmpty()) {
+            return UsageError("лишний аргумент: «" +
+                              Quoted(Parser.positionalArguments().front().toStdString()) + "»");
+        }
+        Status = Chosen->Run(Parser);
     }
-    const std::string File = Parser.value("solve").toStdString();
-    const TReadResult Read =
-        ReadMazeFile(std::filesystem::path(QFile::encodeName(Parser.value("solve")).toStdString()));
-    if (!Read.Maze) {
-        Print(stderr, File + ": " + Read.Error.Describe() + "\n");
+    if (const std::string Failure = OutputFailure(); !Failure.empty()) {
+        std::fputs(("prokhodchik: стандартный вывод: " + Failure + "\n").c_str(), stderr);
         return 2;
     }
-    const TMazeData& Maze = *Read.Maze;
-    for (const auto& [Pos, Name] : {std::pair{Maze.Start, "старт"}, {Maze.Finish, "финиш"}}) {
-        if (Pos.Row == -1) {
-            Print(stderr, File + ": в лабиринте нет точки «" + std::string(Name) + "»\n");
-            return 2;
-        }
+    return Status;
+}
+
+TCharMapping MappingOptions(const QCommandLineParser& Parser) {
+    TCharMapping Mapping;
+    Mapping.Wall = Parser.value("wall").toStdString();
+    Mapping.Free = Parser.value("free").toStdString();
+    Mapping.Start = Parser.value("start").toStdString();
+    Mapping.Finish = Parser.value("finish").toStdString();
+    Mapping.Invert = Parser.isSet("invert");
+    return Mapping;
+}
+
+std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser, const QString& Name,
+                                        std::string& Error) {
+    const QString Value = Parser.value(Name);
+    bool Ok = false;
+    const int Count = Value.toInt(&Ok);
+    if (!Ok || Count < 0) {
+        Error = "«--" + Name.toStdString() + "» ждёт целое число от 0, а не «" +
+                Quoted(Value.toStdString()) + "»";
+        return std::nullopt;
     }
-    const TMazeData Square = ToSquare(Maze);
-    TTextWay Way(Maze);
-    FindExit(Way, Square.Cells, Limit, Square.Rows, Maze.Start, Maze.Finish, Way);
-    Print(stdout, Way.Message + "\n");
-    if (Way.Message == MsgHopeless) {
-        return 1;
-    }
-    Print(stdout, Way.Picture());
-    return 0;
+    return Count;
 }

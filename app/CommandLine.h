@@ -1,15 +1,38 @@
-// The program's command line: its options, and the solver that runs with no display.
+// The program's command line: its options, their parsing with messages in Russian, and the
+// commands that run with no display.
 #pragma once
+
+#include "MazeFile.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 class QCommandLineParser;
 
-// The options both the window and the solver understand, so that --help lists them all.
+// Declares every option the program takes on Parser, long options read with one dash too
+// ("-help" is --help, never -h -e -l -p).
 void DescribeOptions(QCommandLineParser& Parser);
 
-// True when the arguments ask for the command-line solver, help or the version: then no GUI
-// object may be created.
-bool WantsCommandLine(int argc, char** argv);
+// Parses Arguments (the program's name first): empty when they are sound, else what is wrong,
+// in Russian (an unknown option, a missing value, a repeated option).
+[[nodiscard]] std::string ParseArguments(QCommandLineParser& Parser, const QStringList& Arguments);
 
-// Runs under a QCoreApplication. Exit status: 0 a way found, 1 "Безысходность", 2 bad input or
-// usage, with the error on standard error.
+// True when the arguments name any of the command-line options (a command, help, the version,
+// or an option that only goes with a command): then no GUI object may be created.
+[[nodiscard]] bool WantsCommandLine(int argc, char** argv);
+
+// Runs under a QCoreApplication. Exit status: 0 done (a way found), 1 "Безысходность", 2 bad
+// input, usage or output that could not be written, with the reason on standard error.
 int RunCommandLine();
+
+// For the commands: the character mapping that --wall, --free, --start, --finish and --invert
+// give.
+[[nodiscard]] TCharMapping MappingOptions(const QCommandLineParser& Parser);
+
+// For the commands: the value of a count option (a whole number from 0), or the usage error
+// that says why it is not one in Error.
+[[nodiscard]] std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser,
+                                                      const QString& Name, std::string& Error);

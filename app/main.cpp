@@ -1,6 +1,7 @@
 // Program entry: the command-line solver with no display, or the application, its window and
 // its message loop.
 #include "Application.h"
+#include "CommandIo.h"
 #include "CommandLine.h"
 #include "MazeFrame.h"
 #include "ProgramIcon.h"
@@ -21,17 +22,27 @@ int main(int argc, char* argv[]) {
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("prokhodchik: no display found (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+        std::fputs("prokhodchik: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
+                   "prokhodchik --solve ФАЙЛ\n",
                    stderr);
-        return 1;
+        return 2;
     }
     PrepareLocale();
     QApplication App(argc, argv);
     SetUpApplication();
     QApplication::setWindowIcon(ProgramIcon());
+    // The toolkit has taken its own options (-platform, -style) out of the arguments by now.
     QCommandLineParser Parser;
     DescribeOptions(Parser);
-    Parser.process(App);
+    if (const std::string Fault = ParseArguments(Parser, QApplication::arguments());
+        !Fault.empty()) {
+        return UsageError(Fault);
+    }
+    if (Parser.positionalArguments().size() > 1) {
+        return UsageError("лишний аргумент: «" +
+                          Quoted(Parser.positionalArguments()[1].toStdString()) +
+                          "»; окно открывает один файл");
+    }
     TMazeFrame Window;
     Form1 = Window.Form();
     Window.show();

@@ -1,26 +1,59 @@
 #!/usr/bin/env bash
 # The command-line solver run as a user runs it: outputs, errors and exit codes, with no display.
+# Usage: cli_test.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+passed=0
+usage=$'\nСправка: prokhodchik --help'
 
-# check NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR -- ARGS...
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
+}
+
+# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [gui] -- ARGS...
+# in= gives standard input from FILE, pipe= through a pipe; out= sends standard output to FILE
+# (STDOUT is then what is expected in it); gui runs with an offscreen display, as the window would.
 check() {
   local name=$1 status=$2 out=$3 err=$4
-  shift 5
-  local got_out got_err got_status
-  got_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" 2>"$work/err")
-  got_status=$?
+  shift 4
+  local in=/dev/null pipe="" to="" display=(-u QT_QPA_PLATFORM)
+  while [[ $1 != -- ]]; do
+    case $1 in
+      in=*) in=${1#in=} ;;
+      pipe=*) pipe=${1#pipe=} ;;
+      out=*) to=${1#out=} ;;
+      gui) display=(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run") ;;
+    esac
+    shift
+  done
+  shift
+  local run=(env -u DISPLAY -u WAYLAND_DISPLAY "${display[@]}" timeout 10 "$program" "$@")
+  local got_out got_status
+  if [[ -n $pipe ]]; then
+    got_out=$(cat "$pipe" | "${run[@]}" 2>"$work/err")
+    got_status=$?
+  elif [[ -n $to ]]; then
+    "${run[@]}" <"$in" >"$to" 2>"$work/err"
+    got_status=$?
+    got_out=$(head -c 4096 "$to" | tr -d '\0')
+  else
+    got_out=$("${run[@]}" <"$in" 2>"$work/err")
+    got_status=$?
+  fi
+  local got_err
   got_err=$(cat "$work/err")
   if [[ $got_status != "$status" || $got_out != "$out" || $got_err != "$err" ]]; then
-    echo "FAIL $name: status $got_status (want $status)"
+    fail "$name: status $got_status (want $status)"
     echo "--- stdout:"; echo "$got_out"; echo "--- want:"; echo "$out"
     echo "--- stderr:"; echo "$got_err"; echo "--- want:"; echo "$err"
-    failures=$((failures + 1))
   else
     echo "ok   $name"
+    passed=$((passed + 1))
   fi
 }
 
@@ -28,30 +61,159 @@ printf 's.#\n##.\n#.f\n' > "$work/grid.txt"
 printf '2 1 1\r\n1 1 0\r\n1 1 3\r\n' > "$work/digits.txt"
 printf '[[0,1,1,1],[1,1,0,0]]' > "$work/wide.json"
 printf 'PROKHODCHIK-MAZE 1\nsize 2\ngrenades 3\n.#\n.f\n' > "$work/nostart.maze"
+printf 'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 0\ns.#\n##.\n#.f\n' > "$work/limit0.maze"
+printf 'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 2\ns.#\n##.\n#.f\n' > "$work/limit2.maze"
 printf 's.#\n.x.\n..f\n' > "$work/bad.txt"
+mkdir "$work/folder"
+mkdir -m 700 "$work/run"
+ln -s "$work/loop" "$work/loop"
+solved=$'Гранат потрачено: 1\nso#\n#x.\n#of'
 
-check "a way with one grenade, no limit given" 0 $'Гранат потрачено: 1\nso#\n#x.\n#of' "" -- \
-  --solve "$work/grid.txt"
+# What is solved and how: the limit a file names, the one given, and none.
+check "a grid names no limit: the fewest grenades" 0 "$solved" "" -- --solve "$work/grid.txt"
 check "a limit below the need" 1 "Безысходность" "" -- --solve "$work/grid.txt" --grenades 0
+check "a native file's own limit holds" 1 "Безысходность" "" -- --solve "$work/limit0.maze"
+check "--grenades overrides the file's limit upwards" 0 "$solved" "" -- \
+  --solve "$work/limit0.maze" --grenades 1
+check "--grenades overrides the file's limit downwards" 1 "Безысходность" "" -- \
+  --solve "$work/limit2.maze" --grenades 0
+check "a native file's limit above the need" 0 "$solved" "" -- --solve "$work/limit2.maze"
 check "digits with their start and finish" 0 $'Гранат потрачено: 2\ns##\nxxo\n##f' "" -- \
   --solve "$work/digits.txt" --grenades=5
 check "a rectangle prints only its own cells" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
   --solve "$work/wide.json"
-check "a bad file names line and column" 2 "" \
-  "$work/bad.txt: строка 2, столбец 2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
-  -- --solve "$work/bad.txt"
-check "a maze with no start" 2 "" "$work/nostart.maze: в лабиринте нет точки «старт»" -- \
-  --solve "$work/nostart.maze"
-check "a missing file" 2 "" "$work/none.txt: нет такого файла" -- --solve "$work/none.txt"
-check "a bad limit" 2 "" $'prokhodchik: --grenades ждёт целое число от 0, а не «много»\nСправка: prokhodchik --help' -- \
-  --solve "$work/grid.txt" --grenades много
-check "an unknown option" 2 "" $'prokhodchik: Unknown option \'bogus\'.\nСправка: prokhodchik --help' -- \
-  --solve "$work/grid.txt" --bogus
-check "the version" 0 "prokhodchik 1.0.0" "" -- --version
+check "one dash reads as two" 0 "$solved" "" -- -solve "$work/grid.txt" -grenades 1
 
-help=$(env -u DISPLAY "$program" --help)
-[[ $? -eq 0 && $help == *"--solve <ФАЙЛ>"* && $help == *"--grenades <K>"* ]] || {
-  echo "FAIL help: $help"; failures=$((failures + 1)); }
+# Which characters mean what, for files the reader cannot tell by itself.
+printf 's.@\n@@.\n@.f\n' > "$work/at.txt"
+printf 'S__\nWW_\nW_E\n' > "$work/letters.txt"
+printf '1 0 0\n0 0 1\n0 1 1\n' > "$work/inverted.txt"
+check "an unknown character is refused where it stands" 2 "" \
+  "prokhodchik: $work/at.txt:1:3: найдено: '@'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
+  -- --solve "$work/at.txt"
+check "--wall names it" 0 "$solved" "" -- --solve "$work/at.txt" --wall @
+check "every mapping option" 0 $'Гранат потрачено: 0\nsoo\n##o\n#.f' "" -- \
+  --solve "$work/letters.txt" --wall W --free _ --start S --finish E
+check "--invert: 1 free, 0 wall" 0 $'Гранат потрачено: 2\ns##\nx#.\nxof' "" -- \
+  --solve "$work/inverted.txt" --invert
+check "without --invert the same digits are another maze" 2 "" \
+  "prokhodchik: $work/inverted.txt:1:1: найдено: стена в левой верхней клетке, куда ставится старт, если файл его не называет; ожидалось: свободная клетка или отмеченный старт" \
+  -- --solve "$work/inverted.txt"
+
+# Where the maze comes from: standard input, a pipe, a FIFO, /dev/stdin.
+check "- reads standard input" 0 "$solved" "" in="$work/grid.txt" -- --solve -
+check "- reads a pipe" 0 "$solved" "" pipe="$work/grid.txt" -- --solve -
+check "/dev/stdin from a file" 0 "$solved" "" in="$work/grid.txt" -- --solve /dev/stdin
+check "/dev/stdin from a pipe" 0 "$solved" "" pipe="$work/grid.txt" -- --solve /dev/stdin
+mkfifo "$work/fifo"
+(timeout 10 cp "$work/grid.txt" "$work/fifo" &)
+check "a FIFO" 0 "$solved" "" -- --solve "$work/fifo"
+check "empty standard input" 2 "" "prokhodchik: -: найдено: пустой файл; ожидалось: лабиринт" -- \
+  --solve -
+
+# Files that cannot be read, and mazes that cannot be solved, with the place of the fault.
+check "a bad file names FILE:LINE:COLUMN" 2 "" \
+  "prokhodchik: $work/bad.txt:2:2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
+  -- --solve "$work/bad.txt"
+check "a bad standard input names its line" 2 "" \
+  "prokhodchik: -:2:2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
+  in="$work/bad.txt" -- --solve -
+check "a maze with no start" 2 "" "prokhodchik: $work/nostart.maze: в лабиринте нет точки «старт»" \
+  -- --solve "$work/nostart.maze"
+check "a missing file" 2 "" "prokhodchik: $work/none.txt: нет такого файла" -- \
+  --solve "$work/none.txt"
+check "a directory" 2 "" "prokhodchik: $work/folder: это папка" -- --solve "$work/folder"
+check "a device" 2 "" "prokhodchik: /dev/zero: это устройство, а не файл" -- --solve /dev/zero
+check "a path through a file" 2 "" "prokhodchik: $work/grid.txt/x: часть пути — не папка" -- \
+  --solve "$work/grid.txt/x"
+check "a symbolic-link loop" 2 "" "prokhodchik: $work/loop: петля ссылок" -- --solve "$work/loop"
+if [[ $EUID -ne 0 ]]; then
+  printf 's.f\n' > "$work/locked.txt"
+  chmod 000 "$work/locked.txt"
+  check "an unreadable file" 2 "" "prokhodchik: $work/locked.txt: нет доступа" -- \
+    --solve "$work/locked.txt"
+fi
+
+# Output that cannot be written is a failure, never a success.
+check "standard output on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
+  out=/dev/full -- --solve "$work/grid.txt"
+check "hopeless on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
+  out=/dev/full -- --solve "$work/grid.txt" --grenades 0
+check "help on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
+  out=/dev/full -- --help
+
+# --output: the solved maze as a native file, written whole or not at all.
+# The way from the start to the finish, 1-based row and column; the limit the fewest that do.
+solved_file=$'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n##.\n#.f\nway 5\n1 1\n1 2\n2 2\n3 2\n3 3'
+check "--output writes the solved maze" 0 "$solved" "" -- \
+  --solve "$work/grid.txt" --output "$work/grid.maze"
+[[ $(cat "$work/grid.maze") == "$solved_file" ]] || fail "--output file: $(cat "$work/grid.maze")"
+check "the written file solves the same" 0 "$solved" "" -- --solve "$work/grid.maze"
+check "--output keeps a limit given" 1 "Безысходность" "" -- \
+  --solve "$work/digits.txt" --grenades 1 --output "$work/digits.maze"
+[[ $(cat "$work/digits.maze") == $'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns##\n##.\n##f' ]] ||
+  fail "a hopeless maze is written with its limit and no way: $(cat "$work/digits.maze")"
+check "the written limit holds" 1 "Безысходность" "" -- --solve "$work/digits.maze"
+check "--output - writes the file to standard output" 0 "$(cat "$work/grid.maze")" "" -- \
+  --solve "$work/grid.txt" --output -
+check "a rectangle is written as its square" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
+  --solve "$work/wide.json" --output "$work/wide.maze"
+[[ $(cat "$work/wide.maze") == $'PROKHODCHIK-MAZE 1\nsize 4\ngrenades 2\ns###\n##.f\n####\n####\nway 5\n1 1\n2 1\n2 2\n2 3\n2 4' ]] ||
+  fail "the square written: $(cat "$work/wide.maze")"
+check "--output into a missing folder" 2 "$solved" \
+  "prokhodchik: $work/nowhere/grid.maze: нет такого файла или папки" -- \
+  --solve "$work/grid.txt" --output "$work/nowhere/grid.maze"
+check "--output onto a folder" 2 "$solved" "prokhodchik: $work/folder: это папка" -- \
+  --solve "$work/grid.txt" --output "$work/folder"
+leftovers=$(find "$work" -name '.prokhodchik-*')
+[[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
+
+# Usage: every message in Russian, exit 2 (1 is «Безысходность»).
+check "an unknown option" 2 "" "prokhodchik: неизвестный параметр «--bogus»$usage" -- \
+  --solve "$work/grid.txt" --bogus
+check "an unknown one-dash option" 2 "" "prokhodchik: неизвестный параметр «-x»$usage" -- \
+  -x --solve "$work/grid.txt"
+check "an unknown option with a value" 2 "" "prokhodchik: неизвестный параметр «--size»$usage" -- \
+  --solve "$work/grid.txt" --size=5
+check "a missing value" 2 "" "prokhodchik: после «--solve» нужно значение: ФАЙЛ$usage" -- --solve
+check "a missing limit" 2 "" "prokhodchik: после «--grenades» нужно значение: K$usage" -- \
+  --solve "$work/grid.txt" --grenades
+check "a value to a switch" 2 "" "prokhodchik: «--invert» не принимает значения$usage" -- \
+  --solve "$work/grid.txt" --invert=yes
+check "a stray argument" 2 "" "prokhodchik: лишний аргумент: «extra»$usage" -- \
+  --solve "$work/grid.txt" extra
+check "a repeated --solve" 2 "" "prokhodchik: «--solve» можно указать только один раз$usage" -- \
+  --solve "$work/grid.txt" --solve "$work/digits.txt"
+check "a bad limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0, а не «много»$usage" -- \
+  --solve "$work/grid.txt" --grenades много
+check "a negative limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0, а не «-1»$usage" -- \
+  --solve "$work/grid.txt" --grenades=-1
+check "a huge limit is quoted as written, cut" 2 "" \
+  "prokhodchik: «--grenades» ждёт целое число от 0, а не «1234567890123456789012345678901234567890…»$usage" \
+  -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
+check "an option with no command" 2 "" \
+  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ$usage" -- --grenades 2
+check "a lesson command still to come never opens a window" 2 "" \
+  "prokhodchik: неизвестный параметр «--generate»$usage" -- --generate
+check "the window takes one file" 2 "" \
+  "prokhodchik: лишний аргумент: «b.maze»; окно открывает один файл$usage" gui -- a.maze b.maze
+check "the window refuses an unknown option" 2 "" \
+  "prokhodchik: неизвестный параметр «-bogus»$usage" gui -- -bogus
+check "the version" 0 "prokhodchik $version" "" -- --version
+check "-version is the version" 0 "prokhodchik $version" "" -- -version
+
+help=$(env -u DISPLAY timeout 10 "$program" -help 2>&1)
+help_status=$?
+for want in "prokhodchik [ФАЙЛ]" "--solve ФАЙЛ" "--grenades K" "--output ФАЙЛ" "--wall ЗНАКИ" \
+  "--free ЗНАКИ" "--start ЗНАКИ" "--finish ЗНАКИ" "--invert" "Раскладки" "[[0,1,1],[1,1,0]]" \
+  "Коды выхода" "«Безысходность»"; do
+  [[ $help == *"$want"* ]] || fail "-help lacks «$want»"
+done
+for unwanted in "Usage" "Options" "Displays" "$program"; do
+  [[ $help != *"$unwanted"* ]] || fail "-help shows «$unwanted»"
+done
+[[ $help_status -eq 0 ]] || fail "-help exits $help_status"
+[[ $(env -u DISPLAY timeout 10 "$program" -h) == "$help" ]] || fail "-h is not the help"
 
 # A large maze: 2000 x 2000 with no walls but a row, in well under a minute and a small memory.
 python3 - "$work/big.txt" <<'PY'
@@ -63,8 +225,8 @@ rows[n - 1] = rows[n - 1][:-1] + "f"
 rows[1000] = "#" * n
 open(sys.argv[1], "w").write("\n".join(rows) + "\n")
 PY
-big=$(env -u DISPLAY "$program" --solve "$work/big.txt" | head -n 1)
-[[ $big == "Гранат потрачено: 1" ]] || { echo "FAIL big maze: $big"; failures=$((failures + 1)); }
+big=$(env -u DISPLAY timeout 60 "$program" --solve "$work/big.txt" | head -n 1)
+[[ $big == "Гранат потрачено: 1" ]] || fail "big maze: $big"
 
-echo "$((12 - failures)) passed, $failures failed"
+echo "$passed checks passed, $failures failed"
 [[ $failures -eq 0 ]]

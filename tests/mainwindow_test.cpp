@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -34,16 +36,20 @@ struct TFakeChooser final : TFileChooser {
     QString Picture;
     int Cell = DefaultPictureCell;
     int Asked = 0;
-    QString OpenPath(QWidget*, const QString&) override {
+    QString Offered; // the folder or the name the last dialog started with
+    QString OpenPath(QWidget*, const QString& Folder) override {
         ++Asked;
+        Offered = Folder;
         return Open;
     }
-    QString SavePath(QWidget*, const QString&) override {
+    QString SavePath(QWidget*, const QString& Suggested) override {
         ++Asked;
+        Offered = Suggested;
         return Save;
     }
-    bool PicturePath(QWidget*, const QString&, QString& Path, int& CellSize) override {
+    bool PicturePath(QWidget*, const QString& Suggested, QString& Path, int& CellSize) override {
         ++Asked;
+        Offered = Suggested;
         Path = Picture;
         CellSize = Cell;
         return !Picture.isEmpty();
@@ -88,7 +94,8 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     const int Above = Main->menuBar()->height() + Main->Wave->height();
     const int Below = Main->statusBar()->height();
     EXPECT_GT(Main->menuBar()->height(), 10);
-    EXPECT_EQ(Form->geometry(), QRect(0, Above, 552 - 16, 491 - 38));
+    EXPECT_EQ(QRect(Form->mapTo(Main, QPoint(0, 0)), Form->size()),
+              QRect(0, Above, 552 - 16, 491 - 38));
     EXPECT_EQ(Main->height(), Above + 491 - 38 + Below);
     EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322, 433));
     EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
@@ -124,6 +131,29 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     }
     EXPECT_EQ(Main->actExit->shortcuts().front(),
               QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence("Ctrl+Q")));
+}
+
+// On the screen it runs on (ctest runs it on a 1366 x 768 one and on a 1280 x 800 one at twice
+// the scale), the window opens and shrinks within the screen; the form keeps its designed
+// layout and scrolls into view instead.
+TEST_F(MainFixture, TheWindowFitsTheScreen) {
+    const QSize Screen = Main->screen()->availableSize();
+    const QSize Decoration(16, 48);
+    std::printf("screen %dx%d, window %dx%d, minimum %dx%d\n", Screen.width(), Screen.height(),
+                Main->width(), Main->height(), Main->minimumSizeHint().width(),
+                Main->minimumSizeHint().height());
+    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration);
+    Main->resize(1, 1);
+    Idle();
+    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration)
+        << Main->width() << "x" << Main->height();
+    EXPECT_EQ(Form->SG_Map->geometry().topLeft(), QPoint(200, 8));
+    EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+    auto* Area = Main->findChild<QScrollArea*>("FormArea");
+    ASSERT_NE(Area, nullptr);
+    Area->ensureWidgetVisible(Form->btn_exit, 0, 0);
+    const QRect Exit(Form->btn_exit->mapTo(Area->viewport(), QPoint(0, 0)), Form->btn_exit->size());
+    EXPECT_TRUE(Area->viewport()->rect().contains(Exit)) << "«Выход» cannot be scrolled to";
 }
 
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {
@@ -254,6 +284,7 @@ struct TQuestionCase {
     int Answer; // QMessageBox::StandardButton; 0: no question expected
     bool SaveFails;
     bool Proceeds;
+    bool Untitled; // never saved: «Сохранить» asks for a name
 };
 
 class UnsavedQuestion : public MainFixture, public testing::WithParamInterface<TQuestionCase> {};
@@ -265,7 +296,12 @@ TEST_P(UnsavedQuestion, AsksAndDoesWhatTheAnswerSays) {
     // «Сохранить» writes to the maze's file, or fails on one in a folder that is not a folder.
     if (Case.SaveFails) {
         Write("plain", "x");
-        Form->SetFileName(Dir.filePath("plain/m.maze"));
+    }
+    const QString Target = Dir.filePath(Case.SaveFails ? "plain/m.maze" : "m.maze");
+    if (Case.Untitled) {
+        Chooser->Save = Target;
+    } else if (Case.SaveFails) {
+        Form->SetFileName(Target);
     } else {
         ASSERT_TRUE(Main->SaveTo(Dir.filePath("m.maze")));
     }
@@ -324,18 +360,25 @@ TEST_P(UnsavedQuestion, AsksAndDoesWhatTheAnswerSays) {
 }
 
 const TQuestionCase QuestionCases[] = {
-    {"CloseSave", TTrigger::Close, QMessageBox::Save, false, true},
-    {"CloseDiscard", TTrigger::Close, QMessageBox::Discard, false, true},
-    {"CloseCancel", TTrigger::Close, QMessageBox::Cancel, false, false},
-    {"CloseSaveFails", TTrigger::Close, QMessageBox::Save, true, false},
-    {"NewSave", TTrigger::New, QMessageBox::Save, false, true},
-    {"NewDiscard", TTrigger::New, QMessageBox::Discard, false, true},
-    {"NewCancel", TTrigger::New, QMessageBox::Cancel, false, false},
-    {"OpenDiscard", TTrigger::Open, QMessageBox::Discard, false, true},
-    {"OpenCancel", TTrigger::Open, QMessageBox::Cancel, false, false},
-    {"OpenSaveFails", TTrigger::Open, QMessageBox::Save, true, false},
-    {"DropSave", TTrigger::Drop, QMessageBox::Save, false, true},
-    {"DropCancel", TTrigger::Drop, QMessageBox::Cancel, false, false},
+    {"CloseSave", TTrigger::Close, QMessageBox::Save, false, true, false},
+    {"CloseDiscard", TTrigger::Close, QMessageBox::Discard, false, true, false},
+    {"CloseCancel", TTrigger::Close, QMessageBox::Cancel, false, false, false},
+    {"CloseSaveFails", TTrigger::Close, QMessageBox::Save, true, false, false},
+    {"NewSave", TTrigger::New, QMessageBox::Save, false, true, false},
+    {"NewDiscard", TTrigger::New, QMessageBox::Discard, false, true, false},
+    {"NewCancel", TTrigger::New, QMessageBox::Cancel, false, false, false},
+    {"OpenDiscard", TTrigger::Open, QMessageBox::Discard, false, true, false},
+    {"OpenCancel", TTrigger::Open, QMessageBox::Cancel, false, false, false},
+    {"OpenSaveFails", TTrigger::Open, QMessageBox::Save, true, false, false},
+    {"DropSave", TTrigger::Drop, QMessageBox::Save, false, true, false},
+    {"DropCancel", TTrigger::Drop, QMessageBox::Cancel, false, false, false},
+    {"CloseUntitledSave", TTrigger::Close, QMessageBox::Save, false, true, true},
+    {"CloseUntitledDiscard", TTrigger::Close, QMessageBox::Discard, false, true, true},
+    {"CloseUntitledCancel", TTrigger::Close, QMessageBox::Cancel, false, false, true},
+    {"CloseUntitledSaveFails", TTrigger::Close, QMessageBox::Save, true, false, true},
+    {"NewUntitledDiscard", TTrigger::New, QMessageBox::Discard, false, true, true},
+    {"OpenUntitledSave", TTrigger::Open, QMessageBox::Save, false, true, true},
+    {"DropUntitledCancel", TTrigger::Drop, QMessageBox::Cancel, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedQuestion, testing::ValuesIn(QuestionCases),
@@ -351,6 +394,73 @@ TEST_F(MainFixture, NoQuestionWhileNothingChanged) {
     EXPECT_TRUE(AnswerBoxes([&] { Main->actOpen->trigger(); }, {}).empty());
     EXPECT_TRUE(AnswerBoxes([&] { Main->close(); }, {}).empty());
     EXPECT_FALSE(Main->isVisible());
+}
+
+// «Сохранить» on a file of another layout asks for a name, offering the same name in our layout
+// beside it, and leaves the teacher's file as it was; once saved in ours, it saves in place.
+TEST_F(MainFixture, SaveNeverRewritesAnotherLayoutsFileInOurs) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool Asks;
+        const char* Offered;
+    } Rows[] = {
+        {"b.txt", "#A\nB#\n", true, "b.maze"},
+        {"c.csv", "0,1\n1,0\n", true, "c.maze"},
+        {"d.json", "[[0,1],[1,0]]", true, "d.maze"},
+        {"e.maze", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns#\n#f\n", false, ""},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const QString Path = Write(Row.Name, Row.Bytes);
+        ASSERT_TRUE(Open(Path).empty());
+        ChooseItem(Form->rg_components, cmWall);
+        ClickCell(Grid(), 1, 0); // wall to wall: a step, nothing else changes
+        ChooseItem(Form->rg_components, cmEmpty);
+        ClickCell(Grid(), 1, 0);
+        ASSERT_FALSE(Undo().isClean());
+        Chooser->Asked = 0;
+        Chooser->Offered.clear();
+        Chooser->Save.clear(); // cancelled
+        Main->actSave->trigger();
+        EXPECT_EQ(Chooser->Asked, Row.Asks ? 1 : 0);
+        EXPECT_EQ(Chooser->Offered, Row.Asks ? Dir.filePath(Row.Offered) : QString());
+        if (!Row.Asks) {
+            EXPECT_TRUE(Undo().isClean());
+            continue;
+        }
+        EXPECT_EQ(Read(Path), Row.Bytes);
+        EXPECT_FALSE(Undo().isClean());
+        Chooser->Save = Dir.filePath(Row.Offered);
+        Main->actSave->trigger();
+        EXPECT_EQ(Read(Path), Row.Bytes);
+        EXPECT_EQ(Form->FileName(), Dir.filePath(Row.Offered));
+        EXPECT_TRUE(Undo().isClean());
+        ClickCell(Grid(), 1, 0);
+        Main->actSave->trigger(); // ours now: in place, no question
+        EXPECT_EQ(Chooser->Asked, 2);
+        EXPECT_TRUE(Undo().isClean());
+    }
+}
+
+// Every dialog starts in the current maze's folder; the open dialog shows every file the
+// reader takes first.
+TEST_F(MainFixture, DialogsStartBesideTheMazeAndOpenShowsEveryLayoutFirst) {
+    const QStringList Filters = OpenFilters().split(";;");
+    ASSERT_EQ(Filters.size(), 3);
+    for (const char* Pattern : {"*.maze", "*.txt", "*.csv", "*.json", "*.lay"}) {
+        EXPECT_TRUE(Filters[0].contains(Pattern)) << Pattern;
+    }
+    EXPECT_TRUE(Filters[1].endsWith("(*.maze)"));
+    EXPECT_TRUE(Filters[2].endsWith("(*)"));
+    ASSERT_TRUE(
+        Open(Write("here.maze", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\n")).empty());
+    Main->actOpen->trigger();
+    EXPECT_EQ(Chooser->Offered, Dir.path());
+    Main->actSaveAs->trigger();
+    EXPECT_EQ(Chooser->Offered, Dir.filePath("here.maze"));
+    Main->actSavePicture->trigger();
+    EXPECT_EQ(Chooser->Offered, Dir.filePath("here.png"));
 }
 
 TEST_F(MainFixture, UntitledSaveAsksForAName) {
@@ -389,7 +499,7 @@ TEST_F(MainFixture, EveryUserActionIsOneStepBackAndForth) {
     Step([&] { QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier); });
     Step([&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); });
     Step([&] { ChooseItem(Form->rg_inputtype, itAtRandom); });
-    Type(Form->se_countGrenade, "3");
+    Step([&] { Type(Form->se_countGrenade, "3"); }); // the limit is part of the maze
     const int BeforeSolve = Undo().count();
     PressTask(); // solving is no step
     EXPECT_EQ(Undo().count(), BeforeSolve);
@@ -481,7 +591,7 @@ TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
     EXPECT_GT(P.height(), Maze.height() + 20); // the status line and the legend under the maze
     // The start is reached in layer 0: its tint, not the plain white.
     EXPECT_TRUE(SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0)));
-    for (const auto& [Colour, Label] : WaveColours::Legend()) {
+    for (const auto& [Colour, Label] : WaveColours::Legend(Main->Playback->Limit())) {
         bool Found = false;
         for (int Y = Maze.height(); Y < P.height() && !Found; ++Y) {
             for (int X = 0; X < P.width() && !Found; ++X) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Without any display the program must say so in one line and exit non-zero.
+# Without any display the program must say so in one line, in Russian, and exit 2.
 set -uo pipefail
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" 2>&1)
 rc=$?
 echo "exit $rc: $out"
-[[ $rc -ne 0 && $(printf '%s\n' "$out" | wc -l) -eq 1 && $out == *display* ]]
+[[ $rc -eq 2 && $(printf '%s\n' "$out" | wc -l) -eq 1 && $out == *"нет дисплея"* ]]

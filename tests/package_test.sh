@@ -40,7 +40,7 @@ grep -q "^50:$type:\*\.maze$" "$work/mime/globs2" || { echo "*.maze does not map
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 qt6-translations-l10n; do
   [[ $depends == *"$lib"* ]] || { echo "Depends lacks $lib" >&2; exit 1; }
 done
 # Only the program and its desktop files: nothing of the tests or the build.

@@ -1,4 +1,5 @@
-// Seeded random user actions on the real window; after each one the maze state must hold together.
+// Seeded random user actions on the real window; after each one the maze state must hold together
+// and every state the history gives back must be the one it recorded.
 #include "FormDriver.h"
 
 #include <QApplication>
@@ -46,11 +47,13 @@ struct UserFuzz : testing::Test, TFormDriver {
             // Now and then back or forth through the history instead.
             const bool Back = Below(3) != 0;
             Say(Back ? "undo" : "redo");
+            Moving = true;
             if (Back) {
                 Form->Undo()->undo();
             } else {
                 Form->Undo()->redo();
             }
+            Moving = false;
             return;
         }
         if (Roll < 22) {
@@ -131,6 +134,38 @@ struct UserFuzz : testing::Test, TFormDriver {
         }
     }
 
+    // The document as the user sees it: the maze, the size field and the grenade field.
+    std::string Document() const {
+        return State() + "|" + Form->se_size->Text().toStdString() + "|" +
+               Form->se_countGrenade->Text().toStdString();
+    }
+
+    // Each state of the history by its index, written down as the actions make it; after any
+    // action the document must be the one written at the index the history stands at (an action
+    // that changed it without a step would differ), and the history is clean exactly where the
+    // document is the untitled start.
+    void WriteDownSteps() {
+        Writer = QObject::connect(Form->Undo(), &QUndoStack::indexChanged, [this](int Index) {
+            if (!Moving) {
+                ByIndex.resize(static_cast<std::size_t>(Index) + 1);
+                ByIndex.back() = Document();
+            }
+        });
+    }
+    std::string HistoryFaults() {
+        const auto At = static_cast<std::size_t>(Form->Undo()->index());
+        std::string Out;
+        if (At >= ByIndex.size() || ByIndex[At] != Document()) {
+            Out += "the state at step " + std::to_string(At) + " is not the one recorded:\n" +
+                   (At < ByIndex.size() ? ByIndex[At] : std::string("(none)")) + "\n";
+        }
+        if (Form->Undo()->isClean() != (Document() == Start)) {
+            Out += Form->Undo()->isClean() ? "clean, but not the start; "
+                                           : "the start, but not clean; ";
+        }
+        return Out;
+    }
+
     std::string Faults() {
         const int N = Grid().ColCount();
         std::ostringstream Out;
@@ -203,6 +238,12 @@ struct UserFuzz : testing::Test, TFormDriver {
     }
 
     long Searches = 0;
+    std::vector<std::string> ByIndex;
+    std::string Start;
+    bool Moving = false; // an undo or redo is under way
+    QMetaObject::Connection Writer;
+    // The window outlives the record: the history empties itself when the window goes.
+    ~UserFuzz() override { QObject::disconnect(Writer); }
 };
 
 std::uint32_t FirstSeed() {
@@ -217,6 +258,9 @@ long ActionsPerSeed() {
 
 TEST_F(UserFuzz, MazeStateHoldsTogetherAfterEveryAction) {
     long Actions = 0;
+    Start = Document();
+    ByIndex = {Start};
+    WriteDownSteps();
     for (std::uint32_t Seed = FirstSeed(); Seed < FirstSeed() + 3; ++Seed) {
         Random.seed(Seed);
         Recent.clear();
@@ -224,7 +268,7 @@ TEST_F(UserFuzz, MazeStateHoldsTogetherAfterEveryAction) {
         for (long I = 0; I < ActionsPerSeed(); ++I) {
             Act();
             ++Actions;
-            const std::string Fault = Faults();
+            const std::string Fault = Faults() + HistoryFaults();
             ASSERT_EQ(Fault, "") << "seed " << Seed << ", action " << I << "; last actions:\n"
                                  << History() << State();
         }

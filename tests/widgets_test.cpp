@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -591,4 +592,25 @@ TEST(Settings, ChangesWaitForAPauseBeforeReachingTheFile) {
     EXPECT_FALSE(Store.Value("cellSize").isValid());
     QTest::qWait(TSettings::IdleMs + 200);
     EXPECT_FALSE(InFile().isValid());
+}
+
+// Qt's own buttons and dialogs speak the user's language where Qt has it, else Russian.
+TEST(QtTranslations, TheUsersLanguageOrElseRussian) {
+    const struct {
+        QLocale Locale;
+        const char* Language;
+        const char* Cancel;
+    } Rows[] = {
+        {QLocale::c(), "ru", "Отмена"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "ru", "Отмена"},
+        {QLocale(QLocale::German, QLocale::Germany), "de", "Abbrechen"},
+        {QLocale(QLocale::Esperanto), "ru", "Отмена"}, // no catalogue of Qt's own
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Locale.name().toStdString());
+        EXPECT_EQ(InstallQtTranslations(Row.Locale).left(2), Row.Language);
+        QMessageBox Box(QMessageBox::Question, "?", "?", QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(Box.button(QMessageBox::Cancel)->text(), Row.Cancel);
+    }
+    InstallQtTranslations(QLocale::system());
 }

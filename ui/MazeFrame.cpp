@@ -1,6 +1,7 @@
 // The frame around the form: menus, files, the undo history's actions, zoom, pictures, print.
 #include "MazeFrame.h"
 
+#include "AlgorithmPanel.h"
 #include "Application.h"
 #include "LessonMenus.h"
 #include "MazeFile.h"
@@ -12,6 +13,7 @@
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -28,6 +31,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -36,21 +41,26 @@
 namespace {
 
 const char* const CellSizeKey = "cellSize";
+// What a window manager adds around the window, about: a title bar and thin borders.
+const QSize WindowDecoration(16, 48);
+const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
-const char* const MazeFilter = "Лабиринты (*.maze);;Текстовые файлы (*.txt *.csv *.json);;"
-                               "Все файлы (*)";
+
+QString NativeName(const QString& Base) {
+    return Base + QString::fromLatin1(NativeExtension.data(),
+                                      static_cast<qsizetype>(NativeExtension.size()));
+}
 
 class TDialogChooser final : public TFileChooser {
 public:
     QString OpenPath(QWidget* Parent, const QString& Folder) override {
-        return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, MazeFilter);
+        return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, OpenFilters());
     }
     QString SavePath(QWidget* Parent, const QString& Suggested) override {
         QString Path = QFileDialog::getSaveFileName(Parent, "Сохранить лабиринт", Suggested,
                                                     "Лабиринты (*.maze)");
         if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) {
-            Path += QString::fromLatin1(NativeExtension.data(),
-                                        static_cast<qsizetype>(NativeExtension.size()));
+            Path = NativeName(Path);
         }
         return Path;
     }
@@ -79,26 +89,60 @@ QString Quoted(const QString& Path) {
 
 } // namespace
 
+QString OpenFilters() {
+    // Every file the reader may take first, so nothing readable hides behind a filter.
+    return "Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;"
+           "Лабиринты Проходчика (*.maze);;Все файлы (*)";
+}
+
 TMazeFrame::TMazeFrame(QWidget* Parent)
     : QMainWindow(Parent), FChooser(std::make_unique<TDialogChooser>()) {
-    FForm = new TForm1(this);
+    FForm = new TForm1;
     const QSize Designed = FForm->size();
-    setCentralWidget(FForm);
+    // The form keeps its designed layout inside an area that scrolls when the window is made
+    // smaller than the form's own minimum, as a small or magnified screen needs.
+    auto* Area = new QScrollArea(this);
+    Area->setObjectName("FormArea");
+    Area->setFrameShape(QFrame::NoFrame);
+    Area->setWidgetResizable(true);
+    Area->setWidget(FForm);
+    setCentralWidget(Area);
     Playback = new TWavePlayback(*FForm->SG_Map, this);
     Wave = new TWaveBar(
         *Playback, [this] { return FForm->CurrentMaze(); }, this);
     addToolBar(Wave);
+    statusBar()->setSizeGripEnabled(false); // its room goes to the legend
     statusBar()->addWidget(Wave->StatusLines(), 1);
+    Algorithm = new TAlgorithmPanel(*Playback, this);
+    addDockWidget(Qt::RightDockWidgetArea, Algorithm);
+    Algorithm->hide();
+    actAlgorithm = Algorithm->toggleViewAction();
+    actAlgorithm->setText("Алгоритм");
+    actAlgorithm->setShortcut(Qt::Key_F8);
+    actAlgorithm->setShortcutContext(Qt::WindowShortcut);
     CreateActions();
     CreateZoomActions();
     CreateMenus();
     InstallLessonMenus(*this);
     setAcceptDrops(true);
-    // The designed client area keeps its size; the window grows by the bars around it.
+    // The designed client area keeps its size; the window grows by the bars around it, as far
+    // as the screen has room. Below the form's minimum the area scrolls.
     const int Bars = menuBar()->sizeHint().height() + Wave->sizeHint().height() +
                      statusBar()->sizeHint().height();
-    resize(Designed.width(), Designed.height() + Bars);
+    const QSize Room = screen()->availableSize() - WindowDecoration - QSize(0, Bars);
+    Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
+    resize(Designed.boundedTo(Room) + QSize(0, Bars));
     move(204, 136);
+    // The panel docked beside the form widens the window rather than narrowing the form.
+    const int FormMinimum = FForm->minimumWidth();
+    auto KeepForm = [this, Area, Room, Designed, FormMinimum] {
+        const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
+        FForm->setMinimumWidth(Beside ? Designed.width() : FormMinimum);
+        Area->setMinimumWidth(std::min(FForm->minimumWidth(), Room.width()));
+    };
+    connect(Algorithm, &QDockWidget::visibilityChanged, this, KeepForm);
+    connect(Algorithm, &QDockWidget::topLevelChanged, this, KeepForm);
+    restoreState(Settings().Value(WindowStateKey).toByteArray());
     FForm->SG_Map->SetCellSize(
         Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
     connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
@@ -123,6 +167,7 @@ TMazeFrame::~TMazeFrame() {
     // once this part of the object is gone: the playback first, then the form.
     delete Playback;
     Playback = nullptr;
+    Algorithm->disconnect(this);
     FForm->btn_Task->removeEventFilter(this);
     FForm->Undo()->disconnect(this);
     FForm->disconnect(this);
@@ -189,11 +234,34 @@ void TMazeFrame::CreateZoomActions() {
     if (!In.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal))) {
         In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
     }
-    actZoomIn = Zoom("Крупнее", In, [](TStringGrid* G) { return G->CellSize() + 2; });
+    actZoomIn =
+        Zoom("Крупнее", In, [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), 1); });
     actZoomOut = Zoom("Мельче", QKeySequence::keyBindings(QKeySequence::ZoomOut),
-                      [](TStringGrid* G) { return G->CellSize() - 2; });
+                      [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), -1); });
     actZoomReset = Zoom("Обычный размер", {QKeySequence(Qt::CTRL | Qt::Key_0)},
                         [](TStringGrid*) { return TStringGrid::DesignedCellSize; });
+    // Each size by name, the one in use checked: the zoom is always shown.
+    agZoom = new QActionGroup(this);
+    for (const int Size : TStringGrid::ZoomSteps) {
+        QAction* Step = agZoom->addAction(QString("%1 пикс.").arg(Size));
+        Step->setCheckable(true);
+        Step->setData(Size);
+        connect(Step, &QAction::triggered, Grid, [Grid, Size] { Grid->SetCellSize(Size); });
+    }
+    lblZoom = new QLabel(this);
+    lblZoom->setObjectName("Zoom");
+    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0");
+    Wave->AddToStatusLine(lblZoom);
+    connect(Grid, &TStringGrid::CellSizeChanged, this, &TMazeFrame::ShowZoom);
+    ShowZoom(Grid->CellSize());
+}
+
+void TMazeFrame::ShowZoom(int Size) {
+    lblZoom->setText(QString("Клетка %1 пикс.").arg(Size));
+    for (QAction* Step : agZoom->actions()) {
+        // A size between the steps (an older setting) checks none.
+        Step->setChecked(Step->data().toInt() == Size);
+    }
 }
 
 void TMazeFrame::CreateMenus() {
@@ -214,9 +282,13 @@ void TMazeFrame::CreateMenus() {
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
     mnuView->addSeparator();
+    mnuView->addAction(actAlgorithm);
+    mnuView->addSeparator();
     mnuView->addAction(actZoomIn);
     mnuView->addAction(actZoomOut);
     mnuView->addAction(actZoomReset);
+    mnuZoom = mnuView->addMenu("Размер клетки");
+    mnuZoom->addActions(agZoom->actions());
     mnuHelp = menuBar()->addMenu("&Справка");
     mnuHelp->addAction(actAbout);
 }
@@ -256,7 +328,13 @@ bool TMazeFrame::OpenFile(const QString& Path) {
     const int Side = std::max(Maze.Rows, Maze.Cols);
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
-    FForm->Undo()->setClean();
+    FForm->SG_Map->ShowTopLeft();
+    FForm->MarkClean();
+    if (Read.Format == TMazeFormat::Native) {
+        FForeign.remove(Full);
+    } else {
+        FForeign.insert(Full);
+    }
     Recent->Remember(Full);
     if (Maze.Rows != Maze.Cols) {
         Tell(QMessageBox::Information,
@@ -281,8 +359,9 @@ bool TMazeFrame::SaveTo(const QString& Path) {
         return false;
     }
     const QString Full = QFileInfo(Path).absoluteFilePath();
+    FForeign.remove(Full);
     FForm->SetFileName(Full);
-    FForm->Undo()->setClean();
+    FForm->MarkClean();
     Recent->Remember(Full);
     UpdateTitle();
     return true;
@@ -316,7 +395,8 @@ bool TMazeFrame::MaybeSave() {
 void TMazeFrame::NewClick() {
     if (MaybeSave()) {
         FForm->NewMaze();
-        FForm->Undo()->setClean();
+        FForm->SG_Map->ShowTopLeft();
+        FForm->MarkClean();
     }
 }
 
@@ -324,10 +404,7 @@ void TMazeFrame::OpenClick() {
     if (!MaybeSave()) {
         return;
     }
-    const QString Folder = FForm->FileName().isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(FForm->FileName()).absolutePath();
-    const QString Path = FChooser->OpenPath(this, Folder);
+    const QString Path = FChooser->OpenPath(this, MazeFolder());
     if (!Path.isEmpty()) {
         OpenFile(Path);
     }
@@ -340,18 +417,27 @@ void TMazeFrame::OpenWithQuestion(const QString& Path) {
 }
 
 bool TMazeFrame::SaveClick() {
-    if (FForm->FileName().isEmpty()) {
+    // A file of another layout is never overwritten in ours: its name is asked for.
+    if (FForm->FileName().isEmpty() || FForeign.contains(FForm->FileName())) {
         return SaveAsClick();
     }
     return SaveTo(FForm->FileName());
 }
 
+QString TMazeFrame::MazeFolder() const {
+    return FForm->FileName().isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               : QFileInfo(FForm->FileName()).absolutePath();
+}
+
 bool TMazeFrame::SaveAsClick() {
+    // Beside the maze's file under the same name; a file of another layout gets ours added.
+    const QString Name = FForm->FileName();
     const QString Suggested =
-        FForm->FileName().isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath("лабиринт.maze")
-            : FForm->FileName();
+        Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
+        : FForeign.contains(Name)
+            ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
+            : Name;
     const QString Path = FChooser->SavePath(this, Suggested);
     return !Path.isEmpty() && SaveTo(Path);
 }
@@ -363,7 +449,7 @@ TPictureTexts ShownTexts(const TWavePlayback& Playback) {
     TPictureTexts Texts;
     if (Playback.State() != TPlayState::Stopped) {
         Texts.Status = Playback.StatusText();
-        for (const auto& [Colour, Label] : WaveColours::Legend()) {
+        for (const auto& [Colour, Label] : WaveColours::Legend(Playback.Limit())) {
             Texts.Legend.push_back({Colour, Label});
         }
     }
@@ -377,7 +463,7 @@ void TMazeFrame::SavePictureClick() {
         FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
     QString Path;
     int Cell = DefaultPictureCell;
-    if (!FChooser->PicturePath(this, Base + ".png", Path, Cell)) {
+    if (!FChooser->PicturePath(this, QDir(MazeFolder()).filePath(Base + ".png"), Path, Cell)) {
         return;
     }
     QString Error;
@@ -426,6 +512,7 @@ bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
+        Settings().SetValue(WindowStateKey, saveState());
         Event->accept();
     } else {
         Event->ignore();

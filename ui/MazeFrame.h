@@ -4,13 +4,17 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class QAction;
+class QActionGroup;
+class QLabel;
 class QMenu;
+class TAlgorithmPanel;
 class TForm1;
 class TRecentFiles;
 class TWaveBar;
@@ -27,6 +31,9 @@ public:
     virtual bool PicturePath(QWidget* Parent, const QString& Suggested, QString& Path,
                              int& CellSize) = 0;
 };
+
+// The open dialog's filters: every layout the reader takes, then ours, then every file.
+QString OpenFilters();
 
 class TMazeFrame : public QMainWindow {
     Q_OBJECT
@@ -60,6 +67,10 @@ public:
     QAction* actZoomIn;
     QAction* actZoomOut;
     QAction* actZoomReset;
+    // The cell sizes by name in «Вид», the one in use checked; and in the status bar.
+    QActionGroup* agZoom;
+    QMenu* mnuZoom;
+    QLabel* lblZoom;
 
     // The menus, each built in one place; a feature adds its actions to the one it belongs in.
     QMenu* mnuFile;
@@ -70,6 +81,9 @@ public:
     // The step-by-step wave: played on the form's grid, driven from the wave bar and «Вид».
     TWavePlayback* Playback;
     TWaveBar* Wave;
+    // «Алгоритм» beside the grid, shown from «Вид» (F8); its place is remembered.
+    TAlgorithmPanel* Algorithm;
+    QAction* actAlgorithm;
     TRecentFiles* Recent;
 
 protected:
@@ -83,6 +97,9 @@ private:
     void CreateZoomActions();
     void CreateMenus();
     void UpdateTitle();
+    void ShowZoom(int Size);
+    // Where the file dialogs start: the current maze's folder, or the documents for an untitled.
+    QString MazeFolder() const;
     // A message with one OK button, in the form's font.
     void Tell(QMessageBox::Icon Icon, const QString& Text);
 
@@ -97,4 +114,6 @@ private:
 
     TForm1* FForm;
     std::unique_ptr<TFileChooser> FChooser;
+    // Files opened from another layout than ours, by full path: «Сохранить» asks for a name.
+    QSet<QString> FForeign;
 };

@@ -26,7 +26,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The form was laid out for a frame of 16 x 38 pixels; Qt sizes the inside of the frame.
+// The sizes below are of the whole window, a frame of 16 x 38 pixels included; Qt sizes what is
+// inside the frame, so the frame is taken off.
 constexpr int FrameWidth = 16;
 constexpr int FrameHeight = 38;
 constexpr int ClientWidth = 552 - FrameWidth;
@@ -53,55 +54,13 @@ QFont FormFont(int PixelHeight) {
 
 } // namespace
 
-// Size changes in a row are one step: typing "12" changes the size twice.
-constexpr int SizeChangeKind = 1;
-
-// One user action: the state before it and, when the outermost action ends, the step it made.
-// Nested actions (the size handler raising itself, the grid's select-cell inside a size change)
-// belong to the outer one; while a snapshot is put back nothing is recorded.
-class TUserAction {
-public:
-    TUserAction(TForm1& Form, const char* Text, bool WithGrenades = false, bool Always = false,
-                int Kind = -1)
-        : FForm(Form), FText(Text), FWithGrenades(WithGrenades), FAlways(Always), FKind(Kind),
-          FActive(!Form.FRestoring) {
-        if (FActive && FForm.FActionDepth++ == 0) {
-            FOuter = true;
-            FBefore = FForm.TakeSnapshot(FWithGrenades);
-        }
-    }
-    ~TUserAction() {
-        if (!FActive || (--FForm.FActionDepth, !FOuter)) {
-            return;
-        }
-        TMazeSnapshot After = FForm.TakeSnapshot(FWithGrenades);
-        emit FForm.ActionDone();
-        if (FAlways || !FBefore.SameDocument(After)) {
-            FForm.FUndo->push(new TSnapshotCommand(FForm, std::move(FBefore), std::move(After),
-                                                   QString::fromUtf8(FText), FKind));
-        }
-    }
-    TUserAction(const TUserAction&) = delete;
-    TUserAction& operator=(const TUserAction&) = delete;
-
-private:
-    TForm1& FForm;
-    const char* FText;
-    bool FWithGrenades;
-    bool FAlways;
-    int FKind;
-    bool FActive;
-    bool FOuter = false;
-    TMazeSnapshot FBefore;
-};
-
 QString TForm1::FaceFamily() {
     static const QString Family = ResolveFamily("Tahoma", {"/usr/share/wine/fonts/tahoma.ttf"},
                                                 {"DejaVu Sans Condensed", "DejaVu Sans"});
     return Family;
 }
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FUndo(new QUndoStack(this)) {
+TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FHistory(new TMazeHistory(*this, this)) {
     setWindowTitle("Проходчик");
     setFont(FormFont(11));
     setBackgroundRole(QPalette::Button);
@@ -117,6 +76,8 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FUndo(new QUndoStack(this)) {
     FormCreate();
     bool Done = true;
     aplctnvnts1Idle(Done);
+    // The start has nothing to lose: coming back to it is not an unsaved change.
+    FHistory->MarkClean();
 }
 
 void TForm1::CreateControls() {
@@ -183,6 +144,10 @@ void TForm1::ConnectHandlers() {
     connect(btn_clear, &QPushButton::clicked, this, &TForm1::btn_clearClick);
     connect(btn_exit, &QPushButton::clicked, this, &TForm1::btn_exitClick);
     connect(aplctnvnts1, &TApplicationEvents::Idle, this, &TForm1::aplctnvnts1Idle);
+    connect(FHistory, &TMazeHistory::ActionDone, this, &TForm1::ActionDone);
+    for (TSpinEdit* Field : {se_size, se_countGrenade}) {
+        connect(Field, &QAbstractSpinBox::editingFinished, FHistory, &TMazeHistory::EndTyping);
+    }
 }
 
 TForm1::~TForm1() {
@@ -238,10 +203,10 @@ void TForm1::btn_exitClick() {
 }
 
 void TForm1::se_sizeChange() {
-    if (FRestoring) {
+    if (FHistory->Restoring()) {
         return;
     }
-    TUserAction Action(*this, "смену размера", false, false, SizeChangeKind);
+    TUserAction Action(*FHistory, "смену размера", TStepMerge::SizeTyping);
     if (se_size->Text().isEmpty()) {
         // Shows 1, which runs this handler again at once for size 1.
         se_size->SetValue(0);
@@ -256,13 +221,20 @@ void TForm1::se_sizeChange() {
 }
 
 void TForm1::se_countGrenadeChange() {
+    if (FHistory->Restoring()) {
+        return;
+    }
+    TUserAction Action(*FHistory, "смену числа гранат", TStepMerge::LimitTyping);
     if (se_countGrenade->Text().isEmpty()) {
         se_countGrenade->SetValue(0);
     }
+    FGrenadesText = se_countGrenade->Text();
+    // A way found under another limit would be printed beside this one as its answer.
+    SG_Map->DropPaintedLayer();
 }
 
 void TForm1::rg_inputtypeClick() {
-    TUserAction Action(*this, "случайный лабиринт");
+    TUserAction Action(*FHistory, "случайный лабиринт");
     if (rg_inputtype->ItemIndex() == itByHand) {
         rg_components->show();
     } else {
@@ -280,6 +252,7 @@ void TForm1::RandomMaze() {
     StartPos = Maze.Start;
     FinishPos = Maze.Finish;
     LetterPoints();
+    SG_Map->ShowTopLeft(); // a new maze is first seen from its start, not where the last one was
     SG_Map->Repaint();
 }
 
@@ -293,10 +266,10 @@ void TForm1::LetterPoints() {
 
 void TForm1::SG_MapSelectCell(int ACol, int ARow, bool& CanSelect) {
     CanSelect = true;
-    if (FRestoring) {
+    if (FHistory->Restoring()) {
         return;
     }
-    TUserAction Action(*this, "правку клетки");
+    TUserAction Action(*FHistory, "правку клетки");
     if (ARow < 0 || ACol < 0 || ARow >= static_cast<int>(Map.size()) ||
         ACol >= static_cast<int>(Map[At(ARow)].size())) {
         return;
@@ -329,7 +302,7 @@ void TForm1::ChangeCell(TCellPos& P, int ACol, int ARow, const QString& Letter) 
 }
 
 void TForm1::btn_clearClick() {
-    TUserAction Action(*this, "очистку");
+    TUserAction Action(*FHistory, "очистку");
     clearinfo();
     init_map(Map);
     rg_inputtype->SetItemIndex(itNone);
@@ -341,6 +314,7 @@ void TForm1::aplctnvnts1Idle(bool& Done) {
 }
 
 void TForm1::btn_TaskClick() {
+    FHistory->EndTyping();
     emit SearchStarting();
     // Every search starts from the maze as drawn: an earlier way must not outlive a failure.
     SG_Map->DropPaintedLayer();
@@ -361,42 +335,42 @@ QString TForm1::LastAnswer() const {
     return SG_Map->HasPaintedLayer() ? FLastAnswer : QString();
 }
 
-TMazeSnapshot TForm1::TakeSnapshot(bool WithGrenades) const {
-    TMazeSnapshot State;
-    State.SizeText = FSizeText;
-    State.Map = Map;
-    State.Start = StartPos;
-    State.Finish = FinishPos;
-    State.InputType = rg_inputtype->ItemIndex();
-    State.ComponentsShown = !rg_components->isHidden();
-    State.FileName = FFileName;
-    if (WithGrenades) {
-        State.GrenadesText = se_countGrenade->Text();
-    }
+QUndoStack* TForm1::Undo() const {
+    return FHistory->Stack();
+}
+
+void TForm1::MarkClean() {
+    FHistory->MarkClean();
+}
+
+TMazeState TForm1::TakeState() const {
+    TMazeState State;
+    State.Document = {FSizeText, Map, StartPos, FinishPos, FGrenadesText, FFileName};
+    State.Look = {rg_inputtype->ItemIndex(), !rg_components->isHidden()};
     return State;
 }
 
-void TForm1::ApplySnapshot(const TMazeSnapshot& State) {
-    FRestoring = true;
-    if (se_size->Text() != State.SizeText) {
-        se_size->SetText(State.SizeText);
+void TForm1::PutState(const TMazeState& State) {
+    const TMazeDocument& Document = State.Document;
+    if (se_size->Text() != Document.SizeText) {
+        se_size->SetText(Document.SizeText);
     }
-    FSizeText = State.SizeText;
+    FSizeText = Document.SizeText;
     const int N = SizeN();
     SG_Map->SetColCount(N);
     SG_Map->SetRowCount(N);
     clearinfo();
-    Map = State.Map;
-    StartPos = State.Start;
-    FinishPos = State.Finish;
+    Map = Document.Map;
+    StartPos = Document.Start;
+    FinishPos = Document.Finish;
     LetterPoints();
-    rg_inputtype->SetItemIndex(State.InputType);
-    rg_components->setVisible(State.ComponentsShown);
-    if (State.GrenadesText) {
-        se_countGrenade->SetText(*State.GrenadesText);
+    rg_inputtype->SetItemIndex(State.Look.InputType);
+    rg_components->setVisible(State.Look.ComponentsShown);
+    if (se_countGrenade->Text() != Document.GrenadesText) {
+        se_countGrenade->SetText(Document.GrenadesText);
     }
-    SetFileName(State.FileName);
-    FRestoring = false;
+    FGrenadesText = Document.GrenadesText;
+    SetFileName(Document.FileName);
 }
 
 void TForm1::SetFileName(const QString& Name) {
@@ -418,31 +392,33 @@ TMazeData TForm1::CurrentMaze() const {
 }
 
 void TForm1::LoadMaze(const TMazeData& Maze, const QString& Name) {
-    TUserAction Action(*this, "открытие файла", true, true);
-    TMazeSnapshot State = TakeSnapshot(true);
-    State.SizeText = QString::number(Maze.Rows);
-    State.Map = Maze.Cells;
-    State.Start = Maze.Start;
-    State.Finish = Maze.Finish;
-    State.InputType = itNone;
-    State.FileName = Name;
+    TUserAction Action(*FHistory, "открытие файла", TStepMerge::Never, TRecording::Always);
+    TMazeState State = TakeState();
+    TMazeDocument& Document = State.Document;
+    Document.SizeText = QString::number(Maze.Rows);
+    Document.Map = Maze.Cells;
+    Document.Start = Maze.Start;
+    Document.Finish = Maze.Finish;
+    Document.FileName = Name;
+    // A layout with no limit of its own keeps the one set.
     if (Maze.Grenades) {
-        State.GrenadesText = QString::number(*Maze.Grenades);
+        Document.GrenadesText = QString::number(*Maze.Grenades);
     }
-    ApplySnapshot(State);
+    State.Look.InputType = itNone;
+    FHistory->Restore(State);
 }
 
 void TForm1::NewMaze() {
-    TUserAction Action(*this, "новый лабиринт", true);
-    TMazeSnapshot State = TakeSnapshot(true);
+    TUserAction Action(*FHistory, "новый лабиринт");
+    TMazeState State = TakeState();
     const int N = SizeN();
-    State.SizeText = QString::number(N);
-    State.Map.assign(At(N), std::vector<std::int32_t>(At(N), 0));
-    State.Start = {-1, -1};
-    State.Finish = {-1, -1};
-    State.InputType = itNone;
-    State.ComponentsShown = false;
-    State.FileName.clear();
+    TMazeDocument& Document = State.Document;
+    Document.SizeText = QString::number(N);
+    Document.Map.assign(At(N), std::vector<std::int32_t>(At(N), 0));
+    Document.Start = {-1, -1};
+    Document.Finish = {-1, -1};
+    Document.FileName.clear();
+    State.Look = {itNone, false};
     rg_components->SetItemIndex(cmEmpty);
-    ApplySnapshot(State);
+    FHistory->Restore(State);
 }

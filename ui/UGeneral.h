@@ -34,7 +34,7 @@ enum TComponent : int { cmStart = 0, cmFinish = 1, cmWall = 2, cmEmpty = 3 };
 // The items of rg_inputtype; itNone while no item is selected.
 enum TInputType : int { itNone = -1, itByHand = 0, itAtRandom = 1 };
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public TMazeStateHolder {
     Q_OBJECT
 
 public:
@@ -74,10 +74,14 @@ public:
     void btn_TaskClick();
 
     // Every change to the maze by the user is one step here; its clean state is "saved".
-    QUndoStack* Undo() const { return FUndo; }
-    TMazeSnapshot TakeSnapshot(bool WithGrenades = false) const;
-    // Puts a state back without raising the handlers' own reactions (the size field's discard).
-    void ApplySnapshot(const TMazeSnapshot& State);
+    QUndoStack* Undo() const;
+    // The maze as it is now is what its file holds (just opened or saved), or, untitled, a start
+    // with nothing to lose.
+    void MarkClean();
+    TMazeState TakeState() const override;
+    // Shows the state exactly. The history calls it while it is restoring, so the handlers of
+    // the fields it sets do not react (the size field would discard the maze).
+    void PutState(const TMazeState& State) override;
 
     // The file the maze was last opened from or saved to; empty for an untitled maze.
     QString FileName() const { return FFileName; }
@@ -102,7 +106,6 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
-    friend class TUserAction;
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
@@ -112,12 +115,11 @@ private:
     void LetterPoints();
 
     std::mt19937 FRandom;
-    QUndoStack* FUndo;
+    TMazeHistory* FHistory;
     QString FFileName;
     QString FLastAnswer;
-    QString FSizeText = "5"; // the size field's text the maze was last made for
-    int FActionDepth = 0;    // user actions under way, nested ones included
-    bool FRestoring = false; // a snapshot is being put back
+    QString FSizeText = "5";     // the size field's text the maze was last made for
+    QString FGrenadesText = "0"; // the grenade field's text as the history knows it
 };
 
 extern TForm1* Form1;

@@ -1,10 +1,15 @@
 // The wave bar's actions and keys, the speed slider's scale, and the status lines' texts.
 #include "WaveBar.h"
 
+#include "Application.h"
 #include "SvgIcon.h"
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -15,12 +20,57 @@
 
 namespace {
 
-QString Swatch(const QColor& Colour, const QString& Label) {
-    return QString("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
-        .arg(Colour.name(), Label);
+const char* const StepKindKey = "wave/stepKind";
+const char* const ShowWaveKey = "wave/showWave";
+
+// A square of Colour as an inline picture, with a frame of Frame's colour when it is valid: rich
+// text gives a span's background no frame and no fixed width.
+QString Swatch(const QColor& Colour, const QColor& Frame = {}, int Width = 12) {
+    constexpr int Side = 12;
+    QImage Square(Width, Side, QImage::Format_RGB32);
+    Square.fill(Frame.isValid() ? Frame : Colour);
+    if (Frame.isValid()) {
+        for (int Y = 1; Y < Side - 1; ++Y) {
+            for (int X = 1; X < Width - 1; ++X) {
+                Square.setPixelColor(X, Y, Colour);
+            }
+        }
+    }
+    QByteArray Png;
+    QBuffer Out(&Png);
+    Out.open(QIODevice::WriteOnly);
+    Square.save(&Out, "PNG");
+    return QString("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
+        .arg(QString::fromLatin1(Png.toBase64()))
+        .arg(Width)
+        .arg(Side);
+}
+
+QString Labelled(const QString& Picture, const QString& Label) {
+    return Picture + "&nbsp;" + Label;
 }
 
 } // namespace
+
+QString TWaveBar::LegendText(int Limit) {
+    // A strip of the layers the run can reach, its ends named; then the marks over them.
+    // The strip stays about as wide whatever the limit: the more layers, the narrower each.
+    const int Width = std::clamp(60 / (Limit + 1), 5, 12);
+    QString Layers = "слои 0&nbsp;";
+    for (int Layer = 0; Layer <= Limit; ++Layer) {
+        Layers += Swatch(WaveColours::Layer(Layer), {}, Width);
+    }
+    if (Limit > 0) {
+        Layers += QString("&nbsp;%1").arg(Limit);
+    }
+    const QString Gap = "&nbsp; ";
+    return Layers + Gap + "стены:&nbsp;" +
+           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1)), WaveColours::BlownFrame),
+                    "взорвана") +
+           "&nbsp;" + Labelled(Swatch(WaveColours::Touched), "задета") + Gap +
+           Labelled(Swatch(WaveColours::Seed), "начало слоя") + Gap +
+           Labelled(Swatch(WaveColours::Current), "клетка волны");
+}
 
 int TWaveBar::SpeedOf(int Slider) {
     const double Span = std::log(static_cast<double>(TWavePlayback::MaxSpeed));
@@ -39,6 +89,7 @@ TWaveBar::TWaveBar(TWavePlayback& Playback, TMazeSource Maze, QWidget* Parent)
     setFloatable(false);
     CreateActions();
     CreateControls();
+    CreateStepChoice();
     connect(&FPlayback, &TWavePlayback::Changed, this, &TWaveBar::UpdateControls);
     UpdateControls();
 }
@@ -117,13 +168,61 @@ void TWaveBar::CreateControls() {
     Stack->setSpacing(0);
     lblStatus = new QLabel(FLines);
     lblLegend = new QLabel(FLines);
+    FStatusRow = new QHBoxLayout;
+    FStatusRow->setContentsMargins(0, 0, 0, 0);
+    Stack->addLayout(FStatusRow);
     for (QLabel* Line : {lblStatus, lblLegend}) {
         Line->setMinimumHeight(Line->fontMetrics().height());
-        Stack->addWidget(Line);
+        Line->setMinimumWidth(1); // a long line is cut rather than widening the window
     }
+    FStatusRow->addWidget(lblStatus, 1);
+    Stack->addWidget(lblLegend);
     lblLegend->setTextFormat(Qt::RichText);
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
-                          "потрачено, тем темнее синий.");
+                          "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
+                          "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
+                          "Оранжевая — стена, которую волна задела, но ещё не взорвала.");
+}
+
+void TWaveBar::AddToStatusLine(QWidget* Widget) {
+    FStatusRow->addWidget(Widget);
+}
+
+void TWaveBar::CreateStepChoice() {
+    auto* Kinds = new QActionGroup(this);
+    actByCell = Kinds->addAction("По клеткам");
+    actByLook = Kinds->addAction("По соседкам");
+    actByCell->setToolTip("Шаг — клетка из очереди волны со всеми четырьмя соседками");
+    actByLook->setToolTip("Шаг — взгляд на одну соседку: слева, справа, сверху, снизу");
+    actShowWave = new QAction("Показывать волну", this);
+    actShowWave->setToolTip("В конце волна остаётся под путём; шаг назад возвращает в неё");
+    for (QAction* Action : {actByCell, actByLook, actShowWave}) {
+        Action->setCheckable(true);
+    }
+    const bool ByLook = Settings().Value(StepKindKey).toString() == "look";
+    (ByLook ? actByLook : actByCell)->setChecked(true);
+    actShowWave->setChecked(Settings().Value(ShowWaveKey, false).toBool());
+    FPlayback.SetStepKind(ByLook ? TStepKind::ByLook : TStepKind::ByCell);
+    FPlayback.SetKeepWave(actShowWave->isChecked());
+    connect(Kinds, &QActionGroup::triggered, this, [this](QAction* Chosen) {
+        const bool Look = Chosen == actByLook;
+        Settings().SetValue(StepKindKey, Look ? "look" : "cell");
+        FPlayback.SetStepKind(Look ? TStepKind::ByLook : TStepKind::ByCell);
+    });
+    connect(actShowWave, &QAction::toggled, this, [this](bool Keep) {
+        Settings().SetValue(ShowWaveKey, Keep);
+        FPlayback.SetKeepWave(Keep);
+    });
+    auto* Menu = new QMenu(this);
+    Menu->addActions({actByCell, actByLook});
+    Menu->addSeparator();
+    Menu->addAction(actShowWave);
+    btnStep = new QToolButton(this);
+    btnStep->setText("Шаг");
+    btnStep->setToolTip("Как идут шаги, и что остаётся в конце");
+    btnStep->setMenu(Menu);
+    btnStep->setPopupMode(QToolButton::InstantPopup);
+    insertWidget(actions().value(actions().indexOf(actStop) + 1), btnStep);
 }
 
 void TWaveBar::AddActionsTo(QMenu* Menu) const {
@@ -131,6 +230,8 @@ void TWaveBar::AddActionsTo(QMenu* Menu) const {
          {actStepwise, actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
         Menu->addAction(Action);
     }
+    Menu->addSeparator();
+    Menu->addActions({actByCell, actByLook, actShowWave});
 }
 
 void TWaveBar::SetPlayable(bool Playable) {
@@ -155,10 +256,11 @@ void TWaveBar::UpdateControls() {
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
     lblStatus->setText(FPlayback.StatusText());
     // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
-    QStringList Swatches;
-    for (const auto& [Colour, Label] : WaveColours::Legend()) {
-        Swatches << Swatch(Colour, Label);
+    // The legend changes only with the limit, not at each step.
+    const int Legend = Running ? FPlayback.Limit() : -1;
+    if (Legend != FLegendShown) {
+        FLegendShown = Legend;
+        lblLegend->setText(Running ? LegendText(Legend)
+                                   : QString("«Пошагово» или F5 покажет волну по шагам."));
     }
-    lblLegend->setText(Running ? Swatches.join("&nbsp; ")
-                               : QString("«Пошагово» или F5 покажет волну по шагам."));
 }

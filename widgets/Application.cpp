@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdlib>
@@ -31,6 +33,23 @@ void SetUpApplication() {
     QGuiApplication::setApplicationDisplayName("Проходчик");
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
     QApplication::setStyle("Fusion");
+    InstallQtTranslations(QLocale::system());
+}
+
+QString InstallQtTranslations(const QLocale& Locale) {
+    // The application owns the catalogue; the next call takes the earlier one out.
+    static QPointer<QTranslator> Installed;
+    delete Installed.data();
+    auto* Catalogue = new QTranslator(QCoreApplication::instance());
+    const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!Catalogue->load(Locale, "qt", "_", Folder) &&
+        !Catalogue->load(QLocale(QLocale::Russian, QLocale::Russia), "qt", "_", Folder)) {
+        delete Catalogue;
+        return {};
+    }
+    QCoreApplication::installTranslator(Catalogue);
+    Installed = Catalogue;
+    return Catalogue->language();
 }
 
 TSettings::TSettings(QObject* Parent) : QObject(Parent) {

@@ -9,6 +9,7 @@ void PrepareLocale();
 // every machine) and its desktop identity.
 void SetUpApplication();
 
+#include <QLocale>
 #include <QObject>
 #include <QSettings>
 #include <QTimer>
@@ -39,3 +40,9 @@ private:
 // The program's one settings object, made on first use and owned by the application, which
 // writes it out on quitting.
 TSettings& Settings();
+
+// Qt's own texts (the file and print dialogs, the message buttons) in the language of Locale
+// where Qt has it, else in Russian, as every text of ours is. Replaces what an earlier call put
+// in; SetUpApplication makes the call for the user's locale. Returns the language put in, empty
+// when no catalogue was found.
+QString InstallQtTranslations(const QLocale& Locale);

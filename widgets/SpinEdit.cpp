@@ -88,7 +88,30 @@ void TSpinEdit::focusOutEvent(QFocusEvent* Event) {
     QAbstractSpinBox::focusOutEvent(Event);
 }
 
+namespace {
+
+bool IsUndoOrRedo(const QKeyEvent& Key) {
+    return Key.matches(QKeySequence::Undo) || Key.matches(QKeySequence::Redo);
+}
+
+} // namespace
+
+bool TSpinEdit::event(QEvent* Event) {
+    // The line edit claims these keys for undoing its own typing, which would keep them from the
+    // window; a text put back that way would also resize the maze as a new edit.
+    if (Event->type() == QEvent::ShortcutOverride &&
+        IsUndoOrRedo(*static_cast<QKeyEvent*>(Event))) {
+        Event->ignore();
+        return false;
+    }
+    return QAbstractSpinBox::event(Event);
+}
+
 void TSpinEdit::keyPressEvent(QKeyEvent* Event) {
+    if (IsUndoOrRedo(*Event)) {
+        Event->ignore();
+        return;
+    }
     // Only Up and Down step; a page of ten would be a surprise here.
     if (Event->key() == Qt::Key_PageUp || Event->key() == Qt::Key_PageDown) {
         Event->ignore();

@@ -5,7 +5,8 @@
 
 // Any text may be typed. Value() is the whole number the text spells, or MinValue when it spells
 // none, brought within the range; it never overflows, however long the text. Leaving the field
-// puts back a plain number within the range when the text is not one.
+// puts back a plain number within the range when the text is not one. Undo and redo keys are
+// not the field's own: they reach the window's shortcuts, which undo what the user did.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ signals:
     void Change(); // on every change of the text, typed or set
 
 protected:
+    bool event(QEvent* Event) override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;

@@ -1,0 +1,188 @@
+// The command line's input and output, with the system's reasons told in Russian.
+#include "CommandIo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The first failure of standard output: later writes may seem to succeed into the buffer.
+int OutputErrno = 0;
+
+void KeepOutputFailure() {
+    if (OutputErrno == 0) {
+        OutputErrno = errno != 0 ? errno : EIO;
+    }
+}
+
+void PrintError(const std::string& Text) {
+    std::fwrite(Text.data(), 1, Text.size(), stderr);
+}
+
+// Where Path lies, so the temporary file is made in the same folder and the rename stays
+// within one file system.
+std::string FolderOf(const std::string& Path) {
+    const std::size_t Slash = Path.rfind('/');
+    if (Slash == std::string::npos) {
+        return ".";
+    }
+    return Slash == 0 ? "/" : Path.substr(0, Slash);
+}
+
+// The mode a new file gets from the user's mask, or the mode of the file it replaces.
+mode_t ModeFor(const std::string& Path) {
+    struct stat Old {};
+    if (::stat(Path.c_str(), &Old) == 0 && S_ISREG(Old.st_mode)) {
+        return Old.st_mode & 07777;
+    }
+    const mode_t Mask = ::umask(0);
+    ::umask(Mask);
+    return 0666 & ~Mask;
+}
+
+bool WriteAll(int Fd, std::string_view Bytes) {
+    while (!Bytes.empty()) {
+        const ssize_t Done = ::write(Fd, Bytes.data(), Bytes.size());
+        if (Done < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        Bytes.remove_prefix(static_cast<std::size_t>(Done));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string SystemReason(int Errno) {
+    switch (Errno) {
+    case EACCES:
+    case EPERM:
+        return "нет доступа";
+    case ENOENT:
+        return "нет такого файла или папки";
+    case EISDIR:
+        return "это папка";
+    case ENOTDIR:
+        return "часть пути — не папка";
+    case ENAMETOOLONG:
+        return "слишком длинное имя";
+    case ELOOP:
+        return "петля ссылок";
+    case ENOSPC:
+        return "нет места на устройстве";
+    case EDQUOT:
+        return "превышена дисковая квота";
+    case EROFS:
+        return "файловая система только для чтения";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case EPIPE:
+        return "канал закрыт с той стороны";
+    case EFBIG:
+        return "файл слишком велик";
+    case EBADF:
+        return "поток закрыт";
+    case ENXIO:
+    case ENODEV:
+        return "нет такого устройства";
+    case EMFILE:
+    case ENFILE:
+        return "открыто слишком много файлов";
+    case ENOMEM:
+        return "не хватает памяти";
+    case ETXTBSY:
+        return "файл занят";
+    case EBUSY:
+        return "устройство или ресурс занят";
+    case EAGAIN:
+        return "ресурс временно недоступен";
+    default: {
+        const char* Name = strerrorname_np(Errno);
+        return "системная ошибка " + (Name != nullptr ? std::string(Name) : std::to_string(Errno));
+    }
+    }
+}
+
+std::string Quoted(std::string_view Text) {
+    constexpr std::size_t Most = 40;
+    std::size_t Points = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        // A code point begins at every byte that is not a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(Text[I]) & 0xC0U) != 0x80U && Points++ == Most) {
+            return std::string(Text.substr(0, I)) + "…";
+        }
+    }
+    return std::string(Text);
+}
+
+void Out(std::string_view Text) {
+    errno = 0;
+    if (std::fwrite(Text.data(), 1, Text.size(), stdout) != Text.size()) {
+        KeepOutputFailure();
+    }
+}
+
+std::string OutputFailure() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        KeepOutputFailure();
+    }
+    return OutputErrno == 0 ? std::string() : SystemReason(OutputErrno);
+}
+
+int UsageError(const std::string& Text) {
+    PrintError("prokhodchik: " + Text + "\nСправка: prokhodchik --help\n");
+    return 2;
+}
+
+int FileError(const std::string& Name, const TMazeError& Error) {
+    std::string Place = Name;
+    if (Error.Line > 0) {
+        Place += ":" + std::to_string(Error.Line);
+        if (Error.Column > 0) {
+            Place += ":" + std::to_string(Error.Column);
+        }
+    }
+    PrintError("prokhodchik: " + Place + ": " + Error.Text + "\n");
+    return 2;
+}
+
+TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping) {
+    if (Name == "-") {
+        return ReadMazeDescriptor(STDIN_FILENO, Mapping);
+    }
+    return ReadMazeFile(std::filesystem::path(Name), Mapping);
+}
+
+std::string WriteWholeFile(const std::string& Path, std::string_view Bytes) {
+    std::string Temporary = FolderOf(Path) + "/.prokhodchik-XXXXXX";
+    const int Fd = ::mkstemp(Temporary.data());
+    if (Fd < 0) {
+        return SystemReason(errno);
+    }
+    const bool Written =
+        ::fchmod(Fd, ModeFor(Path)) == 0 && WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
+    int Failure = Written ? 0 : errno;
+    if (::close(Fd) != 0 && Failure == 0) {
+        Failure = errno;
+    }
+    if (Failure == 0 && ::rename(Temporary.c_str(), Path.c_str()) != 0) {
+        Failure = errno;
+    }
+    if (Failure != 0) {
+        ::unlink(Temporary.c_str());
+        return SystemReason(Failure);
+    }
+    return {};
+}

@@ -1,0 +1,34 @@
+// The command line's input and output: a maze read from a path or standard input, standard
+// output and files written with every failure reported, and the messages in their one form.
+#pragma once
+
+#include "MazeFile.h"
+
+#include <string>
+#include <string_view>
+
+// What the system said, in Russian ("нет доступа", "это папка", "нет места на устройстве").
+[[nodiscard]] std::string SystemReason(int Errno);
+
+// At most about 40 characters of what the user or a file wrote, with "…" when cut.
+[[nodiscard]] std::string Quoted(std::string_view Text);
+
+// Writes to standard output, keeping its first failure for OutputFailure().
+void Out(std::string_view Text);
+
+// Flushes standard output: empty when everything written reached it, else the reason it did not.
+[[nodiscard]] std::string OutputFailure();
+
+// "prokhodchik: TEXT" and the hint to the help on standard error; returns 2, the usage status.
+int UsageError(const std::string& Text);
+
+// "prokhodchik: NAME:LINE:COLUMN: TEXT" (the place as far as it is known) on standard error, as
+// editors and compilers print it; returns 2.
+int FileError(const std::string& Name, const TMazeError& Error);
+
+// Reads the maze the user named: "-" is standard input, anything else a path.
+[[nodiscard]] TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping);
+
+// Writes Bytes to Path through a temporary file beside it that is renamed over Path only once
+// it is whole, so a failed write never leaves half a file. Empty on success, else the reason.
+[[nodiscard]] std::string WriteWholeFile(const std::string& Path, std::string_view Bytes);
