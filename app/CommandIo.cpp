@@ -64,6 +64,15 @@ bool WriteAll(int Fd, std::string_view Bytes) {
 
 } // namespace
 
+void HoldClosedStandardStreams() {
+    for (int Fd = STDIN_FILENO; Fd <= STDERR_FILENO; ++Fd) {
+        // The lowest free number is the one open() gives: Fd itself, as the lower ones are open.
+        if (::fcntl(Fd, F_GETFD) == -1 && errno == EBADF) {
+            ::open("/dev/null", O_RDONLY);
+        }
+    }
+}
+
 std::string SystemReason(int Errno) {
     switch (Errno) {
     case EACCES:

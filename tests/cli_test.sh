@@ -15,9 +15,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [gui] -- ARGS...
+# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] -- ARGS...
 # in= gives standard input from FILE, pipe= through a pipe; out= sends standard output to FILE
-# (STDOUT is then what is expected in it); gui runs with an offscreen display, as the window would.
+# (STDOUT is then what is expected in it), closed closes it; gui runs with an offscreen display,
+# as the window would.
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
@@ -27,6 +28,7 @@ check() {
       in=*) in=${1#in=} ;;
       pipe=*) pipe=${1#pipe=} ;;
       out=*) to=${1#out=} ;;
+      closed) to=closed ;;
       gui) display=(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run") ;;
     esac
     shift
@@ -36,6 +38,9 @@ check() {
   local got_out got_status
   if [[ -n $pipe ]]; then
     got_out=$(cat "$pipe" | "${run[@]}" 2>"$work/err")
+    got_status=$?
+  elif [[ $to == closed ]]; then
+    got_out=$("${run[@]}" <"$in" 2>"$work/err" >&-)
     got_status=$?
   elif [[ -n $to ]]; then
     "${run[@]}" <"$in" >"$to" 2>"$work/err"
@@ -139,6 +144,8 @@ check "standard output on a full device" 2 "" "prokhodchik: стандартны
   out=/dev/full -- --solve "$work/grid.txt"
 check "hopeless on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
   out=/dev/full -- --solve "$work/grid.txt" --grenades 0
+check "standard output closed" 2 "" "prokhodchik: стандартный вывод: поток закрыт" closed -- \
+  --solve "$work/grid.txt"
 check "help on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
   out=/dev/full -- --help
 
