@@ -145,6 +145,14 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (ToFile) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
         Maze.Grenades = Limit.value_or(SpentIn(Way.Message));
+        if (*Maze.Grenades > MaxFileGrenades) {
+            return FileError(OutputName,
+                             {0, 0,
+                              "в файле .maze предел гранат от 0 до " +
+                                  std::to_string(MaxFileGrenades) + ", а " +
+                                  (Limit ? "задано " : "этому лабиринту нужно ") +
+                                  std::to_string(*Maze.Grenades) + "; файл не записан"});
+        }
         Maze.Way.assign(Way.Order.rbegin(), Way.Order.rend());
         const std::string Bytes = WriteMaze(Maze);
         if (MazeToStdout) {

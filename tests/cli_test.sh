@@ -172,6 +172,21 @@ check "--output into a missing folder" 2 "$solved" \
   --solve "$work/grid.txt" --output "$work/nowhere/grid.maze"
 check "--output onto a folder" 2 "$solved" "prokhodchik: $work/folder: это папка" -- \
   --solve "$work/grid.txt" --output "$work/folder"
+printf 's###########f\n' > "$work/eleven.txt"
+check "--output refuses a limit the native format cannot hold" 2 \
+  $'Гранат потрачено: 11\nsxxxxxxxxxxxf' \
+  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 11; файл не записан" \
+  -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
+check "--output refuses a given limit over the format's" 2 "$solved" \
+  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а задано 11; файл не записан" \
+  -- --solve "$work/grid.txt" --grenades 11 --output "$work/eleven.maze"
+[[ ! -e $work/eleven.maze ]] || fail "a refused --output left a file"
+printf 's##########f\n' > "$work/ten.txt"
+check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\nsxxxxxxxxxxf' "" -- \
+  --solve "$work/ten.txt" --output "$work/ten.maze"
+check "and reads it back, a square now" 0 \
+  "$(printf 'Гранат потрачено: 10\nsxxxxxxxxxxf'; printf '\n############%.0s' {1..11})" "" -- \
+  --solve "$work/ten.maze"
 leftovers=$(find "$work" -name '.prokhodchik-*')
 [[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
 
