@@ -187,6 +187,12 @@ check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\n
 check "and reads it back, a square now" 0 \
   "$(printf 'Гранат потрачено: 10\nsxxxxxxxxxxf'; printf '\n############%.0s' {1..11})" "" -- \
   --solve "$work/ten.maze"
+printf 'old\n' > "$work/target.maze"
+ln -s target.maze "$work/link.maze"
+check "--output through a symbolic link" 0 "$solved" "" -- \
+  --solve "$work/grid.txt" --output "$work/link.maze"
+[[ -L $work/link.maze && $(cat "$work/target.maze") == "$solved_file" ]] ||
+  fail "the link was replaced, or its file not written"
 leftovers=$(find "$work" -name '.prokhodchik-*')
 [[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
 
