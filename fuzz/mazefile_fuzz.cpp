@@ -1,5 +1,6 @@
-// libFuzzer target for the maze file reader: no crash, hang or leak on any bytes, and whatever it
-// accepts writes back in the native format and reads again to the same maze.
+// libFuzzer target for the maze file reader: no crash, hang or leak on any bytes, errors that
+// never repeat a huge line, and whatever it accepts writes back in the native format and reads
+// again to the same maze. The first byte also picks a character mapping.
 #include "MazeFile.h"
 
 #include <cstdint>
@@ -7,15 +8,43 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+
+// A few mappings a user might give; the usual first characters of a file pick the empty one.
+const TCharMapping Mappings[] = {
+    {},
+    {},
+    {},
+    {},
+    {"@", "-", "", "", false},
+    {"", "", "", "", true},
+    {"\xE2\x96\x88", " ", "o", "x", false},
+    {"1", "0", "", "", true},
+};
+
+// The longest error: a fixed wording around at most about 40 quoted characters.
+constexpr std::size_t MostErrorBytes = 600;
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    if (Size == 0) {
+        return 0;
+    }
+    const TCharMapping& Mapping = Mappings[Data[0] % (sizeof Mappings / sizeof Mappings[0])];
     const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
-    const TReadResult Read = ReadMaze(Bytes);
+    const TReadResult Read = ReadMaze(Bytes, Mapping);
     if (!Read.Maze) {
-        if (Read.Error.Text.empty()) {
-            std::fprintf(stderr, "refused without saying why\n");
+        if (Read.Error.Text.empty() || Read.Error.Text.size() > MostErrorBytes) {
+            std::fprintf(stderr, "refused without saying why, or at length: %zu bytes\n",
+                         Read.Error.Text.size());
             std::abort();
         }
         return 0;
+    }
+    if (Read.Maze->Rows > MaxFileSide || Read.Maze->Cols > MaxFileSide) {
+        std::fprintf(stderr, "accepted a maze past the side limit\n");
+        std::abort();
     }
     TMazeData Square = ToSquare(*Read.Maze);
     Square.Grenades = Square.Grenades.value_or(0);

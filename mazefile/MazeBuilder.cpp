@@ -113,7 +113,11 @@ std::string TAlphabet::Describe() const {
             Groups.push_back(Listed(Chars) + " (" + RoleName(Role) + ")");
         }
     }
-    return Listed(Groups);
+    std::string Out;
+    for (const std::string& Group : Groups) {
+        Out += (Out.empty() ? "" : ", ") + Group;
+    }
+    return Out;
 }
 
 void TMazeBuilder::BeginRow(std::int32_t Line) {

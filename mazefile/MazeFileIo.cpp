@@ -70,10 +70,14 @@ TReadResult ReadAll(int Fd, std::uintmax_t SizeHint, const TCharMapping& Mapping
     std::string Bytes;
     Bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(SizeHint, MaxFileBytes) + 1));
     constexpr std::size_t Chunk = 1U << 16;
+    const auto Most = static_cast<std::size_t>(MaxFileBytes) + 1;
     while (true) {
         const std::size_t Had = Bytes.size();
-        const std::size_t Room =
-            std::min<std::size_t>(Chunk, static_cast<std::size_t>(MaxFileBytes) + 1 - Had);
+        // Read into what is reserved: a file of known size ends in it with no second buffer.
+        if (Bytes.capacity() == Had) {
+            Bytes.reserve(std::min(Most, std::max(2 * Had, Chunk)));
+        }
+        const std::size_t Room = std::min(Chunk, std::min(Bytes.capacity(), Most) - Had);
         Bytes.resize(Had + Room);
         const ssize_t Got = ::read(Fd, Bytes.data() + Had, Room);
         if (Got < 0) {

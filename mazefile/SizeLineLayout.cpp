@@ -3,6 +3,7 @@
 // is a size line only where reading it as a row of digits does not explain the file.
 #include "Layouts.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -100,10 +101,13 @@ TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping, const TLine& Siz
         };
         const std::int64_t Base = Fits(0) ? 0 : Fits(1) ? 1 : -1;
         if (Base < 0) {
-            Fail(Points[0].Line.Number, 1,
-                 Said("старт и выход, которые не стоят на свободных клетках ни при счёте от 0, "
-                      "ни от 1",
-                      "строка и столбец свободной клетки"));
+            // Found once the whole grid was read: this reading explained every row.
+            TFault Fault{{Points[0].Line.Number, 1, {}, false}, true};
+            Fault.Error.Text =
+                Said("старт и выход, которые не стоят на свободных клетках ни при счёте от 0, "
+                     "ни от 1",
+                     "строка и столбец свободной клетки");
+            throw Fault;
         }
         for (std::size_t I = 0; I < Points.size(); ++I) {
             const TPointLine& P = Points[I];
@@ -125,7 +129,10 @@ std::int32_t Progress(const TFault& Fault) {
 
 bool IsNumbersLine(std::string_view Trimmed, std::size_t Most) {
     const std::vector<std::string_view> Numbers = NumbersOf(Trimmed);
-    if (Numbers.empty() || Numbers.size() > Most) {
+    // Sizes and coordinates are not written with leading zeros: "01" is a row.
+    if (Numbers.empty() || Numbers.size() > Most ||
+        std::any_of(Numbers.begin(), Numbers.end(),
+                    [](std::string_view N) { return N.size() > 1 && N[0] == '0'; })) {
         return false;
     }
     return Numbers.back().data() + Numbers.back().size() == Trimmed.data() + Trimmed.size();

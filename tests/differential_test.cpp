@@ -1,43 +1,20 @@
 // FindExit against an independent least-walls search on many seeded random mazes.
 #include "MazeText.h"
+#include "PlainBfs.h"
+#include "RandomMazes.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
+#include "WallDijkstra.h"
 #include "WaveTrace.h"
 #include "WayCheck.h"
+#include "ZeroOneBfs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
+#include <optional>
 
 namespace {
-
-// Walls with the given probability; start and finish on two different cells, both free. A maze of
-// one cell has the start alone, on that cell, and the finish on it too.
-TMazeText RandomMaze(std::uint32_t Seed, int N, double Density) {
-    std::mt19937 Random(Seed);
-    std::bernoulli_distribution Wall(Density);
-    TMazeText Maze;
-    Maze.N = N;
-    Maze.Map.assign(static_cast<std::size_t>(N),
-                    std::vector<std::int32_t>(static_cast<std::size_t>(N)));
-    for (auto& Row : Maze.Map) {
-        for (auto& Cell : Row) {
-            Cell = Wall(Random) ? 1 : 0;
-        }
-    }
-    std::uniform_int_distribution<int> Pick(0, N - 1);
-    Maze.Start = {Pick(Random), Pick(Random)};
-    Maze.Finish = Maze.Start;
-    while (N > 1 && Maze.Finish == Maze.Start) {
-        Maze.Finish = {Pick(Random), Pick(Random)};
-    }
-    Maze.Map[static_cast<std::size_t>(Maze.Start.Row)][static_cast<std::size_t>(Maze.Start.Col)] =
-        0;
-    Maze.Map[static_cast<std::size_t>(Maze.Finish.Row)][static_cast<std::size_t>(Maze.Finish.Col)] =
-        0;
-    return Maze;
-}
 
 long MazesPerRun() {
     const char* Wanted = std::getenv("PROKH_DIFF_MAZES");
@@ -53,7 +30,7 @@ TEST(Differential, FindExitAgreesWithDijkstraOnRandomMazes) {
         const int N = 1 + static_cast<int>(I % 50);
         const double Density = Densities[static_cast<std::size_t>(I / 50) % std::size(Densities)];
         const auto Seed = static_cast<std::uint32_t>(I * 2654435761U + 12345U);
-        const TMazeText Maze = RandomMaze(Seed, N, Density);
+        const TMazeText Maze = RandomTestMaze(Seed, N, Density);
         if (N == 1) {
             // No room for a finish apart from the start: the search must show nothing at all.
             TRecordingGrid Grid(Maze);
@@ -113,7 +90,7 @@ TEST(Differential, EventsRebuildTheFinalMarksExactly) {
         const int N = 2 + static_cast<int>(I % 49);
         const double Density = 0.1 * static_cast<double>(I % 10);
         const auto Seed = static_cast<std::uint32_t>(I * 40503U + 7U);
-        const TMazeText Maze = RandomMaze(Seed, N, Density);
+        const TMazeText Maze = RandomTestMaze(Seed, N, Density);
         const int Limit = static_cast<int>(I % 11);
         TRecordingGrid Grid(Maze);
         TMarksRebuild Rebuild(N);
@@ -146,6 +123,60 @@ TEST(Differential, CheckerItselfCatchesAWrongAnswer) {
     FindExit(Painted, Maze.Map, 1, Maze.N, Maze.Start, Maze.Finish, Painted);
     Painted.Fills.erase(Painted.Fills.begin() + 1); // a gap in the way
     EXPECT_NE(CheckSearch(Maze, 1, Painted, LeastWalls(Maze)), "");
+}
+
+// What FindExit itself reports of a run, read through its observer.
+struct TWaveOutcome final : TSearchObserver {
+    void CellTaken(TCellPos) override { ++Examined; }
+    void FinishReached(std::int32_t Spent) override { Grenades = Spent; }
+    void WayPainted(TCellPos, bool) override { ++Length; }
+    std::optional<std::int32_t> Grenades;
+    std::int64_t Examined = 0;
+    std::int32_t Length = 0;
+};
+
+// The compare table's other searches against the layered wave: the two that blow walls find a
+// way exactly when the wave does, with as many grenades; the plain search finds one exactly when
+// the wave needs none, and then, taking cells in the wave's own order, the same figures.
+TEST(Differential, OtherSearchesAgreeWithTheWaveOnGrenades) {
+    const double Densities[] = {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 1.0};
+    const long Total = MazesPerRun() / 3;
+    for (long I = 0; I < Total; ++I) {
+        const int N = 2 + static_cast<int>(I % 49);
+        const double Density = Densities[static_cast<std::size_t>(I / 49) % std::size(Densities)];
+        const auto Seed = static_cast<std::uint32_t>(I * 2246822519U + 99U);
+        const TMazeText Maze = RandomTestMaze(Seed, N, Density);
+        for (const int Limit : {0, 1, 3, 10}) {
+            TNullSurface Screen;
+            TWaveOutcome Wave;
+            FindExit(Screen, Maze.Map, Limit, N, Maze.Start, Maze.Finish, Screen, &Wave);
+            const TSearchFigures ZeroOne =
+                SearchZeroOneBfs(Maze.Map, N, Maze.Start, Maze.Finish, Limit);
+            const TSearchFigures Dijkstra =
+                SearchWallDijkstra(Maze.Map, N, Maze.Start, Maze.Finish, Limit);
+            const TSearchFigures Plain = SearchPlainBfs(Maze.Map, N, Maze.Start, Maze.Finish);
+            const std::string Where = "seed " + std::to_string(Seed) + ", side " +
+                                      std::to_string(N) + ", limit " + std::to_string(Limit) +
+                                      "\n" + MazeToText(Maze);
+            for (const TSearchFigures* Other : {&ZeroOne, &Dijkstra}) {
+                ASSERT_EQ(Other->Found, Wave.Grenades.has_value()) << Where;
+                if (Other->Found) {
+                    ASSERT_EQ(Other->Grenades, *Wave.Grenades) << Where;
+                    // A way of G walls from one cell to another is at least as long as the
+                    // cells between them.
+                    ASSERT_GE(Other->Length, 1 + std::abs(Maze.Start.Row - Maze.Finish.Row) +
+                                                 std::abs(Maze.Start.Col - Maze.Finish.Col))
+                        << Where;
+                }
+            }
+            ASSERT_EQ(Plain.Found, Wave.Grenades == 0) << Where;
+            ASSERT_EQ(Plain.Grenades, 0) << Where;
+            if (Plain.Found) {
+                ASSERT_EQ(Plain.Examined, Wave.Examined) << Where;
+                ASSERT_EQ(Plain.Length, Wave.Length) << Where;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,12 +1,19 @@
 // Tests of the maze files: every layout read by content, errors that name the place, round trips.
 #include "MazeFile.h"
+#include "RandomMazeData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +95,45 @@ const TImportCase ImportCases[] = {
     {"BracketedOverLinesWithPoints", "[\n  [2, 0],\n  [1, 3]\n]\n", TMazeFormat::BracketedArray,
      "2x2\ns.\n#f", -1},
     {"RectangleWide", "s..#....\n.##..#.f", TMazeFormat::CharGrid, "2x8\ns..#....\n.##..#.f", -1},
+    // Every start and finish letter of the character layout, away from the corners so a letter
+    // read as anything else moves the point.
+    {"StartLetter_s", "..#\n.s.\n#..", TMazeFormat::CharGrid, "3x3\n..#\n.s.\n#.f", -1},
+    {"StartLetter_S", "..#\n.S.\n#..", TMazeFormat::CharGrid, "3x3\n..#\n.s.\n#.f", -1},
+    {"StartLetter_A", "..#\n.A.\n#..", TMazeFormat::CharGrid, "3x3\n..#\n.s.\n#.f", -1},
+    {"FinishLetter_f", "..#\n.f.\n#..", TMazeFormat::CharGrid, "3x3\ns.#\n.f.\n#..", -1},
+    {"FinishLetter_F", "..#\n.F.\n#..", TMazeFormat::CharGrid, "3x3\ns.#\n.f.\n#..", -1},
+    {"FinishLetter_E", "..#\n.E.\n#..", TMazeFormat::CharGrid, "3x3\ns.#\n.f.\n#..", -1},
+    {"FinishLetter_B", "..#\n.B.\n#..", TMazeFormat::CharGrid, "3x3\ns.#\n.f.\n#..", -1},
+    {"FinishLetter_G", "..#\n.G.\n#..", TMazeFormat::CharGrid, "3x3\ns.#\n.f.\n#..", -1},
+    {"SpaceRowsAtTheEdgesAreRows", "     \nA# #B\n     ", TMazeFormat::CharGrid,
+     "3x5\n.....\ns#.#f\n.....", -1},
+    {"EmptyLinesAroundASpaceGridAreDropped", "\n\n# #\nS E\n\n", TMazeFormat::CharGrid,
+     "2x3\n#.#\ns.f", -1},
+    {"XWalls", "XXXX\nS..X\nXX.E", TMazeFormat::CharGrid, "3x4\n####\ns..#\n##.f", -1},
+    {"XWallsWithSpaces", "X X\nS E", TMazeFormat::CharGrid, "2x3\n#.#\ns.f", -1},
+    {"PercentLayout", "%%%%%\n%  P%\n% %%%\n%. %%\n%%%%%", TMazeFormat::PercentGrid,
+     "5x5\n#####\n#..s#\n#.###\n#f.##\n#####", -1},
+    {"PercentLayoutCrlfShortRows", "%%%%\r\n%P\r\n% .%\r\n%%%%\r\n", TMazeFormat::PercentGrid,
+     "4x4\n####\n#s..\n#.f#\n####", -1},
+    {"DigitsAfterLeadingSpaces", "  0 1\n  1 0", TMazeFormat::DigitMatrix, "2x2\ns#\n#f", -1},
+    {"BracketsAfterLeadingSpaces", "   [[0,1],[1,0]]", TMazeFormat::BracketedArray, "2x2\ns#\n#f",
+     -1},
+    {"OneTwoOverZeroThreeIsTwoRows", "1 2\n0 3", TMazeFormat::DigitMatrix, "2x2\n#s\n.f", -1},
+    {"SizeLineOverACharGrid", "2 3\n#S#\n.E.", TMazeFormat::SizedCharGrid, "2x3\n#s#\n.f.", -1},
+    {"SizeLineOverASpaceGrid", "3 3\n###\nS E\n \n", TMazeFormat::SizedCharGrid,
+     "3x3\n###\ns.f\n...", -1},
+    {"SizeAndPointLinesFromZero", "3 4\n0 0\n2 3\n....\n.##.\n....", TMazeFormat::SizedCharGrid,
+     "3x4\ns...\n.##.\n...f", -1},
+    {"SizeAndPointLinesFromOne", "3 4\n1 4\n3 1\n....\n.##.\n....", TMazeFormat::SizedCharGrid,
+     "3x4\n...s\n.##.\nf...", -1},
+    {"SizeAndPointLinesOverDigits", "3 3\n0 0\n2 2\n0 1 0\n0 1 0\n0 0 0", TMazeFormat::DigitMatrix,
+     "3x3\ns#.\n.#.\n..f", -1},
+    {"Utf16LittleEndian", std::string("\xFF\xFEs\0.\0\n\0#\0f\0", 12), TMazeFormat::CharGrid,
+     "2x2\ns.\n#f", -1},
+    {"Utf16BigEndian", std::string("\xFE\xFF\0s\0#\0\n\0.\0f", 12), TMazeFormat::CharGrid,
+     "2x2\ns#\n.f", -1},
+    {"NativeWithAWay", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 1\ns#\n.f\nway 3\n1 1\n2 1\n2 2\n",
+     TMazeFormat::Native, "2x2\ns#\n.f", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ImportCase, testing::ValuesIn(ImportCases),
@@ -98,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ImportCase, testing::ValuesIn(ImportCases),
 struct TBadCase {
     const char* Name;
     std::string Bytes;
-    const char* Error; // Describe()
+    std::string Error; // Describe()
 };
 
 void PrintTo(const TBadCase& Case, std::ostream* Out) {
@@ -179,6 +225,82 @@ const TBadCase BadCases[] = {
     {"NativeLettersOfImportsAreNotNative", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\nS.\n.f",
      "строка 4, столбец 1: найдено: 'S'; ожидалось: # (стена), . (свободно), s (старт) или f "
      "(финиш)"},
+    // The key lines of the native format, one row a way each can be wrong.
+    {"NativeSizeLineMissing", "PROKHODCHIK-MAZE 1\n",
+     "строка 2, столбец 1: найдено: конец файла; ожидалось: 'size N'"},
+    {"NativeSizeLineBlank", "PROKHODCHIK-MAZE 1\n\nsize 2",
+     "строка 2, столбец 1: найдено: пустая строка; ожидалось: 'size N', где N от 1 до 2000"},
+    {"NativeSizeKeyMisspelt", "PROKHODCHIK-MAZE 1\nsise 2\ngrenades 0\n..\n..",
+     "строка 2, столбец 1: найдено: 'sise 2'; ожидалось: 'size N', где N от 1 до 2000"},
+    {"NativeSizeWithoutValue", "PROKHODCHIK-MAZE 1\nsize\ngrenades 0\n",
+     "строка 2, столбец 1: найдено: 'size'; ожидалось: 'size N', где N от 1 до 2000"},
+    {"NativeSizeJunkAfterValue", "PROKHODCHIK-MAZE 1\nsize 2x\ngrenades 0\n",
+     "строка 2, столбец 7: найдено: 'x' в 'size 2x'; ожидалось: 'size N', где N от 1 до 2000"},
+    {"NativeSizeNegative", "PROKHODCHIK-MAZE 1\nsize -2\ngrenades 0\n",
+     "строка 2, столбец 6: найдено: '-' в 'size -2'; ожидалось: 'size N', где N от 1 до 2000"},
+    {"NativeSizeZeroZeroAsWritten", "PROKHODCHIK-MAZE 1\nsize 00\ngrenades 0\n",
+     "строка 2, столбец 6: найдено: 00; ожидалось: 'size N', где N от 1 до 2000"},
+    {"NativeSizeHugeAsWrittenAndCut",
+     "PROKHODCHIK-MAZE 1\nsize " + std::string(30, '9') + std::string(30, '8') + "\ngrenades 0\n",
+     "строка 2, столбец 6: найдено: " + std::string(30, '9') + std::string(10, '8') +
+         "…; ожидалось: 'size N', где N от 1 до 2000"},
+    {"NativeGrenadesLineMissing", "PROKHODCHIK-MAZE 1\nsize 1",
+     "строка 3, столбец 1: найдено: конец файла; ожидалось: 'grenades K'"},
+    {"NativeGrenadesKeyWrong", "PROKHODCHIK-MAZE 1\nsize 1\nlimit 3\n.",
+     "строка 3, столбец 1: найдено: 'limit 3'; ожидалось: 'grenades N', где N от 0 до 10"},
+    {"NativeBlankRowBlamedOnItsLine", "PROKHODCHIK-MAZE 1\nsize 3\ngrenades 0\n...\n\n...\n...",
+     "строка 5, столбец 1: найдено: пустая строка; ожидалось: строка лабиринта 2 из 3"},
+    {"NativeHeaderVersionZeroIsNotOurs", "PROKHODCHIK-MAZE 0\nsize 1\ngrenades 0\n.",
+     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 0' — не файл лабиринта; ожидалось: "
+     "'PROKHODCHIK-MAZE 1'"},
+    {"NativeHeaderGluedIsNotOurs", "PROKHODCHIK-MAZEX\n",
+     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZEX' — не файл лабиринта; ожидалось: "
+     "'PROKHODCHIK-MAZE 1'"},
+    {"NativeHeaderVersionTenIsNewer", "PROKHODCHIK-MAZE 10\n",
+     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 10'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
+     "записан более новой версией программы)"},
+    {"NativeWayCellOutside", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\nway 2\n1 1\n1 3\n",
+     "строка 8, столбец 1: найдено: '1 3'; ожидалось: 'строка столбец' клетки пути, числа от 1 до "
+     "2"},
+    {"NativeWayShort", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\nway 3\n1 1\n1 2\n",
+     "строка 9, столбец 1: найдено: конец файла; ожидалось: клетка пути 3 из 3"},
+    {"NativeWayTooLong", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 2\n",
+     "строка 5, столбец 5: найдено: 2; ожидалось: 'way N', где N от 1 до 1"},
+    {"NativeLineAfterTheWay", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 1\n1 1\n.\n",
+     "строка 7, столбец 1: найдено: строка после пути; ожидалось: конец файла"},
+    // Characters that do not show are named.
+    {"NoBreakSpaceNamed", "s.\xC2\xA0\n..f",
+     "строка 1, столбец 3: найдено: неразрывный пробел (U+00A0); ожидалось: # (стена), . "
+     "(свободно), s, S или A (старт), f, F, E, B или G (финиш)"},
+    {"ZeroWidthSpaceNamed",
+     "0\xE2\x80\x8B"
+     "1\n10",
+     "строка 1, столбец 2: найдено: пробел нулевой ширины (U+200B); ожидалось: цифра 0 "
+     "(свободно), 1 (стена), 2 (старт) или 3 (финиш)"},
+    {"ColumnsCountCharactersNotBytes", "s.#\n\xD0\xB6..\n..f",
+     "строка 2, столбец 1: найдено: 'ж'; ожидалось: # (стена), . (свободно), s, S или A (старт), "
+     "f, F, E, B или G (финиш)"},
+    {"ColumnAfterAWideCharacter", "s.\xC2\xA0x\n...",
+     "строка 1, столбец 3: найдено: неразрывный пробел (U+00A0); ожидалось: # (стена), . "
+     "(свободно), s, S или A (старт), f, F, E, B или G (финиш)"},
+    {"LongNumberQuotedShort", "0 " + std::string(100, '1') + "\n0 0",
+     "строка 1, столбец 3: найдено: '" + std::string(40, '1') +
+         "…'; ожидалось: цифра 0 (свободно), 1 (стена), 2 (старт) или 3 (финиш)"},
+    {"ZeroZeroIsNotZero", "0 00\n0 0",
+     "строка 1, столбец 3: найдено: '00'; ожидалось: цифра 0 (свободно), 1 (стена), 2 (старт) или "
+     "3 (финиш)"},
+    {"BlankLineInsideDigits", "01\n\n10",
+     "строка 2, столбец 1: найдено: пустая строка внутри лабиринта; ожидалось: строка клеток"},
+    {"PercentLayoutWithFood", "%%%%\n%P.%\n%..%\n%%%%",
+     "строка 3, столбец 2: найдено: второй финиш; ожидалось: один (первый: строка 2, столбец 3)"},
+    {"SizeLineOverAGridOfAnotherSize", "2 3\n#S#\n.E.\n...",
+     "строка 4, столбец 1: найдено: строка сверх размера (2 строки); ожидалось: конец лабиринта, "
+     "как сказано в строке размера (строка 1)"},
+    {"PointLinesOnWalls", "2 2\n0 0\n1 1\n#.\n.#",
+     "строка 2, столбец 1: найдено: старт и выход, которые не стоят на свободных клетках ни при "
+     "счёте от 0, ни от 1; ожидалось: строка и столбец свободной клетки"},
+    {"Utf16Broken", std::string("\xFF\xFEs\0.", 5),
+     "найдено: испорченный текст UTF-16; ожидалось: текст; сохраните файл в UTF-8"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadFile, testing::ValuesIn(BadCases),
@@ -203,32 +325,150 @@ TEST(MazeFile, SavedMazesReadBackTheSame) {
     std::mt19937 Random(2026);
     for (int I = 0; I < 300; ++I) {
         const std::int32_t N = 1 + I % 50;
-        TMazeData Maze;
-        Maze.Rows = N;
-        Maze.Cols = N;
-        Maze.Cells.assign(At(N), std::vector<std::int32_t>(At(N)));
-        for (auto& Row : Maze.Cells) {
-            for (auto& Cell : Row) {
-                Cell = static_cast<std::int32_t>(Random() % 2);
-            }
-        }
-        std::uniform_int_distribution<std::int32_t> Pick(0, N - 1);
+        TMazeData Maze = RandomMazeData(N, static_cast<std::uint32_t>(I),
+                                        static_cast<std::int32_t>(Random() % 11));
         // Now and then a point is left unplaced, as the window allows.
-        if (I % 7 != 0) {
-            Maze.Start = {Pick(Random), Pick(Random)};
-            Maze.Cells[At(Maze.Start.Row)][At(Maze.Start.Col)] = 0;
+        if (I % 7 == 0) {
+            Maze.Start = {};
         }
-        const TCellPos F{Pick(Random), Pick(Random)};
-        if (I % 5 != 0 && !(F == Maze.Start)) {
-            Maze.Finish = F;
-            Maze.Cells[At(F.Row)][At(F.Col)] = 0;
+        if (I % 5 == 0) {
+            Maze.Finish = {};
         }
-        Maze.Grenades = static_cast<std::int32_t>(Random() % 11);
+        // And now and then a student's way of any cells, in any order.
+        std::uniform_int_distribution<std::int32_t> Pick(0, N - 1);
+        for (int K = I % 3 == 0 ? 1 + I % std::min(9, N * N) : 0; K > 0; --K) {
+            Maze.Way.push_back({Pick(Random), Pick(Random)});
+        }
         const TReadResult Read = ReadMaze(WriteMaze(Maze));
         ASSERT_TRUE(Read.Maze) << Read.Error.Describe() << "\n" << WriteMaze(Maze);
         EXPECT_EQ(*Read.Maze, Maze) << WriteMaze(Maze);
         EXPECT_EQ(Read.Format, TMazeFormat::Native);
     }
+}
+
+TEST(MazeFile, TheWayIsWrittenAfterTheRowsCountedFromOne) {
+    TMazeData Maze = *ReadMaze("s.\n#f").Maze;
+    Maze.Way = {{0, 0}, {0, 1}, {1, 1}};
+    EXPECT_EQ(WriteMaze(Maze),
+              "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n#f\nway 3\n1 1\n1 2\n2 2\n");
+}
+
+struct TMappedCase {
+    const char* Name;
+    std::string Bytes;
+    TCharMapping Mapping;
+    TMazeFormat Format;
+    const char* Expected; // Picture(), or the error's Describe()
+};
+
+void PrintTo(const TMappedCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class MappedFile : public testing::TestWithParam<TMappedCase> {};
+
+TEST_P(MappedFile, ReadsWhatTheUserSaid) {
+    const TMappedCase& Case = GetParam();
+    const TReadResult Read = ReadMaze(Case.Bytes, Case.Mapping);
+    const std::string Got = Read.Maze ? Picture(*Read.Maze) : Read.Error.Describe();
+    EXPECT_EQ("\n" + Got, "\n" + std::string(Case.Expected));
+    if (Read.Maze) {
+        EXPECT_EQ(Read.Format, Case.Format);
+    }
+}
+
+const TMappedCase MappedCases[] = {
+    {"WallsAndFree",
+     "@-@\n-S-\n@-E",
+     {"@", "-", "", "", false},
+     TMazeFormat::MappedGrid,
+     "3x3\n#.#\n.s.\n#.f"},
+    {"SeveralCharactersOneMeaning",
+     ".@*\n*..",
+     {"@*", "", "", "", false},
+     TMazeFormat::MappedGrid,
+     "2x3\ns##\n#.f"},
+    {"UnicodeWallsAndColumnsAfterThem",
+     "\xE2\x96\x88 \xE2\x96\x88\nS x",
+     {"\xE2\x96\x88", "", "", "", false},
+     TMazeFormat::MappedGrid,
+     "строка 2, столбец 3: найдено: 'x'; ожидалось: █ (стена), пробел (свободно), A, S или s "
+     "(старт), B, E, F, G или f (финиш)"},
+    {"StartAndFinishLetters",
+     "#o#\n.x.",
+     {"", "", "o", "x", false},
+     TMazeFormat::MappedGrid,
+     "2x3\n#s#\n.f."},
+    {"AGivenLetterTakesOverTheLayoutsOwn",
+     "#S#\n.E.",
+     {"", "", "", "S", false},
+     TMazeFormat::MappedGrid,
+     "строка 2, столбец 2: найдено: 'E'; ожидалось: # (стена), . (свободно), A или s (старт), S "
+     "(финиш)"},
+    {"InvertedDigits", "1 0\n1 1", {"", "", "", "", true}, TMazeFormat::DigitMatrix, "2x2\ns#\n.f"},
+    {"InvertedBrackets",
+     "[[1,1],[0,1]]",
+     {"", "", "", "", true},
+     TMazeFormat::BracketedArray,
+     "2x2\ns.\n#f"},
+    {"AFinishDigitGiven",
+     "0 1 5\n0 0 0",
+     {"", "", "", "5", false},
+     TMazeFormat::MappedGrid,
+     "2x3\ns#f\n..."},
+    {"TheNativeFormatKeepsItsOwn",
+     "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.",
+     {"", ".", "", "", true},
+     TMazeFormat::Native,
+     "1x1\n."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mapping, MappedFile, testing::ValuesIn(MappedCases),
+                         [](const testing::TestParamInfo<TMappedCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+TEST(MazeFile, AnUnknownCharacterSaysAMappingMayHelp) {
+    EXPECT_TRUE(ReadMaze("s.@\n..f").Error.UnknownCharacter);
+    EXPECT_TRUE(ReadMaze("0 1\n7 0").Error.UnknownCharacter);
+    EXPECT_FALSE(ReadMaze("s.#\n..").Error.UnknownCharacter);
+    EXPECT_FALSE(ReadMaze("PROKHODCHIK-MAZE 1\nsize x").Error.UnknownCharacter);
+}
+
+// The limits fire at the line that breaks them: whatever follows is never looked at, so a byte
+// that is not text after it cannot be what the error names.
+TEST(MazeFile, LimitsFireBeforeTheRestIsRead) {
+    const std::string NotText = "\n\xFF\xFF";
+    std::string Rows;
+    for (int I = 0; I < MaxFileSide - 1; ++I) {
+        Rows += "#\n";
+    }
+    const std::string Million(1000000, '#');
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        const char* Error;
+    } Cases[] = {
+        {"AMillionWallsAfterNarrowRows", Rows + Million + NotText,
+         "строка 2000, столбец 2001: найдено: больше 2000 клеток в строке; ожидалось: не больше "
+         "2000"},
+        {"AMillionDotsWhereSpacesWouldWiden", Rows + std::string(1000000, ' ') + "#" + NotText,
+         "строка 2000, столбец 2001: найдено: больше 2000 клеток в строке; ожидалось: не больше "
+         "2000"},
+        {"ALongRowOfDigits", "0\n" + std::string(1000000, '0') + NotText,
+         "строка 2, столбец 2: найдено: строка длиннее 1 клеток; ожидалось: 1, как в первой строке "
+         "(строка 1)"},
+        {"AMillionRows", Rows + "#\n#\n" + std::string(1000000, '\n') + "#" + NotText,
+         "строка 2001, столбец 1: найдено: больше 2000 строк; ожидалось: не больше 2000"},
+        {"AMillionEmptyLinesInsideASpaceGrid", "# #\n" + std::string(1000000, '\n') + "#" + NotText,
+         "строка 2001, столбец 1: найдено: больше 2000 строк; ожидалось: не больше 2000"},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(ReadMaze(Case.Bytes).Error.Describe(), Case.Error) << Case.Name;
+    }
+    // 64 MiB of line breaks hold no maze, and cost no more than their count.
+    EXPECT_EQ(ReadMaze(std::string(MaxFileBytes, '\n')).Error.Describe(),
+              "найдено: пустой файл; ожидалось: лабиринт");
 }
 
 TEST(MazeFile, RectanglesSquareWithWallsBelowAndRight) {
@@ -240,23 +480,154 @@ TEST(MazeFile, RectanglesSquareWithWallsBelowAndRight) {
     EXPECT_EQ(Picture(ToSquare(*Tall.Maze)), "3x3\ns.#\n.##\nf.#");
 }
 
-TEST(MazeFile, ReadsFilesAndRefusesOversizedOnesUnread) {
-    const auto Dir = std::filesystem::temp_directory_path() / "prokh_mazefile_test";
-    std::filesystem::create_directories(Dir);
-    const auto Small = Dir / "small.txt";
-    std::ofstream(Small) << "s#\n#f\n";
-    const TReadResult Read = ReadMazeFile(Small);
+// A scratch folder of the test's own, removed with what it holds.
+struct TScratch {
+    std::filesystem::path Dir = std::filesystem::temp_directory_path() /
+                                ("prokh_mazefile_test_" + std::to_string(::getpid()));
+    TScratch() { std::filesystem::create_directories(Dir); }
+    ~TScratch() {
+        std::error_code Ignored;
+        std::filesystem::permissions(Dir / "closed", std::filesystem::perms::owner_all, Ignored);
+        std::filesystem::remove_all(Dir, Ignored);
+    }
+    std::filesystem::path Write(const std::string& Name, std::string_view Bytes) const {
+        const auto Path = Dir / Name;
+        std::ofstream(Path, std::ios::binary) << Bytes;
+        return Path;
+    }
+};
+
+// ReadMazeFile's error text, read as an unprivileged user when the test runs as root (who may
+// read anything), in a child process that cannot hang the test.
+std::string ReadAsUser(const std::filesystem::path& Path) {
+    if (::geteuid() != 0) {
+        return ReadMazeFile(Path).Error.Describe();
+    }
+    int Pipe[2];
+    if (::pipe(Pipe) != 0) {
+        return "pipe failed";
+    }
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+        ::close(Pipe[0]);
+        ::alarm(10);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(1);
+        }
+        const std::string Text = ReadMazeFile(Path).Error.Describe();
+        const ssize_t Wrote = ::write(Pipe[1], Text.data(), Text.size());
+        ::_exit(Wrote == static_cast<ssize_t>(Text.size()) ? 0 : 1);
+    }
+    ::close(Pipe[1]);
+    std::string Text;
+    char Buffer[256];
+    for (ssize_t Got; (Got = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;) {
+        Text.append(Buffer, static_cast<std::size_t>(Got));
+    }
+    ::close(Pipe[0]);
+    int Status = 0;
+    ::waitpid(Child, &Status, 0);
+    return Text;
+}
+
+TEST(MazeFile, PathFaultsGiveTheSystemsReason) {
+    const TScratch Scratch;
+    const auto File = Scratch.Write("maze.txt", "s#\n#f\n");
+    const auto Closed = Scratch.Dir / "closed";
+    std::filesystem::create_directories(Closed);
+    Scratch.Write("closed/inside.txt", "s.\n.f\n");
+    std::filesystem::permissions(Closed, std::filesystem::perms::none);
+    const auto Unreadable = Scratch.Write("unreadable.txt", "s.\n.f\n");
+    std::filesystem::permissions(Unreadable, std::filesystem::perms::none);
+    std::filesystem::create_symlink("loop_b", Scratch.Dir / "loop_a");
+    std::filesystem::create_symlink("loop_a", Scratch.Dir / "loop_b");
+    struct TCase {
+        const char* Name;
+        std::filesystem::path Path;
+        const char* Error;
+    } Cases[] = {
+        {"Missing", Scratch.Dir / "missing.maze", "нет такого файла"},
+        {"Folder", Scratch.Dir, "это папка"},
+        {"InAFolderNotToBeSearched", Closed / "inside.txt", "нет доступа"},
+        {"Unreadable", Unreadable, "нет доступа"},
+        {"NameTooLong", Scratch.Dir / std::string(300, 'x'), "слишком длинное имя"},
+        {"LinkLoop", Scratch.Dir / "loop_a", "петля ссылок"},
+        {"AFileTakenForAFolder", File / "inside.txt", "часть пути — не папка"},
+        {"Device", "/dev/null", "это устройство, а не файл"},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(ReadAsUser(Case.Path), Case.Error) << Case.Name;
+    }
+}
+
+TEST(MazeFile, FilesOfUnknownSizeAreReadByReading) {
+    // /proc reports a size of 0 yet has bytes: they are read, and what they hold refused.
+    const TReadResult Proc = ReadMazeFile("/proc/self/status");
+    EXPECT_EQ(Proc.Error.Line, 1) << Proc.Error.Describe();
+
+    const TScratch Scratch;
+    const auto Fifo = Scratch.Dir / "fifo";
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    std::thread Writer([&] { std::ofstream(Fifo, std::ios::binary) << "s.#\n#.f\n"; });
+    const TReadResult Read = ReadMazeFile(Fifo);
+    Writer.join();
+    ASSERT_TRUE(Read.Maze) << Read.Error.Describe();
+    EXPECT_EQ(Picture(*Read.Maze), "2x3\ns.#\n#.f");
+}
+
+TEST(MazeFile, DescriptorsAreReadToTheirEndUpToTheCap) {
+    int Pipe[2];
+    ASSERT_EQ(::pipe(Pipe), 0);
+    std::thread Writer([&] {
+        const std::string Bytes = "0 1\n1 0\n";
+        EXPECT_EQ(::write(Pipe[1], Bytes.data(), Bytes.size()), 8);
+        ::close(Pipe[1]);
+    });
+    const TReadResult Read = ReadMazeDescriptor(Pipe[0]);
+    Writer.join();
+    ::close(Pipe[0]);
     ASSERT_TRUE(Read.Maze) << Read.Error.Describe();
     EXPECT_EQ(Picture(*Read.Maze), "2x2\ns#\n#f");
 
-    const auto Big = Dir / "big.txt";
-    std::filesystem::resize_file(Small, 0);
-    { std::ofstream(Big) << ""; }
-    std::filesystem::resize_file(Big, MaxFileBytes + 1); // sparse: nothing is written
+    // A pipe says nothing of its size: one byte past the cap is refused while reading. The
+    // writer then finds the pipe closed, which must not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
+    ASSERT_EQ(::pipe(Pipe), 0);
+    std::thread Flood([&] {
+        const std::string Chunk(1U << 20, '#');
+        std::size_t Sent = 0;
+        while (Sent <= MaxFileBytes) {
+            const ssize_t Wrote = ::write(Pipe[1], Chunk.data(), Chunk.size());
+            if (Wrote <= 0) {
+                break; // the reader stopped reading
+            }
+            Sent += static_cast<std::size_t>(Wrote);
+        }
+        ::close(Pipe[1]);
+    });
+    const TReadResult Flooded = ReadMazeDescriptor(Pipe[0]);
+    ::close(Pipe[0]);
+    Flood.join();
+    EXPECT_EQ(Flooded.Error.Describe(),
+              "найдено: больше 67108864 байт; ожидалось: не больше 67108864 байт (64 МиБ)");
+}
+
+TEST(MazeFile, ReadsFilesAndRefusesOversizedOnesUnread) {
+    const TScratch Scratch;
+    const TReadResult Read = ReadMazeFile(Scratch.Write("small.txt", "s#\n#f\n"));
+    ASSERT_TRUE(Read.Maze) << Read.Error.Describe();
+    EXPECT_EQ(Picture(*Read.Maze), "2x2\ns#\n#f");
+
+    // Sparse files: nothing is written. One at exactly the cap is read (and is not text); one
+    // byte more is refused unread.
+    const auto AtCap = Scratch.Write("at_cap.txt", "");
+    std::filesystem::resize_file(AtCap, MaxFileBytes);
+    EXPECT_EQ(ReadMazeFile(AtCap).Error.Describe(),
+              "строка 1, столбец 1: найдено: байт 0x00; ожидалось: текст (UTF-8)");
+    const auto Big = Scratch.Write("big.txt", "");
+    std::filesystem::resize_file(Big, MaxFileBytes + 1);
     EXPECT_EQ(ReadMazeFile(Big).Error.Describe(),
               "найдено: файл в 67108865 байт; ожидалось: не больше 67108864 байт (64 МиБ)");
-    EXPECT_FALSE(ReadMazeFile(Dir / "missing.maze").Maze);
-    std::filesystem::remove_all(Dir);
 }
 
 } // namespace

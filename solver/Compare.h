@@ -1,0 +1,29 @@
+// The layered wave beside three textbook searches on one maze: their figures and what they show.
+#pragma once
+
+#include "CellPos.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TCompareRow {
+    std::string Name; // Russian, as the table shows it
+    bool Found;
+    std::int32_t Grenades; // 0 when no way is found
+    std::int32_t Length;   // cells on the way, start and finish included; 0 when none
+    std::int64_t Examined; // cells taken from the queue to look at their neighbours
+    std::int64_t PeakQueue;
+    double Milliseconds; // one run, the least of a few when a run is short
+};
+
+// Maze coordinates, Map 0 free, 1 wall, the rules FindExit states. Rows in this order: the layered
+// wave (its figures watched through its observer, its time from a run nobody watches), the 0-1
+// breadth-first search, Dijkstra with a wall costing 1, the plain breadth-first search that never
+// blows a wall. All but the last keep within Limit grenades. No rows for input FindExit ignores.
+[[nodiscard]] std::vector<TCompareRow> CompareSearches(const TMatr& Map, std::int32_t N,
+                                                       TCellPos Start, TCellPos Finish,
+                                                       std::int32_t Limit);
+
+// One Russian sentence on what the rows of CompareSearches show; empty for no rows.
+[[nodiscard]] std::string CompareConclusion(const std::vector<TCompareRow>& Rows);

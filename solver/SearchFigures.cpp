@@ -1,0 +1,49 @@
+// The flat bordered maze of the compared searches and the way read back from their parents.
+#include "SearchFigures.h"
+
+namespace {
+
+bool InMaze(TCellPos P, std::int32_t N) {
+    return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
+}
+
+} // namespace
+
+std::optional<TFlatMaze> FlattenMaze(const TMatr& Map, std::int32_t N, TCellPos Start,
+                                     TCellPos Finish) {
+    if (N < 1 || Map.size() < At(N) || !InMaze(Start, N) || !InMaze(Finish, N) || Start == Finish) {
+        return std::nullopt;
+    }
+    TFlatMaze Maze;
+    Maze.Width = N + 2;
+    Maze.Kind.assign(At(Maze.Width) * At(Maze.Width), -1);
+    for (std::int32_t Row = 0; Row < N; ++Row) {
+        const auto& Line = Map[At(Row)];
+        if (Line.size() < At(N)) {
+            return std::nullopt;
+        }
+        for (std::int32_t Col = 0; Col < N; ++Col) {
+            const std::int32_t Value = Line[At(Col)];
+            Maze.Kind[At((Row + 1) * Maze.Width + Col + 1)] =
+                Value == 0 || Value == 1 ? static_cast<std::int8_t>(Value) : std::int8_t{-1};
+        }
+    }
+    Maze.From = (Start.Row + 1) * Maze.Width + Start.Col + 1;
+    Maze.To = (Finish.Row + 1) * Maze.Width + Finish.Col + 1;
+    Maze.Steps = {-1, 1, -Maze.Width, Maze.Width};
+    return Maze;
+}
+
+void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
+              TSearchFigures& Figures) {
+    if (Parent[At(Maze.To)] < 0) {
+        return;
+    }
+    Figures.Found = true;
+    // The start's own kind never counts: the wave marks it as spending nothing, whatever it is.
+    for (std::int32_t I = Maze.To; I != Maze.From; I = Parent[At(I)]) {
+        ++Figures.Length;
+        Figures.Grenades += Maze.Kind[At(I)] == 1 ? 1 : 0;
+    }
+    ++Figures.Length;
+}
