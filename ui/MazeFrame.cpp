@@ -2,6 +2,7 @@
 #include "MazeFrame.h"
 
 #include "Application.h"
+#include "CompareView.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "RecentFiles.h"
@@ -220,6 +221,7 @@ void TMazeFrame::CreateMenus() {
     mnuEdit->addAction(actRedo);
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
+    AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
     mnuView->addSeparator();
     mnuView->addAction(actZoomIn);
     mnuView->addAction(actZoomOut);
