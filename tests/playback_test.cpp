@@ -279,7 +279,7 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
     }
     EXPECT_GT(Ink, 3);
     EXPECT_FALSE(Main->Wave->lblStatus->text().isEmpty());
-    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 1 · шаг 3 из"));
+    EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 2 · шаг 3 из"));
 }
 
 TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {

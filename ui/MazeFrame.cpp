@@ -1,6 +1,7 @@
 // The frame around the form: menus, files, the undo history's actions, zoom, pictures, print.
 #include "MazeFrame.h"
 
+#include "AlgorithmPanel.h"
 #include "Application.h"
 #include "CompareView.h"
 #include "MazeFile.h"
@@ -36,6 +37,7 @@
 namespace {
 
 const char* const CellSizeKey = "cellSize";
+const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
 
 QString NativeName(const QString& Base) {
@@ -98,6 +100,13 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     addToolBar(Wave);
     statusBar()->setSizeGripEnabled(false); // its room goes to the legend
     statusBar()->addWidget(Wave->StatusLines(), 1);
+    Algorithm = new TAlgorithmPanel(*Playback, this);
+    addDockWidget(Qt::RightDockWidgetArea, Algorithm);
+    Algorithm->hide();
+    actAlgorithm = Algorithm->toggleViewAction();
+    actAlgorithm->setText("Алгоритм");
+    actAlgorithm->setShortcut(Qt::Key_F8);
+    actAlgorithm->setShortcutContext(Qt::WindowShortcut);
     CreateActions();
     CreateZoomActions();
     CreateMenus();
@@ -107,6 +116,15 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
                      statusBar()->sizeHint().height();
     resize(Designed.width(), Designed.height() + Bars);
     move(204, 136);
+    // The panel docked beside the form widens the window rather than narrowing the form.
+    const int FormMinimum = FForm->minimumWidth();
+    auto KeepForm = [this, Designed, FormMinimum] {
+        const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
+        FForm->setMinimumWidth(Beside ? Designed.width() : FormMinimum);
+    };
+    connect(Algorithm, &QDockWidget::visibilityChanged, this, KeepForm);
+    connect(Algorithm, &QDockWidget::topLevelChanged, this, KeepForm);
+    restoreState(Settings().Value(WindowStateKey).toByteArray());
     FForm->SG_Map->SetCellSize(
         Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
     connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
@@ -131,6 +149,7 @@ TMazeFrame::~TMazeFrame() {
     // once this part of the object is gone: the playback first, then the form.
     delete Playback;
     Playback = nullptr;
+    Algorithm->disconnect(this);
     FForm->btn_Task->removeEventFilter(this);
     FForm->Undo()->disconnect(this);
     FForm->disconnect(this);
@@ -222,6 +241,8 @@ void TMazeFrame::CreateMenus() {
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
     AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
+    mnuView->addSeparator();
+    mnuView->addAction(actAlgorithm);
     mnuView->addSeparator();
     mnuView->addAction(actZoomIn);
     mnuView->addAction(actZoomOut);
@@ -447,6 +468,7 @@ bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
+        Settings().SetValue(WindowStateKey, saveState());
         Event->accept();
     } else {
         Event->ignore();

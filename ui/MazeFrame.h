@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class TAlgorithmPanel;
 class TForm1;
 class TRecentFiles;
 class TWaveBar;
@@ -74,6 +75,9 @@ public:
     // The step-by-step wave: played on the form's grid, driven from the wave bar and «Вид».
     TWavePlayback* Playback;
     TWaveBar* Wave;
+    // «Алгоритм» beside the grid, shown from «Вид» (F8); its place is remembered.
+    TAlgorithmPanel* Algorithm;
+    QAction* actAlgorithm;
     TRecentFiles* Recent;
 
 protected:

@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QSlider;
+class QToolButton;
 class TWavePlayback;
 
 class TWaveBar : public QToolBar {
@@ -51,10 +52,17 @@ public:
     QLabel* lblSpeed;
     QLabel* lblStatus;
     QLabel* lblLegend;
+    // «По клеткам» / «По соседкам» (one of the two), «Показывать волну»; on the bar under «Шаг».
+    QAction* actByCell;
+    QAction* actByLook;
+    QAction* actShowWave;
+    QToolButton* btnStep;
 
 private:
     void CreateActions();
     void CreateControls();
+    // How finely the steps go and whether the wave stays at the end, remembered between runs.
+    void CreateStepChoice();
     // Stopped: records a run on the maze as drawn; false when it cannot be played.
     bool EnsureStarted();
     void UpdateControls();
