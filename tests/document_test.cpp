@@ -150,6 +150,20 @@ TEST_F(DocumentFixture, UndoKeysWorkFromEveryControl) {
     EXPECT_FALSE(Main->actUndo->isEnabled());
 }
 
+// With no input mode chosen a click still applies the hidden component, «Пусто»: it clears the
+// cell, and undo brings the wall back.
+TEST_F(DocumentFixture, AClickWithNoModeClearsACellThatUndoGivesBack) {
+    Open(Write("w.txt", "s#\n#f\n"));
+    ASSERT_FALSE(Form->rg_components->isVisible());
+    ClickCell(Grid(), 1, 0);
+    EXPECT_EQ(State(), "s.\n#f");
+    EXPECT_EQ(Screen(), "s.\n#f");
+    PressUndo(&Grid());
+    EXPECT_EQ(State(), "s#\n#f");
+    EXPECT_EQ(Screen(), "s#\n#f");
+    EXPECT_FALSE(Main->isWindowModified());
+}
+
 // After undoing an open, the file opened before is shown as it was read: unchanged, nothing to
 // ask. Undoing the first open gives back the untitled start.
 TEST_F(DocumentFixture, UndoingOpensComesBackToCleanStates) {
