@@ -3,6 +3,7 @@
 
 #include "AlgorithmPanel.h"
 #include "Application.h"
+#include "CompareView.h"
 #include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
@@ -281,6 +282,7 @@ void TMazeFrame::CreateMenus() {
     mnuEdit->addAction(actRedo);
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
+    AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
     mnuView->addSeparator();
     mnuView->addAction(actAlgorithm);
     mnuView->addSeparator();
