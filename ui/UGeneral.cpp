@@ -252,6 +252,7 @@ void TForm1::RandomMaze() {
     StartPos = Maze.Start;
     FinishPos = Maze.Finish;
     LetterPoints();
+    SG_Map->ShowTopLeft(); // a new maze is first seen from its start, not where the last one was
     SG_Map->Repaint();
 }
 

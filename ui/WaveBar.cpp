@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QBuffer>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -167,16 +168,24 @@ void TWaveBar::CreateControls() {
     Stack->setSpacing(0);
     lblStatus = new QLabel(FLines);
     lblLegend = new QLabel(FLines);
+    FStatusRow = new QHBoxLayout;
+    FStatusRow->setContentsMargins(0, 0, 0, 0);
+    Stack->addLayout(FStatusRow);
     for (QLabel* Line : {lblStatus, lblLegend}) {
         Line->setMinimumHeight(Line->fontMetrics().height());
         Line->setMinimumWidth(1); // a long line is cut rather than widening the window
-        Stack->addWidget(Line);
     }
+    FStatusRow->addWidget(lblStatus, 1);
+    Stack->addWidget(lblLegend);
     lblLegend->setTextFormat(Qt::RichText);
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
                           "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
                           "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
                           "Оранжевая — стена, которую волна задела, но ещё не взорвала.");
+}
+
+void TWaveBar::AddToStatusLine(QWidget* Widget) {
+    FStatusRow->addWidget(Widget);
 }
 
 void TWaveBar::CreateStepChoice() {
