@@ -171,9 +171,11 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
     if (auto Read = Try([&] { return ReadBody(After, Mapping, SizeLine, {}); })) {
         return std::move(*Read);
     }
+    // Width first only where it explains the whole file: its faults would only mislead.
     if (NumbersOf(Trim(SizeLine.Text)).size() == 2) {
-        if (auto Read = Try([&] { return ReadBody(After, Mapping, SizeLine, {}, true); })) {
-            return std::move(*Read);
+        try {
+            return ReadBody(After, Mapping, SizeLine, {}, true);
+        } catch (const TFault&) {
         }
     }
     // The start's and the exit's lines between the size line and the grid.
