@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -92,7 +94,8 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     const int Above = Main->menuBar()->height() + Main->Wave->height();
     const int Below = Main->statusBar()->height();
     EXPECT_GT(Main->menuBar()->height(), 10);
-    EXPECT_EQ(Form->geometry(), QRect(0, Above, 552 - 16, 491 - 38));
+    EXPECT_EQ(QRect(Form->mapTo(Main, QPoint(0, 0)), Form->size()),
+              QRect(0, Above, 552 - 16, 491 - 38));
     EXPECT_EQ(Main->height(), Above + 491 - 38 + Below);
     EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322, 433));
     EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
@@ -103,13 +106,14 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     for (QAction* Menu : Main->menuBar()->actions()) {
         Menus << Menu->text().remove('&');
     }
-    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Вид", "Справка"}));
+    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Лабиринт", "Вид", "Справка"}));
     QStringList File;
     for (QAction* Item : Main->menuBar()->actions().front()->menu()->actions()) {
         File << Item->text();
     }
-    EXPECT_EQ(File, QStringList({"Создать", "Открыть…", "Недавние", "", "Сохранить",
-                                 "Сохранить как…", "Сохранить картинку…", "Печать…", "", "Выход"}));
+    EXPECT_EQ(File,
+              QStringList({"Создать", "Открыть…", "Недавние", "", "Сохранить", "Сохранить как…",
+                           "Сохранить картинку…", "Печать…", "Варианты для класса…", "", "Выход"}));
     const std::pair<QAction*, QKeySequence::StandardKey> Keys[] = {
         {Main->actNew, QKeySequence::New},     {Main->actOpen, QKeySequence::Open},
         {Main->actSave, QKeySequence::Save},   {Main->actSaveAs, QKeySequence::SaveAs},
@@ -127,6 +131,29 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     }
     EXPECT_EQ(Main->actExit->shortcuts().front(),
               QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence("Ctrl+Q")));
+}
+
+// On the screen it runs on (ctest runs it on a 1366 x 768 one and on a 1280 x 800 one at twice
+// the scale), the window opens and shrinks within the screen; the form keeps its designed
+// layout and scrolls into view instead.
+TEST_F(MainFixture, TheWindowFitsTheScreen) {
+    const QSize Screen = Main->screen()->availableSize();
+    const QSize Decoration(16, 48);
+    std::printf("screen %dx%d, window %dx%d, minimum %dx%d\n", Screen.width(), Screen.height(),
+                Main->width(), Main->height(), Main->minimumSizeHint().width(),
+                Main->minimumSizeHint().height());
+    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration);
+    Main->resize(1, 1);
+    Idle();
+    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration)
+        << Main->width() << "x" << Main->height();
+    EXPECT_EQ(Form->SG_Map->geometry().topLeft(), QPoint(200, 8));
+    EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+    auto* Area = Main->findChild<QScrollArea*>("FormArea");
+    ASSERT_NE(Area, nullptr);
+    Area->ensureWidgetVisible(Form->btn_exit, 0, 0);
+    const QRect Exit(Form->btn_exit->mapTo(Area->viewport(), QPoint(0, 0)), Form->btn_exit->size());
+    EXPECT_TRUE(Area->viewport()->rect().contains(Exit)) << "«Выход» cannot be scrolled to";
 }
 
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {

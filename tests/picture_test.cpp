@@ -130,10 +130,20 @@ struct TPdf {
     }
     // The page in shades of grey, as a black-and-white printer would put it on paper.
     QImage Grey(int Page, int Dpi = 150) const {
+        return Picture(Page, Dpi, true).convertToFormat(QImage::Format_Grayscale8);
+    }
+    QImage Picture(int Page, int Dpi = 150, bool Grey = false) const {
         const QString Out = Dir.filePath("page");
-        Run("pdftoppm", {"-gray", "-png", "-singlefile", "-r", QString::number(Dpi), "-f",
-                         QString::number(Page), "-l", QString::number(Page), Path, Out});
-        return QImage(Out + ".png").convertToFormat(QImage::Format_Grayscale8);
+        QStringList Args{"-png", "-singlefile",
+                         "-r",   QString::number(Dpi),
+                         "-f",   QString::number(Page),
+                         "-l",   QString::number(Page),
+                         Path,   Out};
+        if (Grey) {
+            Args.prepend("-gray");
+        }
+        Run("pdftoppm", Args);
+        return QImage(Out + ".png");
     }
     struct TWord {
         QString Text;
@@ -515,6 +525,29 @@ TEST(PrintMaze, TheTaskShowsWhatTheGridShowsAndTheAnswerIsReadableInGrey) {
             EXPECT_EQ(Classified(Page, FindBlock(Page, Maze.Maze.N), Case.Maze), Case.Seen);
         }
     }
+}
+
+TEST(PrintMaze, DuringThePlaybackTheTaskPageShowsTheOverlay) {
+    TMazeGrid Maze("s..\n.#.\n..f");
+    TOneCellOverlay Overlay;
+    Overlay.Col = 1;
+    Overlay.Fill = QColor(0x56, 0xB4, 0xE9);
+    Maze.Grid.SetOverlay(&Overlay);
+    TPdf Pdf;
+    ASSERT_EQ(Pdf.Write([&](QPagedPaintDevice& D) {
+        return PrintMaze(Maze.Grid, D, {"Проходчик: задача", TaskLines(3, 0), {}, {}});
+    }),
+              1);
+    const QImage Page = Pdf.Picture(1);
+    const TBlock B = FindBlock(Pdf.Grey(1), 3);
+    ASSERT_GT(B.Side, 0);
+    const QColor Shown = Page.pixelColor(B.In(1, 0, 0.5, 0.5));
+    EXPECT_LT(std::abs(Shown.red() - Overlay.Fill.red()) +
+                  std::abs(Shown.green() - Overlay.Fill.green()) +
+                  std::abs(Shown.blue() - Overlay.Fill.blue()),
+              12)
+        << Shown.name().toStdString();
+    EXPECT_TRUE(SameColour(Page.pixelColor(B.In(2, 0, 0.5, 0.5)), Qt::white));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The frame around the form: menus, files, the undo history's actions, zoom, pictures, print.
 #include "MazeFrame.h"
 
+#include "AlgorithmPanel.h"
 #include "Application.h"
+#include "CompareView.h"
+#include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "RecentFiles.h"
@@ -11,6 +14,7 @@
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -27,6 +32,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -35,6 +42,9 @@
 namespace {
 
 const char* const CellSizeKey = "cellSize";
+// What a window manager adds around the window, about: a title bar and thin borders.
+const QSize WindowDecoration(16, 48);
+const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
 
 QString NativeName(const QString& Base) {
@@ -88,24 +98,52 @@ QString OpenFilters() {
 
 TMazeFrame::TMazeFrame(QWidget* Parent)
     : QMainWindow(Parent), FChooser(std::make_unique<TDialogChooser>()) {
-    FForm = new TForm1(this);
+    FForm = new TForm1;
     const QSize Designed = FForm->size();
-    setCentralWidget(FForm);
+    // The form keeps its designed layout inside an area that scrolls when the window is made
+    // smaller than the form's own minimum, as a small or magnified screen needs.
+    auto* Area = new QScrollArea(this);
+    Area->setObjectName("FormArea");
+    Area->setFrameShape(QFrame::NoFrame);
+    Area->setWidgetResizable(true);
+    Area->setWidget(FForm);
+    setCentralWidget(Area);
     Playback = new TWavePlayback(*FForm->SG_Map, this);
     Wave = new TWaveBar(
         *Playback, [this] { return FForm->CurrentMaze(); }, this);
     addToolBar(Wave);
     statusBar()->setSizeGripEnabled(false); // its room goes to the legend
     statusBar()->addWidget(Wave->StatusLines(), 1);
+    Algorithm = new TAlgorithmPanel(*Playback, this);
+    addDockWidget(Qt::RightDockWidgetArea, Algorithm);
+    Algorithm->hide();
+    actAlgorithm = Algorithm->toggleViewAction();
+    actAlgorithm->setText("Алгоритм");
+    actAlgorithm->setShortcut(Qt::Key_F8);
+    actAlgorithm->setShortcutContext(Qt::WindowShortcut);
     CreateActions();
     CreateZoomActions();
     CreateMenus();
+    InstallLessonMenus(*this);
     setAcceptDrops(true);
-    // The designed client area keeps its size; the window grows by the bars around it.
+    // The designed client area keeps its size; the window grows by the bars around it, as far
+    // as the screen has room. Below the form's minimum the area scrolls.
     const int Bars = menuBar()->sizeHint().height() + Wave->sizeHint().height() +
                      statusBar()->sizeHint().height();
-    resize(Designed.width(), Designed.height() + Bars);
+    const QSize Room = screen()->availableSize() - WindowDecoration - QSize(0, Bars);
+    Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
+    resize(Designed.boundedTo(Room) + QSize(0, Bars));
     move(204, 136);
+    // The panel docked beside the form widens the window rather than narrowing the form.
+    const int FormMinimum = FForm->minimumWidth();
+    auto KeepForm = [this, Area, Room, Designed, FormMinimum] {
+        const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
+        FForm->setMinimumWidth(Beside ? Designed.width() : FormMinimum);
+        Area->setMinimumWidth(std::min(FForm->minimumWidth(), Room.width()));
+    };
+    connect(Algorithm, &QDockWidget::visibilityChanged, this, KeepForm);
+    connect(Algorithm, &QDockWidget::topLevelChanged, this, KeepForm);
+    restoreState(Settings().Value(WindowStateKey).toByteArray());
     FForm->SG_Map->SetCellSize(
         Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
     connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
@@ -130,6 +168,7 @@ TMazeFrame::~TMazeFrame() {
     // once this part of the object is gone: the playback first, then the form.
     delete Playback;
     Playback = nullptr;
+    Algorithm->disconnect(this);
     FForm->btn_Task->removeEventFilter(this);
     FForm->Undo()->disconnect(this);
     FForm->disconnect(this);
@@ -196,11 +235,34 @@ void TMazeFrame::CreateZoomActions() {
     if (!In.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal))) {
         In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
     }
-    actZoomIn = Zoom("Крупнее", In, [](TStringGrid* G) { return G->CellSize() + 2; });
+    actZoomIn =
+        Zoom("Крупнее", In, [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), 1); });
     actZoomOut = Zoom("Мельче", QKeySequence::keyBindings(QKeySequence::ZoomOut),
-                      [](TStringGrid* G) { return G->CellSize() - 2; });
+                      [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), -1); });
     actZoomReset = Zoom("Обычный размер", {QKeySequence(Qt::CTRL | Qt::Key_0)},
                         [](TStringGrid*) { return TStringGrid::DesignedCellSize; });
+    // Each size by name, the one in use checked: the zoom is always shown.
+    agZoom = new QActionGroup(this);
+    for (const int Size : TStringGrid::ZoomSteps) {
+        QAction* Step = agZoom->addAction(QString("%1 пикс.").arg(Size));
+        Step->setCheckable(true);
+        Step->setData(Size);
+        connect(Step, &QAction::triggered, Grid, [Grid, Size] { Grid->SetCellSize(Size); });
+    }
+    lblZoom = new QLabel(this);
+    lblZoom->setObjectName("Zoom");
+    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0");
+    Wave->AddToStatusLine(lblZoom);
+    connect(Grid, &TStringGrid::CellSizeChanged, this, &TMazeFrame::ShowZoom);
+    ShowZoom(Grid->CellSize());
+}
+
+void TMazeFrame::ShowZoom(int Size) {
+    lblZoom->setText(QString("Клетка %1 пикс.").arg(Size));
+    for (QAction* Step : agZoom->actions()) {
+        // A size between the steps (an older setting) checks none.
+        Step->setChecked(Step->data().toInt() == Size);
+    }
 }
 
 void TMazeFrame::CreateMenus() {
@@ -220,10 +282,15 @@ void TMazeFrame::CreateMenus() {
     mnuEdit->addAction(actRedo);
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
+    AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
+    mnuView->addSeparator();
+    mnuView->addAction(actAlgorithm);
     mnuView->addSeparator();
     mnuView->addAction(actZoomIn);
     mnuView->addAction(actZoomOut);
     mnuView->addAction(actZoomReset);
+    mnuZoom = mnuView->addMenu("Размер клетки");
+    mnuZoom->addActions(agZoom->actions());
     mnuHelp = menuBar()->addMenu("&Справка");
     mnuHelp->addAction(actAbout);
 }
@@ -263,6 +330,7 @@ bool TMazeFrame::OpenFile(const QString& Path) {
     const int Side = std::max(Maze.Rows, Maze.Cols);
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
+    FForm->SG_Map->ShowTopLeft();
     FForm->MarkClean();
     if (Read.Format == TMazeFormat::Native) {
         FForeign.remove(Full);
@@ -329,6 +397,7 @@ bool TMazeFrame::MaybeSave() {
 void TMazeFrame::NewClick() {
     if (MaybeSave()) {
         FForm->NewMaze();
+        FForm->SG_Map->ShowTopLeft();
         FForm->MarkClean();
     }
 }
@@ -445,6 +514,7 @@ bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
+        Settings().SetValue(WindowStateKey, saveState());
         Event->accept();
     } else {
         Event->ignore();

@@ -11,7 +11,10 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
+class QLabel;
 class QMenu;
+class TAlgorithmPanel;
 class TForm1;
 class TRecentFiles;
 class TWaveBar;
@@ -64,6 +67,10 @@ public:
     QAction* actZoomIn;
     QAction* actZoomOut;
     QAction* actZoomReset;
+    // The cell sizes by name in «Вид», the one in use checked; and in the status bar.
+    QActionGroup* agZoom;
+    QMenu* mnuZoom;
+    QLabel* lblZoom;
 
     // The menus, each built in one place; a feature adds its actions to the one it belongs in.
     QMenu* mnuFile;
@@ -74,6 +81,9 @@ public:
     // The step-by-step wave: played on the form's grid, driven from the wave bar and «Вид».
     TWavePlayback* Playback;
     TWaveBar* Wave;
+    // «Алгоритм» beside the grid, shown from «Вид» (F8); its place is remembered.
+    TAlgorithmPanel* Algorithm;
+    QAction* actAlgorithm;
     TRecentFiles* Recent;
 
 protected:
@@ -87,6 +97,7 @@ private:
     void CreateZoomActions();
     void CreateMenus();
     void UpdateTitle();
+    void ShowZoom(int Size);
     // Where the file dialogs start: the current maze's folder, or the documents for an untitled.
     QString MazeFolder() const;
     // A message with one OK button, in the form's font.

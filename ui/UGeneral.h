@@ -79,7 +79,8 @@ public:
     // with nothing to lose.
     void MarkClean();
     TMazeState TakeState() const override;
-    // Puts a state back without raising the handlers' own reactions (the size field's discard).
+    // Shows the state exactly. The history calls it while it is restoring, so the handlers of
+    // the fields it sets do not react (the size field would discard the maze).
     void PutState(const TMazeState& State) override;
 
     // The file the maze was last opened from or saved to; empty for an untitled maze.

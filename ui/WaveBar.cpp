@@ -1,11 +1,14 @@
 // The wave bar's actions and keys, the speed slider's scale, and the status lines' texts.
 #include "WaveBar.h"
 
+#include "Application.h"
 #include "SvgIcon.h"
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +19,9 @@
 #include <cmath>
 
 namespace {
+
+const char* const StepKindKey = "wave/stepKind";
+const char* const ShowWaveKey = "wave/showWave";
 
 // A square of Colour as an inline picture, with a frame of Frame's colour when it is valid: rich
 // text gives a span's background no frame and no fixed width.
@@ -83,6 +89,7 @@ TWaveBar::TWaveBar(TWavePlayback& Playback, TMazeSource Maze, QWidget* Parent)
     setFloatable(false);
     CreateActions();
     CreateControls();
+    CreateStepChoice();
     connect(&FPlayback, &TWavePlayback::Changed, this, &TWaveBar::UpdateControls);
     UpdateControls();
 }
@@ -161,11 +168,15 @@ void TWaveBar::CreateControls() {
     Stack->setSpacing(0);
     lblStatus = new QLabel(FLines);
     lblLegend = new QLabel(FLines);
+    FStatusRow = new QHBoxLayout;
+    FStatusRow->setContentsMargins(0, 0, 0, 0);
+    Stack->addLayout(FStatusRow);
     for (QLabel* Line : {lblStatus, lblLegend}) {
         Line->setMinimumHeight(Line->fontMetrics().height());
         Line->setMinimumWidth(1); // a long line is cut rather than widening the window
-        Stack->addWidget(Line);
     }
+    FStatusRow->addWidget(lblStatus, 1);
+    Stack->addWidget(lblLegend);
     lblLegend->setTextFormat(Qt::RichText);
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
                           "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
@@ -173,11 +184,54 @@ void TWaveBar::CreateControls() {
                           "Оранжевая — стена, которую волна задела, но ещё не взорвала.");
 }
 
+void TWaveBar::AddToStatusLine(QWidget* Widget) {
+    FStatusRow->addWidget(Widget);
+}
+
+void TWaveBar::CreateStepChoice() {
+    auto* Kinds = new QActionGroup(this);
+    actByCell = Kinds->addAction("По клеткам");
+    actByLook = Kinds->addAction("По соседкам");
+    actByCell->setToolTip("Шаг — клетка из очереди волны со всеми четырьмя соседками");
+    actByLook->setToolTip("Шаг — взгляд на одну соседку: слева, справа, сверху, снизу");
+    actShowWave = new QAction("Показывать волну", this);
+    actShowWave->setToolTip("В конце волна остаётся под путём; шаг назад возвращает в неё");
+    for (QAction* Action : {actByCell, actByLook, actShowWave}) {
+        Action->setCheckable(true);
+    }
+    const bool ByLook = Settings().Value(StepKindKey).toString() == "look";
+    (ByLook ? actByLook : actByCell)->setChecked(true);
+    actShowWave->setChecked(Settings().Value(ShowWaveKey, false).toBool());
+    FPlayback.SetStepKind(ByLook ? TStepKind::ByLook : TStepKind::ByCell);
+    FPlayback.SetKeepWave(actShowWave->isChecked());
+    connect(Kinds, &QActionGroup::triggered, this, [this](QAction* Chosen) {
+        const bool Look = Chosen == actByLook;
+        Settings().SetValue(StepKindKey, Look ? "look" : "cell");
+        FPlayback.SetStepKind(Look ? TStepKind::ByLook : TStepKind::ByCell);
+    });
+    connect(actShowWave, &QAction::toggled, this, [this](bool Keep) {
+        Settings().SetValue(ShowWaveKey, Keep);
+        FPlayback.SetKeepWave(Keep);
+    });
+    auto* Menu = new QMenu(this);
+    Menu->addActions({actByCell, actByLook});
+    Menu->addSeparator();
+    Menu->addAction(actShowWave);
+    btnStep = new QToolButton(this);
+    btnStep->setText("Шаг");
+    btnStep->setToolTip("Как идут шаги, и что остаётся в конце");
+    btnStep->setMenu(Menu);
+    btnStep->setPopupMode(QToolButton::InstantPopup);
+    insertWidget(actions().value(actions().indexOf(actStop) + 1), btnStep);
+}
+
 void TWaveBar::AddActionsTo(QMenu* Menu) const {
     for (QAction* Action :
          {actStepwise, actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
         Menu->addAction(Action);
     }
+    Menu->addSeparator();
+    Menu->addActions({actByCell, actByLook, actShowWave});
 }
 
 void TWaveBar::SetPlayable(bool Playable) {

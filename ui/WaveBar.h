@@ -10,9 +10,11 @@
 #include <functional>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QSlider;
+class QToolButton;
 class TWavePlayback;
 
 class TWaveBar : public QToolBar {
@@ -38,6 +40,9 @@ public:
     // Whether the maze as drawn can be played (both points placed); the actions that would
     // start a playback are enabled exactly then.
     void SetPlayable(bool Playable);
+    // Widget at the right end of the status line, beside where the playback stands; the legend's
+    // line under it keeps its whole width.
+    void AddToStatusLine(QWidget* Widget);
     // The status lines, to be placed in the window's status bar.
     QWidget* StatusLines() const { return FLines; }
 
@@ -51,10 +56,17 @@ public:
     QLabel* lblSpeed;
     QLabel* lblStatus;
     QLabel* lblLegend;
+    // «По клеткам» / «По соседкам» (one of the two), «Показывать волну»; on the bar under «Шаг».
+    QAction* actByCell;
+    QAction* actByLook;
+    QAction* actShowWave;
+    QToolButton* btnStep;
 
 private:
     void CreateActions();
     void CreateControls();
+    // How finely the steps go and whether the wave stays at the end, remembered between runs.
+    void CreateStepChoice();
     // Stopped: records a run on the maze as drawn; false when it cannot be played.
     bool EnsureStarted();
     void UpdateControls();
@@ -67,4 +79,5 @@ private:
     bool FPlayable = true;
     int FLegendShown = -2; // the limit the legend was written for; -1 stopped
     QWidget* FLines;
+    QHBoxLayout* FStatusRow;
 };

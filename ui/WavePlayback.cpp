@@ -30,9 +30,10 @@ QColor WaveColours::Layer(int Grenades) {
 }
 
 std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
-    std::vector<std::pair<QColor, QString>> Out{{Layer(0), "слой 0"}};
+    // Layers counted from 1, as the status line and the panel «Алгоритм» count them.
+    std::vector<std::pair<QColor, QString>> Out{{Layer(0), "слой 1"}};
     if (Limit > 0) {
-        Out.emplace_back(Layer(Limit), QString("слой %1").arg(Limit));
+        Out.emplace_back(Layer(Limit), QString("слой %1").arg(Limit + 1));
     }
     Out.insert(Out.end(), {{BlownFrame, "рамка: взорванная стена"},
                            {Touched, "стена задета"},
@@ -49,8 +50,9 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     const TCellPos Pos{ARow, ACol};
     const TReplayCell& Cell = FReplay->Cell(Pos);
     const bool IsCurrent = FReplay->Current() == Pos;
-    const bool IsSeed = FReplay->IsLayerSeed(Pos);
-    if (Cell.Wave == 0 && !IsCurrent) {
+    const bool IsLooked = FReplay->Looked() == Pos;
+    const bool IsPointed = FPointed == Pos;
+    if (Cell.Wave == 0 && !IsCurrent && !IsLooked && !IsPointed) {
         return; // not reached: the maze shows through
     }
     const int Edge = Rect.width() >= 20 ? 2 : 1;
@@ -70,13 +72,28 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     if (Cell.Way) {
         // The way back as it is traced: the colours «Задача» paints it in.
         P.fillRect(Rect, ToQColor(Cell.Wall ? clPathWall : clPathFree));
-        Ink = Qt::white;
+        Ink = Qt::black;
     }
-    if (IsSeed) {
+    if (FReplay->IsLayerSeed(Pos)) {
         Frame(P, Rect, Edge, WaveColours::Seed);
     }
     if (IsCurrent) {
         Frame(P, Rect, Edge, WaveColours::Current);
+    }
+    if (IsLooked) {
+        // The neighbour being looked at: a frame of the current cell's colour inside its edge.
+        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Current);
+    }
+    if (FReplay->Queued(Pos) != TQueued::None) {
+        // Waiting in a queue: the lower right corner in the ink colour, seen at every zoom and
+        // clear of the letter and of the wave number.
+        const int M = QueueMarkSize(Rect.width());
+        for (int K = 0; K < M; ++K) {
+            P.fillRect(QRect(Rect.right() - K, Rect.bottom() - M + 1 + K, K + 1, 1), Ink);
+        }
+    }
+    if (IsPointed) {
+        Frame(P, Rect, Edge + 1, WaveColours::Pointed);
     }
     P.setPen(Ink);
     if (!Text.isEmpty()) {
@@ -118,7 +135,8 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
     FTrace = std::make_unique<TWaveTrace>();
     FindExit(Quiet, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
              Quiet, FTrace.get());
-    FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows);
+    FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows, FKind);
+    FAtEnd = false;
     FLimit = std::max(0, Maze.Grenades.value_or(0));
     FOverlay.SetReplay(FReplay.get());
     FGrid.DropPaintedLayer();
@@ -137,6 +155,11 @@ void TWavePlayback::PlayPause() {
     }
     if (FState == TPlayState::Stopped) {
         return;
+    }
+    if (FAtEnd) {
+        // Played again from the start, over the wave kept at the end.
+        FAtEnd = false;
+        Show(FReplay->GoTo(0));
     }
     FState = TPlayState::Playing;
     FCredit = 0;
@@ -167,7 +190,7 @@ void TWavePlayback::Tick() {
 }
 
 void TWavePlayback::StepForward() {
-    if (FState != TPlayState::Stopped) {
+    if (FState != TPlayState::Stopped && !FAtEnd) {
         Advance(FReplay->Step() + 1);
     }
 }
@@ -183,12 +206,14 @@ void TWavePlayback::Advance(std::int32_t Target) {
 
 void TWavePlayback::StepBack() {
     if (FReplay && FReplay->Step() > 0) {
+        // From the kept end back into the wave, one step as from any other.
+        FAtEnd = false;
         Show(FReplay->GoTo(FReplay->Step() - 1));
     }
 }
 
 void TWavePlayback::NextLayer() {
-    if (FState != TPlayState::Stopped) {
+    if (FState != TPlayState::Stopped && !FAtEnd) {
         Advance(FReplay->NextLayerStep());
     }
 }
@@ -205,9 +230,22 @@ void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
 
 void TWavePlayback::Finish() {
     // Stopped before anyone hears of the end, so whatever follows may start a search or a new
-    // playback without finding this one half-way.
+    // playback without finding this one half-way. The run is kept aside to come back under the
+    // way that the instant search paints.
+    std::unique_ptr<TWaveTrace> Trace = std::move(FTrace);
+    std::unique_ptr<TWaveReplay> Replay = std::move(FReplay);
     Stop();
     emit Ended();
+    if (!FKeepWave || FState != TPlayState::Stopped || !Replay) {
+        return;
+    }
+    FTrace = std::move(Trace);
+    FReplay = std::move(Replay);
+    FOverlay.SetReplay(FReplay.get());
+    FGrid.SetOverlay(&FOverlay);
+    FState = TPlayState::Paused;
+    FAtEnd = true;
+    emit Changed();
 }
 
 void TWavePlayback::Stop() {
@@ -216,6 +254,7 @@ void TWavePlayback::Stop() {
         return;
     }
     FState = TPlayState::Stopped;
+    FAtEnd = false;
     if (FGrid.Overlay() == &FOverlay) {
         FGrid.SetOverlay(nullptr);
     }
@@ -226,12 +265,49 @@ void TWavePlayback::Stop() {
     emit Changed();
 }
 
+void TWavePlayback::SetStepKind(TStepKind Kind) {
+    if (Kind == FKind) {
+        return;
+    }
+    FKind = Kind;
+    if (FReplay) {
+        Show(FReplay->SetStepKind(Kind));
+    } else {
+        emit Changed();
+    }
+}
+
+void TWavePlayback::SetKeepWave(bool Keep) {
+    if (Keep != FKeepWave) {
+        FKeepWave = Keep;
+        emit Changed();
+    }
+}
+
+void TWavePlayback::PointAt(TCellPos Cell) {
+    const TCellPos Old = FOverlay.Pointed();
+    if (Old == Cell) {
+        return;
+    }
+    FOverlay.SetPointed(Cell);
+    if (FGrid.Overlay() != &FOverlay) {
+        return;
+    }
+    std::vector<TGridCell> Cells;
+    for (const TCellPos P : {Old, Cell}) {
+        if (P.Row >= 0 && P.Col >= 0) {
+            Cells.push_back({P.Col, P.Row});
+        }
+    }
+    FGrid.UpdateCells(Cells);
+}
+
 QString TWavePlayback::StatusText() const {
     if (!FReplay) {
         return {};
     }
     return QString("Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5")
-        .arg(std::max(0, FReplay->Layer()))
+        .arg(std::max(0, FReplay->Layer()) + 1)
         .arg(FReplay->Step())
         .arg(FReplay->Steps())
         .arg(FReplay->Reached())

@@ -10,18 +10,21 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
 // The colours of the playback, told apart without red against green: a blue for each layer,
 // light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
-// cell being looked at.
+// cell being looked at, black for a cell pointed at in a queue.
 namespace WaveColours {
 QColor Layer(int Grenades);
 inline const QColor Touched{0xE6, 0x9F, 0x00};
 inline const QColor Seed{0xF0, 0xE4, 0x42};
 inline const QColor Current{0xCC, 0x79, 0xA7};
+// The frame of a cell pointed at in the panel's queues.
+inline const QColor Pointed{0x00, 0x00, 0x00};
 // The frame around a blown wall, inside its layer's tint.
 inline const QColor BlownFrame{0x20, 0x20, 0x20};
 // The colours with what each means, in the order a legend shows them, for a run with this
@@ -29,17 +32,25 @@ inline const QColor BlownFrame{0x20, 0x20, 0x20};
 std::vector<std::pair<QColor, QString>> Legend(int Limit);
 } // namespace WaveColours
 
-// Draws a replay's moment over the cells.
+// Draws a replay's moment over the cells: the marks, the cell of the step and the neighbour it
+// looks at, a corner mark on every cell waiting in a queue, and the cell pointed at elsewhere.
 class TWaveOverlay final : public TGridOverlay {
 public:
     void SetReplay(const TWaveReplay* Replay) { FReplay = Replay; }
+    // A cell framed because the user points at it outside the grid; (-1, -1) for none.
+    void SetPointed(TCellPos Cell) { FPointed = Cell; }
+    TCellPos Pointed() const { return FPointed; }
     void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                    const QString& Text) const override;
     // Wave numbers are written into cells at least this large.
     static constexpr int NumbersFrom = 16;
+    // The side of the corner mark (a triangle in the lower right) of a queued cell, at least 3
+    // pixels at every zoom.
+    static int QueueMarkSize(int CellSize) { return std::max(3, CellSize / 4); }
 
 private:
     const TWaveReplay* FReplay = nullptr;
+    TCellPos FPointed;
 };
 
 enum class TPlayState { Stopped, Paused, Playing };
@@ -63,9 +74,11 @@ public:
     // step, paused. Stays stopped and returns false unless CanStart(Maze).
     bool Start(const TMazeData& Maze);
     // While stopped these do nothing: the caller starts first.
-    // Plays from wherever it is; pauses while playing.
+    // Plays from wherever it is (from the start again when the end is kept); pauses while
+    // playing.
     void PlayPause();
-    // One cell taken from the wave queue; past the last one, the end: stopped, then Ended().
+    // One step (a cell taken, or a neighbour looked at, as StepKind() says); past the last one,
+    // the end: Ended(), and then stopped, or, with the wave kept, paused on the last step.
     void StepForward();
     void StepBack();
     // To the first step of the next layer, or the end of the run.
@@ -74,11 +87,22 @@ public:
     void Stop();
     void SetSpeed(int StepsPerSecond);
     int Speed() const { return FSpeed; }
+    // How finely the steps go; a change while playing keeps the moment shown.
+    void SetStepKind(TStepKind Kind);
+    TStepKind StepKind() const { return FKind; }
+    // Whether the final wave stays under the painted way at the end, to step back into.
+    void SetKeepWave(bool Keep);
+    bool KeepWave() const { return FKeepWave; }
+    // The run was played to its end and its wave is kept: only stepping back or stopping moves.
+    bool AtEnd() const { return FAtEnd; }
+    // Frames Cell on the grid (a queue's item pointed at); (-1, -1) for none.
+    void PointAt(TCellPos Cell);
 
     const TWaveReplay* Replay() const { return FReplay.get(); }
     // The grenade limit of the run being played: its deepest possible layer. 0 when stopped.
     std::int32_t Limit() const { return FLimit; }
-    // "Слой 1 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped.
+    // "Слой 2 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped;
+    // layers are counted from 1, as the panel «Алгоритм» counts them.
     QString StatusText() const;
 
 signals:
@@ -102,4 +126,7 @@ private:
     int FSpeed = 10;
     std::int32_t FLimit = 0;
     double FCredit = 0; // steps owed to the timer between ticks
+    TStepKind FKind = TStepKind::ByCell;
+    bool FKeepWave = false;
+    bool FAtEnd = false;
 };

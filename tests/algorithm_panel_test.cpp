@@ -1,0 +1,299 @@
+// Tests of the panel «Алгоритм» and of the playback's finer steps, driven by keys, menus and the
+// mouse as a user does: what the panel says and highlights, the queues and their marks on the
+// grid, the step choice and the wave kept under the way at the end.
+#include "AlgorithmPanel.h"
+#include "FormDriver.h"
+#include "WaveBar.h"
+#include "WaveExplain.h"
+#include "WavePlayback.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PanelFixture : testing::Test, TFormDriver {
+    PanelFixture() : TFormDriver(TFrame::Framed) {}
+    void SetUp() override { ASSERT_TRUE(Active); }
+    TWavePlayback& Play() { return *Main->Playback; }
+    TAlgorithmPanel& Panel() { return *Main->Algorithm; }
+    void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QWidget* Focus = QApplication::focusWidget();
+        QTest::keyClick(Focus != nullptr ? Focus : Main, static_cast<Qt::Key>(K), M);
+    }
+    void Reactivate() {
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    }
+    // The numbers of the lines drawn on the highlight's colour, read from the list's pixels.
+    std::string LitLines() {
+        QListWidget* List = Panel().lstCode;
+        const QImage P = List->viewport()->grab().toImage();
+        std::string Out;
+        for (int Row = 0; Row < List->count(); ++Row) {
+            const QRect R = List->visualItemRect(List->item(Row));
+            if (P.rect().contains(R.left() + 1, R.center().y()) &&
+                SameColour(P.pixelColor(R.left() + 1, R.center().y()),
+                           TAlgorithmPanel::LineColour())) {
+                Out += (Out.empty() ? "" : " ") + std::to_string(Row + 1);
+            }
+        }
+        return Out;
+    }
+    std::string Text(const QLabel* L) { return L->text().toStdString(); }
+    // «Пошагово», once the idle moment has let the player follow «Задача».
+    void Stepwise() {
+        Idle();
+        Main->Wave->actStepwise->trigger();
+        ASSERT_NE(Play().Replay(), nullptr);
+    }
+};
+
+TEST_F(PanelFixture, F8ShowsItAtTheRightAndItsPlaceAndVisibilityAreRemembered) {
+    EXPECT_FALSE(Panel().isVisible());
+    const QSize FormSize = Form->size();
+    Key(Qt::Key_F8);
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(Main->dockWidgetArea(&Panel()), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(Main->mnuView->actions().contains(Main->actAlgorithm));
+    QTest::qWait(20);
+    EXPECT_GE(Form->width(), FormSize.width()); // the window widened, the form kept its size
+    EXPECT_GT(Panel().geometry().left(), Form->geometry().left());
+    // Moved to the left by the user, then the program closed and started again.
+    Main->addDockWidget(Qt::LeftDockWidgetArea, &Panel());
+    ASSERT_TRUE(Main->close());
+    {
+        TMazeFrame Again;
+        Again.show();
+        EXPECT_TRUE(Again.Algorithm->isVisible());
+        EXPECT_EQ(Again.dockWidgetArea(Again.Algorithm), Qt::LeftDockWidgetArea);
+        Again.actAlgorithm->trigger(); // «Вид → Алгоритм» hides it
+        EXPECT_FALSE(Again.Algorithm->isVisible());
+        ASSERT_TRUE(Again.close());
+    }
+    TMazeFrame Third;
+    Third.show();
+    EXPECT_FALSE(Third.Algorithm->isVisible());
+    Form1 = Form;
+}
+
+TEST_F(PanelFixture, EachStepHighlightsItsLineAndTellsItsStateAndSentence) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Key(Qt::Key_F8);
+    ASSERT_TRUE(Panel().isVisible());
+    EXPECT_EQ(LitLines(), "");
+    struct TStep {
+        std::string Lit, Layer, Current, Reached, WaveQueue, WallQueue;
+    };
+    // Steps 0 to 3 by F6: the start, (1, 1) taken, layer 1 used up, (1, 2) taken.
+    const TStep Expected[] = {
+        {"1", "Слой 1 · гранат потрачено: 0 из 2", "Клетка: —", "Клеток достигнуто: 1",
+         "Очередь волны: 1 · наибольшая: 1", "Очередь стен: 0 · наибольшая: 0"},
+        {"3", "Слой 1 · гранат потрачено: 0 из 2", "Клетка: (1, 1), волна 1",
+         "Клеток достигнуто: 1", "Очередь волны: 0 · наибольшая: 1",
+         "Очередь стен: 2 · наибольшая: 2"},
+        {"11", "Слой 2 · гранат потрачено: 1 из 2", "Клетка: —", "Клеток достигнуто: 3",
+         "Очередь волны: 2 · наибольшая: 2", "Очередь стен: 0 · наибольшая: 2"},
+        {"3", "Слой 2 · гранат потрачено: 1 из 2", "Клетка: (1, 2), волна 2",
+         "Клеток достигнуто: 5", "Очередь волны: 3 · наибольшая: 3",
+         "Очередь стен: 0 · наибольшая: 2"},
+    };
+    Stepwise();
+    for (std::size_t K = 0; K < std::size(Expected); ++K) {
+        SCOPED_TRACE("step " + std::to_string(K));
+        if (K > 0) {
+            Key(Qt::Key_F6);
+        }
+        const TStep& E = Expected[K];
+        EXPECT_EQ(LitLines(), E.Lit);
+        EXPECT_EQ(Text(Panel().lblLayer), E.Layer);
+        EXPECT_EQ(Text(Panel().lblCurrent), E.Current);
+        EXPECT_EQ(Text(Panel().lblReached), E.Reached);
+        EXPECT_EQ(Text(Panel().lblWaveQueue), E.WaveQueue);
+        EXPECT_EQ(Text(Panel().lblWallQueue), E.WallQueue);
+        EXPECT_EQ(Panel().lblSentence->text(),
+                  QString::fromStdString(WaveExplain::Sentence(*Play().Replay())));
+    }
+    EXPECT_EQ(Panel().stripWave->Count(), 3U);
+    // Back to the start: the line and the sentence follow.
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(LitLines(), "3");
+    EXPECT_EQ(Text(Panel().lblCurrent), "Клетка: (1, 1), волна 1");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(LitLines(), "");
+    EXPECT_EQ(Panel().stripWave->Count(), 0U);
+    EXPECT_EQ(Text(Panel().lblCurrent), "Клетка: —");
+}
+
+TEST_F(PanelFixture, PointingAtAQueueItemFramesItsCellOnTheGrid) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Grid().SetCellSize(20);
+    Key(Qt::Key_F8);
+    Stepwise();
+    Key(Qt::Key_F6); // the two walls wait in the wall queue: (1, 2), then (2, 1)
+    TQueueStrip* Strip = Panel().stripWalls;
+    ASSERT_EQ(Strip->Count(), 2U);
+    auto Edge = [&](const QImage& P, int C, int R) {
+        const QRect Cell = Grid().VisibleCellRect(C, R);
+        return P.pixelColor(Cell.left(), Cell.center().y());
+    };
+    const QImage Before = GridOnScreen(Grid());
+    EXPECT_FALSE(SameColour(Edge(Before, 0, 1), WaveColours::Pointed));
+    QTest::mouseMove(Strip->viewport(), Strip->ItemRect(1).center());
+    EXPECT_TRUE(SameColour(Edge(GridOnScreen(Grid()), 0, 1), WaveColours::Pointed));
+    EXPECT_FALSE(SameColour(Edge(GridOnScreen(Grid()), 1, 0), WaveColours::Pointed));
+    QTest::mouseMove(Strip->viewport(), Strip->ItemRect(0).center());
+    const QImage Moved = GridOnScreen(Grid());
+    EXPECT_TRUE(SameColour(Edge(Moved, 1, 0), WaveColours::Pointed));
+    EXPECT_FALSE(SameColour(Edge(Moved, 0, 1), WaveColours::Pointed)); // the old frame is gone
+    // Out of the strip: no frame at all, as on the screen before.
+    QTest::mouseMove(Panel().lblSentence, QPoint(2, 2));
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(Strip->viewport(), &Leave);
+    const QImage After = GridOnScreen(Grid());
+    EXPECT_FALSE(SameColour(Edge(After, 1, 0), WaveColours::Pointed));
+    EXPECT_EQ(After, GridPicture(Grid()).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PanelFixture, CellsWaitingInAQueueCarryACornerMarkAtEveryZoom) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Stepwise();
+    Key(Qt::Key_F6);
+    Key(Qt::Key_F6);
+    Key(Qt::Key_F6); // (1, 2) taken: (2, 1), (1, 3), (2, 2) wait in the wave queue
+    const TWaveReplay& R = *Play().Replay();
+    for (const int Size : {10, 16, 24, 40}) {
+        SCOPED_TRACE("cell size " + std::to_string(Size));
+        Grid().SetCellSize(Size);
+        const QImage P = GridPicture(Grid());
+        for (int Row = 0; Row < 3; ++Row) {
+            for (int Col = 0; Col < 3; ++Col) {
+                const QRect Cell = Grid().VisibleCellRect(Col, Row);
+                const QColor Corner = P.pixelColor(Cell.right(), Cell.bottom());
+                const QColor Fill = P.pixelColor(Cell.left() + 3, Cell.bottom());
+                const bool Marked = !SameColour(Corner, Fill);
+                EXPECT_EQ(Marked, R.Queued({Row, Col}) != TQueued::None)
+                    << "cell " << Row + 1 << "," << Col + 1;
+            }
+        }
+    }
+}
+
+TEST_F(PanelFixture, ByNeighbourStepsEachLookAndTheChoiceIsRemembered) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Key(Qt::Key_F8);
+    Stepwise();
+    Key(Qt::Key_F6);
+    Key(Qt::Key_F6);
+    Key(Qt::Key_F6);
+    EXPECT_EQ(Play().Replay()->Step(), 3);
+    // Chosen from the bar's menu, mid-run: the moment shown stays.
+    QMenu* Menu = Main->Wave->btnStep->menu();
+    ASSERT_NE(Menu, nullptr);
+    Main->Wave->actByLook->trigger();
+    EXPECT_EQ(Play().StepKind(), TStepKind::ByLook);
+    EXPECT_EQ(Play().Replay()->Step(), 11); // the last look of (1, 2): down
+    EXPECT_EQ(Play().Replay()->Looked(), (TCellPos{1, 1}));
+    EXPECT_EQ(LitLines(), "6");
+    EXPECT_EQ(Text(Panel().lblSentence), "Снизу (2, 2) свободна — волна 3, в очередь волны.");
+    // The neighbour looked at is framed on the grid.
+    Grid().SetCellSize(20);
+    const QRect Looked = Grid().VisibleCellRect(1, 1);
+    EXPECT_TRUE(SameColour(GridPicture(Grid()).pixelColor(Looked.left() + 2, Looked.center().y()),
+                           WaveColours::Current));
+    EXPECT_TRUE(Menu->actions().contains(Main->Wave->actByCell));
+    Key(Qt::Key_F6, Qt::ShiftModifier); // back to the look up, beyond the edge
+    EXPECT_EQ(LitLines(), "5");
+    EXPECT_EQ(Text(Panel().lblSentence), "Сверху — край лабиринта, пропускаем.");
+    EXPECT_FALSE(SameColour(GridPicture(Grid()).pixelColor(Looked.left() + 2, Looked.center().y()),
+                            WaveColours::Current));
+    Key(Qt::Key_Escape);
+    TMazeFrame Again;
+    EXPECT_TRUE(Again.Wave->actByLook->isChecked());
+    EXPECT_EQ(Again.Playback->StepKind(), TStepKind::ByLook);
+    Form1 = Form;
+}
+
+TEST_F(PanelFixture, TheWayBackIsPaintedOneCellAStep) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Key(Qt::Key_F8);
+    Stepwise();
+    const int Steps = Play().Replay()->Steps();
+    for (int I = 0; I < Steps - 5; ++I) {
+        Key(Qt::Key_F6);
+    }
+    EXPECT_EQ(LitLines(), "8"); // the finish marked: out of the loop
+    const char* Way[] = {"s#.\n#..\n..F", "s#.\n#..\n.oF", "s#.\n#..\nooF", "s#.\nx..\nooF",
+                         "S#.\nx..\nooF"};
+    const char* Lit[] = {"15", "15", "15", "14", "16"};
+    for (std::size_t I = 0; I < std::size(Way); ++I) {
+        Key(Qt::Key_F6);
+        SCOPED_TRACE("way step " + std::to_string(I));
+        // Off the way only the wave's own tints show; read the way's cells alone.
+        std::string Seen = Screen();
+        const std::string Want = Way[I];
+        for (std::size_t C = 0; C < Seen.size(); ++C) {
+            if (Want[C] != 'o' && Want[C] != 'x' && Want[C] != 'S' && Want[C] != 'F') {
+                Seen[C] = Want[C];
+            }
+        }
+        EXPECT_EQ(Seen, Want);
+        EXPECT_EQ(LitLines(), Lit[I]);
+    }
+}
+
+TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    const TSeenMessage Instant = PressTask();
+    Reactivate();
+    Main->Wave->actShowWave->trigger();
+    EXPECT_TRUE(Play().KeepWave());
+    Stepwise();
+    const int Steps = Play().Replay()->Steps();
+    for (int I = 0; I < Steps; ++I) {
+        Key(Qt::Key_F6);
+    }
+    const std::vector<TSeenMessage> Seen = AnswerBoxes([&] { Key(Qt::Key_F6); }, {});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_EQ(Seen[0].Text, Instant.Text);
+    Reactivate();
+    EXPECT_TRUE(Play().AtEnd());
+    EXPECT_EQ(Play().State(), TPlayState::Paused);
+    EXPECT_NE(Grid().Overlay(), nullptr);
+    // The way in its colours, and the wave's tint off it: (1, 3) reached in layer 2.
+    const QImage P = GridPicture(Grid());
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 2, 0), WaveColours::Layer(1)));
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 0, 1), ToQColor(clPathWall)));
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 0, 0), ToQColor(clPathFree)));
+    Key(Qt::Key_F6); // nothing past the end, and no second message
+    EXPECT_TRUE(Play().AtEnd());
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_FALSE(Play().AtEnd());
+    EXPECT_EQ(Play().Replay()->Step(), Steps - 1);
+    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), WaveColours::Layer(0)));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Grid().Overlay(), nullptr);
+    // Remembered for the next start.
+    TMazeFrame Again;
+    EXPECT_TRUE(Again.Wave->actShowWave->isChecked());
+    EXPECT_TRUE(Again.Playback->KeepWave());
+    Form1 = Form;
+}
+
+} // namespace

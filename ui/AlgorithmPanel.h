@@ -1,0 +1,90 @@
+// The panel «Алгоритм» beside the grid: the search's pseudocode with the line of the step, its two
+// queues, where it stands and a sentence for the step, all read from the playback's replay.
+#pragma once
+
+#include "WaveTrace.h"
+
+#include <QAbstractScrollArea>
+#include <QDockWidget>
+#include <QPointer>
+
+#include <deque>
+
+class QLabel;
+class QListWidget;
+class TWavePlayback;
+
+// One queue as a strip of its cells in order, front first, each its row, column (from 1) and
+// wave. Paints only the items in view, so a strip of thousands costs what a screenful does.
+class TQueueStrip final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TQueueStrip(QWidget* Parent = nullptr);
+
+    // Items must stay alive until the next call; nullptr shows an empty strip.
+    void SetItems(const std::deque<TQueueItem>* Items);
+    std::size_t Count() const { return FItems != nullptr ? FItems->size() : 0; }
+    // The item's box in the viewport's coordinates (it may lie out of view).
+    QRect ItemRect(std::size_t Index) const;
+    int ItemWidth() const { return FItemWidth; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The cell of the item under the mouse; (-1, -1) when it leaves the items.
+    void Pointed(TCellPos Cell);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    bool viewportEvent(QEvent* Event) override;
+
+private:
+    void UpdateRange();
+    // The item at X in the viewport, or -1.
+    long ItemAt(int X) const;
+    void SetPointed(long Index);
+
+    const std::deque<TQueueItem>* FItems = nullptr;
+    int FItemWidth;
+    int FItemHeight;
+    long FPointed = -1;
+};
+
+class TAlgorithmPanel final : public QDockWidget {
+    Q_OBJECT
+
+public:
+    TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent);
+
+    // The parts, for the frame's menus and for tests.
+    QListWidget* lstCode;
+    QLabel* lblWaveQueue;
+    QLabel* lblWallQueue;
+    TQueueStrip* stripWave;
+    TQueueStrip* stripWalls;
+    QLabel* lblLayer;
+    QLabel* lblCurrent;
+    QLabel* lblReached;
+    QLabel* lblSentence;
+
+    // Wide enough for a queue's few items and a sentence's words.
+    static constexpr int MinimumWidth = 320;
+
+    // The background of the highlighted line.
+    static QColor LineColour();
+
+    // Reads the playback's present step into every part.
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void HighlightLine(int Line);
+
+    QPointer<TWavePlayback> FPlayback; // the frame may delete it first
+    int FLine = 0;                     // highlighted, 1-based; 0 none
+};
