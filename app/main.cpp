@@ -13,6 +13,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    HoldClosedStandardStreams();
     if (WantsCommandLine(argc, argv)) {
         PrepareLocale();
         QCoreApplication App(argc, argv);

@@ -15,9 +15,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [gui] -- ARGS...
+# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] -- ARGS...
 # in= gives standard input from FILE, pipe= through a pipe; out= sends standard output to FILE
-# (STDOUT is then what is expected in it); gui runs with an offscreen display, as the window would.
+# (STDOUT is then what is expected in it), closed closes it; gui runs with an offscreen display,
+# as the window would.
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
@@ -27,6 +28,7 @@ check() {
       in=*) in=${1#in=} ;;
       pipe=*) pipe=${1#pipe=} ;;
       out=*) to=${1#out=} ;;
+      closed) to=closed ;;
       gui) display=(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run") ;;
     esac
     shift
@@ -36,6 +38,9 @@ check() {
   local got_out got_status
   if [[ -n $pipe ]]; then
     got_out=$(cat "$pipe" | "${run[@]}" 2>"$work/err")
+    got_status=$?
+  elif [[ $to == closed ]]; then
+    got_out=$("${run[@]}" <"$in" 2>"$work/err" >&-)
     got_status=$?
   elif [[ -n $to ]]; then
     "${run[@]}" <"$in" >"$to" 2>"$work/err"
@@ -139,6 +144,8 @@ check "standard output on a full device" 2 "" "prokhodchik: стандартны
   out=/dev/full -- --solve "$work/grid.txt"
 check "hopeless on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
   out=/dev/full -- --solve "$work/grid.txt" --grenades 0
+check "standard output closed" 2 "" "prokhodchik: стандартный вывод: поток закрыт" closed -- \
+  --solve "$work/grid.txt"
 check "help on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
   out=/dev/full -- --help
 
@@ -165,6 +172,27 @@ check "--output into a missing folder" 2 "$solved" \
   --solve "$work/grid.txt" --output "$work/nowhere/grid.maze"
 check "--output onto a folder" 2 "$solved" "prokhodchik: $work/folder: это папка" -- \
   --solve "$work/grid.txt" --output "$work/folder"
+printf 's###########f\n' > "$work/eleven.txt"
+check "--output refuses a limit the native format cannot hold" 2 \
+  $'Гранат потрачено: 11\nsxxxxxxxxxxxf' \
+  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 11; файл не записан" \
+  -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
+check "--output refuses a given limit over the format's" 2 "$solved" \
+  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а задано 11; файл не записан" \
+  -- --solve "$work/grid.txt" --grenades 11 --output "$work/eleven.maze"
+[[ ! -e $work/eleven.maze ]] || fail "a refused --output left a file"
+printf 's##########f\n' > "$work/ten.txt"
+check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\nsxxxxxxxxxxf' "" -- \
+  --solve "$work/ten.txt" --output "$work/ten.maze"
+check "and reads it back, a square now" 0 \
+  "$(printf 'Гранат потрачено: 10\nsxxxxxxxxxxf'; printf '\n############%.0s' {1..11})" "" -- \
+  --solve "$work/ten.maze"
+printf 'old\n' > "$work/target.maze"
+ln -s target.maze "$work/link.maze"
+check "--output through a symbolic link" 0 "$solved" "" -- \
+  --solve "$work/grid.txt" --output "$work/link.maze"
+[[ -L $work/link.maze && $(cat "$work/target.maze") == "$solved_file" ]] ||
+  fail "the link was replaced, or its file not written"
 leftovers=$(find "$work" -name '.prokhodchik-*')
 [[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
 

@@ -3,6 +3,8 @@
 
 #include "AlgorithmPanel.h"
 #include "Application.h"
+#include "CompareView.h"
+#include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "RecentFiles.h"
@@ -122,6 +124,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateActions();
     CreateZoomActions();
     CreateMenus();
+    InstallLessonMenus(*this);
     setAcceptDrops(true);
     // The designed client area keeps its size; the window grows by the bars around it, as far
     // as the screen has room. Below the form's minimum the area scrolls.
@@ -279,6 +282,7 @@ void TMazeFrame::CreateMenus() {
     mnuEdit->addAction(actRedo);
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
+    AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
     mnuView->addSeparator();
     mnuView->addAction(actAlgorithm);
     mnuView->addSeparator();
