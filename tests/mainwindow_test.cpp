@@ -106,13 +106,14 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     for (QAction* Menu : Main->menuBar()->actions()) {
         Menus << Menu->text().remove('&');
     }
-    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Вид", "Справка"}));
+    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Лабиринт", "Вид", "Справка"}));
     QStringList File;
     for (QAction* Item : Main->menuBar()->actions().front()->menu()->actions()) {
         File << Item->text();
     }
-    EXPECT_EQ(File, QStringList({"Создать", "Открыть…", "Недавние", "", "Сохранить",
-                                 "Сохранить как…", "Сохранить картинку…", "Печать…", "", "Выход"}));
+    EXPECT_EQ(File,
+              QStringList({"Создать", "Открыть…", "Недавние", "", "Сохранить", "Сохранить как…",
+                           "Сохранить картинку…", "Печать…", "Варианты для класса…", "", "Выход"}));
     const std::pair<QAction*, QKeySequence::StandardKey> Keys[] = {
         {Main->actNew, QKeySequence::New},     {Main->actOpen, QKeySequence::Open},
         {Main->actSave, QKeySequence::Save},   {Main->actSaveAs, QKeySequence::SaveAs},

@@ -4,6 +4,7 @@
 #include "AlgorithmPanel.h"
 #include "Application.h"
 #include "CompareView.h"
+#include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "RecentFiles.h"
@@ -123,6 +124,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateActions();
     CreateZoomActions();
     CreateMenus();
+    InstallLessonMenus(*this);
     setAcceptDrops(true);
     // The designed client area keeps its size; the window grows by the bars around it, as far
     // as the screen has room. Below the form's minimum the area scrolls.
