@@ -201,8 +201,8 @@ check "an unknown option" 2 "" "prokhodchik: неизвестный параме
   --solve "$work/grid.txt" --bogus
 check "an unknown one-dash option" 2 "" "prokhodchik: неизвестный параметр «-x»$usage" -- \
   -x --solve "$work/grid.txt"
-check "an unknown option with a value" 2 "" "prokhodchik: неизвестный параметр «--size»$usage" -- \
-  --solve "$work/grid.txt" --size=5
+check "an unknown option with a value" 2 "" "prokhodchik: неизвестный параметр «--colour»$usage" -- \
+  --solve "$work/grid.txt" --colour=5
 check "a missing value" 2 "" "prokhodchik: после «--solve» нужно значение: ФАЙЛ$usage" -- --solve
 check "a missing limit" 2 "" "prokhodchik: после «--grenades» нужно значение: K$usage" -- \
   --solve "$work/grid.txt" --grenades
@@ -220,9 +220,9 @@ check "a huge limit is quoted as written, cut" 2 "" \
   "prokhodchik: «--grenades» ждёт целое число от 0, а не «1234567890123456789012345678901234567890…»$usage" \
   -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
 check "an option with no command" 2 "" \
-  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ$usage" -- --grenades 2
-check "a lesson command still to come never opens a window" 2 "" \
-  "prokhodchik: неизвестный параметр «--generate»$usage" -- --generate
+  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ$usage" -- --grenades 2
+check "a lesson command never opens a window" 2 "" \
+  "prokhodchik: после «--generate» нужно значение: ВИД$usage" -- --generate
 check "the window takes one file" 2 "" \
   "prokhodchik: лишний аргумент: «b.maze»; окно открывает один файл$usage" gui -- a.maze b.maze
 check "the window refuses an unknown option" 2 "" \
