@@ -48,7 +48,9 @@ const std::vector<TOptionRow>& OptionRows() {
     return Rows;
 }
 
-// The commands, each named by its option; exactly one runs.
+// The commands, each named by its option; exactly one runs. A new command is a row here, its
+// options rows of OptionRows (a heading of its own in TGroup if it needs one), and a Run function
+// that reads the parser and returns the exit status: output failures are checked for it.
 struct TCommand {
     const char* Option;
     const char* Usage; // how the help and the messages show it
