@@ -58,7 +58,9 @@ const std::vector<TOptionRow>& OptionRows() {
     return Rows;
 }
 
-// The commands, each named by its option; exactly one runs.
+// The commands, each named by its option; exactly one runs. A new command is a row here, its
+// options rows of OptionRows (a heading of its own in TGroup if it needs one), and a Run function
+// that reads the parser and returns the exit status: output failures are checked for it.
 struct TCommand {
     const char* Option;
     const char* Usage; // how the help and the messages show it
@@ -193,12 +195,15 @@ QString HelpText() {
         }
     }
     Text += "\nРаскладки файлов узнаются по содержимому:\n"
-            "  свой формат .maze: PROKHODCHIK-MAZE 1, size N, grenades K, строки из # . s f;\n"
+            "  свой формат .maze: PROKHODCHIK-MAZE 1, size N, grenades K (K от 0 до " +
+            QString::number(MaxFileGrenades) +
+            "),\n"
+            "    строки из # . s f;\n"
             "  сетки знаков: стены # % X, свободно . или пробел, старт s S A P, финиш f F E B G\n"
-            "    (в сетке с P и одной точкой точка — финиш);\n"
-            "  матрицы цифр 0 и 1 (2 — старт, 3 — финиш) с разделителями или без, со строкой\n"
-            "    размера «строк столбцов» или без;\n"
-            "  массивы в скобках, например [[0,1,1],[1,1,0]].\n"
+            "    (в сетке с P и одной точкой эта точка — финиш);\n"
+            "  матрицы цифр 0 и 1 (2 — старт, 3 — финиш) с разделителями или без;\n"
+            "  массивы в скобках, например [[0,1,1],[1,1,0]];\n"
+            "  над сеткой или матрицей может стоять строка размера «строк столбцов».\n"
             "Старт, которого файл не называет, — левая верхняя клетка, финиш — правая нижняя.\n"
             "\nКоды выхода:\n"
             "  0  путь найден (или показаны справка, версия)\n"

@@ -87,6 +87,12 @@ check "digits with their start and finish" 0 $'Гранат потрачено: 
   --solve "$work/digits.txt" --grenades=5
 check "a rectangle prints only its own cells" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
   --solve "$work/wide.json"
+cp "$work/grid.txt" "$work/лабиринт 1.txt"
+check "a Russian name with a blank" 0 "$solved" "" -- --solve "$work/лабиринт 1.txt"
+cp "$work/bad.txt" "$work/плохой.txt"
+check "and in an error" 2 "" \
+  "prokhodchik: $work/плохой.txt:2:2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
+  -- --solve "$work/плохой.txt"
 check "one dash reads as two" 0 "$solved" "" -- -solve "$work/grid.txt" -grenades 1
 
 # Which characters mean what, for files the reader cannot tell by itself.
