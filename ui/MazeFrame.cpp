@@ -177,14 +177,16 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
 }
 
 TMazeFrame::~TMazeFrame() {
-    // The playback draws on the form, and the form and its history must not call back here
-    // once this part of the object is gone: the playback first, then the form.
+    // The playback draws on the form, and the form and its history must not call back into the
+    // frame or the panels beside it while they go: the playback first, then the form. The
+    // history empties itself as it goes, telling of each step, so nobody may listen by then:
+    // a listener reading the form would read a half-destroyed one.
     delete Playback;
     Playback = nullptr;
     Algorithm->disconnect(this);
     FForm->btn_Task->removeEventFilter(this);
-    FForm->Undo()->disconnect(this);
-    FForm->disconnect(this);
+    FForm->Undo()->disconnect();
+    FForm->disconnect();
     delete FForm;
 }
 
