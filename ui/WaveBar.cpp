@@ -98,6 +98,13 @@ bool TWaveBar::EnsureStarted() {
     return FPlayback.State() != TPlayState::Stopped || FPlayback.Start(FMaze());
 }
 
+// Play, a step and the next layer start the playback first when it is stopped.
+void TWaveBar::StartThen(void (TWavePlayback::*Move)()) {
+    if (EnsureStarted()) {
+        (FPlayback.*Move)();
+    }
+}
+
 void TWaveBar::CreateActions() {
     auto Make = [this](const QString& Text, const QList<QKeySequence>& Keys, auto Slot) {
         auto* Action = new QAction(Text, this);
@@ -107,20 +114,13 @@ void TWaveBar::CreateActions() {
         connect(Action, &QAction::triggered, this, Slot);
         return Action;
     };
-    // Play, a step and the next layer start the playback first when it is stopped.
-    auto Started = [this](void (TWavePlayback::*Move)()) {
-        return [this, Move] {
-            if (EnsureStarted()) {
-                (FPlayback.*Move)();
-            }
-        };
-    };
     actStepwise = Make("Пошагово", {}, [this] { FPlayback.Start(FMaze()); });
-    actPlayPause = Make("Пуск", {Qt::Key_F5}, Started(&TWavePlayback::PlayPause));
-    actStepForward = Make("Шаг", {Qt::Key_F6}, Started(&TWavePlayback::StepForward));
+    actPlayPause = Make("Пуск", {Qt::Key_F5}, [this] { StartThen(&TWavePlayback::PlayPause); });
+    actStepForward = Make("Шаг", {Qt::Key_F6}, [this] { StartThen(&TWavePlayback::StepForward); });
     actStepBack =
         Make("Шаг назад", {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, [this] { FPlayback.StepBack(); });
-    actNextLayer = Make("Следующий слой", {Qt::Key_F7}, Started(&TWavePlayback::NextLayer));
+    actNextLayer =
+        Make("Следующий слой", {Qt::Key_F7}, [this] { StartThen(&TWavePlayback::NextLayer); });
     actStop = Make("Стоп", {Qt::Key_Escape}, [this] { FPlayback.Stop(); });
     actStepwise->setToolTip("Показать волну по шагам на лабиринте, как он нарисован");
     actPlayPause->setToolTip("Пуск и пауза (F5)");

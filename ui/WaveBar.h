@@ -69,6 +69,7 @@ private:
     void CreateStepChoice();
     // Stopped: records a run on the maze as drawn; false when it cannot be played.
     bool EnsureStarted();
+    void StartThen(void (TWavePlayback::*Move)());
     void UpdateControls();
 
     TWavePlayback& FPlayback;
