@@ -259,6 +259,9 @@ const TBadCase BadCases[] = {
     {"NativeHeaderGluedIsNotOurs", "PROKHODCHIK-MAZEX\n",
      "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZEX' — не файл лабиринта; ожидалось: "
      "'PROKHODCHIK-MAZE 1'"},
+    {"NativeHeaderVersionWithALeadingZeroIsNotOurs", "PROKHODCHIK-MAZE 02\n",
+     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 02' — не файл лабиринта; ожидалось: "
+     "'PROKHODCHIK-MAZE 1'"},
     {"NativeHeaderVersionTenIsNewer", "PROKHODCHIK-MAZE 10\n",
      "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 10'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
      "записан более новой версией программы)"},
