@@ -87,6 +87,12 @@ check "digits with their start and finish" 0 $'Гранат потрачено: 
   --solve "$work/digits.txt" --grenades=5
 check "a rectangle prints only its own cells" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
   --solve "$work/wide.json"
+cp "$work/grid.txt" "$work/лабиринт 1.txt"
+check "a Russian name with a blank" 0 "$solved" "" -- --solve "$work/лабиринт 1.txt"
+cp "$work/bad.txt" "$work/плохой.txt"
+check "and in an error" 2 "" \
+  "prokhodchik: $work/плохой.txt:2:2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
+  -- --solve "$work/плохой.txt"
 check "one dash reads as two" 0 "$solved" "" -- -solve "$work/grid.txt" -grenades 1
 
 # Which characters mean what, for files the reader cannot tell by itself.
@@ -201,8 +207,8 @@ check "an unknown option" 2 "" "prokhodchik: неизвестный параме
   --solve "$work/grid.txt" --bogus
 check "an unknown one-dash option" 2 "" "prokhodchik: неизвестный параметр «-x»$usage" -- \
   -x --solve "$work/grid.txt"
-check "an unknown option with a value" 2 "" "prokhodchik: неизвестный параметр «--size»$usage" -- \
-  --solve "$work/grid.txt" --size=5
+check "an unknown option with a value" 2 "" "prokhodchik: неизвестный параметр «--colour»$usage" -- \
+  --solve "$work/grid.txt" --colour=5
 check "a missing value" 2 "" "prokhodchik: после «--solve» нужно значение: ФАЙЛ$usage" -- --solve
 check "a missing limit" 2 "" "prokhodchik: после «--grenades» нужно значение: K$usage" -- \
   --solve "$work/grid.txt" --grenades
@@ -220,9 +226,9 @@ check "a huge limit is quoted as written, cut" 2 "" \
   "prokhodchik: «--grenades» ждёт целое число от 0, а не «1234567890123456789012345678901234567890…»$usage" \
   -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
 check "an option with no command" 2 "" \
-  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ$usage" -- --grenades 2
-check "a lesson command still to come never opens a window" 2 "" \
-  "prokhodchik: неизвестный параметр «--generate»$usage" -- --generate
+  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ$usage" -- --grenades 2
+check "a lesson command never opens a window" 2 "" \
+  "prokhodchik: после «--generate» нужно значение: ВИД$usage" -- --generate
 check "the window takes one file" 2 "" \
   "prokhodchik: лишний аргумент: «b.maze»; окно открывает один файл$usage" gui -- a.maze b.maze
 check "the window refuses an unknown option" 2 "" \

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -121,16 +122,18 @@ TEST_F(DocumentFixture, UndoKeysWorkFromEveryControl) {
     Type(Form->se_countGrenade, "2");
     ChooseItem(Form->rg_inputtype, itByHand);
     ChooseItem(Form->rg_components, cmWall);
-    const std::pair<const char*, QWidget*> Controls[] = {
-        {"size field", Form->se_size},
-        {"grenade field", Form->se_countGrenade},
-        {"grid", &Grid()},
-        {"clear button", Form->btn_clear},
-        {"input type", Form->rg_inputtype->Item(itByHand)},
-        {"components", Form->rg_components->Item(cmWall)},
-    };
-    for (const auto& [Name, Control] : Controls) {
-        SCOPED_TRACE(Name);
+    // Every control of the window that can have the focus, the two fields among them.
+    std::vector<QWidget*> Controls;
+    for (QWidget* W : Main->findChildren<QWidget*>()) {
+        if (W->focusPolicy() != Qt::NoFocus && W->isVisibleTo(Main) && W->isEnabled() &&
+            W->focusProxy() == nullptr) {
+            Controls.push_back(W);
+        }
+    }
+    ASSERT_NE(std::find(Controls.begin(), Controls.end(), Form->se_size), Controls.end());
+    ASSERT_NE(std::find(Controls.begin(), Controls.end(), Form->se_countGrenade), Controls.end());
+    for (QWidget* Control : Controls) {
+        SCOPED_TRACE(Control->metaObject()->className());
         const std::string Before = Document();
         ClickCell(Grid(), 1, 1);
         const std::string Edited = Document();

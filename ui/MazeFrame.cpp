@@ -4,6 +4,7 @@
 #include "AlgorithmPanel.h"
 #include "Application.h"
 #include "CompareView.h"
+#include "ImportDialog.h"
 #include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
@@ -46,6 +47,8 @@ const char* const CellSizeKey = "cellSize";
 const QSize WindowDecoration(16, 48);
 const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
+// The import dialog previews this much of a file: far more than the window's largest maze.
+constexpr qint64 PreviewBytes = 1024 * 1024;
 
 QString NativeName(const QString& Base) {
     return Base + QString::fromLatin1(NativeExtension.data(),
@@ -90,6 +93,16 @@ QString Quoted(const QString& Path) {
 
 } // namespace
 
+std::optional<TCharMapping> TFileChooser::ImportMapping(QWidget* Parent, const QString& Path,
+                                                        const std::string& Bytes,
+                                                        const TCharMapping& Last) {
+    TImportDialog Dialog(QFileInfo(Path).fileName(), Bytes, Last, Parent);
+    if (Dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Dialog.Mapping();
+}
+
 QString OpenFilters() {
     // Every file the reader may take first, so nothing readable hides behind a filter.
     return "Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;"
@@ -106,6 +119,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     Area->setObjectName("FormArea");
     Area->setFrameShape(QFrame::NoFrame);
     Area->setWidgetResizable(true);
+    Area->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the area
     Area->setWidget(FForm);
     setCentralWidget(Area);
     Playback = new TWavePlayback(*FForm->SG_Map, this);
@@ -164,14 +178,16 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
 }
 
 TMazeFrame::~TMazeFrame() {
-    // The playback draws on the form, and the form and its history must not call back here
-    // once this part of the object is gone: the playback first, then the form.
+    // The playback draws on the form, and the form and its history must not call back into the
+    // frame or the panels beside it while they go: the playback first, then the form. The
+    // history empties itself as it goes, telling of each step, so nobody may listen by then:
+    // a listener reading the form would read a half-destroyed one.
     delete Playback;
     Playback = nullptr;
     Algorithm->disconnect(this);
     FForm->btn_Task->removeEventFilter(this);
-    FForm->Undo()->disconnect(this);
-    FForm->disconnect(this);
+    FForm->Undo()->disconnect();
+    FForm->disconnect();
     delete FForm;
 }
 
@@ -196,6 +212,8 @@ void TMazeFrame::CreateActions() {
     };
     actNew = Make("Создать", QKeySequence::New, &TMazeFrame::NewClick);
     actOpen = Make("Открыть…", QKeySequence::Open, &TMazeFrame::OpenClick);
+    actImport = Make("Импорт…", QKeySequence::UnknownKey, &TMazeFrame::ImportClick);
+    actImport->setStatusTip("Открыть файл, сказав, какие символы в нём что значат");
     actSave = Make("Сохранить", QKeySequence::Save, [this] { SaveClick(); });
     actSaveAs = Make("Сохранить как…", QKeySequence::SaveAs, [this] { SaveAsClick(); });
     actSavePicture =
@@ -269,6 +287,7 @@ void TMazeFrame::CreateMenus() {
     mnuFile = menuBar()->addMenu("&Файл");
     mnuFile->addAction(actNew);
     mnuFile->addAction(actOpen);
+    mnuFile->addAction(actImport);
     Recent = new TRecentFiles(mnuFile->addMenu("Недавние"), this);
     mnuFile->addSeparator();
     mnuFile->addAction(actSave);
@@ -312,15 +331,29 @@ void TMazeFrame::Tell(QMessageBox::Icon Icon, const QString& Text) {
     Box.exec();
 }
 
-bool TMazeFrame::OpenFile(const QString& Path) {
+bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     const TReadResult Read =
-        ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
+        ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()), Mapping);
     // Unreadable, or too large for the window.
     const std::optional<TMazeError> Fault =
         !Read.Maze ? Read.Error
                    : SideFault(Read, MaxSize,
                                "в окне (решатель в командной строке берёт до " +
                                    std::to_string(MaxFileSide) + ")");
+    if (Fault && Fault->UnknownCharacter) {
+        // The reader could read it once told what its characters mean.
+        QMessageBox Box(QMessageBox::Warning, ProgramName,
+                        "Не удалось открыть " + Quoted(Path) + ":\n" +
+                            QString::fromStdString(Fault->Describe()),
+                        QMessageBox::Open | QMessageBox::Cancel, this);
+        Box.setObjectName("ImportOffer");
+        Box.setFont(FForm->font());
+        Box.setInformativeText("Указать, какие символы файла что значат?");
+        Box.button(QMessageBox::Open)->setText("Импорт…");
+        Box.button(QMessageBox::Cancel)->setText("Отмена");
+        Box.setDefaultButton(QMessageBox::Open);
+        return Box.exec() == QMessageBox::Open && ImportFile(Path);
+    }
     if (Fault) {
         Tell(QMessageBox::Warning, "Не удалось открыть " + Quoted(Path) + ":\n" +
                                        QString::fromStdString(Fault->Describe()));
@@ -410,6 +443,34 @@ void TMazeFrame::OpenClick() {
     if (!Path.isEmpty()) {
         OpenFile(Path);
     }
+}
+
+void TMazeFrame::ImportClick() {
+    if (!MaybeSave()) {
+        return;
+    }
+    const QString Path = FChooser->OpenPath(this, MazeFolder());
+    if (!Path.isEmpty()) {
+        ImportFile(Path);
+    }
+}
+
+bool TMazeFrame::ImportFile(const QString& Path) {
+    // The dialog previews the file's beginning; the whole file is read once the choice is made.
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) {
+        Tell(QMessageBox::Warning,
+             "Не удалось открыть " + Quoted(Path) + ":\n" + File.errorString());
+        return false;
+    }
+    const QByteArray Start = File.read(PreviewBytes);
+    const std::optional<TCharMapping> Mapping =
+        FChooser->ImportMapping(this, Path, Start.toStdString(), TImportDialog::LastMapping());
+    if (!Mapping) {
+        return false;
+    }
+    TImportDialog::RememberMapping(*Mapping);
+    return OpenFile(Path, *Mapping);
 }
 
 void TMazeFrame::OpenWithQuestion(const QString& Path) {

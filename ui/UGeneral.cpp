@@ -392,7 +392,9 @@ TMazeData TForm1::CurrentMaze() const {
 }
 
 void TForm1::LoadMaze(const TMazeData& Maze, const QString& Name) {
-    TUserAction Action(*FHistory, "открытие файла", TStepMerge::Never, TRecording::Always);
+    // A maze made in the window (generated, say) comes with no file.
+    TUserAction Action(*FHistory, Name.isEmpty() ? "новый лабиринт" : "открытие файла",
+                       TStepMerge::Never, TRecording::Always);
     TMazeState State = TakeState();
     TMazeDocument& Document = State.Document;
     Document.SizeText = QString::number(Maze.Rows);

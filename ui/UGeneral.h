@@ -88,7 +88,8 @@ public:
     void SetFileName(const QString& Name);
     // The maze as a file holds it: N x N, the points, the grenade limit.
     TMazeData CurrentMaze() const;
-    // An opened file as one undoable step; the maze must be square, 1 to 50 a side.
+    // An opened file as one undoable step (Name empty: a maze made in the window); the maze must
+    // be square, 1 to 50 a side.
     void LoadMaze(const TMazeData& Maze, const QString& Name);
     // «Создать»: an empty maze of the current size, no points, no mode, untitled; one step.
     void NewMaze();

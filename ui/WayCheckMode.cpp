@@ -129,6 +129,11 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     });
     // Any change to the maze itself ends the mode: the marks belong to the maze they were made on.
     auto Watch = [this] {
+        // The form's history is cleared as the form is taken down: it is a form no longer then.
+        if (qobject_cast<TForm1*>(&FForm) == nullptr) {
+            Stop();
+            return;
+        }
         if (FActive && !SameMaze(FForm.CurrentMaze(), FMaze)) {
             Stop();
             emit Finished();
