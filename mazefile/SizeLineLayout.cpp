@@ -91,7 +91,8 @@ TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping, const TLine& Siz
     if (!Digits && Format == TMazeFormat::CharGrid) {
         Format = TMazeFormat::SizedCharGrid;
     }
-    if (!Points.empty()) {
+    // Rows missing are the fault to report before any point on them.
+    if (!Points.empty() && Builder.Rows() == Rows) {
         // Counted from 0 or from 1: whichever puts both points on free cells inside the maze.
         const auto Fits = [&](std::int64_t Base) {
             for (const TPointLine& P : Points) {

@@ -170,6 +170,14 @@ TEST_F(MainFixture, TheWindowFitsTheScreen) {
     Area->ensureWidgetVisible(Form->btn_exit, 0, 0);
     const QRect Exit(Form->btn_exit->mapTo(Area->viewport(), QPoint(0, 0)), Form->btn_exit->size());
     EXPECT_TRUE(Area->viewport()->rect().contains(Exit)) << "«Выход» cannot be scrolled to";
+    // The area itself is no stop of Tab: it goes from control to control of the form.
+    Form->se_size->setFocus();
+    for (int I = 0; I < 20; ++I) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), Area);
+        EXPECT_TRUE(Form->isAncestorOf(QApplication::focusWidget()))
+            << QApplication::focusWidget()->metaObject()->className();
+    }
 }
 
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {

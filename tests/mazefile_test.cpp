@@ -259,6 +259,9 @@ const TBadCase BadCases[] = {
     {"NativeHeaderGluedIsNotOurs", "PROKHODCHIK-MAZEX\n",
      "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZEX' — не файл лабиринта; ожидалось: "
      "'PROKHODCHIK-MAZE 1'"},
+    {"NativeHeaderVersionWithALeadingZeroIsNotOurs", "PROKHODCHIK-MAZE 02\n",
+     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 02' — не файл лабиринта; ожидалось: "
+     "'PROKHODCHIK-MAZE 1'"},
     {"NativeHeaderVersionTenIsNewer", "PROKHODCHIK-MAZE 10\n",
      "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 10'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
      "записан более новой версией программы)"},
@@ -302,6 +305,11 @@ const TBadCase BadCases[] = {
     {"PointLinesOnWalls", "2 2\n0 0\n1 1\n#.\n.#",
      "строка 2, столбец 1: найдено: старт и выход, которые не стоят на свободных клетках ни при "
      "счёте от 0, ни от 1; ожидалось: строка и столбец свободной клетки"},
+    {"PointLinesOverTooFewRows", "3 3\n1 0\n3 3\n1 1 3\n\n",
+     "строка 5, столбец 1: найдено: 1 строка; ожидалось: 3, как сказано в строке размера (строка "
+     "1)"},
+    {"PointLinesOnOneCell", "3 4\n3 2\n3 2\n....\n.##.\n....",
+     "строка 3, столбец 1: найдено: выход в клетке старта; ожидалось: другая клетка"},
     {"Utf16Broken", std::string("\xFF\xFEs\0.", 5),
      "найдено: испорченный текст UTF-16; ожидалось: текст; сохраните файл в UTF-8"},
 };

@@ -119,6 +119,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     Area->setObjectName("FormArea");
     Area->setFrameShape(QFrame::NoFrame);
     Area->setWidgetResizable(true);
+    Area->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the area
     Area->setWidget(FForm);
     setCentralWidget(Area);
     Playback = new TWavePlayback(*FForm->SG_Map, this);

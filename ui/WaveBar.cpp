@@ -218,6 +218,7 @@ void TWaveBar::CreateStepChoice() {
     Menu->addSeparator();
     Menu->addAction(actShowWave);
     btnStep = new QToolButton(this);
+    btnStep->setFocusPolicy(Qt::NoFocus); // as the bar's other buttons: Tab stays in the form
     btnStep->setText("Шаг");
     btnStep->setToolTip("Как идут шаги, и что остаётся в конце");
     btnStep->setMenu(Menu);
