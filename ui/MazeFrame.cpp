@@ -144,7 +144,9 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     // as the screen has room. Below the form's minimum the area scrolls.
     const int Bars = menuBar()->sizeHint().height() + Wave->sizeHint().height() +
                      statusBar()->sizeHint().height();
-    const QSize Room = screen()->availableSize() - WindowDecoration - QSize(0, Bars);
+    // Some room for the form even on a screen too small for the bars.
+    const QSize Room =
+        (screen()->availableSize() - WindowDecoration - QSize(0, Bars)).expandedTo(QSize(160, 120));
     Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
     resize(Designed.boundedTo(Room) + QSize(0, Bars));
     move(204, 136);
