@@ -99,11 +99,12 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     btnClose = new QPushButton("Закончить проверку", this);
 
     auto* GuessRow = new QHBoxLayout;
-    GuessRow->addWidget(new QLabel("Сколько гранат нужно?", this));
     GuessRow->addWidget(seGuess);
     GuessRow->addWidget(btnGuess);
+    GuessRow->addStretch(1);
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(lblHelp);
+    Layout->addWidget(new QLabel("Сколько гранат нужно?", this));
     Layout->addLayout(GuessRow);
     Layout->addWidget(lblGuess);
     Layout->addWidget(btnCheck);
