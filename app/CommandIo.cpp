@@ -3,8 +3,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -48,6 +50,16 @@ mode_t ModeFor(const std::string& Path) {
     return 0666 & ~Mask;
 }
 
+// A symbolic link is written through, as an editor saves: the link stays and its file changes.
+std::string LinkTarget(const std::string& Path) {
+    struct stat Link {};
+    if (::lstat(Path.c_str(), &Link) != 0 || !S_ISLNK(Link.st_mode)) {
+        return Path;
+    }
+    std::unique_ptr<char, decltype(&std::free)> Real(::realpath(Path.c_str(), nullptr), &std::free);
+    return Real != nullptr ? std::string(Real.get()) : Path;
+}
+
 bool WriteAll(int Fd, std::string_view Bytes) {
     while (!Bytes.empty()) {
         const ssize_t Done = ::write(Fd, Bytes.data(), Bytes.size());
@@ -63,6 +75,15 @@ bool WriteAll(int Fd, std::string_view Bytes) {
 }
 
 } // namespace
+
+void HoldClosedStandardStreams() {
+    for (int Fd = STDIN_FILENO; Fd <= STDERR_FILENO; ++Fd) {
+        // The lowest free number is the one open() gives: Fd itself, as the lower ones are open.
+        if (::fcntl(Fd, F_GETFD) == -1 && errno == EBADF) {
+            ::open("/dev/null", O_RDONLY);
+        }
+    }
+}
 
 std::string SystemReason(int Errno) {
     switch (Errno) {
@@ -165,7 +186,8 @@ TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping) {
     return ReadMazeFile(std::filesystem::path(Name), Mapping);
 }
 
-std::string WriteWholeFile(const std::string& Path, std::string_view Bytes) {
+std::string WriteWholeFile(const std::string& Named, std::string_view Bytes) {
+    const std::string Path = LinkTarget(Named);
     std::string Temporary = FolderOf(Path) + "/.prokhodchik-XXXXXX";
     const int Fd = ::mkstemp(Temporary.data());
     if (Fd < 0) {

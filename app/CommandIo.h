@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+// Holds each closed standard descriptor (0, 1, 2) with /dev/null opened read-only, before
+// anything else opens a file: else the next file opened would take its number and the program's
+// output would go into it. Writing to a held one still fails, and is reported.
+void HoldClosedStandardStreams();
+
 // What the system said, in Russian ("нет доступа", "это папка", "нет места на устройстве").
 [[nodiscard]] std::string SystemReason(int Errno);
 

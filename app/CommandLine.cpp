@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "CommandIo.h"
+#include "LessonCommands.h"
 #include "SolveCommand.h"
 
 #include <QCommandLineOption>
@@ -25,8 +26,16 @@ struct TOptionRow {
     TGroup Group = TGroup::General;
 };
 
+// The lesson commands declare their options themselves; they join the table here.
+std::vector<TOptionRow> WithLessons(std::vector<TOptionRow> Rows) {
+    for (const TLessonOption& Lesson : LessonOptions()) {
+        Rows.push_back({Lesson.Names, Lesson.ValueName, Lesson.Description});
+    }
+    return Rows;
+}
+
 const std::vector<TOptionRow>& OptionRows() {
-    static const std::vector<TOptionRow> Rows{
+    static const std::vector<TOptionRow> Own{
         {{"h", "?", "help"}, {}, "Показать эту справку."},
         {{"v", "version"}, {}, "Показать версию программы."},
         {{"solve"},
@@ -45,10 +54,13 @@ const std::vector<TOptionRow>& OptionRows() {
         {{"finish"}, "ЗНАКИ", "Знаки финиша.", TGroup::Mapping},
         {{"invert"}, {}, "В раскладках из цифр 1 — свободно, 0 — стена.", TGroup::Mapping},
     };
+    static const std::vector<TOptionRow> Rows = WithLessons(Own);
     return Rows;
 }
 
-// The commands, each named by its option; exactly one runs.
+// The commands, each named by its option; exactly one runs. A new command is a row here, its
+// options rows of OptionRows (a heading of its own in TGroup if it needs one), and a Run function
+// that reads the parser and returns the exit status: output failures are checked for it.
 struct TCommand {
     const char* Option;
     const char* Usage; // how the help and the messages show it
@@ -57,10 +69,9 @@ struct TCommand {
 
 constexpr TCommand Commands[] = {
     {"solve", "--solve ФАЙЛ", RunSolve},
+    {"generate", "--generate ВИД", RunGenerate},
+    {"check", "--check ФАЙЛ", RunCheck},
 };
-
-// Commands still to come ask for the command line already, so they never open a window.
-constexpr const char* ReservedCommands[] = {"generate", "variants", "check"};
 
 const TOptionRow* RowNamed(const QString& Name) {
     for (const TOptionRow& Row : OptionRows()) {
@@ -184,17 +195,21 @@ QString HelpText() {
         }
     }
     Text += "\nРаскладки файлов узнаются по содержимому:\n"
-            "  свой формат .maze: PROKHODCHIK-MAZE 1, size N, grenades K, строки из # . s f;\n"
+            "  свой формат .maze: PROKHODCHIK-MAZE 1, size N, grenades K (K от 0 до " +
+            QString::number(MaxFileGrenades) +
+            "),\n"
+            "    строки из # . s f;\n"
             "  сетки знаков: стены # % X, свободно . или пробел, старт s S A P, финиш f F E B G\n"
-            "    (в сетке с P и одной точкой точка — финиш);\n"
-            "  матрицы цифр 0 и 1 (2 — старт, 3 — финиш) с разделителями или без, со строкой\n"
-            "    размера «строк столбцов» или без;\n"
-            "  массивы в скобках, например [[0,1,1],[1,1,0]].\n"
+            "    (в сетке с P и одной точкой эта точка — финиш);\n"
+            "  матрицы цифр 0 и 1 (2 — старт, 3 — финиш) с разделителями или без;\n"
+            "  массивы в скобках, например [[0,1,1],[1,1,0]];\n"
+            "  над сеткой или матрицей может стоять строка размера «строк столбцов».\n"
             "Старт, которого файл не называет, — левая верхняя клетка, финиш — правая нижняя.\n"
             "\nКоды выхода:\n"
             "  0  путь найден (или показаны справка, версия)\n"
             "  1  «Безысходность»: в пределах гранат пути нет\n"
-            "  2  ошибка в файле, в командной строке или при записи вывода\n";
+            "  2  ошибка в файле, в командной строке или при записи вывода\n"
+            "  у --check: 0 — путь верный и наименьший в пределах гранат, 1 — нет\n";
     return Text;
 }
 
@@ -229,9 +244,7 @@ bool WantsCommandLine(int argc, char** argv) {
         if (Name.isEmpty()) {
             continue;
         }
-        if (RowNamed(Name) != nullptr ||
-            std::find(std::begin(ReservedCommands), std::end(ReservedCommands), Name) !=
-                std::end(ReservedCommands)) {
+        if (RowNamed(Name) != nullptr) {
             return true;
         }
     }

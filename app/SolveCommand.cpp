@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -87,11 +88,15 @@ void MakeSquare(TMazeData& Maze) {
     Maze.Cols = Side;
 }
 
-// The grenades the message names, "Гранат потрачено: N".
-std::int32_t SpentIn(const std::string& Message) {
+// The grenades the message names, "Гранат потрачено: N"; nothing for another message.
+std::optional<std::int32_t> SpentIn(std::string_view Message) {
+    const std::string_view Prefix = MsgGrenadesSpent;
     std::int32_t Spent = 0;
-    const std::size_t From = std::strlen(MsgGrenadesSpent);
-    std::from_chars(Message.data() + From, Message.data() + Message.size(), Spent);
+    if (!Message.starts_with(Prefix) ||
+        std::from_chars(Message.data() + Prefix.size(), Message.data() + Message.size(), Spent)
+                .ec != std::errc()) {
+        return std::nullopt;
+    }
     return Spent;
 }
 
@@ -144,7 +149,15 @@ int RunSolve(const QCommandLineParser& Parser) {
     }
     if (ToFile) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
-        Maze.Grenades = Limit.value_or(SpentIn(Way.Message));
+        Maze.Grenades = Limit ? Limit : SpentIn(Way.Message);
+        if (Maze.Grenades.value_or(0) > MaxFileGrenades) {
+            return FileError(OutputName,
+                             {0, 0,
+                              "в файле .maze предел гранат от 0 до " +
+                                  std::to_string(MaxFileGrenades) + ", а " +
+                                  (Limit ? "задано " : "этому лабиринту нужно ") +
+                                  std::to_string(*Maze.Grenades) + "; файл не записан"});
+        }
         Maze.Way.assign(Way.Order.rbegin(), Way.Order.rend());
         const std::string Bytes = WriteMaze(Maze);
         if (MazeToStdout) {

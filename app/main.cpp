@@ -3,19 +3,33 @@
 #include "Application.h"
 #include "CommandIo.h"
 #include "CommandLine.h"
+#include "LessonCommands.h"
 #include "MazeFrame.h"
 #include "ProgramIcon.h"
 #include "UGeneral.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
+    HoldClosedStandardStreams();
     if (WantsCommandLine(argc, argv)) {
         PrepareLocale();
-        QCoreApplication App(argc, argv);
+        // A PDF's text is painted with the toolkit's fonts: that needs a GUI application, which
+        // runs on the offscreen platform when no other is asked for.
+        std::unique_ptr<QCoreApplication> App;
+        if (WantsPainting(argc, argv)) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            }
+            App = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            App = std::make_unique<QCoreApplication>(argc, argv);
+        }
         QCoreApplication::setApplicationName("prokhodchik");
         QCoreApplication::setApplicationVersion(PROKH_VERSION);
         return RunCommandLine();

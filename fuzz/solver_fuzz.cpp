@@ -1,9 +1,12 @@
 // libFuzzer target: any bytes become a maze, a limit, a start and a finish; the answer must be
 // right.
 #include "MazeText.h"
+#include "PlainBfs.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
+#include "WallDijkstra.h"
 #include "WayCheck.h"
+#include "ZeroOneBfs.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +38,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     TRecordingGrid Grid(Maze);
     FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid);
-    const std::string Fault = CheckSearch(Maze, Limit, Grid, LeastWalls(Maze));
+    const int Least = LeastWalls(Maze);
+    const std::string Fault = CheckSearch(Maze, Limit, Grid, Least);
     if (!Fault.empty()) {
         std::fprintf(stderr, "%s\nlimit %d\n%s\npainted:\n%s\n", Fault.c_str(), Limit,
                      MazeToText(Maze).c_str(), Grid.Picture().c_str());
+        std::abort();
+    }
+    // The compare table's other searches: a way within the limit exactly when there is one, with
+    // the fewest walls; the plain search only where none must be blown.
+    const bool Within = Least <= Limit;
+    for (const TSearchFigures& Other :
+         {SearchZeroOneBfs(Maze.Map, Maze.N, Maze.Start, Maze.Finish, Limit),
+          SearchWallDijkstra(Maze.Map, Maze.N, Maze.Start, Maze.Finish, Limit)}) {
+        if (Other.Found != Within || (Within && Other.Grenades != Least)) {
+            std::fprintf(stderr, "a compared search says %d grenades, least %d, limit %d\n%s\n",
+                         Other.Found ? Other.Grenades : -1, Least, Limit, MazeToText(Maze).c_str());
+            std::abort();
+        }
+    }
+    if (SearchPlainBfs(Maze.Map, Maze.N, Maze.Start, Maze.Finish).Found != (Least == 0)) {
+        std::fprintf(stderr, "the plain search disagrees, least %d\n%s\n", Least,
+                     MazeToText(Maze).c_str());
         std::abort();
     }
     return 0;

@@ -30,7 +30,9 @@ TGridKind KindOf(std::string_view Bytes) {
         A.Set(U' ', TRole::Free);
         A.Set(U'P', TRole::Start);
         A.Set(U'.', TRole::Finish);
-        A.Expected = "% (стена), пробел (свободно), P (старт) или . (финиш)";
+        // Some courses hand the layouts out with an X for the goal.
+        A.Set(U'X', TRole::Finish);
+        A.Expected = "% (стена), пробел (свободно), P (старт), . или X (финиш)";
         return Kind;
     }
     const char Wall = !Holds(Bytes, '#') && Holds(Bytes, 'X') ? 'X' : '#';

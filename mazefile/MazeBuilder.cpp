@@ -212,10 +212,18 @@ void TMazeBuilder::Mark(bool IsStart, std::int32_t Row, std::int32_t Col, std::i
 }
 
 void TMazeBuilder::Place(bool IsStart, TCellPos Cell, std::int32_t Line, std::int32_t Column) {
+    if ((IsStart ? FFinish : FStart) == Cell) {
+        Fail(Line, Column,
+             Said(IsStart ? "старт в клетке финиша" : "выход в клетке старта", "другая клетка"));
+    }
     Mark(IsStart, Cell.Row, Cell.Col, Line, Column);
 }
 
 bool TMazeBuilder::IsWall(TCellPos Cell) const {
+    // Rows not read yet are Finish's fault to report, cells past a short row free.
+    if (At(Cell.Row) >= FCells.size()) {
+        return false;
+    }
     const auto& Row = FCells[At(Cell.Row)];
     return At(Cell.Col) < Row.size() && Row[At(Cell.Col)] == WallCell;
 }

@@ -68,6 +68,7 @@ public:
     [[nodiscard]] std::int32_t Rows() const { return static_cast<std::int32_t>(FCells.size()); }
     [[nodiscard]] bool Empty() const { return FCells.empty(); }
     [[nodiscard]] std::int32_t LastLine() const { return FRowLines.empty() ? 0 : FRowLines.back(); }
+    // 0 <= Cell.Row, 0 <= Cell.Col; a row not read yet holds no walls.
     [[nodiscard]] bool IsWall(TCellPos Cell) const;
 
     // The maze: rows completed, the stated size checked; with PlaceCorners a start (finish) not

@@ -73,6 +73,8 @@ struct TReadResult {
 };
 
 inline constexpr std::int32_t MaxFileSide = 2000;
+// The most a native file's "grenades K" may say, as the window's limit field allows.
+inline constexpr std::int32_t MaxFileGrenades = 10;
 // Far above a 2000 x 2000 maze in any format with separators, and small enough to hold in memory.
 inline constexpr std::uintmax_t MaxFileBytes = 64U * 1024U * 1024U;
 inline constexpr std::string_view NativeHeader = "PROKHODCHIK-MAZE 1";

@@ -56,10 +56,8 @@ void CheckHeader(const TLine& Line, std::string_view Head) {
                                          : std::string_view();
     const bool AllDigits =
         !Version.empty() && Version.find_first_not_of("0123456789") == std::string_view::npos;
-    const std::size_t Lead = AllDigits ? Version.find_first_not_of('0') : 0;
-    // Past the leading zeros, a number above 1: more digits than "1", or another digit.
-    const bool Newer = AllDigits && Version[0] != '0' && Lead != std::string_view::npos &&
-                       (Version.size() > 1 || Version[0] > '1');
+    // A number above 1 written without leading zeros: "2", "10", not "0" or "02".
+    const bool Newer = AllDigits && Version[0] != '0' && (Version.size() > 1 || Version[0] > '1');
     if (Newer) {
         Fail(Line.Number, 1,
              Said(Quoted(Head), Wanted + " (файл записан более новой версией программы)"));

@@ -105,7 +105,7 @@ void ReadNativeRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine
 TBuilt ReadNative(TLines Lines) {
     TNativeLines In{Lines, {}};
     const std::int32_t N = ReadKey(In.Next("'size N'"), "size", 1, MaxFileSide);
-    const std::int32_t Grenades = ReadKey(In.Next("'grenades K'"), "grenades", 0, 10);
+    const std::int32_t Grenades = ReadKey(In.Next("'grenades K'"), "grenades", 0, MaxFileGrenades);
     const std::string Stated = "как сказано в 'size " + std::to_string(N) + "'";
     TMazeBuilder Builder(TStatedSize{N, N, Stated});
     TAlphabet Alphabet;

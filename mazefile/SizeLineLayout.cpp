@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using namespace FileText;
@@ -66,11 +67,15 @@ struct TPointLine {
 };
 
 // The grid after the size line (and the point lines), its rows and columns as stated.
+// Swapped: the line says "cols rows", as some courses write width before height.
 TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping, const TLine& SizeLine,
-                     const std::vector<TPointLine>& Points) {
+                     const std::vector<TPointLine>& Points, bool Swapped = false) {
     const std::vector<std::string_view> Size = NumbersOf(Trim(SizeLine.Text));
-    const std::int32_t Rows = SideOf(Size[0], SizeLine);
-    const std::int32_t Cols = Size.size() > 1 ? SideOf(Size[1], SizeLine) : Rows;
+    std::int32_t Rows = SideOf(Size[0], SizeLine);
+    std::int32_t Cols = Size.size() > 1 ? SideOf(Size[1], SizeLine) : Rows;
+    if (Swapped) {
+        std::swap(Rows, Cols);
+    }
     TLines Peek = Lines;
     TLine First;
     if (!NextFilled(Peek, First)) {
@@ -86,7 +91,8 @@ TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping, const TLine& Siz
     if (!Digits && Format == TMazeFormat::CharGrid) {
         Format = TMazeFormat::SizedCharGrid;
     }
-    if (!Points.empty()) {
+    // Rows missing are the fault to report before any point on them.
+    if (!Points.empty() && Builder.Rows() == Rows) {
         // Counted from 0 or from 1: whichever puts both points on free cells inside the maze.
         const auto Fits = [&](std::int64_t Base) {
             for (const TPointLine& P : Points) {
@@ -165,6 +171,13 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
     NextFilled(After, SizeLine);
     if (auto Read = Try([&] { return ReadBody(After, Mapping, SizeLine, {}); })) {
         return std::move(*Read);
+    }
+    // Width first only where it explains the whole file: its faults would only mislead.
+    if (NumbersOf(Trim(SizeLine.Text)).size() == 2) {
+        try {
+            return ReadBody(After, Mapping, SizeLine, {}, true);
+        } catch (const TFault&) {
+        }
     }
     // The start's and the exit's lines between the size line and the grid.
     std::vector<TPointLine> Points(2);

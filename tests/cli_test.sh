@@ -15,9 +15,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [gui] -- ARGS...
+# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] -- ARGS...
 # in= gives standard input from FILE, pipe= through a pipe; out= sends standard output to FILE
-# (STDOUT is then what is expected in it); gui runs with an offscreen display, as the window would.
+# (STDOUT is then what is expected in it), closed closes it; gui runs with an offscreen display,
+# as the window would.
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
@@ -27,6 +28,7 @@ check() {
       in=*) in=${1#in=} ;;
       pipe=*) pipe=${1#pipe=} ;;
       out=*) to=${1#out=} ;;
+      closed) to=closed ;;
       gui) display=(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run") ;;
     esac
     shift
@@ -36,6 +38,9 @@ check() {
   local got_out got_status
   if [[ -n $pipe ]]; then
     got_out=$(cat "$pipe" | "${run[@]}" 2>"$work/err")
+    got_status=$?
+  elif [[ $to == closed ]]; then
+    got_out=$("${run[@]}" <"$in" 2>"$work/err" >&-)
     got_status=$?
   elif [[ -n $to ]]; then
     "${run[@]}" <"$in" >"$to" 2>"$work/err"
@@ -82,6 +87,12 @@ check "digits with their start and finish" 0 $'Гранат потрачено: 
   --solve "$work/digits.txt" --grenades=5
 check "a rectangle prints only its own cells" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
   --solve "$work/wide.json"
+cp "$work/grid.txt" "$work/лабиринт 1.txt"
+check "a Russian name with a blank" 0 "$solved" "" -- --solve "$work/лабиринт 1.txt"
+cp "$work/bad.txt" "$work/плохой.txt"
+check "and in an error" 2 "" \
+  "prokhodchik: $work/плохой.txt:2:2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
+  -- --solve "$work/плохой.txt"
 check "one dash reads as two" 0 "$solved" "" -- -solve "$work/grid.txt" -grenades 1
 
 # Which characters mean what, for files the reader cannot tell by itself.
@@ -139,6 +150,8 @@ check "standard output on a full device" 2 "" "prokhodchik: стандартны
   out=/dev/full -- --solve "$work/grid.txt"
 check "hopeless on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
   out=/dev/full -- --solve "$work/grid.txt" --grenades 0
+check "standard output closed" 2 "" "prokhodchik: стандартный вывод: поток закрыт" closed -- \
+  --solve "$work/grid.txt"
 check "help on a full device" 2 "" "prokhodchik: стандартный вывод: нет места на устройстве" \
   out=/dev/full -- --help
 
@@ -165,6 +178,27 @@ check "--output into a missing folder" 2 "$solved" \
   --solve "$work/grid.txt" --output "$work/nowhere/grid.maze"
 check "--output onto a folder" 2 "$solved" "prokhodchik: $work/folder: это папка" -- \
   --solve "$work/grid.txt" --output "$work/folder"
+printf 's###########f\n' > "$work/eleven.txt"
+check "--output refuses a limit the native format cannot hold" 2 \
+  $'Гранат потрачено: 11\nsxxxxxxxxxxxf' \
+  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 11; файл не записан" \
+  -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
+check "--output refuses a given limit over the format's" 2 "$solved" \
+  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а задано 11; файл не записан" \
+  -- --solve "$work/grid.txt" --grenades 11 --output "$work/eleven.maze"
+[[ ! -e $work/eleven.maze ]] || fail "a refused --output left a file"
+printf 's##########f\n' > "$work/ten.txt"
+check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\nsxxxxxxxxxxf' "" -- \
+  --solve "$work/ten.txt" --output "$work/ten.maze"
+check "and reads it back, a square now" 0 \
+  "$(printf 'Гранат потрачено: 10\nsxxxxxxxxxxf'; printf '\n############%.0s' {1..11})" "" -- \
+  --solve "$work/ten.maze"
+printf 'old\n' > "$work/target.maze"
+ln -s target.maze "$work/link.maze"
+check "--output through a symbolic link" 0 "$solved" "" -- \
+  --solve "$work/grid.txt" --output "$work/link.maze"
+[[ -L $work/link.maze && $(cat "$work/target.maze") == "$solved_file" ]] ||
+  fail "the link was replaced, or its file not written"
 leftovers=$(find "$work" -name '.prokhodchik-*')
 [[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
 
@@ -173,8 +207,8 @@ check "an unknown option" 2 "" "prokhodchik: неизвестный параме
   --solve "$work/grid.txt" --bogus
 check "an unknown one-dash option" 2 "" "prokhodchik: неизвестный параметр «-x»$usage" -- \
   -x --solve "$work/grid.txt"
-check "an unknown option with a value" 2 "" "prokhodchik: неизвестный параметр «--size»$usage" -- \
-  --solve "$work/grid.txt" --size=5
+check "an unknown option with a value" 2 "" "prokhodchik: неизвестный параметр «--colour»$usage" -- \
+  --solve "$work/grid.txt" --colour=5
 check "a missing value" 2 "" "prokhodchik: после «--solve» нужно значение: ФАЙЛ$usage" -- --solve
 check "a missing limit" 2 "" "prokhodchik: после «--grenades» нужно значение: K$usage" -- \
   --solve "$work/grid.txt" --grenades
@@ -192,9 +226,9 @@ check "a huge limit is quoted as written, cut" 2 "" \
   "prokhodchik: «--grenades» ждёт целое число от 0, а не «1234567890123456789012345678901234567890…»$usage" \
   -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
 check "an option with no command" 2 "" \
-  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ$usage" -- --grenades 2
-check "a lesson command still to come never opens a window" 2 "" \
-  "prokhodchik: неизвестный параметр «--generate»$usage" -- --generate
+  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ$usage" -- --grenades 2
+check "a lesson command never opens a window" 2 "" \
+  "prokhodchik: после «--generate» нужно значение: ВИД$usage" -- --generate
 check "the window takes one file" 2 "" \
   "prokhodchik: лишний аргумент: «b.maze»; окно открывает один файл$usage" gui -- a.maze b.maze
 check "the window refuses an unknown option" 2 "" \

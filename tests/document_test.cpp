@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -121,16 +122,18 @@ TEST_F(DocumentFixture, UndoKeysWorkFromEveryControl) {
     Type(Form->se_countGrenade, "2");
     ChooseItem(Form->rg_inputtype, itByHand);
     ChooseItem(Form->rg_components, cmWall);
-    const std::pair<const char*, QWidget*> Controls[] = {
-        {"size field", Form->se_size},
-        {"grenade field", Form->se_countGrenade},
-        {"grid", &Grid()},
-        {"clear button", Form->btn_clear},
-        {"input type", Form->rg_inputtype->Item(itByHand)},
-        {"components", Form->rg_components->Item(cmWall)},
-    };
-    for (const auto& [Name, Control] : Controls) {
-        SCOPED_TRACE(Name);
+    // Every control of the window that can have the focus, the two fields among them.
+    std::vector<QWidget*> Controls;
+    for (QWidget* W : Main->findChildren<QWidget*>()) {
+        if (W->focusPolicy() != Qt::NoFocus && W->isVisibleTo(Main) && W->isEnabled() &&
+            W->focusProxy() == nullptr) {
+            Controls.push_back(W);
+        }
+    }
+    ASSERT_NE(std::find(Controls.begin(), Controls.end(), Form->se_size), Controls.end());
+    ASSERT_NE(std::find(Controls.begin(), Controls.end(), Form->se_countGrenade), Controls.end());
+    for (QWidget* Control : Controls) {
+        SCOPED_TRACE(Control->metaObject()->className());
         const std::string Before = Document();
         ClickCell(Grid(), 1, 1);
         const std::string Edited = Document();
@@ -142,12 +145,36 @@ TEST_F(DocumentFixture, UndoKeysWorkFromEveryControl) {
         PressUndo(Control);
         EXPECT_EQ(Document(), Before);
     }
+    // One arrow key in the size field wipes the maze; the undo key there brings it back.
+    ClickCell(Grid(), 2, 2);
+    const std::string Drawn = Document();
+    Form->se_size->setFocus();
+    QTest::keyClick(Form->se_size, Qt::Key_Up);
+    EXPECT_EQ(Document(), "....\n....\n....\n....|4|2");
+    PressUndo(Form->se_size);
+    EXPECT_EQ(Document(), Drawn);
+    EXPECT_EQ(Screen(), State());
+    PressUndo(Form->se_size);
     // The field's own steps are the document's too: back through the limit and the size.
     PressUndo(Form->se_size);
     EXPECT_EQ(Document(), "...\n...\n...|3|0");
     PressUndo(Form->se_countGrenade);
     EXPECT_EQ(Document(), ".....\n.....\n.....\n.....\n.....|5|0");
     EXPECT_FALSE(Main->actUndo->isEnabled());
+}
+
+// With no input mode chosen a click still applies the hidden component, «Пусто»: it clears the
+// cell, and undo brings the wall back.
+TEST_F(DocumentFixture, AClickWithNoModeClearsACellThatUndoGivesBack) {
+    Open(Write("w.txt", "s#\n#f\n"));
+    ASSERT_FALSE(Form->rg_components->isVisible());
+    ClickCell(Grid(), 1, 0);
+    EXPECT_EQ(State(), "s.\n#f");
+    EXPECT_EQ(Screen(), "s.\n#f");
+    PressUndo(&Grid());
+    EXPECT_EQ(State(), "s#\n#f");
+    EXPECT_EQ(Screen(), "s#\n#f");
+    EXPECT_FALSE(Main->isWindowModified());
 }
 
 // After undoing an open, the file opened before is shown as it was read: unchanged, nothing to
@@ -318,6 +345,108 @@ TEST(StateChange, HoldsOnlyWhatDiffersAndGoesBothWays) {
         Apply(Walked, Change, TDirection::Forward);
         EXPECT_TRUE(Walked.Document == After.Document);
     }
+}
+
+// The history alone, over a holder that is nothing but a state: what it needs of the form is
+// only to take a state and to put one back.
+struct THeldState final : TMazeStateHolder {
+    TMazeState State;
+    int Puts = 0;
+    TMazeState TakeState() const override { return State; }
+    void PutState(const TMazeState& Put) override {
+        State = Put;
+        ++Puts;
+    }
+};
+
+struct HistoryFixture : testing::Test {
+    THeldState Held;
+    TMazeHistory History{Held};
+    QUndoStack& Stack() { return *History.Stack(); }
+    // One user action that sets the limit's text, as a keystroke in the field does.
+    void TypeLimit(const char* Text) {
+        TUserAction Action(History, "смену числа гранат", TStepMerge::LimitTyping);
+        Held.State.Document.GrenadesText = Text;
+    }
+};
+
+TEST_F(HistoryFixture, KeystrokesOfOneRoundAreOneStepAndTypingBackIsNone) {
+    Held.State.Document.GrenadesText = "0";
+    TypeLimit("1");
+    TypeLimit("10");
+    EXPECT_EQ(Stack().count(), 1);
+    History.EndTyping();
+    TypeLimit("2");
+    EXPECT_EQ(Stack().count(), 2); // a round of its own
+    TypeLimit("10");
+    EXPECT_EQ(Stack().count(), 1); // back where the round began: no step left of it
+    Stack().undo();
+    EXPECT_EQ(Held.State.Document.GrenadesText, "0");
+    Stack().redo();
+    EXPECT_EQ(Held.State.Document.GrenadesText, "10");
+}
+
+TEST_F(HistoryFixture, NestedActionsAndRestoringMakeNoStepsOfTheirOwn) {
+    Held.State.Document.Map = {{0, 0}, {0, 0}};
+    {
+        TUserAction Outer(History, "правку клетки");
+        Held.State.Document.Map[0][1] = 1;
+        {
+            TUserAction Inner(History, "правку клетки");
+            Held.State.Document.Map[1][0] = 1;
+        }
+        EXPECT_EQ(Stack().count(), 0); // the outer action is not over yet
+    }
+    ASSERT_EQ(Stack().count(), 1);
+    // What the holder's handlers do while a state is put back is no action of the user's.
+    struct TReacting final : TMazeStateHolder {
+        TMazeHistory* History = nullptr;
+        TMazeState State;
+        TMazeState TakeState() const override { return State; }
+        void PutState(const TMazeState& Put) override {
+            TUserAction Reaction(*History, "смену размера");
+            State = Put;
+        }
+    } Reacting;
+    TMazeHistory Other(Reacting);
+    Reacting.History = &Other;
+    TMazeState Put = Held.State;
+    Other.Restore(Put);
+    EXPECT_EQ(Other.Stack()->count(), 0);
+    EXPECT_FALSE(Other.Restoring());
+    {
+        TUserAction Touch(History, "правку клетки"); // changes nothing: no step
+    }
+    EXPECT_EQ(Stack().count(), 1);
+    Stack().undo();
+    EXPECT_EQ(Held.State.Document.Map, (TMatr{{0, 0}, {0, 0}}));
+}
+
+TEST_F(HistoryFixture, AStateEqualToWhatItsFileHoldsIsClean) {
+    Held.State.Document.Map = {{0}};
+    History.MarkClean(); // the untitled start
+    {
+        TUserAction Open(History, "открытие файла", TStepMerge::Never, TRecording::Always);
+        Held.State.Document.FileName = "a.maze";
+        Held.State.Document.Map = {{1}};
+    }
+    History.MarkClean();
+    {
+        TUserAction Edit(History, "правку клетки");
+        Held.State.Document.Map = {{0}};
+    }
+    EXPECT_FALSE(Stack().isClean());
+    {
+        TUserAction Edit(History, "правку клетки");
+        Held.State.Document.Map = {{1}};
+    }
+    EXPECT_TRUE(Stack().isClean()); // edited back to what a.maze holds
+    Stack().undo();
+    EXPECT_FALSE(Stack().isClean());
+    Stack().undo();
+    Stack().undo();
+    EXPECT_EQ(Held.State.Document.FileName, "");
+    EXPECT_TRUE(Stack().isClean()); // the untitled start again
 }
 
 } // namespace

@@ -1,19 +1,28 @@
 // Tests of the program's frame: menus, files, the unsaved-changes question, undo and redo,
 // pictures and print, driven as a user drives them.
 #include "FormDriver.h"
+#include "ImportDialog.h"
 #include "MazePicture.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -44,6 +53,15 @@ struct TFakeChooser final : TFileChooser {
         ++Asked;
         Offered = Suggested;
         return Save;
+    }
+    std::optional<TCharMapping> Mapping; // the import's answer; nothing: cancelled
+    TCharMapping LastOffered;            // the choices the import started from
+    int Imports = 0;
+    std::optional<TCharMapping> ImportMapping(QWidget*, const QString&, const std::string&,
+                                              const TCharMapping& Last) override {
+        ++Imports;
+        LastOffered = Last;
+        return Mapping;
     }
     bool PicturePath(QWidget*, const QString& Suggested, QString& Path, int& CellSize) override {
         ++Asked;
@@ -92,7 +110,8 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     const int Above = Main->menuBar()->height() + Main->Wave->height();
     const int Below = Main->statusBar()->height();
     EXPECT_GT(Main->menuBar()->height(), 10);
-    EXPECT_EQ(Form->geometry(), QRect(0, Above, 552 - 16, 491 - 38));
+    EXPECT_EQ(QRect(Form->mapTo(Main, QPoint(0, 0)), Form->size()),
+              QRect(0, Above, 552 - 16, 491 - 38));
     EXPECT_EQ(Main->height(), Above + 491 - 38 + Below);
     EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322, 433));
     EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
@@ -103,13 +122,14 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     for (QAction* Menu : Main->menuBar()->actions()) {
         Menus << Menu->text().remove('&');
     }
-    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Вид", "Справка"}));
+    EXPECT_EQ(Menus, QStringList({"Файл", "Правка", "Лабиринт", "Вид", "Справка"}));
     QStringList File;
     for (QAction* Item : Main->menuBar()->actions().front()->menu()->actions()) {
         File << Item->text();
     }
-    EXPECT_EQ(File, QStringList({"Создать", "Открыть…", "Недавние", "", "Сохранить",
-                                 "Сохранить как…", "Сохранить картинку…", "Печать…", "", "Выход"}));
+    EXPECT_EQ(File, QStringList({"Создать", "Открыть…", "Импорт…", "Недавние", "", "Сохранить",
+                                 "Сохранить как…", "Сохранить картинку…", "Печать…",
+                                 "Варианты для класса…", "", "Выход"}));
     const std::pair<QAction*, QKeySequence::StandardKey> Keys[] = {
         {Main->actNew, QKeySequence::New},     {Main->actOpen, QKeySequence::Open},
         {Main->actSave, QKeySequence::Save},   {Main->actSaveAs, QKeySequence::SaveAs},
@@ -127,6 +147,37 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     }
     EXPECT_EQ(Main->actExit->shortcuts().front(),
               QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence("Ctrl+Q")));
+}
+
+// On the screen it runs on (ctest runs it on a 1366 x 768 one and on a 1280 x 800 one at twice
+// the scale), the window opens and shrinks within the screen; the form keeps its designed
+// layout and scrolls into view instead.
+TEST_F(MainFixture, TheWindowFitsTheScreen) {
+    const QSize Screen = Main->screen()->availableSize();
+    const QSize Decoration(16, 48);
+    std::printf("screen %dx%d, window %dx%d, minimum %dx%d\n", Screen.width(), Screen.height(),
+                Main->width(), Main->height(), Main->minimumSizeHint().width(),
+                Main->minimumSizeHint().height());
+    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration);
+    Main->resize(1, 1);
+    Idle();
+    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration)
+        << Main->width() << "x" << Main->height();
+    EXPECT_EQ(Form->SG_Map->geometry().topLeft(), QPoint(200, 8));
+    EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+    auto* Area = Main->findChild<QScrollArea*>("FormArea");
+    ASSERT_NE(Area, nullptr);
+    Area->ensureWidgetVisible(Form->btn_exit, 0, 0);
+    const QRect Exit(Form->btn_exit->mapTo(Area->viewport(), QPoint(0, 0)), Form->btn_exit->size());
+    EXPECT_TRUE(Area->viewport()->rect().contains(Exit)) << "«Выход» cannot be scrolled to";
+    // The area itself is no stop of Tab: it goes from control to control of the form.
+    Form->se_size->setFocus();
+    for (int I = 0; I < 20; ++I) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), Area);
+        EXPECT_TRUE(Form->isAncestorOf(QApplication::focusWidget()))
+            << QApplication::focusWidget()->metaObject()->className();
+    }
 }
 
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {
@@ -434,6 +485,83 @@ TEST_F(MainFixture, DialogsStartBesideTheMazeAndOpenShowsEveryLayoutFirst) {
     EXPECT_EQ(Chooser->Offered, Dir.filePath("here.maze"));
     Main->actSavePicture->trigger();
     EXPECT_EQ(Chooser->Offered, Dir.filePath("here.png"));
+}
+
+// A file refused for a character the reader does not know is offered the import; «Файл →
+// Импорт…» asks the same; the last choices are offered again; an imported file is not ours.
+TEST_F(MainFixture, ImportTellsTheReaderWhatTheCharactersMean) {
+    const QString Path = Write("course.txt", "XoA\nooo\nooB\n");
+    const TCharMapping Letters{"X", "o", "A", "B", false};
+    // Refused, the import offered and declined: nothing changes, the dialog is never shown.
+    std::vector<TSeenMessage> Seen =
+        AnswerBoxes([&] { Main->OpenFile(Path); }, {QMessageBox::Cancel});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_TRUE(Seen[0].Text.contains("найдено: 'o'")) << Seen[0].Text.toStdString();
+    EXPECT_EQ(Chooser->Imports, 0);
+    EXPECT_TRUE(Form->FileName().isEmpty());
+    // Taken, and the dialog cancelled: still nothing.
+    Seen = AnswerBoxes([&] { Main->OpenFile(Path); }, {QMessageBox::Open});
+    EXPECT_EQ(Chooser->Imports, 1);
+    EXPECT_TRUE(Form->FileName().isEmpty());
+    // Taken, and the characters named: the maze as they say.
+    Chooser->Mapping = Letters;
+    Seen = AnswerBoxes([&] { Main->OpenFile(Path); }, {QMessageBox::Open});
+    EXPECT_EQ(Seen.size(), 1U);
+    EXPECT_EQ(State(), "#.s\n...\n..f");
+    EXPECT_EQ(Form->FileName(), Path);
+    EXPECT_EQ(TImportDialog::LastMapping(), Letters);
+    // From the menu, on another file: the last choices come first.
+    const QString Other = Write("other.txt", "oXB\nAoX\nooo\n");
+    Chooser->Open = Other;
+    Seen = AnswerBoxes([&] { Main->actImport->trigger(); }, {});
+    EXPECT_TRUE(Seen.empty());
+    EXPECT_EQ(Chooser->LastOffered, Letters);
+    EXPECT_EQ(State(), ".#f\ns.#\n...");
+    EXPECT_EQ(Form->FileName(), Other);
+    // Another layout than ours: «Сохранить» asks for a name.
+    Chooser->Asked = 0;
+    Main->actSave->trigger();
+    EXPECT_EQ(Chooser->Asked, 1);
+    EXPECT_EQ(Chooser->Offered, Dir.filePath("other.maze"));
+}
+
+// The import dialog previews the first rows as the file holds them and as they will be read,
+// and lets the file be opened only once it can be read.
+TEST_F(MainFixture, ImportDialogPreviewsTheRowsAsTheyWillBeRead) {
+    TImportDialog Dialog("course.txt", "@oA\nooo\n@oB\n", {}, Main);
+    Dialog.show();
+    QPushButton* OpenButton = Dialog.Buttons->button(QDialogButtonBox::Open);
+    EXPECT_EQ(Dialog.txtFile->toPlainText(), "@oA\nooo\n@oB\n");
+    struct TRow {
+        QLineEdit* Field;
+        const char* Typed;
+        bool Reads;
+        const char* Maze;
+    };
+    const TRow Rows[] = {
+        {Dialog.edWall, "@", false, ""},
+        {Dialog.edFree, "o", true, "#.s\n...\n#.f"},
+        {Dialog.edStart, "B", false, ""},              // A then means nothing...
+        {Dialog.edFinish, "A", true, "#.f\n...\n#.s"}, // ...until it is the finish
+        {Dialog.edWall, "", false, ""},                // X means nothing again
+    };
+    EXPECT_FALSE(OpenButton->isEnabled());
+    EXPECT_TRUE(Dialog.lblVerdict->text().startsWith("Так не прочитать"));
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Typed);
+        Row.Field->selectAll();
+        if (*Row.Typed == '\0') {
+            QTest::keyClick(Row.Field, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(Row.Field, Row.Typed);
+        }
+        EXPECT_EQ(OpenButton->isEnabled(), Row.Reads) << Dialog.lblVerdict->text().toStdString();
+        EXPECT_EQ(Dialog.txtMaze->toPlainText().toStdString(), Row.Maze);
+        EXPECT_EQ(Dialog.lblVerdict->text().startsWith("Лабиринт 3 × 3"), Row.Reads);
+    }
+    EXPECT_EQ(Dialog.Mapping(), (TCharMapping{"", "o", "B", "A", false}));
+    Dialog.chkInvert->setChecked(true);
+    EXPECT_TRUE(Dialog.Mapping().Invert);
 }
 
 TEST_F(MainFixture, UntitledSaveAsksForAName) {

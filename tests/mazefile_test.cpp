@@ -113,6 +113,9 @@ const TImportCase ImportCases[] = {
     {"XWallsWithSpaces", "X X\nS E", TMazeFormat::CharGrid, "2x3\n#.#\ns.f", -1},
     {"PercentLayout", "%%%%%\n%  P%\n% %%%\n%. %%\n%%%%%", TMazeFormat::PercentGrid,
      "5x5\n#####\n#..s#\n#.###\n#f.##\n#####", -1},
+    {"PercentLayoutWithAnXGoal", "%%%%\n%PX%\n%%%%", TMazeFormat::PercentGrid,
+     "3x4\n####\n#sf#\n####", -1},
+    {"SizeLineWidthFirst", "4 2\n#S##\n.E..", TMazeFormat::SizedCharGrid, "2x4\n#s##\n.f..", -1},
     {"PercentLayoutCrlfShortRows", "%%%%\r\n%P\r\n% .%\r\n%%%%\r\n", TMazeFormat::PercentGrid,
      "4x4\n####\n#s..\n#.f#\n####", -1},
     {"DigitsAfterLeadingSpaces", "  0 1\n  1 0", TMazeFormat::DigitMatrix, "2x2\ns#\n#f", -1},
@@ -256,6 +259,9 @@ const TBadCase BadCases[] = {
     {"NativeHeaderGluedIsNotOurs", "PROKHODCHIK-MAZEX\n",
      "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZEX' — не файл лабиринта; ожидалось: "
      "'PROKHODCHIK-MAZE 1'"},
+    {"NativeHeaderVersionWithALeadingZeroIsNotOurs", "PROKHODCHIK-MAZE 02\n",
+     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 02' — не файл лабиринта; ожидалось: "
+     "'PROKHODCHIK-MAZE 1'"},
     {"NativeHeaderVersionTenIsNewer", "PROKHODCHIK-MAZE 10\n",
      "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 10'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
      "записан более новой версией программы)"},
@@ -299,6 +305,11 @@ const TBadCase BadCases[] = {
     {"PointLinesOnWalls", "2 2\n0 0\n1 1\n#.\n.#",
      "строка 2, столбец 1: найдено: старт и выход, которые не стоят на свободных клетках ни при "
      "счёте от 0, ни от 1; ожидалось: строка и столбец свободной клетки"},
+    {"PointLinesOverTooFewRows", "3 3\n1 0\n3 3\n1 1 3\n\n",
+     "строка 5, столбец 1: найдено: 1 строка; ожидалось: 3, как сказано в строке размера (строка "
+     "1)"},
+    {"PointLinesOnOneCell", "3 4\n3 2\n3 2\n....\n.##.\n....",
+     "строка 3, столбец 1: найдено: выход в клетке старта; ожидалось: другая клетка"},
     {"Utf16Broken", std::string("\xFF\xFEs\0.", 5),
      "найдено: испорченный текст UTF-16; ожидалось: текст; сохраните файл в UTF-8"},
 };

@@ -7,10 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -287,7 +291,7 @@ TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
     Type(Form->se_countGrenade, "1");
     EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
     Reactivate();
-    for (int I = 0; I < 5; ++I) {
+    for (int I = 0; I < 4; ++I) {
         Key(Qt::Key_Equal, Qt::ControlModifier);
     }
     EXPECT_EQ(Grid().CellSize(), 20);
@@ -307,6 +311,81 @@ TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
     TMazeFrame Again;
     EXPECT_EQ(Again.Form()->SG_Map->CellSize(), 24);
     Form1 = Form;
+}
+
+// The zoom steps through sizes a user tells apart, and the size in use is shown in «Вид» and in
+// the status bar.
+TEST_F(PlaybackFixture, ZoomStepsAndShowsTheSizeInUse) {
+    auto InUse = [&] {
+        QString Checked;
+        for (QAction* Step : Main->mnuZoom->actions()) {
+            Checked += Step->isChecked() ? Step->text() : QString();
+        }
+        return (Main->lblZoom->text() + " | " + Checked).toStdString();
+    };
+    EXPECT_EQ(InUse(), "Клетка 10 пикс. | 10 пикс.");
+    const struct {
+        int Key;
+        int Size;
+    } Presses[] = {
+        {Qt::Key_Equal, 12}, {Qt::Key_Equal, 14}, {Qt::Key_Equal, 16}, {Qt::Key_Equal, 20},
+        {Qt::Key_Equal, 24}, {Qt::Key_Equal, 30}, {Qt::Key_Equal, 40}, {Qt::Key_Equal, 40},
+        {Qt::Key_Minus, 30}, {Qt::Key_Minus, 24}, {Qt::Key_Minus, 20}, {Qt::Key_Minus, 16},
+        {Qt::Key_Minus, 14}, {Qt::Key_Minus, 12}, {Qt::Key_Minus, 10}, {Qt::Key_Minus, 10}};
+    for (const auto& Press : Presses) {
+        Key(Press.Key, Qt::ControlModifier);
+        ASSERT_EQ(Grid().CellSize(), Press.Size);
+        EXPECT_EQ(InUse(), QString("Клетка %1 пикс. | %1 пикс.").arg(Press.Size).toStdString());
+    }
+    Main->mnuZoom->actions()[5]->trigger();
+    EXPECT_EQ(Grid().CellSize(), 24);
+    EXPECT_EQ(InUse(), "Клетка 24 пикс. | 24 пикс.");
+    Grid().SetCellSize(22); // between the steps (an older setting): shown, none checked
+    EXPECT_EQ(InUse(), "Клетка 22 пикс. | ");
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), 24);
+    Grid().SetCellSize(22);
+    Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), 20);
+}
+
+// Ctrl with the wheel zooms about the cell under the pointer: it stays under the pointer.
+TEST_F(PlaybackFixture, CtrlWheelZoomsAboutTheCellUnderThePointer) {
+    Type(Form->se_size, "50");
+    auto Under = [&](QPoint At) {
+        for (int R = 0; R < Grid().RowCount(); ++R) {
+            for (int C = 0; C < Grid().ColCount(); ++C) {
+                if (Grid().VisibleCellRect(C, R).contains(At)) {
+                    return std::pair{C, R};
+                }
+            }
+        }
+        return std::pair{-1, -1};
+    };
+    auto Wheel = [&](QPoint At, int Notches) {
+        const QPointF Pos(At);
+        QWheelEvent Event(Pos, Grid().viewport()->mapToGlobal(Pos), QPoint(),
+                          QPoint(0, 120 * Notches), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Grid().viewport(), &Event);
+    };
+    const struct {
+        QPoint At;
+        int Notches;
+        int Size;
+    } Rows[] = {{{150, 120}, 1, 12}, {{150, 120}, 2, 16}, {{40, 300}, 3, 30},
+                {{250, 30}, -1, 24}, {{250, 30}, 1, 30},  {{100, 100}, -9, 10}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Size);
+        QPoint At = Row.At;
+        while (Under(At).first == -1) {
+            At += QPoint(1, 1); // off the grid line, into a cell
+        }
+        const auto Before = Under(At);
+        Wheel(At, Row.Notches);
+        EXPECT_EQ(Grid().CellSize(), Row.Size);
+        EXPECT_EQ(Under(At), Before);
+    }
 }
 
 // Runs only where the screen has two device pixels to a pixel (QT_SCALE_FACTOR=2).
@@ -333,6 +412,46 @@ TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
     EXPECT_TRUE(SameColour(P.pixelColor(41, Y), QColor(192, 192, 192)));
     EXPECT_FALSE(SameColour(P.pixelColor(42, Y), QColor(192, 192, 192)));
     EXPECT_FALSE(SameColour(P.pixelColor(39, Y), QColor(192, 192, 192)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlaybackFixture, ANewMazeIsShownFromItsTopLeft) {
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath("big.maze");
+    {
+        QFile Out(File);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+        std::string Text = "PROKHODCHIK-MAZE 1\nsize 40\ngrenades 0\n";
+        for (int R = 0; R < 40; ++R) {
+            Text += std::string(40, '.') + "\n";
+        }
+        Out.write(Text.data(), static_cast<qint64>(Text.size()));
+    }
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+    } Rows[] = {
+        {"«Рандомно»", [&] { ChooseItem(Form->rg_inputtype, itAtRandom); }},
+        {"another size", [&] { Type(Form->se_size, "45"); }},
+        {"«Создать»", [&] { Main->actNew->trigger(); }},
+        {"an opened file", [&] { ASSERT_TRUE(Main->OpenFile(File)); }},
+    };
+    Type(Form->se_size, "50");
+    Grid().SetCellSize(30);
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        Grid().horizontalScrollBar()->setValue(Grid().horizontalScrollBar()->maximum());
+        Grid().verticalScrollBar()->setValue(Grid().verticalScrollBar()->maximum());
+        ClickCell(Grid(), std::min(44, Grid().ColCount() - 1), std::min(44, Grid().RowCount() - 1));
+        ASSERT_GT(Grid().verticalScrollBar()->value(), 0);
+        AnswerBoxes(Row.Act, {QMessageBox::Discard});
+        Idle();
+        EXPECT_EQ(Grid().horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(Grid().verticalScrollBar()->value(), 0);
+    }
 }
 
 } // namespace

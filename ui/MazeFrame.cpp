@@ -3,6 +3,9 @@
 
 #include "AlgorithmPanel.h"
 #include "Application.h"
+#include "CompareView.h"
+#include "ImportDialog.h"
+#include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "RecentFiles.h"
@@ -12,6 +15,7 @@
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -28,6 +33,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -36,8 +43,12 @@
 namespace {
 
 const char* const CellSizeKey = "cellSize";
+// What a window manager adds around the window, about: a title bar and thin borders.
+const QSize WindowDecoration(16, 48);
 const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
+// The import dialog previews this much of a file: far more than the window's largest maze.
+constexpr qint64 PreviewBytes = 1024 * 1024;
 
 QString NativeName(const QString& Base) {
     return Base + QString::fromLatin1(NativeExtension.data(),
@@ -82,6 +93,16 @@ QString Quoted(const QString& Path) {
 
 } // namespace
 
+std::optional<TCharMapping> TFileChooser::ImportMapping(QWidget* Parent, const QString& Path,
+                                                        const std::string& Bytes,
+                                                        const TCharMapping& Last) {
+    TImportDialog Dialog(QFileInfo(Path).fileName(), Bytes, Last, Parent);
+    if (Dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Dialog.Mapping();
+}
+
 QString OpenFilters() {
     // Every file the reader may take first, so nothing readable hides behind a filter.
     return "Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;"
@@ -90,9 +111,17 @@ QString OpenFilters() {
 
 TMazeFrame::TMazeFrame(QWidget* Parent)
     : QMainWindow(Parent), FChooser(std::make_unique<TDialogChooser>()) {
-    FForm = new TForm1(this);
+    FForm = new TForm1;
     const QSize Designed = FForm->size();
-    setCentralWidget(FForm);
+    // The form keeps its designed layout inside an area that scrolls when the window is made
+    // smaller than the form's own minimum, as a small or magnified screen needs.
+    auto* Area = new QScrollArea(this);
+    Area->setObjectName("FormArea");
+    Area->setFrameShape(QFrame::NoFrame);
+    Area->setWidgetResizable(true);
+    Area->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the area
+    Area->setWidget(FForm);
+    setCentralWidget(Area);
     Playback = new TWavePlayback(*FForm->SG_Map, this);
     Wave = new TWaveBar(
         *Playback, [this] { return FForm->CurrentMaze(); }, this);
@@ -109,17 +138,24 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateActions();
     CreateZoomActions();
     CreateMenus();
+    InstallLessonMenus(*this);
     setAcceptDrops(true);
-    // The designed client area keeps its size; the window grows by the bars around it.
+    // The designed client area keeps its size; the window grows by the bars around it, as far
+    // as the screen has room. Below the form's minimum the area scrolls.
     const int Bars = menuBar()->sizeHint().height() + Wave->sizeHint().height() +
                      statusBar()->sizeHint().height();
-    resize(Designed.width(), Designed.height() + Bars);
+    // Some room for the form even on a screen too small for the bars.
+    const QSize Room =
+        (screen()->availableSize() - WindowDecoration - QSize(0, Bars)).expandedTo(QSize(160, 120));
+    Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
+    resize(Designed.boundedTo(Room) + QSize(0, Bars));
     move(204, 136);
     // The panel docked beside the form widens the window rather than narrowing the form.
     const int FormMinimum = FForm->minimumWidth();
-    auto KeepForm = [this, Designed, FormMinimum] {
+    auto KeepForm = [this, Area, Room, Designed, FormMinimum] {
         const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
         FForm->setMinimumWidth(Beside ? Designed.width() : FormMinimum);
+        Area->setMinimumWidth(std::min(FForm->minimumWidth(), Room.width()));
     };
     connect(Algorithm, &QDockWidget::visibilityChanged, this, KeepForm);
     connect(Algorithm, &QDockWidget::topLevelChanged, this, KeepForm);
@@ -144,14 +180,16 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
 }
 
 TMazeFrame::~TMazeFrame() {
-    // The playback draws on the form, and the form and its history must not call back here
-    // once this part of the object is gone: the playback first, then the form.
+    // The playback draws on the form, and the form and its history must not call back into the
+    // frame or the panels beside it while they go: the playback first, then the form. The
+    // history empties itself as it goes, telling of each step, so nobody may listen by then:
+    // a listener reading the form would read a half-destroyed one.
     delete Playback;
     Playback = nullptr;
     Algorithm->disconnect(this);
     FForm->btn_Task->removeEventFilter(this);
-    FForm->Undo()->disconnect(this);
-    FForm->disconnect(this);
+    FForm->Undo()->disconnect();
+    FForm->disconnect();
     delete FForm;
 }
 
@@ -176,6 +214,8 @@ void TMazeFrame::CreateActions() {
     };
     actNew = Make("Создать", QKeySequence::New, &TMazeFrame::NewClick);
     actOpen = Make("Открыть…", QKeySequence::Open, &TMazeFrame::OpenClick);
+    actImport = Make("Импорт…", QKeySequence::UnknownKey, &TMazeFrame::ImportClick);
+    actImport->setStatusTip("Открыть файл, сказав, какие символы в нём что значат");
     actSave = Make("Сохранить", QKeySequence::Save, [this] { SaveClick(); });
     actSaveAs = Make("Сохранить как…", QKeySequence::SaveAs, [this] { SaveAsClick(); });
     actSavePicture =
@@ -215,17 +255,41 @@ void TMazeFrame::CreateZoomActions() {
     if (!In.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal))) {
         In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
     }
-    actZoomIn = Zoom("Крупнее", In, [](TStringGrid* G) { return G->CellSize() + 2; });
+    actZoomIn =
+        Zoom("Крупнее", In, [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), 1); });
     actZoomOut = Zoom("Мельче", QKeySequence::keyBindings(QKeySequence::ZoomOut),
-                      [](TStringGrid* G) { return G->CellSize() - 2; });
+                      [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), -1); });
     actZoomReset = Zoom("Обычный размер", {QKeySequence(Qt::CTRL | Qt::Key_0)},
                         [](TStringGrid*) { return TStringGrid::DesignedCellSize; });
+    // Each size by name, the one in use checked: the zoom is always shown.
+    agZoom = new QActionGroup(this);
+    for (const int Size : TStringGrid::ZoomSteps) {
+        QAction* Step = agZoom->addAction(QString("%1 пикс.").arg(Size));
+        Step->setCheckable(true);
+        Step->setData(Size);
+        connect(Step, &QAction::triggered, Grid, [Grid, Size] { Grid->SetCellSize(Size); });
+    }
+    lblZoom = new QLabel(this);
+    lblZoom->setObjectName("Zoom");
+    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0");
+    Wave->AddToStatusLine(lblZoom);
+    connect(Grid, &TStringGrid::CellSizeChanged, this, &TMazeFrame::ShowZoom);
+    ShowZoom(Grid->CellSize());
+}
+
+void TMazeFrame::ShowZoom(int Size) {
+    lblZoom->setText(QString("Клетка %1 пикс.").arg(Size));
+    for (QAction* Step : agZoom->actions()) {
+        // A size between the steps (an older setting) checks none.
+        Step->setChecked(Step->data().toInt() == Size);
+    }
 }
 
 void TMazeFrame::CreateMenus() {
     mnuFile = menuBar()->addMenu("&Файл");
     mnuFile->addAction(actNew);
     mnuFile->addAction(actOpen);
+    mnuFile->addAction(actImport);
     Recent = new TRecentFiles(mnuFile->addMenu("Недавние"), this);
     mnuFile->addSeparator();
     mnuFile->addAction(actSave);
@@ -239,12 +303,15 @@ void TMazeFrame::CreateMenus() {
     mnuEdit->addAction(actRedo);
     mnuView = menuBar()->addMenu("&Вид");
     Wave->AddActionsTo(mnuView);
+    AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
     mnuView->addSeparator();
     mnuView->addAction(actAlgorithm);
     mnuView->addSeparator();
     mnuView->addAction(actZoomIn);
     mnuView->addAction(actZoomOut);
     mnuView->addAction(actZoomReset);
+    mnuZoom = mnuView->addMenu("Размер клетки");
+    mnuZoom->addActions(agZoom->actions());
     mnuHelp = menuBar()->addMenu("&Справка");
     mnuHelp->addAction(actAbout);
 }
@@ -266,15 +333,29 @@ void TMazeFrame::Tell(QMessageBox::Icon Icon, const QString& Text) {
     Box.exec();
 }
 
-bool TMazeFrame::OpenFile(const QString& Path) {
+bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     const TReadResult Read =
-        ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
+        ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()), Mapping);
     // Unreadable, or too large for the window.
     const std::optional<TMazeError> Fault =
         !Read.Maze ? Read.Error
                    : SideFault(Read, MaxSize,
                                "в окне (решатель в командной строке берёт до " +
                                    std::to_string(MaxFileSide) + ")");
+    if (Fault && Fault->UnknownCharacter) {
+        // The reader could read it once told what its characters mean.
+        QMessageBox Box(QMessageBox::Warning, ProgramName,
+                        "Не удалось открыть " + Quoted(Path) + ":\n" +
+                            QString::fromStdString(Fault->Describe()),
+                        QMessageBox::Open | QMessageBox::Cancel, this);
+        Box.setObjectName("ImportOffer");
+        Box.setFont(FForm->font());
+        Box.setInformativeText("Указать, какие символы файла что значат?");
+        Box.button(QMessageBox::Open)->setText("Импорт…");
+        Box.button(QMessageBox::Cancel)->setText("Отмена");
+        Box.setDefaultButton(QMessageBox::Open);
+        return Box.exec() == QMessageBox::Open && ImportFile(Path);
+    }
     if (Fault) {
         Tell(QMessageBox::Warning, "Не удалось открыть " + Quoted(Path) + ":\n" +
                                        QString::fromStdString(Fault->Describe()));
@@ -284,6 +365,7 @@ bool TMazeFrame::OpenFile(const QString& Path) {
     const int Side = std::max(Maze.Rows, Maze.Cols);
     const QString Full = QFileInfo(Path).absoluteFilePath();
     FForm->LoadMaze(ToSquare(Maze), Full);
+    FForm->SG_Map->ShowTopLeft();
     FForm->MarkClean();
     if (Read.Format == TMazeFormat::Native) {
         FForeign.remove(Full);
@@ -350,6 +432,7 @@ bool TMazeFrame::MaybeSave() {
 void TMazeFrame::NewClick() {
     if (MaybeSave()) {
         FForm->NewMaze();
+        FForm->SG_Map->ShowTopLeft();
         FForm->MarkClean();
     }
 }
@@ -362,6 +445,34 @@ void TMazeFrame::OpenClick() {
     if (!Path.isEmpty()) {
         OpenFile(Path);
     }
+}
+
+void TMazeFrame::ImportClick() {
+    if (!MaybeSave()) {
+        return;
+    }
+    const QString Path = FChooser->OpenPath(this, MazeFolder());
+    if (!Path.isEmpty()) {
+        ImportFile(Path);
+    }
+}
+
+bool TMazeFrame::ImportFile(const QString& Path) {
+    // The dialog previews the file's beginning; the whole file is read once the choice is made.
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) {
+        Tell(QMessageBox::Warning,
+             "Не удалось открыть " + Quoted(Path) + ":\n" + File.errorString());
+        return false;
+    }
+    const QByteArray Start = File.read(PreviewBytes);
+    const std::optional<TCharMapping> Mapping =
+        FChooser->ImportMapping(this, Path, Start.toStdString(), TImportDialog::LastMapping());
+    if (!Mapping) {
+        return false;
+    }
+    TImportDialog::RememberMapping(*Mapping);
+    return OpenFile(Path, *Mapping);
 }
 
 void TMazeFrame::OpenWithQuestion(const QString& Path) {

@@ -2,6 +2,8 @@
 // status bar around it, and the work kept in files (open, save, pictures, print).
 #pragma once
 
+#include "MazeFile.h"
+
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSet>
@@ -9,8 +11,12 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QAction;
+class QActionGroup;
+class QLabel;
 class QMenu;
 class TAlgorithmPanel;
 class TForm1;
@@ -28,6 +34,11 @@ public:
     // The picture's file and its cell size; false when the user cancelled.
     virtual bool PicturePath(QWidget* Parent, const QString& Suggested, QString& Path,
                              int& CellSize) = 0;
+    // What the characters of the file at Path (Bytes, or their beginning) mean, starting from
+    // Last; nothing when the user cancelled. The import dialog unless replaced.
+    virtual std::optional<TCharMapping> ImportMapping(QWidget* Parent, const QString& Path,
+                                                      const std::string& Bytes,
+                                                      const TCharMapping& Last);
 };
 
 // The open dialog's filters: every layout the reader takes, then ours, then every file.
@@ -43,8 +54,11 @@ public:
     TForm1* Form() const { return FForm; }
     void SetFileChooser(std::unique_ptr<TFileChooser> Chooser);
 
-    // Opens a file as one undoable step, or says why not and changes nothing. No question asked.
-    bool OpenFile(const QString& Path);
+    // Opens a file as one undoable step, or says why not and changes nothing. No question asked,
+    // but a file refused for a character the reader does not know is offered the import.
+    bool OpenFile(const QString& Path, const TCharMapping& Mapping = {});
+    // Asks what the file's characters mean, then opens it so; false when cancelled or unread.
+    bool ImportFile(const QString& Path);
     // Writes the native format through a save file; says why not and stays unsaved on failure.
     bool SaveTo(const QString& Path);
     // Asks «Сохранить изменения?» when the maze differs from the last opened or saved one; true
@@ -54,6 +68,7 @@ public:
 
     QAction* actNew;
     QAction* actOpen;
+    QAction* actImport;
     QAction* actSave;
     QAction* actSaveAs;
     QAction* actSavePicture;
@@ -65,6 +80,10 @@ public:
     QAction* actZoomIn;
     QAction* actZoomOut;
     QAction* actZoomReset;
+    // The cell sizes by name in «Вид», the one in use checked; and in the status bar.
+    QActionGroup* agZoom;
+    QMenu* mnuZoom;
+    QLabel* lblZoom;
 
     // The menus, each built in one place; a feature adds its actions to the one it belongs in.
     QMenu* mnuFile;
@@ -91,6 +110,7 @@ private:
     void CreateZoomActions();
     void CreateMenus();
     void UpdateTitle();
+    void ShowZoom(int Size);
     // Where the file dialogs start: the current maze's folder, or the documents for an untitled.
     QString MazeFolder() const;
     // A message with one OK button, in the form's font.
@@ -98,6 +118,7 @@ private:
 
     void NewClick();
     void OpenClick();
+    void ImportClick();
     void OpenWithQuestion(const QString& Path);
     bool SaveClick();
     bool SaveAsClick();

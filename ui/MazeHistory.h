@@ -111,7 +111,7 @@ class TMazeHistory : public QObject {
     Q_OBJECT
 
 public:
-    TMazeHistory(TMazeStateHolder& Holder, QObject* Parent = nullptr);
+    explicit TMazeHistory(TMazeStateHolder& Holder, QObject* Parent = nullptr);
     ~TMazeHistory() override;
 
     QUndoStack* Stack() const { return FStack; }

@@ -487,7 +487,7 @@ int PrintMaze(TStringGrid& Grid, QPagedPaintDevice& Device, const TPrintTexts& T
 
 int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes, int PerPage,
                 bool WithAnswers) {
-    if (Mazes.empty()) {
+    if (Mazes.empty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return 0;
     }
     PerPage = PerPage >= 3 ? 4 : PerPage == 2 ? 2 : 1;

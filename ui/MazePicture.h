@@ -66,6 +66,7 @@ struct TSheetMaze {
 // Task pages (PerPage 1, 2 or 4 mazes a page; other counts are taken as the nearest of these),
 // then, when WithAnswers, the answer key (each maze solved by FindExit: its way and grenades).
 // The page size is the device's; margins are widened to 12 mm where narrower. Returns the
-// number of pages, 0 for no mazes or a device that cannot be painted on.
+// number of pages, 0 for no mazes or a device that cannot be painted on. Text needs fonts: a
+// QGuiApplication (the command line can make one on the "offscreen" platform), else 0 pages.
 int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes, int PerPage,
                 bool WithAnswers);

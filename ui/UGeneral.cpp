@@ -26,7 +26,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The form was laid out for a frame of 16 x 38 pixels; Qt sizes the inside of the frame.
+// The sizes below are of the whole window, a frame of 16 x 38 pixels included; Qt sizes what is
+// inside the frame, so the frame is taken off.
 constexpr int FrameWidth = 16;
 constexpr int FrameHeight = 38;
 constexpr int ClientWidth = 552 - FrameWidth;
@@ -251,6 +252,7 @@ void TForm1::RandomMaze() {
     StartPos = Maze.Start;
     FinishPos = Maze.Finish;
     LetterPoints();
+    SG_Map->ShowTopLeft(); // a new maze is first seen from its start, not where the last one was
     SG_Map->Repaint();
 }
 
@@ -390,7 +392,9 @@ TMazeData TForm1::CurrentMaze() const {
 }
 
 void TForm1::LoadMaze(const TMazeData& Maze, const QString& Name) {
-    TUserAction Action(*FHistory, "открытие файла", TStepMerge::Never, TRecording::Always);
+    // A maze made in the window (generated, say) comes with no file.
+    TUserAction Action(*FHistory, Name.isEmpty() ? "новый лабиринт" : "открытие файла",
+                       TStepMerge::Never, TRecording::Always);
     TMazeState State = TakeState();
     TMazeDocument& Document = State.Document;
     Document.SizeText = QString::number(Maze.Rows);

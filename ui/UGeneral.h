@@ -79,7 +79,8 @@ public:
     // with nothing to lose.
     void MarkClean();
     TMazeState TakeState() const override;
-    // Puts a state back without raising the handlers' own reactions (the size field's discard).
+    // Shows the state exactly. The history calls it while it is restoring, so the handlers of
+    // the fields it sets do not react (the size field would discard the maze).
     void PutState(const TMazeState& State) override;
 
     // The file the maze was last opened from or saved to; empty for an untitled maze.
@@ -87,7 +88,8 @@ public:
     void SetFileName(const QString& Name);
     // The maze as a file holds it: N x N, the points, the grenade limit.
     TMazeData CurrentMaze() const;
-    // An opened file as one undoable step; the maze must be square, 1 to 50 a side.
+    // An opened file as one undoable step (Name empty: a maze made in the window); the maze must
+    // be square, 1 to 50 a side.
     void LoadMaze(const TMazeData& Maze, const QString& Name);
     // «Создать»: an empty maze of the current size, no points, no mode, untitled; one step.
     void NewMaze();

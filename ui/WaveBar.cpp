@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QBuffer>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -97,6 +98,13 @@ bool TWaveBar::EnsureStarted() {
     return FPlayback.State() != TPlayState::Stopped || FPlayback.Start(FMaze());
 }
 
+// Play, a step and the next layer start the playback first when it is stopped.
+void TWaveBar::StartThen(void (TWavePlayback::*Move)()) {
+    if (EnsureStarted()) {
+        (FPlayback.*Move)();
+    }
+}
+
 void TWaveBar::CreateActions() {
     auto Make = [this](const QString& Text, const QList<QKeySequence>& Keys, auto Slot) {
         auto* Action = new QAction(Text, this);
@@ -106,20 +114,13 @@ void TWaveBar::CreateActions() {
         connect(Action, &QAction::triggered, this, Slot);
         return Action;
     };
-    // Play, a step and the next layer start the playback first when it is stopped.
-    auto Started = [this](void (TWavePlayback::*Move)()) {
-        return [this, Move] {
-            if (EnsureStarted()) {
-                (FPlayback.*Move)();
-            }
-        };
-    };
     actStepwise = Make("Пошагово", {}, [this] { FPlayback.Start(FMaze()); });
-    actPlayPause = Make("Пуск", {Qt::Key_F5}, Started(&TWavePlayback::PlayPause));
-    actStepForward = Make("Шаг", {Qt::Key_F6}, Started(&TWavePlayback::StepForward));
+    actPlayPause = Make("Пуск", {Qt::Key_F5}, [this] { StartThen(&TWavePlayback::PlayPause); });
+    actStepForward = Make("Шаг", {Qt::Key_F6}, [this] { StartThen(&TWavePlayback::StepForward); });
     actStepBack =
         Make("Шаг назад", {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, [this] { FPlayback.StepBack(); });
-    actNextLayer = Make("Следующий слой", {Qt::Key_F7}, Started(&TWavePlayback::NextLayer));
+    actNextLayer =
+        Make("Следующий слой", {Qt::Key_F7}, [this] { StartThen(&TWavePlayback::NextLayer); });
     actStop = Make("Стоп", {Qt::Key_Escape}, [this] { FPlayback.Stop(); });
     actStepwise->setToolTip("Показать волну по шагам на лабиринте, как он нарисован");
     actPlayPause->setToolTip("Пуск и пауза (F5)");
@@ -168,16 +169,24 @@ void TWaveBar::CreateControls() {
     Stack->setSpacing(0);
     lblStatus = new QLabel(FLines);
     lblLegend = new QLabel(FLines);
+    FStatusRow = new QHBoxLayout;
+    FStatusRow->setContentsMargins(0, 0, 0, 0);
+    Stack->addLayout(FStatusRow);
     for (QLabel* Line : {lblStatus, lblLegend}) {
         Line->setMinimumHeight(Line->fontMetrics().height());
         Line->setMinimumWidth(1); // a long line is cut rather than widening the window
-        Stack->addWidget(Line);
     }
+    FStatusRow->addWidget(lblStatus, 1);
+    Stack->addWidget(lblLegend);
     lblLegend->setTextFormat(Qt::RichText);
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
                           "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
                           "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
                           "Оранжевая — стена, которую волна задела, но ещё не взорвала.");
+}
+
+void TWaveBar::AddToStatusLine(QWidget* Widget) {
+    FStatusRow->addWidget(Widget);
 }
 
 void TWaveBar::CreateStepChoice() {
@@ -210,6 +219,7 @@ void TWaveBar::CreateStepChoice() {
     Menu->addSeparator();
     Menu->addAction(actShowWave);
     btnStep = new QToolButton(this);
+    btnStep->setFocusPolicy(Qt::NoFocus); // as the bar's other buttons: Tab stays in the form
     btnStep->setText("Шаг");
     btnStep->setToolTip("Как идут шаги, и что остаётся в конце");
     btnStep->setMenu(Menu);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QSlider;
@@ -39,6 +40,9 @@ public:
     // Whether the maze as drawn can be played (both points placed); the actions that would
     // start a playback are enabled exactly then.
     void SetPlayable(bool Playable);
+    // Widget at the right end of the status line, beside where the playback stands; the legend's
+    // line under it keeps its whole width.
+    void AddToStatusLine(QWidget* Widget);
     // The status lines, to be placed in the window's status bar.
     QWidget* StatusLines() const { return FLines; }
 
@@ -65,6 +69,7 @@ private:
     void CreateStepChoice();
     // Stopped: records a run on the maze as drawn; false when it cannot be played.
     bool EnsureStarted();
+    void StartThen(void (TWavePlayback::*Move)());
     void UpdateControls();
 
     TWavePlayback& FPlayback;
@@ -75,4 +80,5 @@ private:
     bool FPlayable = true;
     int FLegendShown = -2; // the limit the legend was written for; -1 stopped
     QWidget* FLines;
+    QHBoxLayout* FStatusRow;
 };

@@ -1,10 +1,13 @@
 // Names, style and locale of the application, set in one place.
 #include "Application.h"
 
+#include "SvgIcon.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTranslator>
 
 #include <clocale>
@@ -26,13 +29,50 @@ void PrepareLocale() {
     std::setlocale(LC_ALL, "");
 }
 
+namespace {
+
+// Fusion, with the few pictures a window's bars and panels ask for at start-up drawn from our
+// own SVGs: Fusion's come as PNG files, and the first one read makes Qt load every image format
+// plugin, a large share of the start-up.
+class TProgramStyle final : public QProxyStyle {
+public:
+    TProgramStyle() : QProxyStyle("Fusion") {}
+    QIcon standardIcon(StandardPixmap Which, const QStyleOption* Option,
+                       const QWidget* Widget) const override {
+        switch (Which) {
+        case SP_ToolBarHorizontalExtensionButton:
+            return Cached(FMoreHorizontal, ":/style/more-horizontal.svg");
+        case SP_ToolBarVerticalExtensionButton:
+            return Cached(FMoreVertical, ":/style/more-vertical.svg");
+        case SP_TitleBarCloseButton:
+        case SP_DockWidgetCloseButton:
+            return Cached(FClose, ":/style/close.svg");
+        case SP_TitleBarNormalButton:
+            return Cached(FFloat, ":/style/float.svg");
+        default:
+            return QProxyStyle::standardIcon(Which, Option, Widget);
+        }
+    }
+
+private:
+    static QIcon Cached(QIcon& Icon, const char* File) {
+        if (Icon.isNull()) {
+            Icon = SvgIcon(QString::fromLatin1(File));
+        }
+        return Icon;
+    }
+    mutable QIcon FMoreHorizontal, FMoreVertical, FClose, FFloat;
+};
+
+} // namespace
+
 void SetUpApplication() {
     QCoreApplication::setApplicationName("prokhodchik");
     QCoreApplication::setOrganizationName("prokhodchik");
     QCoreApplication::setApplicationVersion(PROKH_VERSION);
     QGuiApplication::setApplicationDisplayName("Проходчик");
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new TProgramStyle);
     InstallQtTranslations(QLocale::system());
 }
 

@@ -277,26 +277,55 @@ void TStringGrid::UpdateCells(const std::vector<TGridCell>& Cells) {
     }
 }
 
-void TStringGrid::SetCellSize(int Size) {
+int TStringGrid::ZoomStep(int Size, int Steps) {
+    // From the step at or below Size (at or above it when zooming out), Steps further on.
+    const auto Last = static_cast<int>(ZoomSteps.size()) - 1;
+    int At = 0;
+    while (At < Last && ZoomSteps[static_cast<std::size_t>(At + 1)] <= Size) {
+        ++At;
+    }
+    if (Steps < 0 && ZoomSteps[static_cast<std::size_t>(At)] < Size) {
+        ++At; // between two steps: the first step out is the one just below
+    }
+    return ZoomSteps[static_cast<std::size_t>(std::clamp(At + Steps, 0, Last))];
+}
+
+void TStringGrid::SetCellSize(int Size, std::optional<QPoint> Anchor) {
     Size = std::clamp(Size, DesignedCellSize, MaxCellSize);
     if (Size == FCellSize) {
         return;
     }
+    if (!Anchor) {
+        const TGridCell Current = FSelection.Current;
+        Anchor = VisibleCellRect(Current.Col, Current.Row).isEmpty()
+                     ? QPoint(0, 0)
+                     : CellQRect(Current.Col, Current.Row).translated(-Offset()).center();
+    }
+    // Where the anchor is in cells, fractions included, before the pitch changes.
+    const QPointF InCells = QPointF(*Anchor + Offset()) / Pitch();
     FCellSize = Size;
     horizontalScrollBar()->setSingleStep(Pitch());
     verticalScrollBar()->setSingleStep(Pitch());
     UpdateScrollBars();
-    ScrollIntoView(FSelection.Current);
+    const QPoint Content = (InCells * Pitch()).toPoint();
+    horizontalScrollBar()->setValue(Content.x() - Anchor->x());
+    verticalScrollBar()->setValue(Content.y() - Anchor->y());
     viewport()->update();
     emit CellSizeChanged(Size);
 }
 
+void TStringGrid::ShowTopLeft() {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
 void TStringGrid::wheelEvent(QWheelEvent* Event) {
-    // Ctrl with the wheel zooms, as in any viewer; the wheel alone only scrolls.
+    // Ctrl with the wheel zooms about the cell under the pointer, as in any viewer; the wheel
+    // alone only scrolls.
     if (Event->modifiers() & Qt::ControlModifier) {
         const int Notches = Event->angleDelta().y() / 120;
         if (Notches != 0) {
-            SetCellSize(FCellSize + 2 * Notches);
+            SetCellSize(ZoomStep(FCellSize, Notches), Event->position().toPoint());
         }
         Event->accept();
         return;

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -29,9 +30,16 @@ public:
     ~TStringGrid() override;
 
     int CellSize() const { return FCellSize; }
-    // From the designed 10 up to 40 pixels; the letters, the painted way and the overlay grow
-    // with the cells, and the current cell stays in view.
-    void SetCellSize(int Size);
+    // The sizes the zoom steps through, from the designed 10 up to 40 pixels.
+    static constexpr std::array<int, 8> ZoomSteps{10, 12, 14, 16, 20, 24, 30, 40};
+    // The size Steps zoom steps from Size (negative: smaller), within the first and last step.
+    static int ZoomStep(int Size, int Steps);
+    // Within 10 to 40 pixels; the letters, the painted way and the overlay grow with the cells.
+    // The cell under Anchor (viewport coordinates) stays under it; with no anchor the current
+    // cell stays where it is when in view, else the top-left cell of the view does.
+    void SetCellSize(int Size, std::optional<QPoint> Anchor = std::nullopt);
+    // Scrolls to the first column and row, as a new maze is first seen.
+    void ShowTopLeft();
     // From one cell's left edge to the next one's: the cell and one grid line.
     int Pitch() const { return FCellSize + LineWidth; }
 

@@ -1,0 +1,261 @@
+// The lesson commands: --generate (with --variants) and --check, on the window's own generator,
+// files, sheets and check.
+#include "LessonCommands.h"
+
+#include "CheckWay.h"
+#include "CommandIo.h"
+#include "CommandLine.h"
+#include "Generate.h"
+#include "MazeFile.h"
+#include "VariantsDialog.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// "prokhodchik: TEXT" on standard error: a request the generator or the files cannot meet.
+int Refuse(const std::string& Text) {
+    std::fputs(("prokhodchik: " + Text + "\n").c_str(), stderr);
+    return 2;
+}
+
+std::string Cells(std::int32_t N) {
+    const std::int32_t Tens = N % 100;
+    const std::int32_t Units = N % 10;
+    const char* Word = (Tens >= 11 && Tens <= 14)   ? "клеток"
+                       : Units == 1                 ? "клетка"
+                       : (Units >= 2 && Units <= 4) ? "клетки"
+                                                    : "клеток";
+    return std::to_string(N) + " " + Word;
+}
+
+// The generator's options from the command line; false with the usage error in Error.
+bool ReadOptions(const QCommandLineParser& Parser, TGenerateOptions& Options, std::string& Error) {
+    const QString Kind = Parser.value("generate");
+    const auto Chosen = GenKindFromName(Kind.toStdString());
+    if (!Chosen) {
+        Error = "«--generate» ждёт вид: random, perfect, prim или division, а не «" +
+                Quoted(Kind.toStdString()) + "»";
+        return false;
+    }
+    Options.Kind = *Chosen;
+    for (const auto& [Name, Field] :
+         {std::pair{"size", &Options.Size}, std::pair{"min-length", &Options.MinLength}}) {
+        if (Parser.isSet(Name)) {
+            const auto Count = CountOption(Parser, Name, Error);
+            if (!Count) {
+                return false;
+            }
+            *Field = *Count;
+        }
+    }
+    if (Parser.isSet("grenades-needed")) {
+        Options.GrenadesNeeded = CountOption(Parser, "grenades-needed", Error);
+        if (!Options.GrenadesNeeded) {
+            return false;
+        }
+    }
+    if (Parser.isSet("seed")) {
+        bool Ok = false;
+        Options.Seed = Parser.value("seed").toULongLong(&Ok);
+        if (!Ok) {
+            Error = "«--seed» ждёт целое число от 0 до 18446744073709551615, а не «" +
+                    Quoted(Parser.value("seed").toStdString()) + "»";
+            return false;
+        }
+    } else {
+        // A seed of its own each run, said on standard error so the maze can be made again.
+        Options.Seed = QRandomGenerator::global()->bounded(1U, 1000000U);
+        std::fputs(("prokhodchik: зерно " + std::to_string(Options.Seed) + "\n").c_str(), stderr);
+    }
+    if (Parser.isSet("ends")) {
+        const QString Ends = Parser.value("ends");
+        if (Ends != "corners" && Ends != "far") {
+            Error = "«--ends» ждёт corners или far, а не «" + Quoted(Ends.toStdString()) + "»";
+            return false;
+        }
+        Options.FarthestEnds = Ends == "far";
+    }
+    if (Parser.isSet("wall-share")) {
+        bool Ok = false;
+        Options.WallShare = Parser.value("wall-share").toDouble(&Ok);
+        if (!Ok) {
+            Error = "«--wall-share» ждёт число от 0 до 1, а не «" +
+                    Quoted(Parser.value("wall-share").toStdString()) + "»";
+            return false;
+        }
+    }
+    return true;
+}
+
+TMazeData AsFile(const TGenerated& Maze) {
+    TMazeData File;
+    File.Rows = static_cast<std::int32_t>(Maze.Map.size());
+    File.Cols = File.Rows;
+    File.Cells = Maze.Map;
+    File.Start = Maze.Start;
+    File.Finish = Maze.Finish;
+    File.Grenades = Maze.Grenades;
+    return File;
+}
+
+int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Options) {
+    std::string Error;
+    const auto Count = CountOption(Parser, "variants", Error);
+    if (!Count) {
+        return UsageError(Error);
+    }
+    if (*Count < 1 || *Count > MaxVariants) {
+        return UsageError("«--variants» ждёт число от 1 до " + std::to_string(MaxVariants) +
+                          ", а не «" + Quoted(Parser.value("variants").toStdString()) + "»");
+    }
+    if (!Parser.isSet("output-dir")) {
+        return UsageError("«--variants» пишет файлы в папку: нужен «--output-dir ПАПКА»");
+    }
+    if (Parser.isSet("output")) {
+        return UsageError("«--output» пишет один лабиринт; варианты идут в «--output-dir»");
+    }
+    int PerPage = 1;
+    if (Parser.isSet("per-page")) {
+        PerPage = Parser.value("per-page").toInt();
+        if (PerPage != 1 && PerPage != 2 && PerPage != 4) {
+            return UsageError("«--per-page» ждёт 1, 2 или 4, а не «" +
+                              Quoted(Parser.value("per-page").toStdString()) + "»");
+        }
+    }
+    QString Fault;
+    const std::vector<TVariant> Variants = MakeVariants(Options, *Count, Fault);
+    const QString Folder = Parser.value("output-dir");
+    if (!Fault.isEmpty() || !SaveVariants(Variants, Folder, Fault)) {
+        return Refuse(Fault.toStdString());
+    }
+    for (const TVariant& Variant : Variants) {
+        Out(Variant.Title.toStdString() + ": " +
+            QDir(Folder).filePath(Variant.FileName).toStdString() + ", зерно " +
+            std::to_string(Variant.Seed) + ", гранат нужно " +
+            std::to_string(Variant.Maze.Grenades) + ", путь поиска " + Cells(Variant.Maze.Length) +
+            "\n");
+    }
+    if (Parser.isSet("pdf")) {
+        const int Pages = WriteVariantsPdf(Variants, Parser.value("pdf"), PerPage, Fault);
+        if (Pages == 0) {
+            return Refuse(Fault.toStdString());
+        }
+        Out("PDF: " + Parser.value("pdf").toStdString() + ", страниц: " + std::to_string(Pages) +
+            "\n");
+    }
+    return 0;
+}
+
+} // namespace
+
+const std::vector<TLessonOption>& LessonOptions() {
+    static const std::vector<TLessonOption> Options{
+        {{"generate"},
+         "ВИД",
+         "Сделать лабиринт: random (случайные стены), perfect (идеальный), prim (алгоритм "
+         "Прима) или division (рекурсивное деление); файл .maze — в «--output» или на "
+         "стандартный вывод."},
+        {{"size"}, "N", "Сторона лабиринта, от 2 до 2000 клеток (по умолчанию 15)."},
+        {{"grenades-needed"}, "K", "Лабиринту нужно ровно K гранат, как скажет поиск."},
+        {{"min-length"}, "L", "Путь поиска не короче L клеток, старт и финиш в их числе."},
+        {{"seed"},
+         "S",
+         "Зерно: с тем же зерном и параметрами — тот же файл. Без него берётся новое и "
+         "печатается на стандартный вывод ошибок."},
+        {{"ends"},
+         "ГДЕ",
+         "corners — старт и финиш в углах (так и без него), far — в самых "
+         "далёких друг от друга клетках."},
+        {{"wall-share"}, "ДОЛЯ", "Доля стен для random, от 0 до 1 (по умолчанию 0.3)."},
+        {{"variants"},
+         "N",
+         "С «--generate»: N вариантов (до 40) из зёрен S, S+1, … в папку «--output-dir»."},
+        {{"output-dir"}, "ПАПКА", "Куда записать варианты: variant-01.maze, …"},
+        {{"pdf"}, "ФАЙЛ", "Записать варианты листами с заданиями и ответами в PDF."},
+        {{"per-page"}, "1|2|4", "Лабиринтов на листе с заданиями (по умолчанию 1)."},
+        {{"check"},
+         "ФАЙЛ",
+         "Проверить путь ученика, записанный в ФАЙЛЕ .maze, и сказать, верен ли он; код "
+         "выхода 0, когда путь наименьший в пределах гранат, иначе 1."},
+    };
+    return Options;
+}
+
+bool WantsPainting(int argc, char** argv) {
+    for (int I = 1; I < argc; ++I) {
+        if (std::strcmp(argv[I], "--") == 0) {
+            return false;
+        }
+        for (const char* Word : {"--pdf", "-pdf"}) {
+            const std::size_t Length = std::strlen(Word);
+            if (std::strncmp(argv[I], Word, Length) == 0 &&
+                (argv[I][Length] == '\0' || argv[I][Length] == '=')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int RunGenerate(const QCommandLineParser& Parser) {
+    TGenerateOptions Options;
+    std::string Error;
+    if (!ReadOptions(Parser, Options, Error)) {
+        return UsageError(Error);
+    }
+    if (Parser.isSet("variants")) {
+        return RunVariants(Parser, Options);
+    }
+    for (const char* Alone : {"output-dir", "pdf", "per-page"}) {
+        if (Parser.isSet(Alone)) {
+            return UsageError("«--" + std::string(Alone) + "» идёт только вместе с «--variants N»");
+        }
+    }
+    const TGenerated Maze = GenerateMaze(Options);
+    if (!Maze.Error.empty()) {
+        return Refuse(Maze.Error);
+    }
+    const std::string Bytes = WriteMaze(AsFile(Maze));
+    const std::string Path = Parser.value("output").toStdString();
+    if (!Parser.isSet("output") || Path == "-") {
+        Out(Bytes);
+        return 0;
+    }
+    if (const std::string Failure = WriteWholeFile(Path, Bytes); !Failure.empty()) {
+        return Refuse(Quoted(Path) + ": " + Failure);
+    }
+    return 0;
+}
+
+int RunCheck(const QCommandLineParser& Parser) {
+    std::optional<std::int32_t> Limit;
+    if (Parser.isSet("grenades")) {
+        std::string Error;
+        Limit = CountOption(Parser, "grenades", Error);
+        if (!Limit) {
+            return UsageError(Error);
+        }
+    }
+    const std::string Name = Parser.value("check").toStdString();
+    const TReadResult Read = ReadInput(Name, MappingOptions(Parser));
+    if (!Read.Maze) {
+        return FileError(Name, Read.Error);
+    }
+    const TMazeData& Maze = *Read.Maze;
+    if (!Limit) {
+        Limit = Maze.Grenades;
+    }
+    const TMazeData Square = ToSquare(Maze);
+    const TWayVerdict Verdict =
+        CheckWay(Square.Cells, Square.Rows, Maze.Start, Maze.Finish,
+                 Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Way);
+    Out(Verdict.Sentence + "\n");
+    return Verdict.Right ? 0 : Verdict.Fault == TWayFault::NoMaze ? 2 : 1;
+}

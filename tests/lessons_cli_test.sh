@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# The lesson commands run as a teacher runs them: generated files, class variants with their PDF,
+# and handed-in ways checked. Usage: lessons_cli_test.sh PROGRAM
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passed=0
+
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
+}
+ok() {
+  echo "ok   $1"
+  passed=$((passed + 1))
+}
+# No display: the commands never open a window; a PDF is painted offscreen.
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
+    timeout 60 "$program" "$@"
+}
+# expect NAME STATUS STDOUT STDERR -- ARGS...
+expect() {
+  local name=$1 status=$2 out=$3 err=$4
+  shift 5
+  local got_out got_status got_err
+  got_out=$(run "$@" 2>"$work/err")
+  got_status=$?
+  got_err=$(cat "$work/err")
+  if [[ $got_status != "$status" || $got_out != "$out" || $got_err != "$err" ]]; then
+    fail "$name: status $got_status (want $status)"
+    echo "--- stdout:"; echo "$got_out"; echo "--- want:"; echo "$out"
+    echo "--- stderr:"; echo "$got_err"; echo "--- want:"; echo "$err"
+  else
+    ok "$name"
+  fi
+}
+# first NAME STATUS FIRST-LINE -- ARGS...: the status and the first line of standard output.
+first() {
+  local name=$1 status=$2 line=$3
+  shift 4
+  local got got_status
+  got=$(run "$@" 2>"$work/err")
+  got_status=$?
+  if [[ $got_status != "$status" || ${got%%$'\n'*} != "$line" ]]; then
+    fail "$name: status $got_status (want $status), said «${got%%$'\n'*}» (want «$line») $(cat "$work/err")"
+  else
+    ok "$name"
+  fi
+}
+mkdir -p "$work/run"
+chmod 700 "$work/run"
+usage=$'\nСправка: prokhodchik --help'
+
+# A known seed gives a known file, on every machine.
+expect "perfect 7 seed 42 is the same file everywhere" 0 "PROKHODCHIK-MAZE 1
+size 7
+grenades 0
+s......
+######.
+...#...
+.#.#.#.
+.#...#.
+######.
+......f" "" -- --generate perfect --size 7 --seed 42
+
+for kind in random perfect prim division; do
+  a=$(run --generate $kind --size 20 --grenades-needed 3 --min-length 30 --seed 77 --ends far 2>&1)
+  b=$(run --generate $kind --size 20 --grenades-needed 3 --min-length 30 --seed 77 --ends far 2>&1)
+  c=$(run --generate $kind --size 20 --grenades-needed 3 --min-length 30 --seed 78 --ends far 2>&1)
+  if [[ $a == "$b" && $a != "$c" && $a == PROKHODCHIK-MAZE* ]]; then
+    ok "$kind: the same seed and options give the same file, another seed another"
+  else
+    fail "$kind: seeds do not decide the file"
+  fi
+  # What the file says it needs is what the search finds: K at the limit K, nothing at K - 1.
+  run --generate $kind --size 25 --grenades-needed 4 --seed 5 --output "$work/$kind.maze" \
+    >"$work/out" 2>&1
+  if [[ -s $work/out ]]; then
+    fail "$kind: --output wrote to standard output: $(cat "$work/out")"
+  fi
+  first "$kind: the search needs exactly 4 grenades" 0 "Гранат потрачено: 4" -- \
+    --solve "$work/$kind.maze"
+  first "$kind: 3 grenades are not enough" 1 "Безысходность" -- \
+    --solve "$work/$kind.maze" --grenades 3
+done
+
+expect "an unknown kind" 2 "" "prokhodchik: «--generate» ждёт вид: random, perfect, prim или division, а не «maze»$usage" -- \
+  --generate maze --seed 1
+expect "a target with no room says so" 2 "" "prokhodchik: Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте помещается разделительных стен не больше 2." -- \
+  --generate perfect --size 5 --grenades-needed 3 --seed 1
+expect "a size out of range" 2 "" "prokhodchik: Размер лабиринта — от 2 до 2000 клеток в стороне, а не 1." -- \
+  --generate prim --size 1 --seed 1
+expect "a seed that is not a number" 2 "" "prokhodchik: «--seed» ждёт целое число от 0 до 18446744073709551615, а не «ноль»$usage" -- \
+  --generate prim --seed ноль
+expect "variants need a folder" 2 "" "prokhodchik: «--variants» пишет файлы в папку: нужен «--output-dir ПАПКА»$usage" -- \
+  --variants 3 --generate prim --seed 1
+expect "a PDF needs variants" 2 "" "prokhodchik: «--pdf» идёт только вместе с «--variants N»$usage" -- \
+  --generate prim --seed 1 --pdf "$work/x.pdf"
+expect "forty at most" 2 "" "prokhodchik: «--variants» ждёт число от 1 до 40, а не «41»$usage" -- \
+  --variants 41 --generate prim --seed 1 --output-dir "$work/x"
+run --generate perfect --size 9 2>"$work/err" >/dev/null
+if grep -qE '^prokhodchik: зерно [0-9]+$' "$work/err"; then
+  ok "without --seed the seed used is told"
+else
+  fail "without --seed: $(cat "$work/err")"
+fi
+
+# Forty variants with their sheets: the files read back, one task a page and the answer key.
+out=$(run --variants 40 --generate division --size 21 --grenades-needed 2 --seed 1000 \
+  --output-dir "$work/class" --pdf "$work/class.pdf" 2>"$work/err")
+status=$?
+files=$(ls "$work/class" | wc -l)
+pages=$(pdfinfo "$work/class.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+text=$(pdftotext "$work/class.pdf" - 2>/dev/null)
+if [[ $status == 0 && $files == 40 && $out == *"Вариант 40: $work/class/variant-40.maze, зерно 1039, гранат нужно 2"* &&
+  $out == *"PDF: $work/class.pdf, страниц: $pages"* && $pages -gt 40 ]]; then
+  ok "40 variants: 40 files and $pages pages"
+else
+  fail "40 variants: status $status, $files files, $pages pages; $(cat "$work/err")"
+  echo "$out" | tail -3
+fi
+for n in 1 17 40; do
+  if [[ $(grep -c "Вариант $n\$" <<<"$text") -ge 2 ]]; then
+    ok "«Вариант $n» on its task page and in the key"
+  else
+    fail "«Вариант $n» not twice in the PDF"
+  fi
+done
+for f in "$work"/class/variant-0{1,9}.maze "$work/class/variant-40.maze"; do
+  first "$(basename "$f") reads back and needs 2" 0 "Гранат потрачено: 2" -- --solve "$f"
+done
+one=$(run --generate division --size 21 --grenades-needed 2 --seed 1039 2>/dev/null)
+if [[ $one == "$(cat "$work/class/variant-40.maze")" ]]; then
+  ok "a variant is made again alone from its seed"
+else
+  fail "variant 40 differs from --seed 1039"
+fi
+
+# Handed-in ways: the same table as the check's own tests.
+maze=$'PROKHODCHIK-MAZE 1\nsize 4\ngrenades %s\ns.#.\n.#..\n..#.\n#..f\n'
+handed() { # NAME LIMIT WAY-LINES...
+  local name=$1 limit=$2
+  shift 2
+  {
+    printf "$maze" "$limit"
+    if (($#)); then
+      echo "way $#"
+      printf '%s\n' "$@"
+    fi
+  } >"$work/$name.maze"
+}
+handed fewest 0 "1 1" "2 1" "3 1" "3 2" "4 2" "4 3" "4 4"
+handed more 1 "1 1" "1 2" "1 3" "1 4" "2 4" "3 4" "4 4"
+handed over 0 "1 1" "1 2" "1 3" "1 4" "2 4" "3 4" "4 4"
+handed broken 1 "1 1" "1 3" "1 4" "2 4" "3 4" "4 4"
+handed short 0 "1 1" "2 1" "3 1" "3 2" "4 2" "4 3"
+handed diagonal 0 "1 1" "2 1" "3 1" "3 2" "4 3" "4 4"
+handed none 0
+expect "--check: the fewest way" 0 \
+  "Верно: это путь, он не взрывает ни одной стены, гранат хватает, и меньше нельзя." "" -- \
+  --check "$work/fewest.maze"
+expect "--check: a way with more walls" 1 \
+  "Это путь, и гранат хватает, но он взрывает 1 стену, а лучший путь обходится без взрывов." "" -- \
+  --check "$work/more.maze"
+expect "--check: over the limit" 1 \
+  "Это путь, но он взрывает 1 стену, а гранат нет; лучший путь обходится без взрывов." "" -- \
+  --check "$work/over.maze"
+expect "--check: a broken way" 1 \
+  "Это не путь: шаг из клетки (строка 1, столбец 1) в клетку (строка 1, столбец 3) перескакивает через клетки, а шагать можно только к соседу по стороне." "" -- \
+  --check "$work/broken.maze"
+expect "--check: a way that misses the finish" 1 \
+  "Это не путь: он обрывается в клетке (строка 4, столбец 3), не дойдя до финиша." "" -- \
+  --check "$work/short.maze"
+expect "--check: a diagonal step" 1 \
+  "Это не путь: шаг из клетки (строка 3, столбец 2) в клетку (строка 4, столбец 3) идёт по диагонали, а шагать можно только к соседу по стороне." "" -- \
+  --check "$work/diagonal.maze"
+expect "--check: no way in the file" 1 "Путь не отмечен: отметьте клетки от старта до финиша." "" -- \
+  --check "$work/none.maze"
+expect "--check: --grenades stands in for the file's limit" 0 \
+  "Верно: это путь, он не взрывает ни одной стены, гранат хватает, и меньше нельзя." "" -- \
+  --check "$work/fewest.maze" --grenades 5
+expect "--check: a missing file" 2 "" \
+  "prokhodchik: $work/nothing.maze: нет такого файла" -- --check "$work/nothing.maze"
+
+echo "$passed passed, $failures failed"
+((failures == 0))

@@ -1,0 +1,393 @@
+// Tests of the lesson tools in the window: generating a maze, class variants to files and PDF,
+// and checking a student's way, driven with real clicks and keys.
+#include "FormDriver.h"
+#include "GenerateDialog.h"
+#include "MazeText.h"
+#include "VariantsDialog.h"
+#include "WayCheckMode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct LessonFixture : testing::Test, TFormDriver {
+    LessonFixture() : TFormDriver(TFrame::Framed) {}
+    void SetUp() override {
+        ASSERT_TRUE(Active);
+        ASSERT_TRUE(Dir.isValid());
+    }
+
+    QAction* Action(const char* Name) { return Main->findChild<QAction*>(Name); }
+
+    template <class TDialog> TDialog* OpenDialog(const char* ActionName) {
+        Action(ActionName)->trigger();
+        auto* Dialog = Main->findChild<TDialog*>();
+        EXPECT_NE(Dialog, nullptr);
+        if (Dialog != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+        }
+        return Dialog;
+    }
+
+    // Replaces a field's text as a user does: select it all, then type over it, one key event a
+    // character (QTest::keyClicks refuses letters outside ASCII).
+    static void TypeInto(QWidget* Field, const QString& Text) {
+        Field->setFocus();
+        QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar Ch : Text) {
+            QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
+            QKeyEvent Release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
+            QApplication::sendEvent(Field, &Press);
+            QApplication::sendEvent(Field, &Release);
+        }
+    }
+
+    // Puts a fixture maze into the window as one opened file would.
+    void Load(const char* Text, int Limit) {
+        const TMazeText Maze = ParseMaze(Text);
+        Form->LoadMaze({Maze.N, Maze.N, Maze.Map, Maze.Start, Maze.Finish, Limit, {}}, QString());
+        Idle();
+    }
+
+    TWayCheckMode& Check() { return *Main->findChild<TWayCheckMode*>("WayCheckMode"); }
+
+    QTemporaryDir Dir;
+};
+
+TEST_F(LessonFixture, TheMazeMenuSitsBetweenEditAndView) {
+    QStringList Menus;
+    for (QAction* Menu : Main->menuBar()->actions()) {
+        Menus << Menu->text().remove('&');
+    }
+    EXPECT_EQ(Menus.indexOf("Лабиринт"), Menus.indexOf("Правка") + 1);
+    EXPECT_EQ(Menus.indexOf("Вид"), Menus.indexOf("Лабиринт") + 1);
+    QMenu* Maze = Main->findChild<QMenu*>("mnuMaze");
+    ASSERT_NE(Maze, nullptr);
+    EXPECT_EQ(Maze->actions().value(0)->text(), "Сгенерировать…");
+    EXPECT_EQ(Maze->actions().value(1)->text(), "Проверить мой путь");
+}
+
+TEST_F(LessonFixture, GeneratedMazeIsThePreviewAndOneUndoableStep) {
+    Load("s.\n.f", 0);
+    const std::string Before = State();
+    auto* Dialog = OpenDialog<TGenerateDialog>("actGenerate");
+    ASSERT_NE(Dialog, nullptr);
+    TGenerateFields& F = *Dialog->Fields;
+    TypeInto(F.seSize, "9");
+    TypeInto(F.edSeed, "4242");
+    F.cbKind->setFocus();
+    QTest::keyClick(F.cbKind, Qt::Key_Down); // «Алгоритм Прима»
+    EXPECT_EQ(F.cbKind->currentText(), "Алгоритм Прима");
+    QTest::mouseClick(F.chGrenades, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, F.chGrenades->height() / 2));
+    TypeInto(F.seGrenades, "2");
+
+    const TGenerated Expected =
+        GenerateMaze({.Kind = TGenKind::Prim, .Size = 9, .Seed = 4242, .GrenadesNeeded = 2});
+    ASSERT_EQ(Expected.Error, "");
+    EXPECT_EQ(Dialog->Result().Map, Expected.Map);
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Гранат нужно: 2; путь поиска — " +
+                                                   QString::number(Expected.Length) + " клет"))
+        << Dialog->lblInfo->text().toStdString();
+    // The preview shows the very maze: one pixel a cell, start green and finish red.
+    const QImage& Picture = Dialog->Preview->Picture();
+    ASSERT_EQ(Picture.size(), QSize(9, 9));
+    for (int R = 0; R < 9; ++R) {
+        for (int C = 0; C < 9; ++C) {
+            const TCellPos P{R, C};
+            const QColor Want = P == Expected.Start               ? QColor(0, 128, 0)
+                                : P == Expected.Finish            ? QColor(255, 0, 0)
+                                : Expected.Map[At(R)][At(C)] != 0 ? QColor(Qt::black)
+                                                                  : QColor(Qt::white);
+            ASSERT_EQ(Picture.pixelColor(C, R), Want) << R << "," << C;
+        }
+    }
+    const QImage Seen = Dialog->Preview->grab().toImage();
+    const QRect Place = Dialog->Preview->Placement();
+    const int Cell = Place.width() / 9;
+    ASSERT_GT(Cell, 1);
+    EXPECT_EQ(Seen.pixelColor(Place.left() + Cell / 2, Place.top() + Cell / 2), QColor(0, 128, 0));
+
+    const int Steps = Form->Undo()->count();
+    QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    Idle();
+    EXPECT_EQ(Map, Expected.Map);
+    EXPECT_EQ(StartPos, Expected.Start);
+    EXPECT_EQ(FinishPos, Expected.Finish);
+    EXPECT_EQ(Form->CurrentMaze().Grenades, 2);
+    EXPECT_EQ(Form->Undo()->count(), Steps + 1);
+    Form->Undo()->undo();
+    EXPECT_EQ(State(), Before);
+}
+
+TEST_F(LessonFixture, ARequestThatCannotBeMetSaysSoAndCannotBeTaken) {
+    auto* Dialog = OpenDialog<TGenerateDialog>("actGenerate");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "1");
+    EXPECT_EQ(Dialog->lblInfo->text(), "Размер лабиринта — от 2 до 2000 клеток в стороне, а не 1.");
+    EXPECT_FALSE(Dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    TypeInto(Dialog->Fields->seSize, "5");
+    QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, Dialog->Fields->chGrenades->height() / 2));
+    TypeInto(Dialog->Fields->seGrenades, "9");
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Столько гранат не получится"))
+        << Dialog->lblInfo->text().toStdString();
+    EXPECT_FALSE(Dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    // A new seed draws another maze, and the seed shown makes it again.
+    TypeInto(Dialog->Fields->seGrenades, "1");
+    QTest::mouseClick(Dialog->Fields->btnNewSeed, Qt::LeftButton);
+    const std::uint64_t Seed = Dialog->Fields->edSeed->text().toULongLong();
+    EXPECT_EQ(
+        Dialog->Result().Map,
+        GenerateMaze({.Kind = TGenKind::Perfect, .Size = 5, .Seed = Seed, .GrenadesNeeded = 1})
+            .Map);
+    QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+// Runs a poppler tool on a file, with a time-out; its standard output.
+QString Poppler(const QString& Tool, const QStringList& Arguments) {
+    QProcess Run;
+    Run.start(Tool, Arguments);
+    if (!Run.waitForFinished(20000) || Run.exitCode() != 0) {
+        ADD_FAILURE() << Tool.toStdString()
+                      << " failed: " << Run.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(Run.readAllStandardOutput());
+}
+
+int PdfPages(const QString& Path) {
+    for (const QString& Line : Poppler("pdfinfo", {Path}).split('\n')) {
+        if (Line.startsWith("Pages:")) {
+            return Line.mid(6).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+TEST_F(LessonFixture, VariantsGoToTheFolderAndToAPdfWithTheirAnswers) {
+    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "12");
+    TypeInto(Dialog->Fields->edSeed, "700");
+    TypeInto(Dialog->seCount, "3");
+    const QString Folder = Dir.filePath("класс 7б");
+    const QString Pdf = Dir.filePath("варианты.pdf");
+    TypeInto(Dialog->edFolder, Folder);
+    TypeInto(Dialog->edPdf, Pdf);
+    QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Готово: файлов 3"))
+        << Dialog->lblInfo->text().toStdString();
+
+    for (int I = 0; I < 3; ++I) {
+        SCOPED_TRACE(I);
+        const TGenerated Want =
+            GenerateMaze({.Kind = TGenKind::Perfect, .Size = 12, .Seed = VariantSeed(700, I)});
+        const TReadResult Read = ReadMazeFile(std::filesystem::path(
+            QFile::encodeName(QDir(Folder).filePath(QString("variant-0%1.maze").arg(I + 1)))
+                .toStdString()));
+        ASSERT_TRUE(Read.Maze.has_value()) << Read.Error.Describe();
+        EXPECT_EQ(Read.Maze->Cells, Want.Map);
+        EXPECT_EQ(Read.Maze->Start, Want.Start);
+        EXPECT_EQ(Read.Maze->Finish, Want.Finish);
+        EXPECT_EQ(Read.Maze->Grenades, Want.Grenades);
+    }
+    const QString Text = Poppler("pdftotext", {"-layout", Pdf, "-"});
+    for (const char* Title : {"Вариант 1", "Вариант 2", "Вариант 3"}) {
+        // Each title on its task page and again in the answer key.
+        EXPECT_GE(Text.count(Title), 2) << Title;
+    }
+    EXPECT_EQ(Text.count("Вариант 4"), 0);
+    const int Pages = PdfPages(Pdf);
+    EXPECT_GT(Pages, 3); // one task a page, then the key
+    EXPECT_TRUE(Dialog->lblInfo->text().contains("страниц: " + QString::number(Pages)));
+}
+
+TEST_F(LessonFixture, AVariantThatCannotBeMadeWritesNothing) {
+    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "5");
+    QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, Dialog->Fields->chGrenades->height() / 2));
+    TypeInto(Dialog->Fields->seGrenades, "7");
+    TypeInto(Dialog->edFolder, Dir.filePath("out"));
+    TypeInto(Dialog->edPdf, Dir.filePath("out.pdf"));
+    QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Вариант 1: Столько гранат не получится"))
+        << Dialog->lblInfo->text().toStdString();
+    EXPECT_FALSE(QDir(Dir.filePath("out")).exists());
+    EXPECT_FALSE(QFile::exists(Dir.filePath("out.pdf")));
+}
+
+// Page counts for every layout: the tasks at 1, 2 or 4 a page, then the key.
+TEST(Variants, PdfPagesFollowTheLayoutAndNameEveryVariant) {
+    QTemporaryDir Dir;
+    QString Error;
+    const std::vector<TVariant> Variants =
+        MakeVariants({.Kind = TGenKind::Division, .Size = 15, .Seed = 9}, 5, Error);
+    ASSERT_EQ(Error, "");
+    ASSERT_EQ(Variants.size(), 5U);
+    int Previous = 1000;
+    for (const int PerPage : {1, 2, 4}) {
+        SCOPED_TRACE(PerPage);
+        const QString Path = Dir.filePath(QString("v%1.pdf").arg(PerPage));
+        const int Pages = WriteVariantsPdf(Variants, Path, PerPage, Error);
+        ASSERT_EQ(Error, "");
+        EXPECT_EQ(PdfPages(Path), Pages);
+        EXPECT_LT(Pages, Previous); // more a page, fewer pages
+        Previous = Pages;
+        const QString Text = Poppler("pdftotext", {Path, "-"});
+        for (int I = 1; I <= 5; ++I) {
+            EXPECT_TRUE(Text.contains("Вариант " + QString::number(I))) << I;
+        }
+    }
+    // An unwritable place says why and leaves nothing behind.
+    EXPECT_EQ(WriteVariantsPdf(Variants, Dir.filePath("нет/такой/папки.pdf"), 1, Error), 0);
+    EXPECT_TRUE(Error.startsWith("Не удалось записать")) << Error.toStdString();
+}
+
+TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
+    Load("s.#.\n"
+         ".#..\n"
+         "..#.\n"
+         "#..f",
+         0);
+    const std::string Before = State();
+    const int Steps = Form->Undo()->count();
+    const int Width = Main->width();
+    const QRect FormPlace = Form->geometry();
+    Action("actCheckWay")->trigger();
+    auto* Dock = Main->findChild<QDockWidget*>("CheckDock");
+    ASSERT_TRUE(Dock->isVisible());
+    EXPECT_GT(Main->width(), Width);
+    EXPECT_EQ(Form->size(), FormPlace.size());
+    ASSERT_TRUE(Check().Active());
+
+    // Down twice by keys, then the rest by clicks.
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    for (const auto& [C, R] : {std::pair{1, 2}, {1, 3}, {2, 3}, {3, 3}}) {
+        ClickCell(Grid(), C, R);
+    }
+    EXPECT_EQ(Check().Way(),
+              (std::vector<TCellPos>{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 2}, {3, 3}}));
+    EXPECT_EQ(State(), Before);
+    EXPECT_EQ(Form->Undo()->count(), Steps);
+    // A dot of the mark's blue in the middle of a marked free cell.
+    const QImage Picture = GridPicture(Grid());
+    const QRect Cell = Grid().VisibleCellRect(1, 2);
+    EXPECT_EQ(Picture.pixelColor(Cell.center()), QColor(0, 70, 200));
+
+    QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+    EXPECT_EQ(Check().lblVerdict->text(),
+              "Верно: это путь, он не взрывает ни одной стены, гранат хватает, и меньше нельзя.");
+
+    // A click on the last cell takes it back; Backspace the one before.
+    ClickCell(Grid(), 3, 3);
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_Backspace);
+    EXPECT_EQ(Check().Way().size(), 5U);
+    EXPECT_TRUE(Check().lblVerdict->text().isEmpty());
+    // A diagonal step is named and its cell framed in orange.
+    ClickCell(Grid(), 2, 2);
+    QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+    EXPECT_TRUE(Check().lblVerdict->text().contains("по диагонали"))
+        << Check().lblVerdict->text().toStdString();
+    ASSERT_TRUE(Check().Marks().Wrong.has_value());
+    EXPECT_EQ(*Check().Marks().Wrong, (TCellPos{2, 2}));
+    const QImage Framed = GridPicture(Grid());
+    const QRect Wrong = Grid().VisibleCellRect(2, 2);
+    EXPECT_EQ(Framed.pixelColor(Wrong.left() + 1, Wrong.center().y()), QColor(255, 140, 0));
+
+    // The answer only on request: the search's way in green beneath the marks.
+    EXPECT_TRUE(Check().Marks().Answer.empty());
+    QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
+    EXPECT_EQ(Check().Marks().Answer.size(), 7U);
+    EXPECT_EQ(Check().lblVerdict->text(), "Ответ поиска: Гранат потрачено: 0.");
+    QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
+    EXPECT_TRUE(Check().Marks().Answer.empty());
+
+    // Ending the mode gives the grid back: a click edits again.
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EXPECT_FALSE(Check().Active());
+    EXPECT_FALSE(Action("actCheckWay")->isChecked());
+    EXPECT_FALSE(Dock->isVisible());
+    EXPECT_EQ(Main->width(), Width);
+    EXPECT_EQ(Grid().Overlay(), nullptr);
+}
+
+TEST_F(LessonFixture, HowManyGrenadesIsAnsweredRightOrWrong) {
+    Load("s#..\n"
+         "##..\n"
+         "...#\n"
+         "..#f",
+         2);
+    Action("actCheckWay")->trigger();
+    for (const auto& [Guess, Said] : {std::pair{"1", "Неверно: гранат нужно больше."},
+                                      {"3", "Неверно: гранат нужно меньше."},
+                                      {"2", "Верно: нужно 2 гранаты."}}) {
+        TypeInto(Check().seGuess, Guess);
+        QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
+        EXPECT_EQ(Check().lblGuess->text(), Said);
+    }
+}
+
+TEST_F(LessonFixture, TheMarkedWayIsSavedWithTheMazeAndComesBack) {
+    Load("s.\n"
+         "#f",
+         0);
+    Action("actCheckWay")->trigger();
+    ClickCell(Grid(), 1, 0);
+    ClickCell(Grid(), 1, 1);
+    const QString Path = Dir.filePath("сдано.maze");
+    Check().AskSavePath = [&](QWidget*, const QString&) { return Path; };
+    QTest::mouseClick(Check().btnSave, Qt::LeftButton);
+    const TReadResult Read =
+        ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
+    ASSERT_TRUE(Read.Maze.has_value()) << Read.Error.Describe();
+    EXPECT_EQ(Read.Maze->Way, (std::vector<TCellPos>{{0, 0}, {0, 1}, {1, 1}}));
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+
+    // The teacher opens the handed-in file: the mode starts with the student's way.
+    ASSERT_TRUE(Main->OpenFile(Path));
+    Action("actCheckWay")->trigger();
+    EXPECT_EQ(Check().Way(), Read.Maze->Way);
+    QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+    EXPECT_TRUE(Check().lblVerdict->text().startsWith("Верно"));
+}
+
+TEST_F(LessonFixture, AChangeToTheMazeEndsTheMode) {
+    Load("s.\n.f", 0);
+    Load("s#\n.f", 0);
+    Action("actCheckWay")->trigger();
+    ClickCell(Grid(), 0, 1);
+    ASSERT_TRUE(Check().Active());
+    Form->Undo()->undo();
+    EXPECT_FALSE(Check().Active());
+    EXPECT_FALSE(Action("actCheckWay")->isChecked());
+    EXPECT_EQ(Grid().Overlay(), nullptr);
+}
+
+} // namespace

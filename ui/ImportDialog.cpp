@@ -1,0 +1,152 @@
+// The import dialog's fields, its live preview and the remembered choices.
+#include "ImportDialog.h"
+
+#include "Application.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const WallKey = "import/wall";
+const char* const FreeKey = "import/free";
+const char* const StartKey = "import/start";
+const char* const FinishKey = "import/finish";
+const char* const InvertKey = "import/invert";
+
+std::string Utf8(const QLineEdit* Field) {
+    return Field->text().toStdString();
+}
+
+// The first rows of the file, as text, whatever its encoding does to a few of them.
+QString FirstRows(const std::string& Bytes, int Rows) {
+    const QStringList Lines =
+        QString::fromUtf8(Bytes.data(),
+                          static_cast<qsizetype>(std::min<std::size_t>(Bytes.size(), 64 * 1024)))
+            .split('\n');
+    return Lines.mid(0, Rows).join('\n');
+}
+
+QString ReadRows(const TMazeData& Maze, int Rows) {
+    QStringList Out;
+    for (int R = 0; R < std::min(Rows, Maze.Rows); ++R) {
+        QString Line;
+        for (int C = 0; C < Maze.Cols; ++C) {
+            const TCellPos P{R, C};
+            Line += P == Maze.Start    ? 's'
+                    : P == Maze.Finish ? 'f'
+                    : Maze.Cells[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] == 1
+                        ? '#'
+                        : '.';
+        }
+        Out << Line;
+    }
+    return Out.join('\n');
+}
+
+} // namespace
+
+TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TCharMapping& Initial,
+                             QWidget* Parent)
+    : QDialog(Parent), FBytes(std::move(Bytes)) {
+    setObjectName("ImportDialog");
+    setWindowTitle("Импорт — " + Name);
+    auto Field = [this](const std::string& Text, const QString& Tip) {
+        auto* Edit = new QLineEdit(QString::fromStdString(Text), this);
+        Edit->setToolTip(Tip);
+        connect(Edit, &QLineEdit::textChanged, this, &TImportDialog::UpdatePreview);
+        return Edit;
+    };
+    const QString Each = " Каждый символ строки — один такой знак; пусто — как принято в файле.";
+    edWall = Field(Initial.Wall, "Символы стен, например #X%." + Each);
+    edFree = Field(Initial.Free, "Символы свободных клеток, например . или пробел." + Each);
+    edStart = Field(Initial.Start, "Символ старта, например S или A." + Each);
+    edFinish = Field(Initial.Finish, "Символ финиша, например F или B." + Each);
+    chkInvert = new QCheckBox("Цифры наоборот: 1 — свободно, 0 — стена", this);
+    chkInvert->setChecked(Initial.Invert);
+    connect(chkInvert, &QCheckBox::toggled, this, &TImportDialog::UpdatePreview);
+
+    auto* Choices = new QFormLayout;
+    Choices->addRow("Стены:", edWall);
+    Choices->addRow("Свободно:", edFree);
+    Choices->addRow("Старт:", edStart);
+    Choices->addRow("Финиш:", edFinish);
+    Choices->addRow(chkInvert);
+
+    const QFont Fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto Preview = [this, &Fixed] {
+        auto* Text = new QPlainTextEdit(this);
+        Text->setReadOnly(true);
+        Text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        Text->setFont(Fixed);
+        Text->setMinimumSize(200, 160);
+        return Text;
+    };
+    txtFile = Preview();
+    txtFile->setPlainText(FirstRows(FBytes, PreviewRows));
+    txtMaze = Preview();
+    auto* Side = new QHBoxLayout;
+    for (auto [Title, Text] :
+         {std::pair{"В файле:", txtFile}, std::pair{"Будет прочитано:", txtMaze}}) {
+        auto* Column = new QVBoxLayout;
+        Column->addWidget(new QLabel(Title, this));
+        Column->addWidget(Text);
+        Side->addLayout(Column);
+    }
+    lblVerdict = new QLabel(this);
+    lblVerdict->setWordWrap(true);
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+    Buttons->button(QDialogButtonBox::Open)->setText("Открыть");
+    Buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* All = new QVBoxLayout(this);
+    All->addLayout(Choices);
+    All->addLayout(Side);
+    All->addWidget(lblVerdict);
+    All->addWidget(Buttons);
+    UpdatePreview();
+}
+
+TCharMapping TImportDialog::Mapping() const {
+    return {Utf8(edWall), Utf8(edFree), Utf8(edStart), Utf8(edFinish), chkInvert->isChecked()};
+}
+
+void TImportDialog::UpdatePreview() {
+    FRead = ReadMaze(FBytes, Mapping());
+    const bool Read = FRead.Maze.has_value();
+    txtMaze->setPlainText(Read ? ReadRows(*FRead.Maze, PreviewRows) : QString());
+    lblVerdict->setText(
+        Read ? QString("Лабиринт %1 × %2 (%3).")
+                   .arg(FRead.Maze->Rows)
+                   .arg(FRead.Maze->Cols)
+                   .arg(QString::fromUtf8(FormatName(FRead.Format).data(),
+                                          static_cast<qsizetype>(FormatName(FRead.Format).size())))
+             : "Так не прочитать: " + QString::fromStdString(FRead.Error.Describe()));
+    Buttons->button(QDialogButtonBox::Open)->setEnabled(Read);
+}
+
+TCharMapping TImportDialog::LastMapping() {
+    TSettings& S = Settings();
+    return {S.Value(WallKey).toString().toStdString(), S.Value(FreeKey).toString().toStdString(),
+            S.Value(StartKey).toString().toStdString(), S.Value(FinishKey).toString().toStdString(),
+            S.Value(InvertKey, false).toBool()};
+}
+
+void TImportDialog::RememberMapping(const TCharMapping& Mapping) {
+    TSettings& S = Settings();
+    S.SetValue(WallKey, QString::fromStdString(Mapping.Wall));
+    S.SetValue(FreeKey, QString::fromStdString(Mapping.Free));
+    S.SetValue(StartKey, QString::fromStdString(Mapping.Start));
+    S.SetValue(FinishKey, QString::fromStdString(Mapping.Finish));
+    S.SetValue(InvertKey, Mapping.Invert);
+}

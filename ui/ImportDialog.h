@@ -1,0 +1,52 @@
+// «Импорт»: the user says which characters of a file mean walls, free cells, the start and the
+// finish, and sees at once the first rows as they will be read.
+#pragma once
+
+#include "MazeFile.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <string>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+class TImportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The rows shown in each preview.
+    static constexpr int PreviewRows = 12;
+
+    // Bytes are the file's (or its beginning); Initial are the choices to start from.
+    TImportDialog(const QString& Name, std::string Bytes, const TCharMapping& Initial,
+                  QWidget* Parent = nullptr);
+
+    TCharMapping Mapping() const;
+    // The file read with the choices as they stand.
+    const TReadResult& Result() const { return FRead; }
+
+    // The last choices made, and remembering them, in the settings.
+    static TCharMapping LastMapping();
+    static void RememberMapping(const TCharMapping& Mapping);
+
+    QLineEdit* edWall;
+    QLineEdit* edFree;
+    QLineEdit* edStart;
+    QLineEdit* edFinish;
+    QCheckBox* chkInvert;
+    QPlainTextEdit* txtFile; // the first rows as the file holds them
+    QPlainTextEdit* txtMaze; // the same rows as read: # wall, . free, s start, f finish
+    QLabel* lblVerdict;      // the size read, or why the file cannot be read so
+    QDialogButtonBox* Buttons;
+
+private:
+    void UpdatePreview();
+
+    std::string FBytes;
+    TReadResult FRead;
+};

@@ -1,0 +1,96 @@
+// Wires the lesson tools into the frame: the generate and variants dialogs, the checking mode.
+#include "LessonMenus.h"
+
+#include "GenerateDialog.h"
+#include "MazeFrame.h"
+#include "UGeneral.h"
+#include "VariantsDialog.h"
+#include "WavePlayback.h"
+#include "WayCheckMode.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
+    TForm1& Form = *Frame.Form();
+    TLessonMenus Menus{};
+    Menus.actGenerate = new QAction("Сгенерировать…", &Frame);
+    Menus.actGenerate->setObjectName("actGenerate");
+    Menus.actGenerate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    Menus.actCheckWay = new QAction("Проверить мой путь", &Frame);
+    Menus.actCheckWay->setObjectName("actCheckWay");
+    Menus.actCheckWay->setCheckable(true);
+    Menus.actVariants = new QAction("Варианты для класса…", &Frame);
+    Menus.actVariants->setObjectName("actVariants");
+
+    auto* Maze = new QMenu("&Лабиринт", &Frame);
+    Maze->setObjectName("mnuMaze");
+    Maze->addAction(Menus.actGenerate);
+    Maze->addAction(Menus.actCheckWay);
+    Frame.menuBar()->insertMenu(Frame.mnuView->menuAction(), Maze);
+    const QList<QAction*> FileActions = Frame.mnuFile->actions();
+    const qsizetype Print = FileActions.indexOf(Frame.actPrint);
+    Frame.mnuFile->insertAction(Print + 1 < FileActions.size() ? FileActions[Print + 1] : nullptr,
+                                Menus.actVariants);
+
+    Menus.Check = new TWayCheckMode(Form);
+    Menus.Check->setObjectName("WayCheckMode");
+    Menus.CheckDock = new QDockWidget("Проверка пути", &Frame);
+    Menus.CheckDock->setObjectName("CheckDock");
+    Menus.CheckDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    Menus.CheckDock->setWidget(Menus.Check);
+    // A fixed width, so that the sentences wrap inside it instead of widening the window.
+    Menus.CheckDock->setFixedWidth(300);
+    Frame.addDockWidget(Qt::RightDockWidgetArea, Menus.CheckDock);
+    Menus.CheckDock->hide();
+
+    QObject::connect(Menus.actGenerate, &QAction::triggered, &Frame, [&Frame, &Form] {
+        auto* Dialog = new TGenerateDialog(Form.CurrentMaze().Rows, FreshSeed(), &Frame);
+        Dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(Dialog, &QDialog::accepted, &Form,
+                         [Dialog, &Form] { Form.LoadMaze(Dialog->Maze(), QString()); });
+        Dialog->open();
+    });
+    QObject::connect(Menus.actVariants, &QAction::triggered, &Frame, [&Frame, &Form] {
+        auto* Dialog = new TVariantsDialog(Form.CurrentMaze().Rows, FreshSeed(), &Frame);
+        Dialog->setAttribute(Qt::WA_DeleteOnClose);
+        Dialog->open();
+    });
+    // The panel widens the window by its own width, so the designed client area keeps its size.
+    auto Widened = std::make_shared<int>(0);
+    QObject::connect(Menus.actCheckWay, &QAction::toggled, &Frame,
+                     [&Frame, Menus, Widened](bool On) {
+                         if (On && !Menus.Check->Active()) {
+                             Frame.Playback->Stop();
+                             const int Central = Frame.centralWidget()->width();
+                             const int Outside = Frame.width();
+                             Menus.CheckDock->show();
+                             // The layout may already have widened the window to the panel's
+                             // minimum; the rest gives the form its width back.
+                             Frame.layout()->activate();
+                             Frame.resize(Frame.width() + Central - Frame.centralWidget()->width(),
+                                          Frame.height());
+                             *Widened = Frame.width() - Outside;
+                             Menus.Check->Start();
+                         } else if (!On) {
+                             Menus.Check->Stop();
+                             Menus.CheckDock->hide();
+                             Frame.layout()->activate();
+                             Frame.resize(Frame.width() - *Widened, Frame.height());
+                             *Widened = 0;
+                         }
+                     });
+    QObject::connect(Menus.Check, &TWayCheckMode::Finished, Menus.actCheckWay,
+                     [Menus] { Menus.actCheckWay->setChecked(false); });
+    // Watching the wave takes the grid's overlay: the marks cannot show beside it.
+    QObject::connect(Frame.Playback, &TWavePlayback::Changed, Menus.Check, [&Form, Menus] {
+        if (Menus.Check->Active() && Form.SG_Map->Overlay() != &Menus.Check->Marks()) {
+            Menus.Check->Stop();
+            Menus.actCheckWay->setChecked(false);
+        }
+    });
+    return Menus;
+}

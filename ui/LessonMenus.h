@@ -1,0 +1,20 @@
+// The lesson tools in the frame's menus: «Лабиринт» with generating and checking a way, and the
+// class variants under «Файл».
+#pragma once
+
+class QAction;
+class QDockWidget;
+class TMazeFrame;
+class TWayCheckMode;
+
+struct TLessonMenus {
+    QAction* actGenerate; // «Лабиринт → Сгенерировать…»
+    QAction* actCheckWay; // «Лабиринт → Проверить мой путь», checked while the mode runs
+    QAction* actVariants; // «Файл → Варианты для класса…»
+    TWayCheckMode* Check; // the mode's panel
+    QDockWidget* CheckDock;
+};
+
+// Adds the menu between «Правка» and «Вид», the variants after «Печать…», and the mode's panel
+// as a dock shown while it runs. The objects belong to Frame.
+TLessonMenus InstallLessonMenus(TMazeFrame& Frame);

@@ -1,0 +1,235 @@
+// Class variants: made from consecutive seeds, written as files, printed with their answer key.
+#include "VariantsDialog.h"
+
+#include "GenerateDialog.h"
+#include "MazeFile.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// What went wrong with a file, for a sentence: its name and the system's reason.
+QString Failed(const QString& Path, const QString& Reason) {
+    return "Не удалось записать «" + QDir::toNativeSeparators(Path) + "»: " + Reason + ".";
+}
+
+} // namespace
+
+std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, QString& Error) {
+    std::vector<TVariant> Variants;
+    if (Count < 1 || Count > MaxVariants) {
+        Error = "Вариантов — от 1 до " + QString::number(MaxVariants) + ", а не " +
+                QString::number(Count) + ".";
+        return Variants;
+    }
+    const int Digits = std::max(2, static_cast<int>(QString::number(Count).size()));
+    for (int I = 0; I < Count; ++I) {
+        TGenerateOptions One = Options;
+        One.Seed = VariantSeed(Options.Seed, I);
+        TVariant Variant{"Вариант " + QString::number(I + 1),
+                         QString("variant-%1.maze").arg(I + 1, Digits, 10, QChar('0')), One.Seed,
+                         GenerateMaze(One)};
+        if (!Variant.Maze.Error.empty()) {
+            Error = Variant.Title + ": " + QString::fromStdString(Variant.Maze.Error);
+            return {};
+        }
+        Variants.push_back(std::move(Variant));
+    }
+    return Variants;
+}
+
+bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error) {
+    if (Folder.isEmpty()) {
+        Error = "Не выбрана папка для файлов.";
+        return false;
+    }
+    if (!QDir().mkpath(Folder)) {
+        Error = "Не удалось создать папку «" + QDir::toNativeSeparators(Folder) + "».";
+        return false;
+    }
+    for (const TVariant& Variant : Variants) {
+        const TGenerated& G = Variant.Maze;
+        TMazeData Maze;
+        Maze.Rows = static_cast<std::int32_t>(G.Map.size());
+        Maze.Cols = Maze.Rows;
+        Maze.Cells = G.Map;
+        Maze.Start = G.Start;
+        Maze.Finish = G.Finish;
+        Maze.Grenades = G.Grenades;
+        const std::string Bytes = WriteMaze(Maze);
+        QSaveFile File(QDir(Folder).filePath(Variant.FileName));
+        if (!File.open(QIODevice::WriteOnly) ||
+            File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) !=
+                static_cast<qint64>(Bytes.size()) ||
+            !File.commit()) {
+            Error = Failed(File.fileName(), File.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants) {
+    std::vector<TSheetMaze> Sheets;
+    for (const TVariant& Variant : Variants) {
+        const TGenerated& G = Variant.Maze;
+        Sheets.push_back({Variant.Title, G.Map, static_cast<std::int32_t>(G.Map.size()), G.Start,
+                          G.Finish, G.Grenades});
+    }
+    return Sheets;
+}
+
+int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage) {
+    return PrintSheets(Device, VariantSheets(Variants), PerPage, true);
+}
+
+int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
+                     QString& Error) {
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly)) {
+        Error = Failed(Path, File.errorString());
+        return 0;
+    }
+    int Pages = 0;
+    {
+        QPdfWriter Pdf(&File);
+        Pdf.setPageSize(QPageSize(QPageSize::A4));
+        Pdf.setResolution(300);
+        Pdf.setTitle("Варианты лабиринтов");
+        Pages = PrintVariants(Variants, Pdf, PerPage);
+    }
+    if (Pages == 0) {
+        File.cancelWriting();
+        Error = Failed(Path, "страницы не нарисовались");
+        return 0;
+    }
+    if (!File.commit()) {
+        Error = Failed(Path, File.errorString());
+        return 0;
+    }
+    return Pages;
+}
+
+TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) : QDialog(Parent) {
+    setWindowTitle("Варианты для класса");
+    Fields = new TGenerateFields(Size, Seed, this);
+    seCount = new QSpinBox(this);
+    seCount->setRange(1, MaxVariants);
+    seCount->setValue(25);
+    cbPerPage = new QComboBox(this);
+    for (const int Per : {1, 2, 4}) {
+        cbPerPage->addItem(QString::number(Per), Per);
+    }
+    edFolder = new QLineEdit(this);
+    btnFolder = new QPushButton("Обзор…", this);
+    cbOutput = new QComboBox(this);
+    cbOutput->addItem("Только файлы");
+    cbOutput->addItem("Файлы и PDF");
+    cbOutput->addItem("Файлы и печать");
+    cbOutput->setCurrentIndex(1);
+    edPdf = new QLineEdit(this);
+    btnPdf = new QPushButton("Обзор…", this);
+    lblInfo = new QLabel(this);
+    lblInfo->setWordWrap(true);
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, this);
+    Buttons->button(QDialogButtonBox::Ok)->setText("Сделать");
+    Buttons->button(QDialogButtonBox::Close)->setText("Закрыть");
+
+    auto* FolderRow = new QHBoxLayout;
+    FolderRow->addWidget(edFolder, 1);
+    FolderRow->addWidget(btnFolder);
+    auto* PdfRow = new QHBoxLayout;
+    PdfRow->addWidget(edPdf, 1);
+    PdfRow->addWidget(btnPdf);
+    auto* More = new QFormLayout;
+    More->addRow("Вариантов:", seCount);
+    More->addRow("Лабиринтов на странице:", cbPerPage);
+    More->addRow("Папка для файлов:", FolderRow);
+    More->addRow("Кроме файлов:", cbOutput);
+    More->addRow("Файл PDF:", PdfRow);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Fields);
+    Layout->addLayout(More);
+    Layout->addWidget(lblInfo);
+    Layout->addWidget(Buttons);
+
+    connect(btnFolder, &QPushButton::clicked, this, [this] {
+        const QString Folder =
+            QFileDialog::getExistingDirectory(this, "Папка для вариантов", edFolder->text());
+        if (!Folder.isEmpty()) {
+            edFolder->setText(Folder);
+        }
+    });
+    connect(btnPdf, &QPushButton::clicked, this, [this] {
+        const QString Path =
+            QFileDialog::getSaveFileName(this, "Файл PDF", edPdf->text(), "PDF (*.pdf)");
+        if (!Path.isEmpty()) {
+            edPdf->setText(Path);
+        }
+    });
+    connect(cbOutput, &QComboBox::currentIndexChanged, this, &TVariantsDialog::Refresh);
+    connect(Buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,
+            &TVariantsDialog::Make);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Refresh();
+}
+
+void TVariantsDialog::Refresh() {
+    const bool Pdf = cbOutput->currentIndex() == 1;
+    edPdf->setEnabled(Pdf);
+    btnPdf->setEnabled(Pdf);
+}
+
+bool TVariantsDialog::Make() {
+    TGenerateOptions Options;
+    QString Error;
+    std::vector<TVariant> Variants;
+    if (Fields->Options(Options, Error)) {
+        Variants = MakeVariants(Options, seCount->value(), Error);
+    }
+    if (Error.isEmpty()) {
+        SaveVariants(Variants, edFolder->text(), Error);
+    }
+    const int PerPage = cbPerPage->currentData().toInt();
+    QString Printed;
+    if (Error.isEmpty() && cbOutput->currentIndex() == 1) {
+        if (edPdf->text().isEmpty()) {
+            Error = "Не выбран файл PDF.";
+        } else if (const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error);
+                   Pages > 0) {
+            Printed = " и PDF «" + QDir::toNativeSeparators(edPdf->text()) +
+                      "», страниц: " + QString::number(Pages);
+        }
+    } else if (Error.isEmpty() && cbOutput->currentIndex() == 2) {
+        QPrinter Printer;
+        QPrintDialog Ask(&Printer, this);
+        if (Ask.exec() == QDialog::Accepted) {
+            Printed = ", отпечатано страниц: " +
+                      QString::number(PrintVariants(Variants, Printer, PerPage));
+        }
+    }
+    if (!Error.isEmpty()) {
+        lblInfo->setText(Error);
+        return false;
+    }
+    lblInfo->setText("Готово: файлов " + QString::number(Variants.size()) + " в папке «" +
+                     QDir::toNativeSeparators(edFolder->text()) + "»" + Printed + ".");
+    return true;
+}

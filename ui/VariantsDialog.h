@@ -1,0 +1,74 @@
+// Variants for a class: one kind, size and difficulty, a maze a student from seeds in a row,
+// saved as files and printed or written to PDF with the answer key; and the dialog that asks.
+#pragma once
+
+#include "Generate.h"
+#include "MazePicture.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+class QSpinBox;
+class TGenerateFields;
+
+inline constexpr int MaxVariants = 40;
+
+struct TVariant {
+    QString Title;    // «Вариант 1», ...
+    QString FileName; // variant-01.maze, ...
+    std::uint64_t Seed = 0;
+    TGenerated Maze;
+};
+
+// Count (1..MaxVariants) variants; variant I made from VariantSeed(Options.Seed, I). Empty, with
+// the reason in Error, when one of them cannot be made.
+[[nodiscard]] std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count,
+                                                 QString& Error);
+
+// Each as a native file in Folder (made when missing), its limit the grenades it needs; every
+// file is written whole or not at all. False, with the reason, at the first that fails.
+bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error);
+
+[[nodiscard]] std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants);
+
+// The task pages (PerPage 1, 2 or 4) and then the answer key on Device; the number of pages.
+int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage);
+
+// The same as a PDF file on A4, written whole or not at all: the number of pages, or 0 with the
+// reason in Error.
+int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
+                     QString& Error);
+
+// «Варианты для класса»: the fields of a maze, how many, where, and how to print them.
+class TVariantsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent = nullptr);
+
+    TGenerateFields* Fields;
+    QSpinBox* seCount;
+    QComboBox* cbPerPage; // 1, 2 or 4 mazes a page
+    QLineEdit* edFolder;  // where the files go
+    QPushButton* btnFolder;
+    QComboBox* cbOutput; // files only, files and a PDF, files and the printer
+    QLineEdit* edPdf;
+    QPushButton* btnPdf;
+    QLabel* lblInfo; // what was made, or why not
+    QDialogButtonBox* Buttons;
+
+    // Makes the variants and writes them as the fields say; the outcome goes to lblInfo.
+    bool Make();
+
+private:
+    void Refresh();
+};

@@ -1,0 +1,96 @@
+// «Проверить мой путь»: a mode in which the student marks a way on the grid, has it checked and
+// may see the answer; it never edits the maze.
+#pragma once
+
+#include "CheckWay.h"
+#include "GridCanvas.h"
+#include "MazeFile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TForm1;
+#include "StringGrid.h"
+
+// The marks over the grid: the way's cells with their step numbers, the first wrong cell framed,
+// and on request the search's own way beneath them.
+class TWayOverlay final : public TGridOverlay {
+public:
+    void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
+                   const QString& Text) const override;
+
+    std::vector<TCellPos> Way;
+    std::optional<TCellPos> Wrong;
+    std::vector<TCellPos> Answer; // the search's way; empty unless shown
+    TMatr Cells;                  // to tell the answer's blown walls
+};
+
+// The panel of the mode: what to do, the buttons and what the check said.
+class TWayCheckMode : public QWidget {
+    Q_OBJECT
+
+public:
+    TWayCheckMode(TForm1& Form, QWidget* Parent = nullptr);
+    ~TWayCheckMode() override;
+
+    // Takes over the grid's clicks and keys, and picks up a way saved with the maze's file.
+    void Start();
+    // Gives the grid back, marks gone.
+    void Stop();
+    bool Active() const { return FActive; }
+
+    const std::vector<TCellPos>& Way() const { return FOverlay.Way; }
+    const TWayOverlay& Marks() const { return FOverlay; }
+    // The maze as the form holds it, with the marked way.
+    TMazeData MazeWithWay() const;
+
+    // Where «Сохранить с путём…» writes; tests put their own answer here.
+    std::function<QString(QWidget*, const QString&)> AskSavePath;
+
+    QLabel* lblHelp;
+    QPushButton* btnCheck;  // «Проверить»
+    QLabel* lblVerdict;     // the sentence
+    QPushButton* btnAnswer; // «Показать ответ» / «Скрыть ответ»
+    QSpinBox* seGuess;      // «Сколько гранат нужно?»
+    QPushButton* btnGuess;
+    QLabel* lblGuess;
+    QPushButton* btnClearWay;
+    QPushButton* btnSave;
+    QPushButton* btnClose;
+
+signals:
+    void Finished(); // the mode ended, by its button or by a change to the maze
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    // A click on a cell: the next cell of the way, a step back, or back to an earlier cell.
+    void Mark(TCellPos Cell);
+    // An arrow: one cell on from the way's end (from the start when nothing is marked).
+    void Move(int Direction);
+    void Check();
+    void ToggleAnswer();
+    void Guess();
+    void Save();
+    // Marks changed: the verdict no longer holds, and the grid shows the new marks.
+    void Changed(std::vector<TCellPos> Cells);
+    void Repaint(const std::vector<TCellPos>& Cells);
+
+    TForm1& FForm;
+    TStringGrid& FGrid;
+    // The frame may delete the form before this panel: then nothing of the grid is touched.
+    QPointer<TStringGrid> FGridAlive;
+    TWayOverlay FOverlay;
+    TMazeData FMaze; // the maze as it was when the mode began
+    bool FActive = false;
+};
