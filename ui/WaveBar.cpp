@@ -124,7 +124,8 @@ void TWaveBar::CreateActions() {
     actStop = Make("Стоп", {Qt::Key_Escape}, [this] { FPlayback.Stop(); });
     actStepwise->setToolTip("Показать волну по шагам на лабиринте, как он нарисован");
     actPlayPause->setToolTip("Пуск и пауза (F5)");
-    actStepForward->setToolTip("Один шаг: одна клетка из очереди волны (F6)");
+    actStepForward->setToolTip(
+        "Один шаг: клетка из очереди волны или взгляд на соседку, как выбрано в «Шаг» (F6)");
     actStepBack->setToolTip("Шаг назад (Shift+F6)");
     actNextLayer->setToolTip("К следующему слою: ещё одна граната (F7)");
     actStop->setToolTip("Вернуться к лабиринту (Esc)");
