@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <optional>
+
 namespace {
 
 class TSvgIconEngine final : public QIconEngine {
@@ -45,11 +47,19 @@ public:
     }
     QIconEngine* clone() const override { return new TSvgIconEngine(FFile); }
     QString key() const override { return QStringLiteral("prokhodchik-svg"); }
-    bool isNull() override { return !QSvgRenderer(FFile).isValid(); }
+    // Asked at every layout of a window that shows the icon (a dock's title, for one): the file
+    // is read and parsed once.
+    bool isNull() override {
+        if (!FNull) {
+            FNull = !QSvgRenderer(FFile).isValid();
+        }
+        return *FNull;
+    }
 
 private:
     QString FFile;
     QHash<QString, QPixmap> FDrawn;
+    std::optional<bool> FNull;
 };
 
 } // namespace
