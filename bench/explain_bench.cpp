@@ -2,6 +2,7 @@
 // 50 x 50 and 40-pixel cells, a queue strip of 2,500 items, and a step back through the replay.
 #include "AlgorithmPanel.h"
 #include "Application.h"
+#include "FrameBench.h"
 #include "MazeFrame.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
@@ -24,32 +25,6 @@
 namespace {
 
 TMazeFrame* Frame = nullptr;
-
-// Counts the paints a widget receives, so a benchmark can wait for the pixels.
-struct TPaintCounter : QObject {
-    bool eventFilter(QObject*, QEvent* Event) override {
-        Paints += Event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-    int Paints = 0;
-};
-
-// Walls on every third cell of every third row, the start at the top left: the first steps stay
-// in view, and the queues grow to a few dozen cells.
-TMazeData SparseMaze() {
-    TMazeData Maze;
-    Maze.Rows = Maze.Cols = MaxSize;
-    Maze.Cells.assign(MaxSize, std::vector<std::int32_t>(MaxSize, 0));
-    for (int R = 2; R < MaxSize; R += 3) {
-        for (int C = 2; C < MaxSize; C += 3) {
-            Maze.Cells[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] = 1;
-        }
-    }
-    Maze.Start = {0, 0};
-    Maze.Finish = {MaxSize - 1, MaxSize - 1};
-    Maze.Grenades = 10;
-    return Maze;
-}
 
 // A step, then the event loop until the grid has painted the cells it changed (and the panel,
 // when shown, what it says), as the timer's step does between two frames.
@@ -154,32 +129,6 @@ BENCHMARK(BM_PlaybackLookStepWithPanelAt40Px)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueueStripOf2500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayStepBackAtTheEndOf50x50)->Unit(benchmark::kMillisecond);
 
-// The usual table, then each time as a share of one 16 ms frame (the goal is a tenth of it).
-class TFrameReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs) {
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_unit == benchmark::kPercentage) {
-                continue;
-            }
-            const double Ms =
-                R.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(R.time_unit);
-            FLines.push_back(R.benchmark_name() + ": " + std::to_string(Ms) + " ms, " +
-                             std::to_string(100.0 * Ms / 16.0) + " % of a 16 ms frame");
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const std::string& Line : FLines) {
-            std::printf("%s\n", Line.c_str());
-        }
-    }
-
-private:
-    std::vector<std::string> FLines;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +147,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the frame was never shown\n");
         return 1;
     }
+    // The goal of each step is a tenth of the frame.
     TFrameReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
