@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         return Saved ? 0 : 1;
     }
 
-    // The second picture: the same maze, its wave played to the middle of layer 1, at 20-pixel
+    // The second picture: the same maze, its wave played to the middle of layer 2, at 20-pixel
     // cells in a somewhat larger window.
     const QString Wave = QString::fromLocal8Bit(argv[2]);
     Main.Form()->SG_Map->SetCellSize(20);
