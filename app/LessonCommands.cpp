@@ -129,6 +129,10 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
                               Quoted(Parser.value("per-page").toStdString()) + "»");
         }
     }
+    if (Parser.isSet("pdf") && Options.Size > MaxSheetSide) {
+        return UsageError("листы для «--pdf» печатаются для лабиринтов до " +
+                          std::to_string(MaxSheetSide) + " клеток в стороне");
+    }
     QString Fault;
     const std::vector<TVariant> Variants = MakeVariants(Options, *Count, Fault);
     const QString Folder = Parser.value("output-dir");

@@ -1,6 +1,7 @@
 // Times what a user waits for on a 50 x 50 maze, against a frame budget of 16 ms, beside a bare
 // Qt window doing the least a program could.
 #include "Application.h"
+#include "FrameBench.h"
 #include "MazeFile.h"
 #include "MazeFrame.h"
 #include "ProgramIcon.h"
@@ -36,15 +37,6 @@ TForm1* Window = nullptr;
 
 struct TSilent final : TMessageOut {
     void ShowMessage(const std::string&) override {}
-};
-
-// Counts the paints a widget receives, so a benchmark can wait for the pixels.
-struct TPaintCounter : QObject {
-    bool eventFilter(QObject*, QEvent* Event) override {
-        Paints += Event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-    int Paints = 0;
 };
 
 // A press and a release sent to the window as the platform sends them, then the event loop run
@@ -149,20 +141,7 @@ void BM_FindExitWithPainting(benchmark::State& State) {
 // changed; beside it, a full repaint of the same view.
 struct TPlaybackScene {
     TPlaybackScene() : Playback(*Window->SG_Map) {
-        // Walls on every third cell of every third row, the start at the top left: the first
-        // steps all stay in view.
-        TMazeData Maze;
-        Maze.Rows = Maze.Cols = MaxSize;
-        Maze.Cells.assign(MaxSize, std::vector<std::int32_t>(MaxSize, 0));
-        for (int R = 2; R < MaxSize; R += 3) {
-            for (int C = 2; C < MaxSize; C += 3) {
-                Maze.Cells[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] = 1;
-            }
-        }
-        Maze.Start = {0, 0};
-        Maze.Finish = {MaxSize - 1, MaxSize - 1};
-        Maze.Grenades = 10;
-        Window->LoadMaze(Maze, {});
+        Window->LoadMaze(SparseMaze(), {});
         Window->SG_Map->SetCellSize(40);
         Playback.Start(Window->CurrentMaze());
     }
@@ -374,35 +353,12 @@ BENCHMARK(BM_BareWindowStartUpToPaint)
     ->Iterations(40)
     ->UseRealTime();
 
-// The usual table, then each time as a share of one 16 ms frame; a coefficient of variation is
-// a ratio, so it is given as one.
-class TBudgetReporter : public benchmark::ConsoleReporter {
+// The frame's table, the spread of repeated runs as a ratio, and how much slower each of ours
+// is than its bare yardstick.
+class TBudgetReporter : public TFrameReporter {
 public:
-    void ReportRuns(const std::vector<Run>& Runs) override {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs) {
-            // The function's name alone, so the ratios below find it whatever the run's options.
-            std::string Name = R.run_name.function_name;
-            if (R.run_type == Run::RT_Aggregate) {
-                Name += "_" + R.aggregate_name;
-            }
-            if (R.run_type == Run::RT_Aggregate && R.aggregate_unit == benchmark::kPercentage) {
-                FLines.push_back(R.benchmark_name() + ": " +
-                                 std::to_string(R.real_accumulated_time * 100.0) + " % spread");
-                continue;
-            }
-            const double Ms =
-                R.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(R.time_unit);
-            FMs[Name] = Ms;
-            FLines.push_back(R.benchmark_name() + ": " + std::to_string(Ms) + " ms, " +
-                             std::to_string(100.0 * Ms / 16.0) + " % of a 16 ms frame");
-        }
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const std::string& Line : FLines) {
-            std::printf("%s\n", Line.c_str());
-        }
+        TFrameReporter::Finalize();
         Ratio("click edit against the bare window's toggle", "BM_ClickEditToPaintedPixels",
               "BM_BareWindowToggleToPaintedPixels");
         Ratio("zoom in the frame against a bare grid's", "BM_ZoomInTheFrame", "BM_BareGridZoom");
@@ -413,6 +369,18 @@ public:
     }
 
 private:
+    void Spread(const Run& R) override {
+        FLines.push_back(R.benchmark_name() + ": " +
+                         std::to_string(R.real_accumulated_time * 100.0) + " % spread");
+    }
+    void Timed(const Run& R, double Ms) override {
+        // The function's name alone, so the ratios below find it whatever the run's options.
+        std::string Name = R.run_name.function_name;
+        if (R.run_type == Run::RT_Aggregate) {
+            Name += "_" + R.aggregate_name;
+        }
+        FMs[Name] = Ms;
+    }
     void Ratio(const char* What, const std::string& Ours, const std::string& Bare) {
         // With repetitions the medians speak for the runs; without, the one run does.
         const bool Medians = FMs.contains(Ours + "_median") && FMs.contains(Bare + "_median");
@@ -424,7 +392,6 @@ private:
         }
     }
 
-    std::vector<std::string> FLines;
     std::map<std::string, double> FMs;
 };
 

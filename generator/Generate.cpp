@@ -345,15 +345,72 @@ struct TCheapest {
     std::vector<TCellPos> Way; // start to finish
 };
 
+// Layer by layer, as the search itself runs: layer w holds the cells w walls away. Inside a
+// layer only free steps are taken, which add no penalty, so each cell keeps the least penalty
+// of the layer's seeds that reach it: the seeds are flooded from in order of their penalty, the
+// first to reach a cell keeps it. Linear in the cells but for sorting each layer's seeds.
 TCheapest Cheapest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
                    const std::function<bool(TCellPos)>& Penalised) {
     const TFlat Flat{N};
-    const TCosts Found = Costs(
-        Map, N, Start, [&](TCellPos P) { return CellAt(Map, P) != Free && Penalised(P) ? 1 : 0; },
-        Finish);
+    std::vector<std::int32_t> From(Flat.Cells(), -1);
+    std::vector<char> Reached(Flat.Cells(), 0);
+    struct TSeed {
+        std::int64_t Penalty;
+        std::int32_t Order; // ties keep the order in which the seeds were found
+        std::int32_t Cell;
+        std::int32_t From;
+        bool operator<(const TSeed& B) const {
+            return Penalty != B.Penalty ? Penalty < B.Penalty : Order < B.Order;
+        }
+    };
+    std::vector<TSeed> Seeds{{0, 0, Flat(Start), -1}};
+    std::vector<std::int64_t> Penalty(Flat.Cells(), 0);
+    std::vector<std::int32_t> Layer;
     TCheapest Result;
-    Result.Walls = static_cast<std::int32_t>(Found.Cost[At(Flat(Finish))] / Found.WallCost);
-    for (std::int32_t I = Flat(Finish); I >= 0; I = Found.From[At(I)]) {
+    for (std::int32_t Walls = 0; !Seeds.empty(); ++Walls) {
+        std::sort(Seeds.begin(), Seeds.end());
+        Layer.clear();
+        for (const TSeed& Seed : Seeds) {
+            if (Reached[At(Seed.Cell)] != 0) {
+                continue;
+            }
+            Reached[At(Seed.Cell)] = 1;
+            From[At(Seed.Cell)] = Seed.From;
+            Penalty[At(Seed.Cell)] = Seed.Penalty;
+            // The seed's flood: every free cell it reaches first.
+            std::size_t Next = Layer.size();
+            Layer.push_back(Seed.Cell);
+            for (; Next < Layer.size(); ++Next) {
+                const TCellPos P = Flat.Pos(Layer[Next]);
+                for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
+                    const TCellPos B = Step(P, D);
+                    if (Flat.Inside(B) && CellAt(Map, B) == Free && Reached[At(Flat(B))] == 0) {
+                        Reached[At(Flat(B))] = 1;
+                        From[At(Flat(B))] = Layer[Next];
+                        Penalty[At(Flat(B))] = Seed.Penalty;
+                        Layer.push_back(Flat(B));
+                    }
+                }
+            }
+        }
+        if (Reached[At(Flat(Finish))] != 0) {
+            Result.Walls = Walls;
+            break;
+        }
+        // The walls the layer touches seed the next one.
+        Seeds.clear();
+        for (const std::int32_t I : Layer) {
+            const TCellPos P = Flat.Pos(I);
+            for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
+                const TCellPos B = Step(P, D);
+                if (Flat.Inside(B) && CellAt(Map, B) != Free && Reached[At(Flat(B))] == 0) {
+                    Seeds.push_back({Penalty[At(I)] + (Penalised(B) ? 1 : 0),
+                                     static_cast<std::int32_t>(Seeds.size()), Flat(B), I});
+                }
+            }
+        }
+    }
+    for (std::int32_t I = Flat(Finish); I >= 0; I = From[At(I)]) {
         Result.Way.push_back(Flat.Pos(I));
     }
     std::reverse(Result.Way.begin(), Result.Way.end());

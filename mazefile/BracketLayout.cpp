@@ -56,16 +56,7 @@ private:
 } // namespace
 
 TMazeFormat ReadBracketed(TLines Lines, const TCharMapping& Mapping, TMazeBuilder& Builder) {
-    TAlphabet A;
-    const char32_t FreeDigit = Mapping.Invert ? U'1' : U'0';
-    const char32_t WallDigit = Mapping.Invert ? U'0' : U'1';
-    A.Set(FreeDigit, TRole::Free);
-    A.Set(WallDigit, TRole::Wall);
-    A.Set(U'2', TRole::Start);
-    A.Set(U'3', TRole::Finish);
-    A.Expected = std::string("цифра ") + Utf8(FreeDigit) + " (свободно), " + Utf8(WallDigit) +
-                 " (стена), 2 (старт) или 3 (финиш)";
-    ApplyMapping(A, Mapping);
+    const TAlphabet A = DigitAlphabet(Mapping, false);
     Builder.CompleteShortRows(false);
     TCursor In(Lines);
     auto Found = [&](char32_t C) { return C == U'\0' ? std::string("конец файла") : Shown(C); };

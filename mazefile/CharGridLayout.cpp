@@ -52,7 +52,9 @@ TGridKind KindOf(std::string_view Bytes) {
     return Kind;
 }
 
-void ReadCharRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& Line) {
+} // namespace
+
+void ReadCellRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& Line) {
     Builder.BeginRow(Line.Number);
     std::string_view Text = TrimRight(Line.Text);
     std::int32_t Column = 1;
@@ -67,8 +69,6 @@ void ReadCharRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& 
     }
     Builder.EndRow(Column);
 }
-
-} // namespace
 
 bool NamesCharacters(const TCharMapping& Mapping) {
     return !Mapping.Wall.empty() || !Mapping.Free.empty() || !Mapping.Start.empty() ||
@@ -99,6 +99,6 @@ TMazeFormat ReadCharGrid(TLines Lines, const TCharMapping& Mapping, TMazeBuilder
     const bool SpacesFree = Kind.Alphabet.RoleOf(U' ') == TRole::Free;
     Builder.CompleteShortRows(SpacesFree);
     ReadRows(Lines, Builder, SpacesFree,
-             [&](const TLine& Line) { ReadCharRow(Builder, Kind.Alphabet, Line); });
+             [&](const TLine& Line) { ReadCellRow(Builder, Kind.Alphabet, Line); });
     return NamesCharacters(Mapping) ? TMazeFormat::MappedGrid : Kind.Format;
 }

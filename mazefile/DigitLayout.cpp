@@ -6,23 +6,6 @@ using namespace FileText;
 
 namespace {
 
-TAlphabet DigitAlphabet(const TCharMapping& Mapping) {
-    TAlphabet A;
-    const char32_t FreeDigit = Mapping.Invert ? U'1' : U'0';
-    const char32_t WallDigit = Mapping.Invert ? U'0' : U'1';
-    A.Set(FreeDigit, TRole::Free);
-    A.Set(WallDigit, TRole::Wall);
-    A.Set(U'2', TRole::Start);
-    A.Set(U'3', TRole::Finish);
-    for (const char32_t C : {U' ', U'\t', U',', U';'}) {
-        A.Set(C, TRole::Separator);
-    }
-    A.Expected = std::string("цифра ") + Utf8(FreeDigit) + " (свободно), " + Utf8(WallDigit) +
-                 " (стена), 2 (старт) или 3 (финиш)";
-    ApplyMapping(A, Mapping);
-    return A;
-}
-
 // A row of one character a cell; where the line has separators, every cell stands alone
 // between them ("10" is a number, not two cells).
 void ReadDigitRow(TMazeBuilder& Builder, const TAlphabet& A, const TLine& Line) {
@@ -69,8 +52,27 @@ void ReadDigitRow(TMazeBuilder& Builder, const TAlphabet& A, const TLine& Line) 
 
 } // namespace
 
+TAlphabet DigitAlphabet(const TCharMapping& Mapping, bool Separators) {
+    TAlphabet A;
+    const char32_t FreeDigit = Mapping.Invert ? U'1' : U'0';
+    const char32_t WallDigit = Mapping.Invert ? U'0' : U'1';
+    A.Set(FreeDigit, TRole::Free);
+    A.Set(WallDigit, TRole::Wall);
+    A.Set(U'2', TRole::Start);
+    A.Set(U'3', TRole::Finish);
+    if (Separators) {
+        for (const char32_t C : {U' ', U'\t', U',', U';'}) {
+            A.Set(C, TRole::Separator);
+        }
+    }
+    A.Expected = std::string("цифра ") + Utf8(FreeDigit) + " (свободно), " + Utf8(WallDigit) +
+                 " (стена), 2 (старт) или 3 (финиш)";
+    ApplyMapping(A, Mapping);
+    return A;
+}
+
 TMazeFormat ReadDigits(TLines Lines, const TCharMapping& Mapping, TMazeBuilder& Builder) {
-    const TAlphabet A = DigitAlphabet(Mapping);
+    const TAlphabet A = DigitAlphabet(Mapping, true);
     Builder.CompleteShortRows(false);
     ReadRows(Lines, Builder, false, [&](const TLine& Line) { ReadDigitRow(Builder, A, Line); });
     return NamesCharacters(Mapping) ? TMazeFormat::MappedGrid : TMazeFormat::DigitMatrix;

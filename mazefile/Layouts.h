@@ -18,6 +18,15 @@ struct TLayoutRead {
 // The mapping's characters over a layout's own: a role it names loses the layout's characters.
 void ApplyMapping(TAlphabet& Alphabet, const TCharMapping& Mapping);
 
+// The digit layouts' characters: 0 free and 1 wall (swapped on Invert), 2 the start, 3 the
+// finish, with the mapping's characters over them; Separators adds blanks, ',' and ';' between
+// cells.
+[[nodiscard]] TAlphabet DigitAlphabet(const TCharMapping& Mapping, bool Separators);
+
+// A row of one character a cell; a character with no role, or a separator, is a fault at its
+// column.
+void ReadCellRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const FileText::TLine& Line);
+
 // Feeds every line from Lines on as a row, through ReadRow. Where spaces are free cells a line
 // of blanks is a row and only empty lines around the maze are dropped; elsewhere blank lines
 // around it are dropped and one inside it is a fault of its own line.

@@ -84,22 +84,6 @@ TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
     return {static_cast<std::int32_t>(*R - 1), static_cast<std::int32_t>(*C - 1)};
 }
 
-void ReadNativeRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& Line) {
-    Builder.BeginRow(Line.Number);
-    std::string_view Text = TrimRight(Line.Text);
-    std::int32_t Column = 1;
-    for (; !Text.empty(); ++Column) {
-        const TCodePoint C = Decode(Text);
-        const TRole Role = Alphabet.RoleOf(C.Value);
-        if (Role == TRole::Unknown) {
-            Fail(Line.Number, Column, Said(Shown(C.Value), Alphabet.Expected), true);
-        }
-        Builder.Add(Role, Column);
-        Text.remove_prefix(C.Bytes);
-    }
-    Builder.EndRow(Column);
-}
-
 } // namespace
 
 TBuilt ReadNative(TLines Lines) {
@@ -124,7 +108,7 @@ TBuilt ReadNative(TLines Lines) {
                  Said("пустая строка",
                       "строка лабиринта " + std::to_string(Row + 1) + " из " + std::to_string(N)));
         }
-        ReadNativeRow(Builder, Alphabet, In.Line);
+        ReadCellRow(Builder, Alphabet, In.Line);
     }
     TBuilt Built = Builder.Finish(false);
     Built.Maze.Grenades = Grenades;

@@ -3,8 +3,10 @@
 
 #include "CellPos.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -38,3 +40,55 @@ struct TFlatMaze {
 // the start and fills in Found, Length and Grenades (the walls on that way).
 void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
               TSearchFigures& Figures);
+
+// The fewest walls from Start to Finish within Limit, a wall costing 1 and a free cell 0, with
+// cells handed out by Frontier cheapest first: Push(Cell, Grenades, Kind) with Kind 0 or 1, Pop()
+// the next cell, Empty(), Size() the entries waiting. A cell is settled, and counted in Examined,
+// the first time it leaves; an entry overtaken by a cheaper one is skipped. Stops when the
+// finish leaves. The 0-1 search and Dijkstra differ only in their frontier.
+template <typename TFrontier>
+[[nodiscard]] TSearchFigures SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start,
+                                               TCellPos Finish, std::int32_t Limit,
+                                               TFrontier Frontier) {
+    TSearchFigures Figures;
+    const std::optional<TFlatMaze> Flat = FlattenMaze(Map, N, Start, Finish);
+    if (!Flat) {
+        return Figures;
+    }
+    const TFlatMaze& Maze = *Flat;
+    std::vector<std::int32_t> Cost(Maze.Kind.size(), std::numeric_limits<std::int32_t>::max());
+    std::vector<std::int32_t> Parent(Maze.Kind.size(), -1);
+    std::vector<bool> Settled(Maze.Kind.size(), false);
+    Frontier.Push(Maze.From, 0, 0);
+    Cost[At(Maze.From)] = 0;
+    Figures.PeakQueue = 1;
+    while (!Frontier.Empty()) {
+        const std::int32_t Cell = Frontier.Pop();
+        if (Settled[At(Cell)]) {
+            continue;
+        }
+        Settled[At(Cell)] = true;
+        ++Figures.Examined;
+        if (Cell == Maze.To) {
+            break;
+        }
+        for (const std::int32_t Step : Maze.Steps) {
+            const std::int32_t Next = Cell + Step;
+            const std::int8_t Kind = Maze.Kind[At(Next)];
+            if (Kind < 0) {
+                continue;
+            }
+            const std::int32_t Through = Cost[At(Cell)] + Kind;
+            if (Through > Limit || Through >= Cost[At(Next)]) {
+                continue;
+            }
+            Cost[At(Next)] = Through;
+            Parent[At(Next)] = Cell;
+            Frontier.Push(Next, Through, Kind);
+            Figures.PeakQueue =
+                std::max(Figures.PeakQueue, static_cast<std::int64_t>(Frontier.Size()));
+        }
+    }
+    TraceWay(Maze, Parent, Figures);
+    return Figures;
+}

@@ -108,6 +108,13 @@ void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::i
     }
 }
 
+// Out of line: the watcher's calls then take nothing from the code and registers of the search
+// nobody watches.
+[[gnu::noinline]] void WatchedStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab,
+                                   std::int32_t Grenades, TSearchObserver* Observer) {
+    Step<true>(Marks, Wave, Walls, Lab, Grenades, Observer);
+}
+
 } // namespace
 
 void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
@@ -116,7 +123,7 @@ void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, st
         return;
     }
     if (Observer != nullptr) {
-        Step<true>(Marks, Wave, Walls, Lab, Grenades, Observer);
+        WatchedStep(Marks, Wave, Walls, Lab, Grenades, Observer);
     } else {
         Step<false>(Marks, Wave, Walls, Lab, Grenades, nullptr);
     }

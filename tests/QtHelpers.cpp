@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -149,4 +152,17 @@ std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
 
 bool SameColour(const QColor& A, const QColor& B) {
     return A.rgb() == B.rgb();
+}
+
+QString TScratchFolder::Write(const QString& Name, const std::string& Bytes) {
+    const QString Path = Dir.filePath(Name);
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Bytes.data(), static_cast<qint64>(Bytes.size()));
+    return Path;
+}
+
+std::string TScratchFolder::Read(const QString& Path) {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : "<none>";
 }

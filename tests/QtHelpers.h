@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -51,3 +53,13 @@ std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
                                       const std::vector<int>& Presses);
 
 bool SameColour(const QColor& A, const QColor& B);
+
+// A fresh folder for a test's files, removed with the test.
+struct TScratchFolder {
+    // Writes Bytes to the file Name in the folder; its path.
+    QString Write(const QString& Name, const std::string& Bytes);
+    // The file's bytes, or "<none>" when it cannot be read.
+    std::string Read(const QString& Path);
+
+    QTemporaryDir Dir;
+};

@@ -4,7 +4,6 @@
 #include "MazeHistory.h"
 
 #include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -16,24 +15,13 @@
 
 namespace {
 
-struct DocumentFixture : testing::Test, TFormDriver {
+struct DocumentFixture : testing::Test, TFormDriver, TScratchFolder {
     DocumentFixture() : TFormDriver(TFrame::Framed) {}
     void SetUp() override {
         ASSERT_TRUE(Active);
         ASSERT_TRUE(Dir.isValid());
     }
 
-    QString Write(const QString& Name, const std::string& Bytes) {
-        const QString Path = Dir.filePath(Name);
-        QFile File(Path);
-        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Bytes.data(), static_cast<qint64>(Bytes.size()));
-        return Path;
-    }
-    std::string Read(const QString& Path) {
-        QFile File(Path);
-        return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : "<none>";
-    }
     // Opens with no question expected, answering whatever box the opening shows.
     void Open(const QString& Path) {
         AnswerBoxes([&] { Main->OpenFile(Path); }, {});
@@ -67,8 +55,6 @@ struct DocumentFixture : testing::Test, TFormDriver {
         Focus->setFocus();
         QTest::keyClick(Focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     }
-
-    QTemporaryDir Dir;
 };
 
 TEST_F(DocumentFixture, TheLimitIsAStepThatIsSavedAndAskedAbout) {

@@ -99,6 +99,8 @@ expect "variants need a folder" 2 "" "prokhodchik: «--variants» пишет ф�
   --variants 3 --generate prim --seed 1
 expect "a PDF needs variants" 2 "" "prokhodchik: «--pdf» идёт только вместе с «--variants N»$usage" -- \
   --generate prim --seed 1 --pdf "$work/x.pdf"
+expect "sheets only for the window's sizes" 2 "" "prokhodchik: листы для «--pdf» печатаются для лабиринтов до 50 клеток в стороне$usage" -- \
+  --variants 2 --generate prim --size 51 --seed 1 --output-dir "$work/x" --pdf "$work/x.pdf"
 expect "forty at most" 2 "" "prokhodchik: «--variants» ждёт число от 1 до 40, а не «41»$usage" -- \
   --variants 41 --generate prim --seed 1 --output-dir "$work/x"
 run --generate perfect --size 9 2>"$work/err" >/dev/null

@@ -72,7 +72,7 @@ struct TFakeChooser final : TFileChooser {
     }
 };
 
-struct MainFixture : testing::Test, TFormDriver {
+struct MainFixture : testing::Test, TFormDriver, TScratchFolder {
     MainFixture() : TFormDriver(TFrame::Framed) {
         auto Fake = std::make_unique<TFakeChooser>();
         Chooser = Fake.get();
@@ -84,24 +84,12 @@ struct MainFixture : testing::Test, TFormDriver {
         ASSERT_TRUE(Dir.isValid());
     }
 
-    QString Write(const QString& Name, const std::string& Bytes) {
-        const QString Path = Dir.filePath(Name);
-        QFile File(Path);
-        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Bytes.data(), static_cast<qint64>(Bytes.size()));
-        return Path;
-    }
-    std::string Read(const QString& Path) {
-        QFile File(Path);
-        return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : "<none>";
-    }
     // Opens with no question expected, answering whatever box the opening shows.
     std::vector<TSeenMessage> Open(const QString& Path) {
         return AnswerBoxes([&] { Main->OpenFile(Path); }, {});
     }
     QUndoStack& Undo() { return *Form->Undo(); }
 
-    QTemporaryDir Dir;
     TFakeChooser* Chooser = nullptr;
 };
 

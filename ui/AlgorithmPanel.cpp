@@ -196,6 +196,12 @@ QWidget* TAlgorithmPanel::MakeParts() {
         Stack->addWidget(Part);
     }
     Stack->addWidget(lblSentence, 1);
+    // What the labels say changes at every step; their widths must not move the dock's edge, or
+    // the whole window would be laid out and painted again at each step.
+    for (QLabel* Part :
+         {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence}) {
+        Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
+    }
     Body->setMinimumWidth(MinimumWidth);
     return Body;
 }

@@ -437,22 +437,18 @@ void TMazeFrame::NewClick() {
     }
 }
 
+QString TMazeFrame::ChooseFileToOpen() {
+    return MaybeSave() ? FChooser->OpenPath(this, MazeFolder()) : QString();
+}
+
 void TMazeFrame::OpenClick() {
-    if (!MaybeSave()) {
-        return;
-    }
-    const QString Path = FChooser->OpenPath(this, MazeFolder());
-    if (!Path.isEmpty()) {
+    if (const QString Path = ChooseFileToOpen(); !Path.isEmpty()) {
         OpenFile(Path);
     }
 }
 
 void TMazeFrame::ImportClick() {
-    if (!MaybeSave()) {
-        return;
-    }
-    const QString Path = FChooser->OpenPath(this, MazeFolder());
-    if (!Path.isEmpty()) {
+    if (const QString Path = ChooseFileToOpen(); !Path.isEmpty()) {
         ImportFile(Path);
     }
 }

@@ -113,6 +113,9 @@ private:
     void ShowZoom(int Size);
     // Where the file dialogs start: the current maze's folder, or the documents for an untitled.
     QString MazeFolder() const;
+    // The file «Открыть…» and «Импорт…» go on with, once the changes are saved or given up;
+    // empty when either question is cancelled.
+    QString ChooseFileToOpen();
     // A message with one OK button, in the form's font.
     void Tell(QMessageBox::Icon Icon, const QString& Text);
 

@@ -21,6 +21,8 @@ class QSpinBox;
 class TGenerateFields;
 
 inline constexpr int MaxVariants = 40;
+// Sheets are drawn for the mazes the window holds; a larger one would not be read on paper.
+inline constexpr int MaxSheetSide = 50;
 
 struct TVariant {
     QString Title;    // «Вариант 1», ...

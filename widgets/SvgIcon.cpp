@@ -46,7 +46,8 @@ public:
     }
     QIconEngine* clone() const override { return new TSvgIconEngine(FFile); }
     QString key() const override { return QStringLiteral("prokhodchik-svg"); }
-    // Asked at every look-up of the icon: the file is read once.
+    // Asked at every layout of a window that shows the icon (a dock's title, for one): the file
+    // is read and parsed once, for this and for the drawing.
     bool isNull() override { return !Svg().isValid(); }
 
 private:
