@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,17 +94,23 @@ TEST_F(LazyPanels, TheAlgorithmPanelIsMadeWhenFirstShownAndShowsTheStepItStandsA
     EXPECT_EQ(Panel.stripWave->Count(), Main->Playback->Replay()->WaveQueue().size());
 }
 
-TEST_F(LazyPanels, TheCheckingPanelGoesInItsDockWhenTheModeFirstStarts) {
+TEST_F(LazyPanels, TheCheckingModeIsMadeInItsDockWhenItFirstStarts) {
     auto* Dock = Main->findChild<QDockWidget*>("CheckDock");
-    auto* Check = Main->findChild<TWayCheckMode*>("WayCheckMode");
     ASSERT_NE(Dock, nullptr);
-    ASSERT_NE(Check, nullptr);
     EXPECT_EQ(Dock->widget(), nullptr);
-    EXPECT_FALSE(Check->isVisible());
-    Main->findChild<QAction*>("actCheckWay")->trigger();
+    EXPECT_EQ(Main->findChild<TWayCheckMode*>("WayCheckMode"), nullptr);
+    QAction* CheckWay = Main->findChild<QAction*>("actCheckWay");
+    CheckWay->trigger();
+    auto* Check = Main->findChild<TWayCheckMode*>("WayCheckMode");
+    ASSERT_NE(Check, nullptr);
     EXPECT_EQ(Dock->widget(), Check);
     EXPECT_TRUE(Check->isVisible());
     EXPECT_TRUE(Check->Active());
+    // Its end unchecks the menu, as when it was made with the window.
+    QTest::mouseClick(Check->btnClose, Qt::LeftButton);
+    EXPECT_FALSE(Check->Active());
+    EXPECT_FALSE(CheckWay->isChecked());
+    EXPECT_FALSE(Dock->isVisible());
 }
 
 } // namespace

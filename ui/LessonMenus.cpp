@@ -37,13 +37,25 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     Frame.mnuFile->insertAction(Print + 1 < FileActions.size() ? FileActions[Print + 1] : nullptr,
                                 Menus.actVariants);
 
-    // The mode listens to the form from the start; its panel goes into the dock at the first
-    // showing, which a window that never checks a way never pays for.
-    Menus.Check = new TWayCheckMode(Form);
-    Menus.Check->setObjectName("WayCheckMode");
-    Menus.CheckDock =
-        new TLazyDock("Проверка пути", &Frame, [Check = Menus.Check] { return Check; });
-    Menus.Check->setParent(Menus.CheckDock); // owned, and hidden, until it is put in
+    // The mode and its panel are made when the mode first starts: a window that never checks a
+    // way never pays for them.
+    QAction* CheckWay = Menus.actCheckWay;
+    auto MakeCheck = [&Form, &Frame, CheckWay]() -> QWidget* {
+        auto* Check = new TWayCheckMode(Form);
+        Check->setObjectName("WayCheckMode");
+        QObject::connect(Check, &TWayCheckMode::Finished, CheckWay,
+                         [CheckWay] { CheckWay->setChecked(false); });
+        // Watching the wave takes the grid's overlay: the marks cannot show beside it.
+        QObject::connect(Frame.Playback, &TWavePlayback::Changed, Check, [&Form, Check, CheckWay] {
+            if (Check->Active() && Form.SG_Map->Overlay() != &Check->Marks()) {
+                Check->Stop();
+                CheckWay->setChecked(false);
+            }
+        });
+        return Check;
+    };
+    auto* Dock = new TLazyDock("Проверка пути", &Frame, MakeCheck);
+    Menus.CheckDock = Dock;
     Menus.CheckDock->setObjectName("CheckDock");
     Menus.CheckDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     // A fixed width, so that the sentences wrap inside it instead of widening the window.
@@ -65,36 +77,30 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     });
     // The panel widens the window by its own width, so the designed client area keeps its size.
     auto Widened = std::make_shared<int>(0);
-    QObject::connect(Menus.actCheckWay, &QAction::toggled, &Frame,
-                     [&Frame, Menus, Widened](bool On) {
-                         if (On && !Menus.Check->Active()) {
-                             Frame.Playback->Stop();
-                             const int Central = Frame.centralWidget()->width();
-                             const int Outside = Frame.width();
-                             Menus.CheckDock->show();
-                             // The layout may already have widened the window to the panel's
-                             // minimum; the rest gives the form its width back.
-                             Frame.layout()->activate();
-                             Frame.resize(Frame.width() + Central - Frame.centralWidget()->width(),
-                                          Frame.height());
-                             *Widened = Frame.width() - Outside;
-                             Menus.Check->Start();
-                         } else if (!On) {
-                             Menus.Check->Stop();
-                             Menus.CheckDock->hide();
-                             Frame.layout()->activate();
-                             Frame.resize(Frame.width() - *Widened, Frame.height());
-                             *Widened = 0;
-                         }
-                     });
-    QObject::connect(Menus.Check, &TWayCheckMode::Finished, Menus.actCheckWay,
-                     [Menus] { Menus.actCheckWay->setChecked(false); });
-    // Watching the wave takes the grid's overlay: the marks cannot show beside it.
-    QObject::connect(Frame.Playback, &TWavePlayback::Changed, Menus.Check, [&Form, Menus] {
-        if (Menus.Check->Active() && Form.SG_Map->Overlay() != &Menus.Check->Marks()) {
-            Menus.Check->Stop();
-            Menus.actCheckWay->setChecked(false);
-        }
-    });
+    QObject::connect(
+        Menus.actCheckWay, &QAction::toggled, &Frame, [&Frame, Dock, Widened](bool On) {
+            auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->widget());
+            if (On && !Check->Active()) {
+                Frame.Playback->Stop();
+                const int Central = Frame.centralWidget()->width();
+                const int Outside = Frame.width();
+                Dock->show();
+                // The layout may already have widened the window to the panel's minimum; the rest
+                // gives the form its width back.
+                Frame.layout()->activate();
+                Frame.resize(Frame.width() + Central - Frame.centralWidget()->width(),
+                             Frame.height());
+                *Widened = Frame.width() - Outside;
+                Check->Start();
+            } else if (!On) {
+                if (Check != nullptr) {
+                    Check->Stop();
+                }
+                Dock->hide();
+                Frame.layout()->activate();
+                Frame.resize(Frame.width() - *Widened, Frame.height());
+                *Widened = 0;
+            }
+        });
     return Menus;
 }

@@ -5,14 +5,12 @@
 class QAction;
 class QDockWidget;
 class TMazeFrame;
-class TWayCheckMode;
 
 struct TLessonMenus {
     QAction* actGenerate; // «Лабиринт → Сгенерировать…»
     QAction* actCheckWay; // «Лабиринт → Проверить мой путь», checked while the mode runs
-    QAction* actVariants; // «Файл → Варианты для класса…»
-    TWayCheckMode* Check; // the mode's panel
-    QDockWidget* CheckDock;
+    QAction* actVariants;   // «Файл → Варианты для класса…»
+    QDockWidget* CheckDock; // the mode's panel, made in it when the mode first starts
 };
 
 // Adds the menu between «Правка» and «Вид», the variants after «Печать…», and the mode's panel
