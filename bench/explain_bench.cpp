@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -39,8 +40,12 @@ void PlaybackSteps(benchmark::State& State, bool WithPanel, TStepKind Kind) {
         return;
     }
     QCoreApplication::processEvents();
+    // The grid's cells, or, for a look that changes none of them, the panel's sentence.
     TPaintCounter Counter;
     Grid.viewport()->installEventFilter(&Counter);
+    if (WithPanel) {
+        Frame->Algorithm->lblSentence->installEventFilter(&Counter);
+    }
     for (auto _ : State) {
         // Back to the start before the wave leaves the cells in view.
         if (Play.Replay()->Step() >= (Kind == TStepKind::ByCell ? 24 : 96)) {
@@ -51,13 +56,14 @@ void PlaybackSteps(benchmark::State& State, bool WithPanel, TStepKind Kind) {
         }
         Counter.Paints = 0;
         Play.StepForward();
-        // A look at a cell already marked changes nothing on the grid: no paint to wait for.
+        // Without the panel, a look at a cell already marked paints nothing at all.
         for (int Spin = 0; Spin < 1000 && Counter.Paints == 0; ++Spin) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     Grid.viewport()->removeEventFilter(&Counter);
+    Frame->Algorithm->lblSentence->removeEventFilter(&Counter);
     Play.Stop();
     Grid.SetCellSize(TStringGrid::DesignedCellSize);
 }

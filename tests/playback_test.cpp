@@ -227,8 +227,8 @@ TEST_F(PlaybackFixture, TheLegendShowsEachLayerUpToTheLimit) {
         EXPECT_EQ(Layers, std::string(static_cast<std::size_t>(Limit + 1), '1') +
                               std::string(static_cast<std::size_t>(MaxGrenades - Limit), '0'));
         EXPECT_TRUE(Shows(WaveColours::BlownFrame));
-        EXPECT_TRUE(Legend.text().startsWith(QString("слои 0")));
-        EXPECT_EQ(Legend.text().contains(QString(">&nbsp;%1&nbsp;").arg(Limit)), Limit > 0);
+        EXPECT_TRUE(Legend.text().startsWith(QString("слои 1")));
+        EXPECT_EQ(Legend.text().contains(QString(">&nbsp;%1&nbsp;").arg(Limit + 1)), Limit > 0);
         EXPECT_TRUE(Legend.text().contains("взорвана"));
         EXPECT_LE(Legend.sizeHint().width(), Legend.width()) << "the legend is cut";
         Key(Qt::Key_Escape);

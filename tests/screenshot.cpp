@@ -1,4 +1,5 @@
 // Makes the README's picture: the window with a solved maze, rendered offscreen.
+#include "AlgorithmPanel.h"
 #include "Application.h"
 #include "MazeFrame.h"
 #include "RadioGroup.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         return Saved ? 0 : 1;
     }
 
-    // The second picture: the same maze, its wave played to the middle of layer 1, at 20-pixel
+    // The second picture: the same maze, its wave played to the middle of layer 2, at 20-pixel
     // cells in a somewhat larger window.
     const QString Wave = QString::fromLocal8Bit(argv[2]);
     Main.Form()->SG_Map->SetCellSize(20);
@@ -74,7 +75,15 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const bool WaveSaved = Main.grab().save(Wave);
     std::printf("%s: %s\n", qPrintable(Wave), qPrintable(Main.Playback->StatusText()));
+    bool PanelSaved = true;
+    if (argc > 3) {
+        // The third: the same moment with the panel «Алгоритм» beside the grid.
+        Main.Algorithm->show();
+        QApplication::processEvents();
+        PanelSaved = Main.grab().save(QString::fromLocal8Bit(argv[3]));
+        std::printf("%s\n", argv[3]);
+    }
     Main.Playback->Stop();
     Form1 = nullptr;
-    return Saved && WaveSaved ? 0 : 1;
+    return Saved && WaveSaved && PanelSaved ? 0 : 1;
 }

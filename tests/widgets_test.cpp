@@ -9,17 +9,24 @@
 #include "StringGrid.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleFactory>
 #include <QStyleOptionSpinBox>
+#include <QStyleOptionToolBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -613,4 +620,42 @@ TEST(QtTranslations, TheUsersLanguageOrElseRussian) {
         EXPECT_EQ(Box.button(QMessageBox::Cancel)->text(), Row.Cancel);
     }
     InstallQtTranslations(QLocale::system());
+}
+
+// The program's style reads Fusion's group box frame and paints the tool bar its own way, for a
+// faster start: the pixels stay Fusion's own.
+TEST(ProgramStyle, PaintsTheGroupBoxAndTheToolBarAsFusionDoes) {
+    const std::unique_ptr<QStyle> Fusion(QStyleFactory::create("Fusion"));
+    ASSERT_NE(Fusion, nullptr);
+    QMainWindow Window;
+    QToolBar* Bar = Window.addToolBar("bar");
+    auto* Box = new QGroupBox("Способ ввода ", &Window);
+    Window.setCentralWidget(Box);
+    Window.resize(536, 200);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const QRect BarRect(0, 0, 536, 39);
+    auto PaintBar = [&](const QStyle& Style) {
+        QStyleOptionToolBar Option;
+        Option.initFrom(Bar);
+        Option.rect = BarRect;
+        Option.state |= QStyle::State_Horizontal;
+        Option.toolBarArea = Qt::TopToolBarArea;
+        Option.positionOfLine = QStyleOptionToolBar::OnlyOne;
+        Option.positionWithinLine = QStyleOptionToolBar::OnlyOne;
+        QImage Picture(BarRect.size(), QImage::Format_ARGB32_Premultiplied);
+        Picture.fill(Bar->palette().window().color());
+        QPainter P(&Picture);
+        Style.drawControl(QStyle::CE_ToolBar, &Option, &P, Bar);
+        return Picture;
+    };
+    EXPECT_EQ(PaintBar(*QApplication::style()), PaintBar(*Fusion));
+    // Fusion first, reading the frame as Qt does, then ours from an emptied cache.
+    QPixmapCache::clear();
+    Box->setStyle(Fusion.get());
+    const QImage FusionBox = Box->grab().toImage();
+    Box->setStyle(nullptr);
+    QPixmapCache::clear();
+    const QImage OurBox = Box->grab().toImage();
+    EXPECT_EQ(OurBox, FusionBox);
 }

@@ -140,9 +140,14 @@ QColor TAlgorithmPanel::LineColour() {
 }
 
 TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
-    : QDockWidget("Алгоритм", Parent), FPlayback(&Playback) {
+    : TLazyDock("Алгоритм", Parent, [this] { return MakeParts(); }), FPlayback(&Playback) {
     setObjectName("AlgorithmPanel");
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    connect(&Playback, &TWavePlayback::Changed, this, &TAlgorithmPanel::Refresh);
+    connect(&Playback, &QObject::destroyed, this, &TAlgorithmPanel::Refresh);
+}
+
+QWidget* TAlgorithmPanel::MakeParts() {
     auto* Body = new QWidget(this);
     auto* Stack = new QVBoxLayout(Body);
     Stack->setContentsMargins(6, 4, 6, 6);
@@ -176,7 +181,7 @@ TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
         Stack->addWidget(Part);
     }
     for (TQueueStrip* Strip : {stripWave, stripWalls}) {
-        connect(Strip, &TQueueStrip::Pointed, &Playback, &TWavePlayback::PointAt);
+        connect(Strip, &TQueueStrip::Pointed, FPlayback.data(), &TWavePlayback::PointAt);
     }
 
     lblLayer = new QLabel(Body);
@@ -191,11 +196,14 @@ TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
         Stack->addWidget(Part);
     }
     Stack->addWidget(lblSentence, 1);
+    // What the labels say changes at every step; their widths must not move the dock's edge, or
+    // the whole window would be laid out and painted again at each step.
+    for (QLabel* Part :
+         {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence}) {
+        Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
+    }
     Body->setMinimumWidth(MinimumWidth);
-    setWidget(Body);
-    connect(&Playback, &TWavePlayback::Changed, this, &TAlgorithmPanel::Refresh);
-    connect(&Playback, &QObject::destroyed, this, &TAlgorithmPanel::Refresh);
-    Refresh();
+    return Body;
 }
 
 void TAlgorithmPanel::showEvent(QShowEvent* Event) {
@@ -223,6 +231,9 @@ void TAlgorithmPanel::HighlightLine(int Line) {
 }
 
 void TAlgorithmPanel::Refresh() {
+    if (lstCode == nullptr) {
+        return; // never shown: nothing to fill
+    }
     const TWaveReplay* Replay = FPlayback != nullptr ? FPlayback->Replay() : nullptr;
     // Hidden, only what points into the replay is kept fresh; the rest waits to be shown.
     stripWave->SetItems(Replay != nullptr ? &Replay->WaveQueue() : nullptr);

@@ -2,6 +2,7 @@
 // queues, where it stands and a sentence for the step, all read from the playback's replay.
 #pragma once
 
+#include "LazyDock.h"
 #include "WaveTrace.h"
 
 #include <QAbstractScrollArea>
@@ -53,22 +54,23 @@ private:
     long FPointed = -1;
 };
 
-class TAlgorithmPanel final : public QDockWidget {
+// Its parts are made when it is first shown; until then they are null.
+class TAlgorithmPanel final : public TLazyDock {
     Q_OBJECT
 
 public:
     TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent);
 
     // The parts, for the frame's menus and for tests.
-    QListWidget* lstCode;
-    QLabel* lblWaveQueue;
-    QLabel* lblWallQueue;
-    TQueueStrip* stripWave;
-    TQueueStrip* stripWalls;
-    QLabel* lblLayer;
-    QLabel* lblCurrent;
-    QLabel* lblReached;
-    QLabel* lblSentence;
+    QListWidget* lstCode = nullptr;
+    QLabel* lblWaveQueue = nullptr;
+    QLabel* lblWallQueue = nullptr;
+    TQueueStrip* stripWave = nullptr;
+    TQueueStrip* stripWalls = nullptr;
+    QLabel* lblLayer = nullptr;
+    QLabel* lblCurrent = nullptr;
+    QLabel* lblReached = nullptr;
+    QLabel* lblSentence = nullptr;
 
     // Wide enough for a queue's few items and a sentence's words.
     static constexpr int MinimumWidth = 320;
@@ -83,6 +85,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    QWidget* MakeParts();
     void HighlightLine(int Line);
 
     QPointer<TWavePlayback> FPlayback; // the frame may delete it first

@@ -2,6 +2,7 @@
 #include "LessonMenus.h"
 
 #include "GenerateDialog.h"
+#include "LazyDock.h"
 #include "MazeFrame.h"
 #include "UGeneral.h"
 #include "VariantsDialog.h"
@@ -36,12 +37,15 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     Frame.mnuFile->insertAction(Print + 1 < FileActions.size() ? FileActions[Print + 1] : nullptr,
                                 Menus.actVariants);
 
+    // The mode listens to the form from the start; its panel goes into the dock at the first
+    // showing, which a window that never checks a way never pays for.
     Menus.Check = new TWayCheckMode(Form);
     Menus.Check->setObjectName("WayCheckMode");
-    Menus.CheckDock = new QDockWidget("Проверка пути", &Frame);
+    Menus.CheckDock =
+        new TLazyDock("Проверка пути", &Frame, [Check = Menus.Check] { return Check; });
+    Menus.Check->setParent(Menus.CheckDock); // owned, and hidden, until it is put in
     Menus.CheckDock->setObjectName("CheckDock");
     Menus.CheckDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    Menus.CheckDock->setWidget(Menus.Check);
     // A fixed width, so that the sentences wrap inside it instead of widening the window.
     Menus.CheckDock->setFixedWidth(300);
     Frame.addDockWidget(Qt::RightDockWidgetArea, Menus.CheckDock);

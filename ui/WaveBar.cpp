@@ -56,12 +56,13 @@ QString TWaveBar::LegendText(int Limit) {
     // A strip of the layers the run can reach, its ends named; then the marks over them.
     // The strip stays about as wide whatever the limit: the more layers, the narrower each.
     const int Width = std::clamp(60 / (Limit + 1), 5, 12);
-    QString Layers = "слои 0&nbsp;";
+    // Counted from 1, as the status line and the panel «Алгоритм» count layers.
+    QString Layers = "слои 1&nbsp;";
     for (int Layer = 0; Layer <= Limit; ++Layer) {
         Layers += Swatch(WaveColours::Layer(Layer), {}, Width);
     }
     if (Limit > 0) {
-        Layers += QString("&nbsp;%1").arg(Limit);
+        Layers += QString("&nbsp;%1").arg(Limit + 1);
     }
     const QString Gap = "&nbsp; ";
     return Layers + Gap + "стены:&nbsp;" +

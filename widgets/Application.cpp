@@ -4,10 +4,15 @@
 #include "SvgIcon.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include <clocale>
@@ -31,12 +36,53 @@ void PrepareLocale() {
 
 namespace {
 
+// The key under which QPixmap::load caches a file's picture: the path, the file's time and
+// size, and the pixmap type (0, a plain pixmap), each number as its bytes in memory order, the
+// low hex digit of each byte first.
+QString PixmapCacheKey(const QString& File) {
+    const QFileInfo Info(File);
+    QString Key = "qt_pixmap" + Info.absoluteFilePath();
+    auto Hex = [&Key](auto Value) {
+        unsigned char Bytes[sizeof(Value)];
+        std::memcpy(Bytes, &Value, sizeof(Value));
+        for (const unsigned char Byte : Bytes) {
+            Key += QLatin1Char("0123456789abcdef"[Byte & 0xF]);
+            Key += QLatin1Char("0123456789abcdef"[Byte >> 4]);
+        }
+    };
+    Hex(static_cast<uint>(Info.lastModified().toSecsSinceEpoch()));
+    Hex(static_cast<quint64>(Info.size()));
+    Hex(static_cast<uint>(0));
+    return Key;
+}
+
 // Fusion, with the few pictures a window's bars and panels ask for at start-up drawn from our
-// own SVGs: Fusion's come as PNG files, and the first one read makes Qt load every image format
-// plugin, a large share of the start-up.
+// own SVGs and its group box frame read without the image format plugins, which would make a
+// large share of the start-up; the tool bar painted so that it needs no helper threads.
 class TProgramStyle final : public QProxyStyle {
 public:
     TProgramStyle() : QProxyStyle("Fusion") {}
+    void drawPrimitive(PrimitiveElement Which, const QStyleOption* Option, QPainter* Painter,
+                       const QWidget* Widget) const override {
+        if (Which == PE_FrameGroupBox) {
+            CacheGroupBoxPicture();
+        }
+        QProxyStyle::drawPrimitive(Which, Option, Painter, Widget);
+    }
+    void drawControl(ControlElement Which, const QStyleOption* Option, QPainter* Painter,
+                     const QWidget* Widget) const override {
+        if (Which != CE_ToolBar) {
+            QProxyStyle::drawControl(Which, Option, Painter, Widget);
+            return;
+        }
+        // Clipped to the bar, its translucent edge lines are blended in this thread. Unclipped,
+        // Qt splits the pixels of a line longer than about a hundred among helper threads it
+        // starts for the purpose, at many times the cost of the whole bar.
+        Painter->save();
+        Painter->setClipRect(Option->rect, Qt::IntersectClip);
+        QProxyStyle::drawControl(Which, Option, Painter, Widget);
+        Painter->restore();
+    }
     QIcon standardIcon(StandardPixmap Which, const QStyleOption* Option,
                        const QWidget* Widget) const override {
         switch (Which) {
@@ -55,6 +101,24 @@ public:
     }
 
 private:
+    // Puts Fusion's group box frame in the pixmap cache, read by the built-in PNG reader alone:
+    // left to QPixmap, the first PNG read asks every image format plugin whether it reads PNG,
+    // and so loads them all. Should the key not match, Fusion reads the file itself as before.
+    void CacheGroupBoxPicture() const {
+        const QString File = ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
+        if (FGroupBoxKey.isEmpty()) {
+            FGroupBoxKey = PixmapCacheKey(File);
+        }
+        if (QPixmap Cached; QPixmapCache::find(FGroupBoxKey, &Cached)) {
+            return;
+        }
+        QImageReader Reader(File, "png");
+        Reader.setAutoDetectImageFormat(false);
+        const QImage Picture = Reader.read();
+        if (!Picture.isNull()) {
+            QPixmapCache::insert(FGroupBoxKey, QPixmap::fromImage(Picture));
+        }
+    }
     static QIcon Cached(QIcon& Icon, const char* File) {
         if (Icon.isNull()) {
             Icon = SvgIcon(QString::fromLatin1(File));
@@ -62,6 +126,7 @@ private:
         return Icon;
     }
     mutable QIcon FMoreHorizontal, FMoreVertical, FClose, FFloat;
+    mutable QString FGroupBoxKey;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <memory>
+
 namespace {
 
 class TSvgIconEngine final : public QIconEngine {
@@ -14,12 +16,11 @@ public:
     explicit TSvgIconEngine(const QString& File) : FFile(File) {}
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State) override {
-        QSvgRenderer Svg(FFile);
         Painter->save();
         if (Mode == QIcon::Disabled) {
             Painter->setOpacity(0.35);
         }
-        Svg.render(Painter, Rect);
+        Svg().render(Painter, Rect);
         Painter->restore();
     }
     QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
@@ -45,10 +46,20 @@ public:
     }
     QIconEngine* clone() const override { return new TSvgIconEngine(FFile); }
     QString key() const override { return QStringLiteral("prokhodchik-svg"); }
-    bool isNull() override { return !QSvgRenderer(FFile).isValid(); }
+    // Asked at every layout of a window that shows the icon (a dock's title, for one): the file
+    // is read and parsed once, for this and for the drawing.
+    bool isNull() override { return !Svg().isValid(); }
 
 private:
+    QSvgRenderer& Svg() {
+        if (FSvg == nullptr) {
+            FSvg = std::make_unique<QSvgRenderer>(FFile);
+        }
+        return *FSvg;
+    }
+
     QString FFile;
+    std::unique_ptr<QSvgRenderer> FSvg;
     QHash<QString, QPixmap> FDrawn;
 };
 
