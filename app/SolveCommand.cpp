@@ -8,12 +8,12 @@
 
 #include <QCommandLineParser>
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,20 +74,6 @@ private:
     TColor FBrush;
 };
 
-// Widens a rectangle, in place, to the square the search needs: the added cells are walls.
-void MakeSquare(TMazeData& Maze) {
-    const std::int32_t Side = std::max(Maze.Rows, Maze.Cols);
-    if (Maze.Rows == Side && Maze.Cols == Side) {
-        return;
-    }
-    for (auto& Row : Maze.Cells) {
-        Row.resize(At(Side), 1);
-    }
-    Maze.Cells.resize(At(Side), std::vector<std::int32_t>(At(Side), 1));
-    Maze.Rows = Side;
-    Maze.Cols = Side;
-}
-
 // The grenades the message names, "Гранат потрачено: N"; nothing for another message.
 std::optional<std::int32_t> SpentIn(std::string_view Message) {
     const std::string_view Prefix = MsgGrenadesSpent;
@@ -135,7 +121,7 @@ int RunSolve(const QCommandLineParser& Parser) {
 
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
-    MakeSquare(Maze);
+    Maze = ToSquare(std::move(Maze));
     TTextWay Way(Rows, Cols, ToFile);
     FindExit(Way, Maze.Cells, Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Rows,
              Maze.Start, Maze.Finish, Way);

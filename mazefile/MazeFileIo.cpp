@@ -98,14 +98,9 @@ TReadResult ReadAll(int Fd, std::uintmax_t SizeHint, const TCharMapping& Mapping
     return ReadMaze(Bytes, Mapping);
 }
 
-} // namespace
-
-TReadResult ReadMazeFile(const std::filesystem::path& Path, const TCharMapping& Mapping) {
-    const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0) {
-        return Refused(Reason(errno));
-    }
-    const TFdCloser Closer{Fd};
+// What an open descriptor holds, unless it is a folder or a regular file over the limit; a
+// device is refused too where a path named it (standard input may well be a terminal).
+TReadResult ReadOpened(int Fd, const TCharMapping& Mapping, bool RefuseDevices) {
     struct stat Info {};
     if (::fstat(Fd, &Info) != 0) {
         return Refused(Reason(errno));
@@ -113,7 +108,7 @@ TReadResult ReadMazeFile(const std::filesystem::path& Path, const TCharMapping& 
     if (S_ISDIR(Info.st_mode)) {
         return Refused(Reason(EISDIR));
     }
-    if (S_ISCHR(Info.st_mode) || S_ISBLK(Info.st_mode)) {
+    if (RefuseDevices && (S_ISCHR(Info.st_mode) || S_ISBLK(Info.st_mode))) {
         return Refused("это устройство, а не файл");
     }
     const auto Size = static_cast<std::uintmax_t>(Info.st_size);
@@ -125,20 +120,19 @@ TReadResult ReadMazeFile(const std::filesystem::path& Path, const TCharMapping& 
     return ReadAll(Fd, S_ISREG(Info.st_mode) ? Size : 0, Mapping);
 }
 
-TReadResult ReadMazeDescriptor(int Fd, const TCharMapping& Mapping) {
-    struct stat Info {};
-    if (::fstat(Fd, &Info) != 0) {
+} // namespace
+
+TReadResult ReadMazeFile(const std::filesystem::path& Path, const TCharMapping& Mapping) {
+    const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) {
         return Refused(Reason(errno));
     }
-    if (S_ISDIR(Info.st_mode)) {
-        return Refused(Reason(EISDIR));
-    }
-    const auto Size = static_cast<std::uintmax_t>(Info.st_size);
-    if (S_ISREG(Info.st_mode) && Size > MaxFileBytes) {
-        return Refused(TooLarge(
-            "файл в " + FileText::Count(static_cast<std::int64_t>(Size), "байт", "байта", "байт")));
-    }
-    return ReadAll(Fd, S_ISREG(Info.st_mode) ? Size : 0, Mapping);
+    const TFdCloser Closer{Fd};
+    return ReadOpened(Fd, Mapping, true);
+}
+
+TReadResult ReadMazeDescriptor(int Fd, const TCharMapping& Mapping) {
+    return ReadOpened(Fd, Mapping, false);
 }
 
 std::string WriteMaze(const TMazeData& Maze) {
