@@ -188,6 +188,21 @@ TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping) {
 
 std::string WriteWholeFile(const std::string& Named, std::string_view Bytes) {
     const std::string Path = LinkTarget(Named);
+    // A device or a pipe is written into as it is: renaming a file over it would replace the
+    // device itself, for every program, when run as root.
+    struct stat Existing {};
+    if (::stat(Path.c_str(), &Existing) == 0 && !S_ISREG(Existing.st_mode) &&
+        !S_ISDIR(Existing.st_mode)) {
+        const int Fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (Fd < 0) {
+            return SystemReason(errno);
+        }
+        int Failure = WriteAll(Fd, Bytes) ? 0 : errno;
+        if (::close(Fd) != 0 && Failure == 0) {
+            Failure = errno;
+        }
+        return Failure == 0 ? std::string() : SystemReason(Failure);
+    }
     std::string Temporary = FolderOf(Path) + "/.prokhodchik-XXXXXX";
     const int Fd = ::mkstemp(Temporary.data());
     if (Fd < 0) {

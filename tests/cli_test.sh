@@ -202,6 +202,15 @@ check "--output through a symbolic link" 0 "$solved" "" -- \
 leftovers=$(find "$work" -name '.prokhodchik-*')
 [[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
 
+# A pipe (like a device) is written into, never replaced by a file renamed over it.
+mkfifo "$work/pipe.maze"
+timeout 10 cat "$work/pipe.maze" > "$work/from-pipe" &
+reader=$!
+check "--output into a pipe" 0 "$solved" "" -- --solve "$work/grid.txt" --output "$work/pipe.maze"
+wait "$reader"
+[[ -p $work/pipe.maze && $(cat "$work/from-pipe") == "$solved_file" ]] ||
+  fail "--output into a pipe: it was replaced, or the reader got «$(cat "$work/from-pipe")»"
+
 # Usage: every message in Russian, exit 2 (1 is «Безысходность»).
 check "an unknown option" 2 "" "prokhodchik: неизвестный параметр «--bogus»$usage" -- \
   --solve "$work/grid.txt" --bogus
