@@ -179,7 +179,6 @@ void TWaveBar::CreateControls() {
     }
     FStatusRow->addWidget(lblStatus, 1);
     Stack->addWidget(lblLegend);
-    lblLegend->setTextFormat(Qt::RichText);
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
                           "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
                           "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
@@ -268,6 +267,8 @@ void TWaveBar::UpdateControls() {
     const int Legend = Running ? FPlayback.Limit() : -1;
     if (Legend != FLegendShown) {
         FLegendShown = Legend;
+        // The hint is plain text: a rich text label lays out a whole document, at start-up too.
+        lblLegend->setTextFormat(Running ? Qt::RichText : Qt::PlainText);
         lblLegend->setText(Running ? LegendText(Legend)
                                    : QString("«Пошагово» или F5 покажет волну по шагам."));
     }
