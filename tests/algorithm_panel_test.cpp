@@ -164,7 +164,11 @@ TEST_F(PanelFixture, PointingAtAQueueItemFramesItsCellOnTheGrid) {
     QApplication::sendEvent(Strip->viewport(), &Leave);
     const QImage After = GridOnScreen(Grid());
     EXPECT_FALSE(SameColour(Edge(After, 1, 0), WaveColours::Pointed));
-    EXPECT_EQ(After, GridPicture(Grid()).convertToFormat(QImage::Format_RGB32));
+    // The part of the grid the window shows: a screen narrower than form and panel together
+    // scrolls the form.
+    const QRect InView = Grid().viewport()->visibleRegion().boundingRect();
+    EXPECT_EQ(After.copy(InView),
+              GridPicture(Grid()).convertToFormat(QImage::Format_RGB32).copy(InView));
 }
 
 TEST_F(PanelFixture, CellsWaitingInAQueueCarryACornerMarkAtEveryZoom) {

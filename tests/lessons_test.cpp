@@ -1,5 +1,6 @@
 // Tests of the lesson tools in the window: generating a maze, class variants to files and PDF,
 // and checking a student's way, driven with real clicks and keys.
+#include "AlgorithmPanel.h"
 #include "FormDriver.h"
 #include "GenerateDialog.h"
 #include "MazeText.h"
@@ -283,7 +284,13 @@ TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
     auto* Dock = Main->findChild<QDockWidget*>("CheckDock");
     ASSERT_TRUE(Dock->isVisible());
     EXPECT_GT(Main->width(), Width);
-    EXPECT_EQ(Form->size(), FormPlace.size());
+    // The form keeps its size where the screen has room for the panel beside it; elsewhere the
+    // window takes the screen's width and the form scrolls.
+    if (Main->width() < Main->ScreenRoom().width()) {
+        EXPECT_EQ(Form->size(), FormPlace.size());
+    } else {
+        EXPECT_EQ(Main->width(), Main->ScreenRoom().width());
+    }
     ASSERT_TRUE(Check().Active());
 
     // Down twice by keys, then the rest by clicks.
@@ -413,6 +420,49 @@ TEST_F(LessonFixture, CheckModeKeepsTheMarksFromUndoAndThePlayback) {
     EXPECT_EQ(Form->Undo()->index(), Index);
     Press(&Grid(), Qt::Key_F6, Qt::NoModifier);
     EXPECT_NE(Main->Playback->State(), TPlayState::Stopped);
+}
+
+// The panel's texts wrap within its width and show whole: each label is as tall as its wrapped
+// text needs, on a window as small as it goes and with «Алгоритм» docked beside it as well.
+TEST_F(LessonFixture, TheCheckPanelsTextsShowWhole) {
+    Load("s#..\n"
+         "##..\n"
+         "...#\n"
+         "..#f",
+         2);
+    for (const bool Algorithm : {false, true}) {
+        SCOPED_TRACE(Algorithm ? "beside «Алгоритм»" : "alone");
+        if (Algorithm) {
+            Main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+            QTest::keyClick(Main, Qt::Key_F8);
+            ASSERT_TRUE(Main->Algorithm->isVisible());
+        }
+        Action("actCheckWay")->trigger();
+        ASSERT_TRUE(Check().Active());
+        // A way through a wall, diagonal steps and no finish: the longest sentences there are.
+        ClickCell(Grid(), 1, 1);
+        ClickCell(Grid(), 3, 2);
+        QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+        TypeInto(Check().seGuess, "7");
+        QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
+        Main->resize(1, 1);
+        Idle();
+        for (QLabel* Label : {Check().lblHelp, Check().lblVerdict, Check().lblGuess}) {
+            SCOPED_TRACE(Label->text().toStdString());
+            ASSERT_FALSE(Label->text().isEmpty());
+            EXPECT_TRUE(Label->wordWrap());
+            EXPECT_GE(Label->height(), Label->heightForWidth(Label->width()));
+            if (Label != Check().lblGuess) { // the instructions and the verdict take lines
+                EXPECT_GE(Label->height(), 2 * Label->fontMetrics().height());
+            }
+            // Not cut at the right either: the label lies within the panel's width.
+            const QWidget* Panel = Main->findChild<QDockWidget*>("CheckDock");
+            const QRect Place(Label->mapTo(Panel, QPoint(0, 0)), Label->size());
+            EXPECT_LE(Place.right(), Panel->width()) << Place.right() << " " << Panel->width();
+        }
+        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    }
 }
 
 TEST_F(LessonFixture, HowManyGrenadesIsAnsweredRightOrWrong) {
