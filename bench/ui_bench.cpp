@@ -405,6 +405,10 @@ int main(int argc, char** argv) {
                       std::strcmp(argv[1], "--child-bare") == 0)) {
         return RunChild(argc, argv, std::strcmp(argv[1], "--child-bare") == 0);
     }
+    // Settings of the run's own, never the user's (the opens would fill the recent files): the
+    // windows, and the start-up children after them, begin as on a fresh install.
+    const QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
     PrepareLocale();
     QApplication App(argc, argv);
     SetUpApplication();

@@ -179,7 +179,6 @@ void TWaveBar::CreateControls() {
     }
     FStatusRow->addWidget(lblStatus, 1);
     Stack->addWidget(lblLegend);
-    lblLegend->setTextFormat(Qt::RichText);
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
                           "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
                           "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
@@ -242,11 +241,16 @@ void TWaveBar::SetPlayable(bool Playable) {
     UpdateControls();
 }
 
+void TWaveBar::SetBlocked(bool Blocked) {
+    FBlocked = Blocked;
+    UpdateControls();
+}
+
 void TWaveBar::UpdateControls() {
     const TPlayState State = FPlayback.State();
     const bool Running = State != TPlayState::Stopped;
     for (QAction* Action : {actStepwise, actPlayPause, actStepForward, actNextLayer}) {
-        Action->setEnabled(FPlayable);
+        Action->setEnabled(FPlayable && !FBlocked);
     }
     const bool Playing = State == TPlayState::Playing;
     actPlayPause->setText(Playing ? "Пауза" : "Пуск");
@@ -263,6 +267,8 @@ void TWaveBar::UpdateControls() {
     const int Legend = Running ? FPlayback.Limit() : -1;
     if (Legend != FLegendShown) {
         FLegendShown = Legend;
+        // The hint is plain text: a rich text label lays out a whole document, at start-up too.
+        lblLegend->setTextFormat(Running ? Qt::RichText : Qt::PlainText);
         lblLegend->setText(Running ? LegendText(Legend)
                                    : QString("«Пошагово» или F5 покажет волну по шагам."));
     }
