@@ -226,6 +226,37 @@ TEST_F(DocumentFixture, UndoingANewMazeComesBackToTheFileClean) {
     EXPECT_TRUE(QuestionsOnClose().empty());
 }
 
+// The input mode is part of what a step puts back: after undoing «Рандомно» the group shows the
+// mode it had, so choosing «Рандомно» again draws a new maze; redo shows it chosen again.
+TEST_F(DocumentFixture, UndoingARandomMazeShowsTheModeItFound) {
+    Type(Form->se_size, "6");
+    for (const int Before : {int(itNone), int(itByHand)}) {
+        if (Before == itByHand) {
+            ChooseItem(Form->rg_inputtype, itByHand);
+        }
+        const std::string Plain = Document();
+        ChooseItem(Form->rg_inputtype, itAtRandom);
+        const std::string Random = Document();
+        ASSERT_NE(Random, Plain);
+        PressUndo(Grid().viewport());
+        EXPECT_EQ(Form->rg_inputtype->ItemIndex(), Before);
+        EXPECT_EQ(Form->rg_components->isVisible(), Before == itByHand);
+        EXPECT_FALSE(Form->rg_inputtype->Item(itAtRandom)->isChecked());
+        EXPECT_EQ(Document(), Plain);
+        PressRedo(Grid().viewport());
+        EXPECT_EQ(Form->rg_inputtype->ItemIndex(), int(itAtRandom));
+        EXPECT_EQ(Document(), Random);
+        PressUndo(Grid().viewport());
+        // A click on «Рандомно» again is a new maze, a step of its own.
+        const int Steps = Undo().index();
+        ChooseItem(Form->rg_inputtype, itAtRandom);
+        EXPECT_EQ(Form->rg_inputtype->ItemIndex(), int(itAtRandom));
+        EXPECT_EQ(Undo().index(), Steps + 1);
+        EXPECT_NE(Document(), Plain);
+        PressUndo(Grid().viewport());
+    }
+}
+
 // Random sequences of the window's actions, each state written down by the history's index;
 // walking back and forth must show each exactly as it was.
 TEST_F(DocumentFixture, UndoAndRedoGiveBackEveryStateExactly) {

@@ -4,6 +4,8 @@
 #include "GenerateDialog.h"
 #include "MazeText.h"
 #include "VariantsDialog.h"
+#include "WaveBar.h"
+#include "WavePlayback.h"
 #include "WayCheckMode.h"
 
 #include <QAction>
@@ -336,6 +338,81 @@ TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
     EXPECT_FALSE(Dock->isVisible());
     EXPECT_EQ(Main->width(), Width);
     EXPECT_EQ(Grid().Overlay(), nullptr);
+}
+
+// The marks are the student's work: undo and redo take them off and put them back, wherever the
+// focus is, and leave the teacher's maze and its history alone; nothing starts a playback over
+// them. Once the mode ends the keys are the maze's again.
+TEST_F(LessonFixture, CheckModeKeepsTheMarksFromUndoAndThePlayback) {
+    Load("s..\n"
+         ".#.\n"
+         "..f",
+         0);
+    const std::string Before = State();
+    const int Index = Form->Undo()->index();
+    ASSERT_GT(Index, 0); // the load is a step the keys must not undo
+    Action("actCheckWay")->trigger();
+    ASSERT_TRUE(Check().Active());
+    for (const auto& [C, R] : {std::pair{1, 0}, {2, 0}, {2, 1}}) {
+        ClickCell(Grid(), C, R);
+    }
+    const std::vector<TCellPos> Whole{{0, 0}, {0, 1}, {0, 2}, {1, 2}};
+    ASSERT_EQ(Check().Way(), Whole);
+    auto Press = [&](QWidget* Focus, int Key, Qt::KeyboardModifiers Mods) {
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+        Focus->setFocus();
+        QTest::keyClick(Focus, static_cast<Qt::Key>(Key), Mods);
+    };
+    auto First = [&](std::size_t Count) {
+        return std::vector<TCellPos>(Whole.begin(), Whole.begin() + static_cast<long>(Count));
+    };
+    const Qt::KeyboardModifiers Redo = Qt::ControlModifier | Qt::ShiftModifier;
+    struct TPress {
+        QWidget* Focus;
+        Qt::KeyboardModifiers Mods;
+        std::size_t Left;
+    };
+    for (const TPress& P :
+         {TPress{&Grid(), Qt::ControlModifier, 3}, TPress{Check().btnCheck, Qt::ControlModifier, 2},
+          TPress{&Grid(), Redo, 3}, TPress{Check().btnAnswer, Redo, 4}, TPress{&Grid(), Redo, 4}}) {
+        Press(P.Focus, Qt::Key_Z, P.Mods);
+        EXPECT_EQ(Check().Way(), First(P.Left)) << P.Focus->metaObject()->className();
+        EXPECT_TRUE(Check().Active());
+        EXPECT_TRUE(Main->actUndo->isEnabled());
+    }
+    EXPECT_EQ(Form->Undo()->index(), Index);
+    EXPECT_EQ(State(), Before);
+    // A new mark after an undo: what was undone is gone for good.
+    Press(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    ClickCell(Grid(), 0, 1);
+    Press(&Grid(), Qt::Key_Z, Redo);
+    EXPECT_EQ(Check().Way(), (std::vector<TCellPos>{{0, 0}, {0, 1}, {0, 2}, {1, 0}}));
+
+    // The playback's keys and «Пошагово» do nothing while the marks are on the grid.
+    EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
+    QWidget* Stepwise = Main->Wave->widgetForAction(Main->Wave->actStepwise);
+    ASSERT_NE(Stepwise, nullptr);
+    EXPECT_FALSE(Stepwise->isEnabled());
+    QTest::mouseClick(Stepwise, Qt::LeftButton);
+    const std::vector<TCellPos> Marked = Check().Way();
+    for (const int Key : {int(Qt::Key_F5), int(Qt::Key_F6), int(Qt::Key_F7)}) {
+        Press(&Grid(), Key, Qt::NoModifier);
+        EXPECT_EQ(Main->Playback->State(), TPlayState::Stopped) << Key;
+        EXPECT_TRUE(Check().Active()) << Key;
+        EXPECT_EQ(Check().Way(), Marked) << Key;
+        EXPECT_EQ(Grid().Overlay(), &Check().Marks()) << Key;
+    }
+
+    // After the mode the keys are the maze's and the player's again.
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EXPECT_TRUE(Main->Wave->actStepwise->isEnabled());
+    Press(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form->Undo()->index(), Index - 1);
+    Press(&Grid(), Qt::Key_Z, Redo);
+    EXPECT_EQ(Form->Undo()->index(), Index);
+    Press(&Grid(), Qt::Key_F6, Qt::NoModifier);
+    EXPECT_NE(Main->Playback->State(), TPlayState::Stopped);
 }
 
 TEST_F(LessonFixture, HowManyGrenadesIsAnsweredRightOrWrong) {

@@ -236,6 +236,35 @@ TEST_F(PlaybackFixture, TheLegendShowsEachLayerUpToTheLimit) {
     EXPECT_EQ(Legend.text(), "«Пошагово» или F5 покажет волну по шагам.");
 }
 
+// A run played to its end with the wave kept still shows every layer of the run, and the legend
+// says so, as it did while the run played.
+TEST_F(PlaybackFixture, TheLegendAtAKeptEndShowsTheRunsLayers) {
+    DrawMaze("s#.\n##.\n.#f");
+    Type(Form->se_countGrenade, "2");
+    Idle();
+    Reactivate();
+    Main->Wave->actShowWave->setChecked(true);
+    QLabel& Legend = *Main->Wave->lblLegend;
+    Key(Qt::Key_F6);
+    ASSERT_EQ(Play().Limit(), 2);
+    const QString WhilePlaying = Legend.text();
+    EXPECT_EQ(WhilePlaying, TWaveBar::LegendText(2));
+    const std::vector<TSeenMessage> Seen = AnswerBoxes(
+        [&] {
+            for (int I = 0; I < 50 && !Play().AtEnd(); ++I) {
+                Key(Qt::Key_F7);
+            }
+        },
+        {});
+    ASSERT_EQ(Seen.size(), 1U);
+    ASSERT_TRUE(Play().AtEnd());
+    EXPECT_EQ(Play().Limit(), 2);
+    EXPECT_EQ(Legend.text(), WhilePlaying);
+    Reactivate();
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Legend.text(), "«Пошагово» или F5 покажет волну по шагам.");
+}
+
 TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
     DrawMaze("s.\n.f");
     Idle();

@@ -6,6 +6,7 @@
 #include "MazeFrame.h"
 #include "UGeneral.h"
 #include "VariantsDialog.h"
+#include "WaveBar.h"
 #include "WavePlayback.h"
 #include "WayCheckMode.h"
 
@@ -92,10 +93,16 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
                              Frame.height());
                 *Widened = Frame.width() - Outside;
                 Check->Start();
+                // The marks are the student's work: the keys that would end the mode, or undo
+                // the teacher's maze under them, work on the marks or not at all.
+                Frame.Wave->SetBlocked(true);
+                Frame.SetModeSteps([Check] { Check->UndoMark(); }, [Check] { Check->RedoMark(); });
             } else if (!On) {
                 if (Check != nullptr) {
                     Check->Stop();
                 }
+                Frame.Wave->SetBlocked(false);
+                Frame.SetModeSteps({}, {});
                 Dock->hide();
                 Frame.layout()->activate();
                 Frame.resize(Frame.width() - *Widened, Frame.height());

@@ -223,12 +223,26 @@ void TMazeFrame::CreateActions() {
     actPrint = Make("Печать…", QKeySequence::Print, &TMazeFrame::PrintClick);
     actExit = Make("Выход", QKeySequence::Quit, [this] { close(); });
     QUndoStack* Undo = FForm->Undo();
-    actUndo = Make("Отменить", QKeySequence::Undo, [Undo] { Undo->undo(); });
-    actRedo = Make("Повторить", QKeySequence::Redo, [Undo] { Undo->redo(); });
+    actUndo = Make("Отменить", QKeySequence::Undo, [this, Undo] {
+        if (FModeUndo) {
+            FModeUndo();
+        } else {
+            Undo->undo();
+        }
+    });
+    actRedo = Make("Повторить", QKeySequence::Redo, [this, Undo] {
+        if (FModeRedo) {
+            FModeRedo();
+        } else {
+            Undo->redo();
+        }
+    });
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
-    connect(Undo, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
-    connect(Undo, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    connect(Undo, &QUndoStack::canUndoChanged, actUndo,
+            [this](bool Can) { actUndo->setEnabled(Can || FModeUndo); });
+    connect(Undo, &QUndoStack::canRedoChanged, actRedo,
+            [this](bool Can) { actRedo->setEnabled(Can || FModeRedo); });
     connect(Undo, &QUndoStack::undoTextChanged, actUndo,
             [this](const QString& Text) { actUndo->setStatusTip("Отменить " + Text); });
     connect(Undo, &QUndoStack::redoTextChanged, actRedo,
@@ -558,6 +572,13 @@ void TMazeFrame::AboutClick() {
     Box.setObjectName("About");
     Box.setFont(FForm->font());
     Box.exec();
+}
+
+void TMazeFrame::SetModeSteps(std::function<void()> Undo, std::function<void()> Redo) {
+    FModeUndo = std::move(Undo);
+    FModeRedo = std::move(Redo);
+    actUndo->setEnabled(FModeUndo || FForm->Undo()->canUndo());
+    actRedo->setEnabled(FModeRedo || FForm->Undo()->canRedo());
 }
 
 QStringList TMazeFrame::RecentFiles() const {

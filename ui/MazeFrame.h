@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,10 @@ public:
     // when the caller may go on (saved, or the changes given up).
     bool MaybeSave();
     QStringList RecentFiles() const;
+    // While a mode with steps of its own runs (marking a way), «Отменить» and «Повторить» and
+    // their keys take its steps instead of the maze's, and stay enabled; empty functions give
+    // the keys back to the maze's history.
+    void SetModeSteps(std::function<void()> Undo, std::function<void()> Redo);
 
     QAction* actNew;
     QAction* actOpen;
@@ -133,4 +138,6 @@ private:
     std::unique_ptr<TFileChooser> FChooser;
     // Files opened from another layout than ours, by full path: «Сохранить» asks for a name.
     QSet<QString> FForeign;
+    std::function<void()> FModeUndo;
+    std::function<void()> FModeRedo;
 };

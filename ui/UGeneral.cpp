@@ -216,7 +216,7 @@ void TForm1::se_sizeChange() {
     SG_Map->SetRowCount(N);
     init_map(Map);
     clearinfo();
-    rg_inputtype->SetItemIndex(itNone);
+    ShowInputType(itNone);
     FSizeText = se_size->Text();
 }
 
@@ -234,7 +234,9 @@ void TForm1::se_countGrenadeChange() {
 }
 
 void TForm1::rg_inputtypeClick() {
+    // The group has already moved to the new item: the step must find the one it left.
     TUserAction Action(*FHistory, "случайный лабиринт");
+    FInputType = rg_inputtype->ItemIndex();
     if (rg_inputtype->ItemIndex() == itByHand) {
         rg_components->show();
     } else {
@@ -305,7 +307,7 @@ void TForm1::btn_clearClick() {
     TUserAction Action(*FHistory, "очистку");
     clearinfo();
     init_map(Map);
-    rg_inputtype->SetItemIndex(itNone);
+    ShowInputType(itNone);
 }
 
 void TForm1::aplctnvnts1Idle(bool& Done) {
@@ -346,7 +348,7 @@ void TForm1::MarkClean() {
 TMazeState TForm1::TakeState() const {
     TMazeState State;
     State.Document = {FSizeText, Map, StartPos, FinishPos, FGrenadesText, FFileName};
-    State.Look = {rg_inputtype->ItemIndex(), !rg_components->isHidden()};
+    State.Look = {FInputType, !rg_components->isHidden()};
     return State;
 }
 
@@ -364,13 +366,18 @@ void TForm1::PutState(const TMazeState& State) {
     StartPos = Document.Start;
     FinishPos = Document.Finish;
     LetterPoints();
-    rg_inputtype->SetItemIndex(State.Look.InputType);
+    ShowInputType(State.Look.InputType);
     rg_components->setVisible(State.Look.ComponentsShown);
     if (se_countGrenade->Text() != Document.GrenadesText) {
         se_countGrenade->SetText(Document.GrenadesText);
     }
     FGrenadesText = Document.GrenadesText;
     SetFileName(Document.FileName);
+}
+
+void TForm1::ShowInputType(int Type) {
+    rg_inputtype->SetItemIndex(Type);
+    FInputType = Type;
 }
 
 void TForm1::SetFileName(const QString& Name) {

@@ -114,6 +114,7 @@ private:
     void RandomMaze();
     // Writes "s" and "f" into the cells of the points that are placed; clearinfo comes first.
     void LetterPoints();
+    void ShowInputType(int Type);
 
     std::mt19937 FRandom;
     TMazeHistory* FHistory;
@@ -121,6 +122,7 @@ private:
     QString FLastAnswer;
     QString FSizeText = "5";     // the size field's text the maze was last made for
     QString FGrenadesText = "0"; // the grenade field's text as the history knows it
+    int FInputType = itNone;     // rg_inputtype's item as the history knows it
 };
 
 extern TForm1* Form1;

@@ -241,11 +241,16 @@ void TWaveBar::SetPlayable(bool Playable) {
     UpdateControls();
 }
 
+void TWaveBar::SetBlocked(bool Blocked) {
+    FBlocked = Blocked;
+    UpdateControls();
+}
+
 void TWaveBar::UpdateControls() {
     const TPlayState State = FPlayback.State();
     const bool Running = State != TPlayState::Stopped;
     for (QAction* Action : {actStepwise, actPlayPause, actStepForward, actNextLayer}) {
-        Action->setEnabled(FPlayable);
+        Action->setEnabled(FPlayable && !FBlocked);
     }
     const bool Playing = State == TPlayState::Playing;
     actPlayPause->setText(Playing ? "Пауза" : "Пуск");

@@ -40,6 +40,8 @@ public:
     // Whether the maze as drawn can be played (both points placed); the actions that would
     // start a playback are enabled exactly then.
     void SetPlayable(bool Playable);
+    // While another mode holds the grid (marking a way), nothing starts a playback.
+    void SetBlocked(bool Blocked);
     // Widget at the right end of the status line, beside where the playback stands; the legend's
     // line under it keeps its whole width.
     void AddToStatusLine(QWidget* Widget);
@@ -78,6 +80,7 @@ private:
     QIcon FPauseIcon;
     bool FShowsPause = false;
     bool FPlayable = true;
+    bool FBlocked = false;
     int FLegendShown = -2; // the limit the legend was written for; -1 stopped
     QWidget* FLines;
     QHBoxLayout* FStatusRow;

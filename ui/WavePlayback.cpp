@@ -234,6 +234,7 @@ void TWavePlayback::Finish() {
     // way that the instant search paints.
     std::unique_ptr<TWaveTrace> Trace = std::move(FTrace);
     std::unique_ptr<TWaveReplay> Replay = std::move(FReplay);
+    const std::int32_t Limit = FLimit; // the kept wave still shows every layer of its run
     Stop();
     emit Ended();
     if (!FKeepWave || FState != TPlayState::Stopped || !Replay) {
@@ -245,6 +246,7 @@ void TWavePlayback::Finish() {
     FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
     FAtEnd = true;
+    FLimit = Limit;
     emit Changed();
 }
 

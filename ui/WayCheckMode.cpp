@@ -155,6 +155,7 @@ void TWayCheckMode::Start() {
     FActive = true;
     FMaze = FForm.CurrentMaze();
     FOverlay = {};
+    FTakenOff.clear();
     FOverlay.Cells = FMaze.Cells;
     // A file handed in with its way: the way comes back as it was marked.
     if (!FForm.FileName().isEmpty()) {
@@ -249,11 +250,7 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
             Move(4);
             break;
         case Qt::Key_Backspace:
-            if (!FOverlay.Way.empty()) {
-                const TCellPos Last = FOverlay.Way.back();
-                FOverlay.Way.pop_back();
-                Changed({Last});
-            }
+            UndoMark();
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -267,6 +264,30 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
     default:
         return false;
     }
+}
+
+void TWayCheckMode::UndoMark() {
+    if (!FActive || FOverlay.Way.empty()) {
+        return;
+    }
+    const TCellPos Last = FOverlay.Way.back();
+    FOverlay.Way.pop_back();
+    const std::vector<TCellPos> Undone = std::move(FTakenOff);
+    Changed({Last});
+    FTakenOff = Undone;
+    FTakenOff.push_back(Last);
+}
+
+void TWayCheckMode::RedoMark() {
+    if (!FActive || FTakenOff.empty()) {
+        return;
+    }
+    const TCellPos Again = FTakenOff.back();
+    FTakenOff.pop_back();
+    FOverlay.Way.push_back(Again);
+    const std::vector<TCellPos> Undone = std::move(FTakenOff);
+    Changed({Again});
+    FTakenOff = Undone;
 }
 
 void TWayCheckMode::Mark(TCellPos Cell) {
@@ -315,6 +336,8 @@ void TWayCheckMode::Move(int Direction) {
 }
 
 void TWayCheckMode::Changed(std::vector<TCellPos> Cells) {
+    // A new mark starts a new line of marks: what was undone cannot be put back after it.
+    FTakenOff.clear();
     if (FOverlay.Wrong) {
         Cells.push_back(*FOverlay.Wrong);
         FOverlay.Wrong.reset();

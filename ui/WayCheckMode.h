@@ -52,6 +52,9 @@ public:
     const TWayOverlay& Marks() const { return FOverlay; }
     // The maze as the form holds it, with the marked way.
     TMazeData MazeWithWay() const;
+    // Ctrl+Z and Ctrl+Shift+Z while the mode runs: the last marked cell taken off, put back.
+    void UndoMark();
+    void RedoMark();
 
     // Where «Сохранить с путём…» writes; tests put their own answer here.
     std::function<QString(QWidget*, const QString&)> AskSavePath;
@@ -91,6 +94,7 @@ private:
     // The frame may delete the form before this panel: then nothing of the grid is touched.
     QPointer<TStringGrid> FGridAlive;
     TWayOverlay FOverlay;
-    TMazeData FMaze; // the maze as it was when the mode began
+    TMazeData FMaze;                 // the maze as it was when the mode began
+    std::vector<TCellPos> FTakenOff; // cells undone, the last one taken off at the back
     bool FActive = false;
 };
