@@ -32,6 +32,10 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct LessonFixture : testing::Test, TFormDriver {
@@ -287,6 +291,26 @@ TEST_F(LessonFixture, VariantsAskOnceBeforeReplacingAndNameTheOldOnes) {
                   "(variant-02.maze … variant-03.maze); они не удалены.");
     EXPECT_EQ(ReadAll(Second), "mine\n");
     EXPECT_TRUE(QFile::exists(QDir(Folder).filePath("variant-03.maze")));
+}
+
+// The window's writer never puts a file in place of a pipe or a device: it writes into it.
+TEST(Variants, APipeIsWrittenIntoNotReplaced) {
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("variant-01.maze");
+    const QByteArray Native = QFile::encodeName(Path);
+    ASSERT_EQ(::mkfifo(Native.constData(), 0600), 0);
+    // Open for reading first and without waiting, so the writer's open finds a reader.
+    const int Reader = ::open(Native.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(Reader, 0);
+    EXPECT_EQ(WriteFileWhole(Path, "PROKHODCHIK-MAZE 1\n"), "");
+    char Got[64] = {};
+    const ssize_t Count = ::read(Reader, Got, sizeof Got);
+    ::close(Reader);
+    EXPECT_EQ(std::string(Got, Count > 0 ? static_cast<std::size_t>(Count) : 0U),
+              "PROKHODCHIK-MAZE 1\n");
+    struct stat Info {};
+    ASSERT_EQ(::lstat(Native.constData(), &Info), 0);
+    EXPECT_TRUE(S_ISFIFO(Info.st_mode)) << "the pipe was replaced";
 }
 
 // Page counts for every layout: the tasks at 1, 2 or 4 a page, then the key.
