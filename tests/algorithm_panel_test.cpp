@@ -75,6 +75,8 @@ TEST_F(PanelFixture, F8ShowsItAtTheRightAndItsPlaceAndVisibilityAreRemembered) {
         TMazeFrame Again;
         Again.show();
         EXPECT_TRUE(Again.Algorithm->isVisible());
+        ASSERT_NE(Again.Algorithm->lstCode, nullptr); // made as the window restored it
+        EXPECT_GT(Again.Algorithm->lstCode->count(), 0);
         EXPECT_EQ(Again.dockWidgetArea(Again.Algorithm), Qt::LeftDockWidgetArea);
         Again.actAlgorithm->trigger(); // «Вид → Алгоритм» hides it
         EXPECT_FALSE(Again.Algorithm->isVisible());
