@@ -65,13 +65,30 @@ struct TCommand {
     const char* Option;
     const char* Usage; // how the help and the messages show it
     int (*Run)(const QCommandLineParser& Parser);
+    QStringList Takes; // the other options it reads; any other is refused
 };
 
-constexpr TCommand Commands[] = {
-    {"solve", "--solve ФАЙЛ", RunSolve},
-    {"generate", "--generate ВИД", RunGenerate},
-    {"check", "--check ФАЙЛ", RunCheck},
-};
+const std::vector<TCommand>& Commands() {
+    static const std::vector<TCommand> Rows{
+        {"solve",
+         "--solve ФАЙЛ",
+         RunSolve,
+         {"grenades", "output", "wall", "free", "start", "finish", "invert"}},
+        {"generate",
+         "--generate ВИД",
+         RunGenerate,
+         {"size", "grenades-needed", "min-length", "seed", "ends", "wall-share", "output",
+          "variants", "output-dir", "pdf", "per-page", "force"}},
+        {"check",
+         "--check ФАЙЛ",
+         RunCheck,
+         {"grenades", "wall", "free", "start", "finish", "invert"}},
+    };
+    return Rows;
+}
+
+// The options whose characters have a meaning in a layout, in the order the help shows them.
+constexpr const char* MappingNames[] = {"wall", "free", "start", "finish"};
 
 const TOptionRow* RowNamed(const QString& Name) {
     for (const TOptionRow& Row : OptionRows()) {
@@ -169,13 +186,14 @@ QString HelpText() {
                    "взорванных стен.\n\n"
                    "Использование:\n" +
                    HelpLine("  prokhodchik [ФАЙЛ]", "открыть окно (с лабиринтом из ФАЙЛА)");
-    for (const TCommand& Command : Commands) {
+    for (const TCommand& Command : Commands()) {
         Text += HelpLine(QString("  prokhodchik ") + Command.Usage, "без окна, с параметрами ниже");
     }
     const std::pair<TGroup, const char*> Headings[] = {
         {TGroup::General, "\nПараметры:\n"},
         {TGroup::Mapping, "\nКакие знаки что значат, для раскладок, которые не узнаются сами\n"
-                          "(каждый знак строки ЗНАКИ значит одно и то же):\n"},
+                          "(каждый знак строки ЗНАКИ значит одно и то же, у знака одно значение;\n"
+                          "файлу .maze они не нужны и не учитываются):\n"},
     };
     for (const auto& [Group, Heading] : Headings) {
         Text += Heading;
@@ -211,6 +229,48 @@ QString HelpText() {
             "  2  ошибка в файле, в командной строке или при записи вывода\n"
             "  у --check: 0 — путь верный и наименьший в пределах гранат, 1 — нет\n";
     return Text;
+}
+
+// The long names of the options given, each once, in the order first given.
+QStringList GivenOptions(const QCommandLineParser& Parser) {
+    QStringList Given;
+    for (const QString& Name : Parser.optionNames()) {
+        const QString Long = RowNamed(Name)->Names.back();
+        if (!Given.contains(Long)) {
+            Given << Long;
+        }
+    }
+    return Given;
+}
+
+// A file or folder named by nothing would be read or written as the current folder.
+std::string EmptyNameFault(const QCommandLineParser& Parser, const QStringList& Given) {
+    for (const QString& Name : Given) {
+        const QString Kind = RowNamed(Name)->ValueName;
+        if ((Kind == "ФАЙЛ" || Kind == "ПАПКА") && Parser.value(Name).isEmpty()) {
+            return "«--" + Name.toStdString() + "»: пустое имя " +
+                   (Kind == "ФАЙЛ" ? "файла" : "папки");
+        }
+    }
+    return {};
+}
+
+// One character with two meanings would be read as whichever the reader looks at first.
+std::string MappingFault(const QCommandLineParser& Parser) {
+    std::vector<std::pair<char32_t, const char*>> Seen;
+    for (const char* Role : MappingNames) {
+        for (const char32_t Point : Parser.value(Role).toUcs4()) {
+            const auto Earlier = std::find_if(Seen.begin(), Seen.end(),
+                                              [&](const auto& One) { return One.first == Point; });
+            if (Earlier == Seen.end()) {
+                Seen.emplace_back(Point, Role);
+            } else if (std::strcmp(Earlier->second, Role) != 0) {
+                return "знак «" + QString::fromUcs4(&Point, 1).toStdString() + "» указан и в «--" +
+                       Earlier->second + "», и в «--" + Role + "»: у знака одно значение";
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -258,14 +318,26 @@ int RunCommandLine() {
         !Fault.empty()) {
         return UsageError(Fault);
     }
+    const QStringList Given = GivenOptions(Parser);
     int Status = 0;
-    if (Parser.isSet("help")) {
-        Out(HelpText().toStdString());
-    } else if (Parser.isSet("version")) {
-        Out("prokhodchik " + QCoreApplication::applicationVersion().toStdString() + "\n");
+    if (Parser.isSet("help") || Parser.isSet("version")) {
+        const QString Own = Parser.isSet("help") ? "help" : "version";
+        for (const QString& Name : Given) {
+            if (Name != Own) {
+                return UsageError("«--" + Name.toStdString() + "» не идёт с «--" +
+                                  Own.toStdString() + "»");
+            }
+        }
+        if (!Parser.positionalArguments().isEmpty()) {
+            return UsageError("лишний аргумент: «" +
+                              Quoted(Parser.positionalArguments().front().toStdString()) + "»");
+        }
+        Out(Own == "help"
+                ? HelpText().toStdString()
+                : "prokhodchik " + QCoreApplication::applicationVersion().toStdString() + "\n");
     } else {
         const TCommand* Chosen = nullptr;
-        for (const TCommand& Command : Commands) {
+        for (const TCommand& Command : Commands()) {
             if (!Parser.isSet(Command.Option)) {
                 continue;
             }
@@ -277,14 +349,25 @@ int RunCommandLine() {
         }
         if (Chosen == nullptr) {
             std::string Known;
-            for (const TCommand& Command : Commands) {
+            for (const TCommand& Command : Commands()) {
                 Known += (Known.empty() ? "" : ", ") + std::string(Command.Usage);
             }
-            if (Parser.optionNames().isEmpty()) {
+            if (Given.isEmpty()) {
                 return UsageError("нужна команда: " + Known);
             }
-            return UsageError("«--" + Parser.optionNames().front().toStdString() +
+            return UsageError("«--" + Given.front().toStdString() +
                               "» идёт только вместе с командой: " + Known);
+        }
+        for (const QString& Name : Given) {
+            if (Name != Chosen->Option && !Chosen->Takes.contains(Name)) {
+                return UsageError("«--" + Name.toStdString() + "» не идёт с «" + Chosen->Usage +
+                                  "»");
+            }
+        }
+        for (const std::string& Fault : {EmptyNameFault(Parser, Given), MappingFault(Parser)}) {
+            if (!Fault.empty()) {
+                return UsageError(Fault);
+            }
         }
         if (!Parser.positionalArguments().isEmpty()) {
             return UsageError("лишний аргумент: «" +
@@ -307,6 +390,31 @@ TCharMapping MappingOptions(const QCommandLineParser& Parser) {
     Mapping.Finish = Parser.value("finish").toStdString();
     Mapping.Invert = Parser.isSet("invert");
     return Mapping;
+}
+
+TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& Name) {
+    TReadResult Read = ReadInput(Name, MappingOptions(Parser));
+    if (!Read.Maze || Read.Format != TMazeFormat::Native) {
+        return Read;
+    }
+    // Our own format names its cells itself: the user is told the characters given were not used.
+    QStringList Unused;
+    for (const char* Option : MappingNames) {
+        if (Parser.isSet(Option)) {
+            Unused << QString("«--") + Option + "»";
+        }
+    }
+    if (Parser.isSet("invert")) {
+        Unused << "«--invert»";
+    }
+    if (!Unused.isEmpty()) {
+        std::fputs(("prokhodchik: " + Name + ": файл своего формата .maze, знаки в нём известны; " +
+                    Unused.join(", ").toStdString() +
+                    (Unused.size() == 1 ? " не учтён\n" : " не учтены\n"))
+                       .c_str(),
+                   stderr);
+    }
+    return Read;
 }
 
 std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser, const QString& Name,

@@ -32,6 +32,10 @@ int RunCommandLine();
 // give.
 [[nodiscard]] TCharMapping MappingOptions(const QCommandLineParser& Parser);
 
+// For the commands: the maze Name names ("-" standard input), read with those characters. On a
+// file of our own format, which needs none, a note on standard error says they were not used.
+[[nodiscard]] TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& Name);
+
 // For the commands: the value of a count option (a whole number from 0), or the usage error
 // that says why it is not one in Error.
 [[nodiscard]] std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser,

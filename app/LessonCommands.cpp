@@ -11,11 +11,14 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -33,6 +36,22 @@ std::string Cells(std::int32_t N) {
                        : (Units >= 2 && Units <= 4) ? "клетки"
                                                     : "клеток";
     return std::to_string(N) + " " + Word;
+}
+
+// Files written whole or not at all as every output of the command line is, a device or a pipe
+// written into as it is, with the system's reason in Russian.
+QString WriteForCommandLine(const QString& Path, const QByteArray& Bytes) {
+    return QString::fromStdString(WriteWholeFile(
+        QFile::encodeName(Path).toStdString(),
+        std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size()))));
+}
+
+// A seed of its own each run, said on standard error so the maze can be made again; told only
+// once the request is accepted, just before the mazes are made.
+void TellSeed(const QCommandLineParser& Parser, const TGenerateOptions& Options) {
+    if (!Parser.isSet("seed")) {
+        std::fputs(("prokhodchik: зерно " + std::to_string(Options.Seed) + "\n").c_str(), stderr);
+    }
 }
 
 // The generator's options from the command line; false with the usage error in Error.
@@ -70,9 +89,7 @@ bool ReadOptions(const QCommandLineParser& Parser, TGenerateOptions& Options, st
             return false;
         }
     } else {
-        // A seed of its own each run, said on standard error so the maze can be made again.
         Options.Seed = QRandomGenerator::global()->bounded(1U, 1000000U);
-        std::fputs(("prokhodchik: зерно " + std::to_string(Options.Seed) + "\n").c_str(), stderr);
     }
     if (Parser.isSet("ends")) {
         const QString Ends = Parser.value("ends");
@@ -133,10 +150,28 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
         return UsageError("листы для «--pdf» печатаются для лабиринтов до " +
                           std::to_string(MaxSheetSide) + " клеток в стороне");
     }
+    const QString Folder = Parser.value("output-dir");
+    // Files of an earlier class are kept unless the teacher says to replace them.
+    if (const QStringList Existing = ExistingVariantFiles(Folder, *Count);
+        !Existing.isEmpty() && !Parser.isSet("force")) {
+        return Refuse("«" + QDir(Folder).filePath(Existing.front()).toStdString() +
+                      "» уже есть (файлов вариантов, которые будут заменены: " +
+                      std::to_string(Existing.size()) +
+                      "); чтобы заменить их, добавьте «--force», или выберите другую папку");
+    }
+    TellSeed(Parser, Options);
     QString Fault;
     const std::vector<TVariant> Variants = MakeVariants(Options, *Count, Fault);
-    const QString Folder = Parser.value("output-dir");
-    if (!Fault.isEmpty() || !SaveVariants(Variants, Folder, Fault)) {
+    if (!Fault.isEmpty()) {
+        return Refuse(Fault.toStdString());
+    }
+    std::error_code Made;
+    std::filesystem::create_directories(QFile::encodeName(Folder).toStdString(), Made);
+    if (Made) {
+        return Refuse("Не удалось создать папку «" + Folder.toStdString() +
+                      "»: " + SystemReason(Made.value()) + ".");
+    }
+    if (!SaveVariants(Variants, Folder, Fault, WriteForCommandLine)) {
         return Refuse(Fault.toStdString());
     }
     for (const TVariant& Variant : Variants) {
@@ -146,8 +181,20 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
             std::to_string(Variant.Maze.Grenades) + ", путь поиска " + Cells(Variant.Maze.Length) +
             "\n");
     }
+    // Files of an earlier, larger run would be handed out with these: they are named, not deleted.
+    if (const QStringList Stale = StaleVariantFiles(Folder, *Count); !Stale.isEmpty()) {
+        std::fputs(("prokhodchik: в папке «" + Folder.toStdString() +
+                    "» остались прежние файлы вариантов с номерами больше " +
+                    std::to_string(*Count) + ": " + FileCount(Stale.size()).toStdString() + " (" +
+                    Stale.front().toStdString() +
+                    (Stale.size() > 1 ? " … " + Stale.back().toStdString() : std::string()) +
+                    "); они не удалены\n")
+                       .c_str(),
+                   stderr);
+    }
     if (Parser.isSet("pdf")) {
-        const int Pages = WriteVariantsPdf(Variants, Parser.value("pdf"), PerPage, Fault);
+        const int Pages =
+            WriteVariantsPdf(Variants, Parser.value("pdf"), PerPage, Fault, WriteForCommandLine);
         if (Pages == 0) {
             return Refuse(Fault.toStdString());
         }
@@ -184,6 +231,10 @@ const std::vector<TLessonOption>& LessonOptions() {
         {{"output-dir"}, "ПАПКА", "Куда записать варианты: variant-01.maze, …"},
         {{"pdf"}, "ФАЙЛ", "Записать варианты листами с заданиями и ответами в PDF."},
         {{"per-page"}, "1|2|4", "Лабиринтов на листе с заданиями (по умолчанию 1)."},
+        {{"force"},
+         {},
+         "С «--variants»: заменить файлы вариантов, которые уже есть в папке; без него "
+         "такая папка не трогается."},
         {{"check"},
          "ФАЙЛ",
          "Проверить путь ученика, записанный в ФАЙЛЕ .maze, и сказать, верен ли он; код "
@@ -217,11 +268,12 @@ int RunGenerate(const QCommandLineParser& Parser) {
     if (Parser.isSet("variants")) {
         return RunVariants(Parser, Options);
     }
-    for (const char* Alone : {"output-dir", "pdf", "per-page"}) {
+    for (const char* Alone : {"output-dir", "pdf", "per-page", "force"}) {
         if (Parser.isSet(Alone)) {
             return UsageError("«--" + std::string(Alone) + "» идёт только вместе с «--variants N»");
         }
     }
+    TellSeed(Parser, Options);
     const TGenerated Maze = GenerateMaze(Options);
     if (!Maze.Error.empty()) {
         return Refuse(Maze.Error);
@@ -248,7 +300,7 @@ int RunCheck(const QCommandLineParser& Parser) {
         }
     }
     const std::string Name = Parser.value("check").toStdString();
-    const TReadResult Read = ReadInput(Name, MappingOptions(Parser));
+    const TReadResult Read = ReadMazeOption(Parser, Name);
     if (!Read.Maze) {
         return FileError(Name, Read.Error);
     }

@@ -102,7 +102,7 @@ int RunSolve(const QCommandLineParser& Parser) {
     const bool ToFile = Parser.isSet("output");
     const bool MazeToStdout = ToFile && OutputName == "-";
 
-    TReadResult Read = ReadInput(Name, MappingOptions(Parser));
+    TReadResult Read = ReadMazeOption(Parser, Name);
     if (!Read.Maze) {
         return FileError(Name, Read.Error);
     }

@@ -12,12 +12,65 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <memory>
+
+namespace {
+
+// The toolkit's own diagnostics (a runtime folder it would like, a font it lacks) are in English
+// and no business of a command-line user; only a fatal one, which ends the program, is told.
+void QuietToolkit(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+    if (Type == QtFatalMsg) {
+        std::fputs(("prokhodchik: внутренняя ошибка: " + Text.toStdString() + "\n").c_str(),
+                   stderr);
+    }
+}
+
+// The arguments as our parser sees them once the toolkit has taken its own (-platform, -style
+// and the like, with their values), read before any toolkit object exists.
+QStringList WithoutToolkitOptions(int argc, char** argv) {
+    static constexpr const char* WithValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+        "display",     "geometry",           "qmljsdebugger"};
+    static constexpr const char* Switches[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                               "sync"};
+    QStringList Arguments{QString::fromLocal8Bit(argv[0])};
+    for (int I = 1; I < argc; ++I) {
+        const char* Name = argv[I];
+        if (std::strcmp(Name, "--") == 0) {
+            for (; I < argc; ++I) {
+                Arguments << QString::fromLocal8Bit(argv[I]);
+            }
+            break;
+        }
+        Name += Name[0] == '-' && Name[1] == '-' ? 2 : Name[0] == '-' ? 1 : 0;
+        const auto Is = [Name](const char* Option) {
+            const std::size_t Length = std::strlen(Option);
+            return std::strncmp(Name, Option, Length) == 0 &&
+                   (Name[Length] == '\0' || Name[Length] == '=');
+        };
+        if (Name != argv[I] && std::any_of(std::begin(WithValue), std::end(WithValue), Is)) {
+            I += std::strchr(Name, '=') == nullptr ? 1 : 0;
+            continue;
+        }
+        if (Name != argv[I] && std::any_of(std::begin(Switches), std::end(Switches), Is)) {
+            continue;
+        }
+        Arguments << QString::fromLocal8Bit(argv[I]);
+    }
+    return Arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     HoldClosedStandardStreams();
     if (WantsCommandLine(argc, argv)) {
+        qInstallMessageHandler(QuietToolkit);
         PrepareLocale();
         // A PDF's text is painted with the toolkit's fonts: that needs a GUI application, which
         // runs on the offscreen platform when no other is asked for.
@@ -36,6 +89,13 @@ int main(int argc, char* argv[]) {
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // A mistyped option is told as such first: the display would not help it.
+        QCommandLineParser Parser;
+        DescribeOptions(Parser);
+        if (const std::string Fault = ParseArguments(Parser, WithoutToolkitOptions(argc, argv));
+            !Fault.empty()) {
+            return UsageError(Fault);
+        }
         std::fputs("prokhodchik: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
                    "prokhodchik --solve ФАЙЛ\n",
                    stderr);

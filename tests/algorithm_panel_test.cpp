@@ -75,6 +75,8 @@ TEST_F(PanelFixture, F8ShowsItAtTheRightAndItsPlaceAndVisibilityAreRemembered) {
         TMazeFrame Again;
         Again.show();
         EXPECT_TRUE(Again.Algorithm->isVisible());
+        ASSERT_NE(Again.Algorithm->lstCode, nullptr); // made as the window restored it
+        EXPECT_GT(Again.Algorithm->lstCode->count(), 0);
         EXPECT_EQ(Again.dockWidgetArea(Again.Algorithm), Qt::LeftDockWidgetArea);
         Again.actAlgorithm->trigger(); // «Вид → Алгоритм» hides it
         EXPECT_FALSE(Again.Algorithm->isVisible());
@@ -174,7 +176,11 @@ TEST_F(PanelFixture, PointingAtAQueueItemFramesItsCellOnTheGrid) {
     QApplication::sendEvent(Strip->viewport(), &Leave);
     const QImage After = GridOnScreen(Grid());
     EXPECT_FALSE(SameColour(Edge(After, 1, 0), WaveColours::Pointed));
-    EXPECT_EQ(After, GridPicture(Grid()).convertToFormat(QImage::Format_RGB32));
+    // The part of the grid the window shows: a screen narrower than form and panel together
+    // scrolls the form.
+    const QRect InView = Grid().viewport()->visibleRegion().boundingRect();
+    EXPECT_EQ(After.copy(InView),
+              GridPicture(Grid()).convertToFormat(QImage::Format_RGB32).copy(InView));
 }
 
 TEST_F(PanelFixture, CellsWaitingInAQueueCarryACornerMarkAtEveryZoom) {

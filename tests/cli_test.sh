@@ -242,6 +242,36 @@ check "the window takes one file" 2 "" \
   "prokhodchik: лишний аргумент: «b.maze»; окно открывает один файл$usage" gui -- a.maze b.maze
 check "the window refuses an unknown option" 2 "" \
   "prokhodchik: неизвестный параметр «-bogus»$usage" gui -- -bogus
+check "an unknown option with no display is told before the display" 2 "" \
+  "prokhodchik: неизвестный параметр «--bogus»$usage" -- --bogus
+check "the toolkit's own options are not unknown" 2 "" \
+  "prokhodchik: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: prokhodchik --solve ФАЙЛ" \
+  -- -style fusion "$work/grid.txt"
+check "an option that is not the command's" 2 "" "prokhodchik: «--seed» не идёт с «--solve ФАЙЛ»$usage" -- \
+  --solve "$work/grid.txt" --seed 3
+check "a lesson option on --solve" 2 "" "prokhodchik: «--variants» не идёт с «--solve ФАЙЛ»$usage" -- \
+  --solve "$work/grid.txt" --variants 3
+check "the version takes nothing more" 2 "" "prokhodchik: лишний аргумент: «extra»$usage" -- \
+  --version extra
+check "nor does the help" 2 "" "prokhodchik: «--solve» не идёт с «--help»$usage" -- \
+  --help --solve "$work/grid.txt"
+check "an empty file name" 2 "" "prokhodchik: «--solve»: пустое имя файла$usage" -- --solve ""
+check "an empty output name" 2 "" "prokhodchik: «--output»: пустое имя файла$usage" -- \
+  --solve "$work/grid.txt" --output=
+check "one character with two meanings" 2 "" \
+  "prokhodchik: знак «o» указан и в «--wall», и в «--free»: у знака одно значение$usage" -- \
+  --solve "$work/grid.txt" --wall '*o' --free o
+check "two meanings told for any character" 2 "" \
+  "prokhodchik: знак «ж» указан и в «--start», и в «--finish»: у знака одно значение$usage" -- \
+  --solve "$work/grid.txt" --start жS --finish Eж
+check "a character repeated within one option is one meaning" 0 "$solved" "" -- \
+  --solve "$work/grid.txt" --wall '##'
+check "characters on a native file are told unused" 1 "Безысходность" \
+  "prokhodchik: $work/limit0.maze: файл своего формата .maze, знаки в нём известны; «--wall» не учтён" \
+  -- --solve "$work/limit0.maze" --wall @
+check "all of them named" 1 "Безысходность" \
+  "prokhodchik: -: файл своего формата .maze, знаки в нём известны; «--free», «--finish», «--invert» не учтены" \
+  in="$work/limit0.maze" -- --solve - --free _ --finish E --invert
 check "the version" 0 "prokhodchik $version" "" -- --version
 check "-version is the version" 0 "prokhodchik $version" "" -- -version
 

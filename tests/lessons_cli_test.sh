@@ -19,7 +19,7 @@ ok() {
 # No display: the commands never open a window; a PDF is painted offscreen.
 run() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
-    timeout 60 "$program" "$@"
+    timeout 10 "$program" "$@"
 }
 # expect NAME STATUS STDOUT STDERR -- ARGS...
 expect() {
@@ -140,6 +140,90 @@ if [[ $one == "$(cat "$work/class/variant-40.maze")" ]]; then
 else
   fail "variant 40 differs from --seed 1039"
 fi
+
+# Variants never replace a class's files unasked, and old ones left over are named.
+expect "variants into a fresh folder" 0 "Вариант 1: $work/again/variant-01.maze, зерно 5, гранат нужно 0, путь поиска 9 клеток
+Вариант 2: $work/again/variant-02.maze, зерно 6, гранат нужно 0, путь поиска 9 клеток
+Вариант 3: $work/again/variant-03.maze, зерно 7, гранат нужно 0, путь поиска 13 клеток" "" -- \
+  --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/again"
+printf 'mine\n' >"$work/again/variant-02.maze"
+expect "variants refuse a folder that holds variants" 2 "" \
+  "prokhodchik: «$work/again/variant-01.maze» уже есть (файлов вариантов, которые будут заменены: 3); чтобы заменить их, добавьте «--force», или выберите другую папку" -- \
+  --variants 3 --generate perfect --size 5 --output-dir "$work/again"
+[[ $(cat "$work/again/variant-02.maze") == mine ]] || fail "a refused run changed a file"
+expect "--force replaces them; the ones beyond the count are named, not deleted" 0 \
+  "Вариант 1: $work/again/variant-01.maze, зерно 9, гранат нужно 0, путь поиска 9 клеток" \
+  "prokhodchik: в папке «$work/again» остались прежние файлы вариантов с номерами больше 1: 2 файла (variant-02.maze … variant-03.maze); они не удалены" -- \
+  --variants 1 --generate perfect --size 5 --seed 9 --output-dir "$work/again" --force
+[[ $(cat "$work/again/variant-02.maze") == mine && -e $work/again/variant-03.maze ]] ||
+  fail "stale variants were deleted"
+expect "--force only with --variants" 2 "" "prokhodchik: «--force» идёт только вместе с «--variants N»$usage" -- \
+  --generate prim --seed 1 --force
+
+# Output never replaces a device or a pipe: it is written into, and the reader gets it all.
+mkfifo "$work/gen.fifo" "$work/sheets.pdf"
+timeout 10 cat "$work/gen.fifo" >"$work/from-gen" &
+reader=$!
+expect "--generate --output into a pipe" 0 "" "" -- \
+  --generate perfect --size 7 --seed 42 --output "$work/gen.fifo"
+wait "$reader"
+[[ -p $work/gen.fifo && $(cat "$work/from-gen") == "$(run --generate perfect --size 7 --seed 42)" ]] ||
+  fail "--generate --output into a pipe: it was replaced, or the reader got «$(cat "$work/from-gen")»"
+timeout 10 cat "$work/sheets.pdf" >"$work/from-pdf" &
+reader=$!
+first "--pdf into a pipe" 0 "Вариант 1: $work/piped/variant-01.maze, зерно 3, гранат нужно 0, путь поиска 13 клеток" -- \
+  --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/piped" --pdf "$work/sheets.pdf"
+wait "$reader"
+[[ -p $work/sheets.pdf && $(head -c 5 "$work/from-pdf") == %PDF- ]] ||
+  fail "--pdf into a pipe: it was replaced, or the reader got no PDF"
+rm "$work/piped/variant-01.maze"
+mkfifo "$work/piped/variant-01.maze"
+timeout 10 cat "$work/piped/variant-01.maze" >"$work/from-variant" &
+reader=$!
+first "a variant file that is a pipe is written into" 0 "Вариант 1: $work/piped/variant-01.maze, зерно 3, гранат нужно 0, путь поиска 13 клеток" -- \
+  --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/piped" --force
+wait "$reader"
+[[ -p $work/piped/variant-01.maze && $(cat "$work/from-variant") == PROKHODCHIK-MAZE* ]] ||
+  fail "a variant into a pipe: it was replaced, or the reader got «$(cat "$work/from-variant")»"
+leftovers=$(find "$work" -name '.prokhodchik-*' -o -name '*.maze.*')
+[[ -z $leftovers ]] || fail "a write left a temporary file: $leftovers"
+
+# Every message in Russian: the system's reasons, and none of the toolkit's own warnings, even
+# with no runtime folder set.
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR timeout 10 "$program" \
+  --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/reasons" \
+  --pdf "$work/nowhere/x.pdf" 2>&1 >/dev/null)
+status=$?
+want="prokhodchik: Не удалось записать «$work/nowhere/x.pdf»: нет такого файла или папки."
+if [[ $status == 2 && $got == "$want" ]]; then
+  ok "a PDF that cannot be written says why in Russian, and the toolkit says nothing"
+else
+  fail "an unwritable PDF: status $status, said «$got» (want «$want»)"
+fi
+mkdir -p "$work/taken/variant-01.maze"
+expect "a variant that cannot be written says why" 2 "" \
+  "prokhodchik: Не удалось записать «$work/taken/variant-01.maze»: это папка." -- \
+  --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/taken" --force
+: >"$work/plain"
+expect "a folder that cannot be made says why" 2 "" \
+  "prokhodchik: Не удалось создать папку «$work/plain/d»: часть пути — не папка." -- \
+  --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/plain/d"
+
+# Options that are not the command's, and mistakes told before the seed is drawn.
+expect "--grenades is not --generate's" 2 "" "prokhodchik: «--grenades» не идёт с «--generate ВИД»$usage" -- \
+  --generate perfect --grenades 3
+expect "--wall is not --generate's" 2 "" "prokhodchik: «--wall» не идёт с «--generate ВИД»$usage" -- \
+  --generate perfect --seed 1 --wall @
+expect "no seed line before a usage error" 2 "" "prokhodchik: «--ends» ждёт corners или far, а не «edge»$usage" -- \
+  --generate perfect --ends edge
+expect "nor before a variants error" 2 "" "prokhodchik: «--per-page» ждёт 1, 2 или 4, а не «3»$usage" -- \
+  --variants 2 --generate perfect --output-dir "$work/x" --per-page 3
+expect "an empty folder name" 2 "" "prokhodchik: «--output-dir»: пустое имя папки$usage" -- \
+  --variants 2 --generate perfect --seed 1 --output-dir ""
+expect "an empty PDF name" 2 "" "prokhodchik: «--pdf»: пустое имя файла$usage" -- \
+  --variants 2 --generate perfect --seed 1 --output-dir "$work/x" --pdf=
+expect "--check with an empty name" 2 "" "prokhodchik: «--check»: пустое имя файла$usage" -- \
+  --check ""
 
 # Handed-in ways: the same table as the check's own tests.
 maze=$'PROKHODCHIK-MAZE 1\nsize 4\ngrenades %s\ns.#.\n.#..\n..#.\n#..f\n'

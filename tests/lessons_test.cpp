@@ -1,5 +1,6 @@
 // Tests of the lesson tools in the window: generating a maze, class variants to files and PDF,
 // and checking a student's way, driven with real clicks and keys.
+#include "AlgorithmPanel.h"
 #include "FormDriver.h"
 #include "GenerateDialog.h"
 #include "MazeText.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,6 +32,10 @@
 
 #include <filesystem>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -253,6 +259,72 @@ TEST_F(LessonFixture, AVariantThatCannotBeMadeWritesNothing) {
     EXPECT_FALSE(QFile::exists(Dir.filePath("out.pdf")));
 }
 
+QByteArray ReadAll(const QString& Path) {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
+}
+
+// A class's files are replaced only when the teacher agrees, once for them all; files of an
+// earlier, larger run are named in the summary and kept.
+TEST_F(LessonFixture, VariantsAskOnceBeforeReplacingAndNameTheOldOnes) {
+    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "6");
+    TypeInto(Dialog->Fields->edSeed, "50");
+    TypeInto(Dialog->seCount, "3");
+    Dialog->cbOutput->setCurrentIndex(0);
+    const QString Folder = Dir.filePath("класс");
+    TypeInto(Dialog->edFolder, Folder);
+    QPushButton* Make = Dialog->Buttons->button(QDialogButtonBox::Ok);
+    const auto Click = [Make] { QTest::mouseClick(Make, Qt::LeftButton); };
+    EXPECT_TRUE(AnswerBoxes(Click, {}).empty()) << "asked about a fresh folder";
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Готово: файлов 3"));
+    const QString Second = QDir(Folder).filePath("variant-02.maze");
+    QFile Mine(Second);
+    ASSERT_TRUE(Mine.open(QIODevice::WriteOnly));
+    Mine.write("mine\n");
+    Mine.close();
+
+    std::vector<TSeenMessage> Seen = AnswerBoxes(Click, {QMessageBox::Cancel});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_EQ(Seen[0].Text, "В папке уже есть файлы вариантов: заменить?\n\nФайлов, которые "
+                            "будут заменены: 3 (variant-01.maze … variant-03.maze).");
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Ничего не записано"));
+    EXPECT_EQ(ReadAll(Second), "mine\n");
+
+    TypeInto(Dialog->seCount, "1");
+    Seen = AnswerBoxes(Click, {QMessageBox::Yes});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_TRUE(Seen[0].Text.endsWith("будут заменены: 1 (variant-01.maze)."))
+        << Seen[0].Text.toStdString();
+    EXPECT_EQ(Dialog->lblInfo->text(),
+              "Готово: файлов 1 в папке «" + QDir::toNativeSeparators(Folder) +
+                  "». В папке остались прежние файлы вариантов с номерами больше 1: 2 файла "
+                  "(variant-02.maze … variant-03.maze); они не удалены.");
+    EXPECT_EQ(ReadAll(Second), "mine\n");
+    EXPECT_TRUE(QFile::exists(QDir(Folder).filePath("variant-03.maze")));
+}
+
+// The window's writer never puts a file in place of a pipe or a device: it writes into it.
+TEST(Variants, APipeIsWrittenIntoNotReplaced) {
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("variant-01.maze");
+    const QByteArray Native = QFile::encodeName(Path);
+    ASSERT_EQ(::mkfifo(Native.constData(), 0600), 0);
+    // Open for reading first and without waiting, so the writer's open finds a reader.
+    const int Reader = ::open(Native.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(Reader, 0);
+    EXPECT_EQ(WriteFileWhole(Path, "PROKHODCHIK-MAZE 1\n"), "");
+    char Got[64] = {};
+    const ssize_t Count = ::read(Reader, Got, sizeof Got);
+    ::close(Reader);
+    EXPECT_EQ(std::string(Got, Count > 0 ? static_cast<std::size_t>(Count) : 0U),
+              "PROKHODCHIK-MAZE 1\n");
+    struct stat Info {};
+    ASSERT_EQ(::lstat(Native.constData(), &Info), 0);
+    EXPECT_TRUE(S_ISFIFO(Info.st_mode)) << "the pipe was replaced";
+}
+
 // Page counts for every layout: the tasks at 1, 2 or 4 a page, then the key.
 TEST(Variants, PdfPagesFollowTheLayoutAndNameEveryVariant) {
     QTemporaryDir Dir;
@@ -294,7 +366,13 @@ TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
     auto* Dock = Main->findChild<QDockWidget*>("CheckDock");
     ASSERT_TRUE(Dock->isVisible());
     EXPECT_GT(Main->width(), Width);
-    EXPECT_EQ(Form->size(), FormPlace.size());
+    // The form keeps its size where the screen has room for the panel beside it; elsewhere the
+    // window takes the screen's width and the form scrolls.
+    if (Main->width() < Main->ScreenRoom().width()) {
+        EXPECT_EQ(Form->size(), FormPlace.size());
+    } else {
+        EXPECT_EQ(Main->width(), Main->ScreenRoom().width());
+    }
     ASSERT_TRUE(Check().Active());
 
     // Down twice by keys, then the rest by clicks.
@@ -424,6 +502,49 @@ TEST_F(LessonFixture, CheckModeKeepsTheMarksFromUndoAndThePlayback) {
     EXPECT_EQ(Form->Undo()->index(), Index);
     Press(&Grid(), Qt::Key_F6, Qt::NoModifier);
     EXPECT_NE(Main->Playback->State(), TPlayState::Stopped);
+}
+
+// The panel's texts wrap within its width and show whole: each label is as tall as its wrapped
+// text needs, on a window as small as it goes and with «Алгоритм» docked beside it as well.
+TEST_F(LessonFixture, TheCheckPanelsTextsShowWhole) {
+    Load("s#..\n"
+         "##..\n"
+         "...#\n"
+         "..#f",
+         2);
+    for (const bool Algorithm : {false, true}) {
+        SCOPED_TRACE(Algorithm ? "beside «Алгоритм»" : "alone");
+        if (Algorithm) {
+            Main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+            QTest::keyClick(Main, Qt::Key_F8);
+            ASSERT_TRUE(Main->Algorithm->isVisible());
+        }
+        Action("actCheckWay")->trigger();
+        ASSERT_TRUE(Check().Active());
+        // A way through a wall, diagonal steps and no finish: the longest sentences there are.
+        ClickCell(Grid(), 1, 1);
+        ClickCell(Grid(), 3, 2);
+        QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+        TypeInto(Check().seGuess, "7");
+        QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
+        Main->resize(1, 1);
+        Idle();
+        for (QLabel* Label : {Check().lblHelp, Check().lblVerdict, Check().lblGuess}) {
+            SCOPED_TRACE(Label->text().toStdString());
+            ASSERT_FALSE(Label->text().isEmpty());
+            EXPECT_TRUE(Label->wordWrap());
+            EXPECT_GE(Label->height(), Label->heightForWidth(Label->width()));
+            if (Label != Check().lblGuess) { // the instructions and the verdict take lines
+                EXPECT_GE(Label->height(), 2 * Label->fontMetrics().height());
+            }
+            // Not cut at the right either: the label lies within the panel's width.
+            const QWidget* Panel = Main->findChild<QDockWidget*>("CheckDock");
+            const QRect Place(Label->mapTo(Panel, QPoint(0, 0)), Label->size());
+            EXPECT_LE(Place.right(), Panel->width()) << Place.right() << " " << Panel->width();
+        }
+        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    }
 }
 
 TEST_F(LessonFixture, HowManyGrenadesIsAnsweredRightOrWrong) {

@@ -1,5 +1,6 @@
 // Tests of the program's frame: menus, files, the unsaved-changes question, undo and redo,
 // pictures and print, driven as a user drives them.
+#include "AlgorithmPanel.h"
 #include "FormDriver.h"
 #include "ImportDialog.h"
 #include "MazePicture.h"
@@ -148,21 +149,18 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
 TEST_F(MainFixture, TheWindowFitsTheScreen) {
     const QSize Screen = Main->screen()->availableSize();
     const QSize Decoration(16, 48);
+    auto Fits = [&] {
+        return (Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration;
+    };
     std::printf("screen %dx%d, window %dx%d, minimum %dx%d\n", Screen.width(), Screen.height(),
                 Main->width(), Main->height(), Main->minimumSizeHint().width(),
                 Main->minimumSizeHint().height());
-    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration);
-    Main->resize(1, 1);
-    Idle();
-    EXPECT_TRUE((Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration)
-        << Main->width() << "x" << Main->height();
-    EXPECT_EQ(Form->SG_Map->geometry().topLeft(), QPoint(200, 8));
-    EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+    EXPECT_TRUE(Fits());
     auto* Area = Main->findChild<QScrollArea*>("FormArea");
     ASSERT_NE(Area, nullptr);
-    Area->ensureWidgetVisible(Form->btn_exit, 0, 0);
-    const QRect Exit(Form->btn_exit->mapTo(Area->viewport(), QPoint(0, 0)), Form->btn_exit->size());
-    EXPECT_TRUE(Area->viewport()->rect().contains(Exit)) << "«Выход» cannot be scrolled to";
+    // At its least, before any panel is made, the bar's own controls have gone into its overflow.
+    Main->resize(1, 1);
+    Idle();
     // The area itself is no stop of Tab: it goes from control to control of the form.
     Form->se_size->setFocus();
     for (int I = 0; I < 20; ++I) {
@@ -170,6 +168,41 @@ TEST_F(MainFixture, TheWindowFitsTheScreen) {
         EXPECT_NE(QApplication::focusWidget(), Area);
         EXPECT_TRUE(Form->isAncestorOf(QApplication::focusWidget()))
             << QApplication::focusWidget()->metaObject()->className();
+    }
+    QAction* CheckWay = Main->findChild<QAction*>("actCheckWay");
+    ASSERT_NE(CheckWay, nullptr);
+    // With no panel, with «Алгоритм» (F8), with the way-checking panel, and with both.
+    for (const auto& [Algorithm, Check] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(std::string(Algorithm ? "«Алгоритм» " : "") + (Check ? "check panel" : ""));
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+        if (Algorithm != Main->Algorithm->isVisible()) {
+            QTest::keyClick(Main, Qt::Key_F8);
+        }
+        if (Check != CheckWay->isChecked()) {
+            CheckWay->trigger();
+        }
+        Idle();
+        ASSERT_EQ(Main->Algorithm->isVisible(), Algorithm);
+        ASSERT_EQ(CheckWay->isChecked(), Check);
+        EXPECT_TRUE(Fits()) << "shown: " << Main->width() << "x" << Main->height();
+        Main->resize(1, 1);
+        Idle();
+        std::printf("panels %d%d: least window %dx%d\n", Algorithm, Check, Main->width(),
+                    Main->height());
+        EXPECT_TRUE(Fits()) << Main->width() << "x" << Main->height();
+        EXPECT_EQ(Form->SG_Map->geometry().topLeft(), QPoint(200, 8));
+        EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+        Area->ensureWidgetVisible(Form->btn_exit, 0, 0);
+        const QRect Exit(Form->btn_exit->mapTo(Area->viewport(), QPoint(0, 0)),
+                         Form->btn_exit->size());
+        EXPECT_TRUE(Area->viewport()->rect().contains(Exit)) << "«Выход» cannot be scrolled to";
+        Main->resize(Screen - Decoration);
+        Idle();
+    }
+    if (CheckWay->isChecked()) {
+        CheckWay->trigger();
     }
 }
 

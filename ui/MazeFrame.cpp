@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -38,6 +40,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUndoStack>
 
 namespace {
@@ -179,15 +182,10 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
     resize(Designed.boundedTo(Room) + QSize(0, Bars));
     move(204, 136);
-    // The panel docked beside the form widens the window rather than narrowing the form.
-    const int FormMinimum = FForm->minimumWidth();
-    auto KeepForm = [this, Area, Room, Designed, FormMinimum] {
-        const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
-        FForm->setMinimumWidth(Beside ? Designed.width() : FormMinimum);
-        Area->setMinimumWidth(std::min(FForm->minimumWidth(), Room.width()));
-    };
-    connect(Algorithm, &QDockWidget::visibilityChanged, this, KeepForm);
-    connect(Algorithm, &QDockWidget::topLevelChanged, this, KeepForm);
+    FRoom = Room;
+    FDesignedWidth = Designed.width();
+    FFormMinimumWidth = FForm->minimumWidth();
+    WatchPanel(Algorithm);
     restoreState(Settings().Value(WindowStateKey).toByteArray());
     FForm->SG_Map->SetCellSize(
         Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
@@ -213,6 +211,7 @@ TMazeFrame::~TMazeFrame() {
     // frame or the panels beside it while they go: the playback first, then the form. The
     // history empties itself as it goes, telling of each step, so nobody may listen by then:
     // a listener reading the form would read a half-destroyed one.
+    FDesignedWidth = 0; // the panels hidden as the window goes fit nothing more
     delete Playback;
     Playback = nullptr;
     Algorithm->disconnect(this);
@@ -220,6 +219,47 @@ TMazeFrame::~TMazeFrame() {
     FForm->Undo()->disconnect();
     FForm->disconnect();
     delete FForm;
+}
+
+QSize TMazeFrame::ScreenRoom() const {
+    return screen()->availableSize() - WindowDecoration;
+}
+
+void TMazeFrame::WatchPanel(QDockWidget* Panel) {
+    connect(Panel, &QDockWidget::visibilityChanged, this, &TMazeFrame::FitPanels);
+    connect(Panel, &QDockWidget::topLevelChanged, this, &TMazeFrame::FitPanels);
+    FitPanels();
+}
+
+void TMazeFrame::FitPanels() {
+    // The panel «Алгоритм» docked beside the form widens the window rather than narrowing the
+    // form, as far as the screen has room beside the panels' own least widths; below that the
+    // form scrolls in its area.
+    if (FDesignedWidth == 0) {
+        return; // being built or taken down: the constructor fits them once the room is known
+    }
+    // Panels docked on one side stand one above the other: that side is as wide as its widest.
+    int Left = 0;
+    int Right = 0;
+    for (QDockWidget* Panel : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (Panel->isVisibleTo(this) && !Panel->isFloating()) {
+            int& Side = dockWidgetArea(Panel) == Qt::LeftDockWidgetArea ? Left : Right;
+            Side =
+                std::max(Side, std::max(Panel->minimumWidth(), Panel->minimumSizeHint().width()) +
+                                   style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                        nullptr, this));
+        }
+    }
+    const int Panels = Left + Right;
+    const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
+    FForm->setMinimumWidth(Beside ? FDesignedWidth : FFormMinimumWidth);
+    centralWidget()->setMinimumWidth(
+        std::max(0, std::min(FForm->minimumWidth(), FRoom.width() - Panels)));
+    // The layout may have widened the window for the panel before its least width was known.
+    if (isVisible() && !isMaximized() && !isFullScreen()) {
+        layout()->activate();
+        resize(size().boundedTo(ScreenRoom()));
+    }
 }
 
 void TMazeFrame::SetFileChooser(std::unique_ptr<TFileChooser> Chooser) {

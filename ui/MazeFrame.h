@@ -19,6 +19,7 @@
 class QAction;
 class QFileDialog;
 class QPrinter;
+class QDockWidget;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -82,6 +83,10 @@ public:
     void SetUpPrinter(QPrinter& Printer) const;
     // What the printed task shows besides the grid.
     TPrintTexts PrintTexts() const;
+    // The screen's room for the window, its decoration taken off.
+    QSize ScreenRoom() const;
+    // Keeps the window within the screen while Panel is docked beside the form.
+    void WatchPanel(QDockWidget* Panel);
     // While a mode with steps of its own runs (marking a way), «Отменить» and «Повторить» and
     // their keys take its steps instead of the maze's, and stay enabled; empty functions give
     // the keys back to the maze's history.
@@ -154,6 +159,11 @@ private:
     std::unique_ptr<TFileChooser> FChooser;
     // Files opened from another layout than ours, by full path: «Сохранить» asks for a name.
     QSet<QString> FForeign;
+    void FitPanels();
+
+    QSize FRoom;            // the screen's room for the form's area, the bars taken off
+    int FDesignedWidth = 0; // the form's designed width, kept beside «Алгоритм»
+    int FFormMinimumWidth = 0;
     std::function<void()> FModeUndo;
     std::function<void()> FModeRedo;
 };

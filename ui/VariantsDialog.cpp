@@ -4,19 +4,23 @@
 #include "GenerateDialog.h"
 #include "MazeFile.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -30,7 +34,81 @@ QString Failed(const QString& Path, const QString& Reason) {
     return "Не удалось записать «" + QDir::toNativeSeparators(Path) + "»: " + Reason + ".";
 }
 
+// The number in a variant file's name, or 0 for another file.
+int VariantNumber(const QString& Name) {
+    static const QRegularExpression Pattern("^variant-(\\d{1,4})\\.maze$");
+    const QRegularExpressionMatch Match = Pattern.match(Name);
+    return Match.hasMatch() ? Match.captured(1).toInt() : 0;
+}
+
+// "variant-04.maze … variant-40.maze", or the one name.
+QString Span(const QStringList& Names) {
+    return Names.size() == 1 ? Names.front() : Names.front() + " … " + Names.back();
+}
+
 } // namespace
+
+QString WriteFileWhole(const QString& Path, const QByteArray& Bytes) {
+    const QFileInfo Target(Path);
+    if (Target.exists() && !Target.isFile() && !Target.isDir()) {
+        // A file renamed over a device or a pipe would replace it for every program.
+        QFile Device(Path);
+        if (!Device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            Device.write(Bytes) != Bytes.size()) {
+            return Device.errorString();
+        }
+        return {};
+    }
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit()) {
+        return File.errorString();
+    }
+    return {};
+}
+
+QString VariantFileName(int Index, int Count) {
+    const int Digits = std::max(2, static_cast<int>(QString::number(Count).size()));
+    return QString("variant-%1.maze").arg(Index + 1, Digits, 10, QChar('0'));
+}
+
+QStringList ExistingVariantFiles(const QString& Folder, int Count) {
+    QStringList Existing;
+    for (int I = 0; I < Count; ++I) {
+        const QFileInfo File(QDir(Folder).filePath(VariantFileName(I, Count)));
+        if (File.exists() || File.isSymLink()) {
+            Existing << File.fileName();
+        }
+    }
+    return Existing;
+}
+
+QStringList StaleVariantFiles(const QString& Folder, int Count) {
+    QStringList Ours;
+    for (int I = 0; I < Count; ++I) {
+        Ours << VariantFileName(I, Count);
+    }
+    QStringList Stale;
+    for (const QString& Name : QDir(Folder).entryList(
+             {"variant-*.maze"}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (VariantNumber(Name) > 0 && !Ours.contains(Name)) {
+            Stale << Name;
+        }
+    }
+    std::sort(Stale.begin(), Stale.end(), [](const QString& A, const QString& B) {
+        return VariantNumber(A) < VariantNumber(B);
+    });
+    return Stale;
+}
+
+QString FileCount(qsizetype Count) {
+    const qsizetype Tens = Count % 100;
+    const qsizetype Units = Count % 10;
+    const char* Word = (Tens >= 11 && Tens <= 14)   ? "файлов"
+                       : Units == 1                 ? "файл"
+                       : (Units >= 2 && Units <= 4) ? "файла"
+                                                    : "файлов";
+    return QString::number(Count) + " " + Word;
+}
 
 std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, QString& Error) {
     std::vector<TVariant> Variants;
@@ -39,12 +117,10 @@ std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, Q
                 QString::number(Count) + ".";
         return Variants;
     }
-    const int Digits = std::max(2, static_cast<int>(QString::number(Count).size()));
     for (int I = 0; I < Count; ++I) {
         TGenerateOptions One = Options;
         One.Seed = VariantSeed(Options.Seed, I);
-        TVariant Variant{"Вариант " + QString::number(I + 1),
-                         QString("variant-%1.maze").arg(I + 1, Digits, 10, QChar('0')), One.Seed,
+        TVariant Variant{"Вариант " + QString::number(I + 1), VariantFileName(I, Count), One.Seed,
                          GenerateMaze(One)};
         if (!Variant.Maze.Error.empty()) {
             Error = Variant.Title + ": " + QString::fromStdString(Variant.Maze.Error);
@@ -55,7 +131,8 @@ std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, Q
     return Variants;
 }
 
-bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error) {
+bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error,
+                  const TWholeFileWriter& Write) {
     if (Folder.isEmpty()) {
         Error = "Не выбрана папка для файлов.";
         return false;
@@ -74,12 +151,10 @@ bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, 
         Maze.Finish = G.Finish;
         Maze.Grenades = G.Grenades;
         const std::string Bytes = WriteMaze(Maze);
-        QSaveFile File(QDir(Folder).filePath(Variant.FileName));
-        if (!File.open(QIODevice::WriteOnly) ||
-            File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) !=
-                static_cast<qint64>(Bytes.size()) ||
-            !File.commit()) {
-            Error = Failed(File.fileName(), File.errorString());
+        const QString Path = QDir(Folder).filePath(Variant.FileName);
+        if (const QString Reason = Write(Path, QByteArray::fromStdString(Bytes));
+            !Reason.isEmpty()) {
+            Error = Failed(Path, Reason);
             return false;
         }
     }
@@ -101,12 +176,10 @@ int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Devi
 }
 
 int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
-                     QString& Error) {
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly)) {
-        Error = Failed(Path, File.errorString());
-        return 0;
-    }
+                     QString& Error, const TWholeFileWriter& Write) {
+    // Painted in memory first: the file is then written whole by the one writer.
+    QBuffer File;
+    File.open(QIODevice::WriteOnly);
     int Pages = 0;
     {
         QPdfWriter Pdf(&File);
@@ -116,12 +189,11 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
         Pages = PrintVariants(Variants, Pdf, PerPage);
     }
     if (Pages == 0) {
-        File.cancelWriting();
         Error = Failed(Path, "страницы не нарисовались");
         return 0;
     }
-    if (!File.commit()) {
-        Error = Failed(Path, File.errorString());
+    if (const QString Reason = Write(Path, File.data()); !Reason.isEmpty()) {
+        Error = Failed(Path, Reason);
         return 0;
     }
     return Pages;
@@ -201,11 +273,17 @@ bool TVariantsDialog::Make() {
     TGenerateOptions Options;
     QString Error;
     std::vector<TVariant> Variants;
-    if (Fields->Options(Options, Error)) {
-        Variants = MakeVariants(Options, seCount->value(), Error);
+    const QString Folder = edFolder->text();
+    const int Count = seCount->value();
+    if (Fields->Options(Options, Error) && !Folder.isEmpty() && !AskToReplace(Folder, Count)) {
+        lblInfo->setText("Ничего не записано: файлы вариантов в папке остались как были.");
+        return false;
     }
     if (Error.isEmpty()) {
-        SaveVariants(Variants, edFolder->text(), Error);
+        Variants = MakeVariants(Options, Count, Error);
+    }
+    if (Error.isEmpty()) {
+        SaveVariants(Variants, Folder, Error);
     }
     const int PerPage = cbPerPage->currentData().toInt();
     QString Printed;
@@ -229,7 +307,30 @@ bool TVariantsDialog::Make() {
         lblInfo->setText(Error);
         return false;
     }
-    lblInfo->setText("Готово: файлов " + QString::number(Variants.size()) + " в папке «" +
-                     QDir::toNativeSeparators(edFolder->text()) + "»" + Printed + ".");
+    QString Info = "Готово: файлов " + QString::number(Variants.size()) + " в папке «" +
+                   QDir::toNativeSeparators(Folder) + "»" + Printed + ".";
+    // Files of an earlier, larger run would be handed out with these: the teacher is told.
+    if (const QStringList Stale = StaleVariantFiles(Folder, Count); !Stale.isEmpty()) {
+        Info += " В папке остались прежние файлы вариантов с номерами больше " +
+                QString::number(Count) + ": " + FileCount(Stale.size()) + " (" + Span(Stale) +
+                "); они не удалены.";
+    }
+    lblInfo->setText(Info);
     return true;
+}
+
+bool TVariantsDialog::AskToReplace(const QString& Folder, int Count) {
+    const QStringList Existing = ExistingVariantFiles(Folder, Count);
+    if (Existing.isEmpty()) {
+        return true;
+    }
+    QMessageBox Box(
+        QMessageBox::Question, windowTitle(),
+        "В папке уже есть файлы вариантов: заменить?\n\nФайлов, которые будут заменены: " +
+            QString::number(Existing.size()) + " (" + Span(Existing) + ").",
+        QMessageBox::Yes | QMessageBox::Cancel, this);
+    Box.button(QMessageBox::Yes)->setText("Заменить");
+    Box.button(QMessageBox::Cancel)->setText("Отмена");
+    Box.setDefaultButton(QMessageBox::Cancel);
+    return Box.exec() == QMessageBox::Yes;
 }

@@ -5,10 +5,13 @@
 #include "Generate.h"
 #include "MazePicture.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -31,6 +34,26 @@ struct TVariant {
     TGenerated Maze;
 };
 
+// Writes Bytes to Path whole or not at all: empty on success, else the system's reason.
+using TWholeFileWriter = std::function<QString(const QString& Path, const QByteArray& Bytes)>;
+
+// The window's writer: through a temporary file renamed over Path, except that a device or a
+// pipe is written into as it is, never replaced by a file.
+[[nodiscard]] QString WriteFileWhole(const QString& Path, const QByteArray& Bytes);
+
+// The file name of variant Index (from 0) of Count: variant-01.maze, ...
+[[nodiscard]] QString VariantFileName(int Index, int Count);
+
+// The files of Count variants that Folder already holds, in order: writing them would replace
+// these.
+[[nodiscard]] QStringList ExistingVariantFiles(const QString& Folder, int Count);
+
+// Variant files in Folder beyond the first Count (left by an earlier, larger run), in order.
+[[nodiscard]] QStringList StaleVariantFiles(const QString& Folder, int Count);
+
+// "3 файла", "21 файл": a count of files in words.
+[[nodiscard]] QString FileCount(qsizetype Count);
+
 // Count (1..MaxVariants) variants; variant I made from VariantSeed(Options.Seed, I). Empty, with
 // the reason in Error, when one of them cannot be made.
 [[nodiscard]] std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count,
@@ -38,7 +61,8 @@ struct TVariant {
 
 // Each as a native file in Folder (made when missing), its limit the grenades it needs; every
 // file is written whole or not at all. False, with the reason, at the first that fails.
-bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error);
+bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error,
+                  const TWholeFileWriter& Write = WriteFileWhole);
 
 [[nodiscard]] std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants);
 
@@ -48,7 +72,7 @@ int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Devi
 // The same as a PDF file on A4, written whole or not at all: the number of pages, or 0 with the
 // reason in Error.
 int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
-                     QString& Error);
+                     QString& Error, const TWholeFileWriter& Write = WriteFileWhole);
 
 // «Варианты для класса»: the fields of a maze, how many, where, and how to print them.
 class TVariantsDialog : public QDialog {
@@ -73,4 +97,6 @@ public:
 
 private:
     void Refresh();
+    // True when none of the Count files is in Folder yet, or the user agrees to replace them.
+    bool AskToReplace(const QString& Folder, int Count);
 };
