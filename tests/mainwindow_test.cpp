@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -753,6 +754,18 @@ TEST_F(MainFixture, PrintIsNamedAfterTheMazeAndOffersItsPdfBesideIt) {
     EXPECT_EQ(Printer.docName(), "задача 3.maze");
     EXPECT_EQ(Printer.outputFileName(), Dir.filePath("задача 3.pdf"));
     EXPECT_EQ(Main->PrintTexts().Title, "задача 3.maze");
+    // The sheet itself is headed with the file's name.
+    const QString Pdf = Dir.filePath("sheet.pdf");
+    {
+        QPdfWriter Writer(Pdf);
+        ASSERT_EQ(PrintMaze(Grid(), Writer, Main->PrintTexts()), 1);
+    }
+    QProcess Text;
+    Text.start("pdftotext", {Pdf, "-"});
+    ASSERT_TRUE(Text.waitForFinished(10000));
+    const QString Sheet = QString::fromUtf8(Text.readAllStandardOutput());
+    EXPECT_TRUE(Sheet.contains("задача 3.maze")) << Sheet.toStdString();
+    EXPECT_FALSE(Sheet.contains("Проходчик: задача"));
     // The dialog shows that file for printing to one.
     QPrintDialog Dialog(&Printer, Main);
     Dialog.show();
