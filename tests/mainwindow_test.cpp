@@ -694,6 +694,20 @@ TEST_F(MainFixture, UntitledDialogsStartInAFolderThatExists) {
     ASSERT_TRUE(QDir(FreshHome).mkdir("Documents"));
     Main->actOpen->trigger();
     EXPECT_EQ(Chooser->Offered, FreshHome + "/Documents");
+    // Qt's dialog shows that folder with nothing typed in the name box.
+    QFile Some(FreshHome + "/Documents/a.maze");
+    ASSERT_TRUE(Some.open(QIODevice::WriteOnly));
+    Some.close();
+    QString Chosen;
+    const TFileDialogRun Run = TypeIntoFileDialog(
+        [&] {
+            Chosen = QFileDialog::getOpenFileName(Main, "Открыть", Chooser->Offered, OpenFilters(),
+                                                  nullptr, QFileDialog::DontUseNativeDialog);
+        },
+        "a.maze", {});
+    EXPECT_FALSE(Run.TimedOut);
+    EXPECT_EQ(Run.Start, "");
+    EXPECT_EQ(Chosen, FreshHome + "/Documents/a.maze");
     qputenv("HOME", Home);
     if (Config.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
