@@ -192,7 +192,8 @@ QString HelpText() {
     const std::pair<TGroup, const char*> Headings[] = {
         {TGroup::General, "\nПараметры:\n"},
         {TGroup::Mapping, "\nКакие знаки что значат, для раскладок, которые не узнаются сами\n"
-                          "(каждый знак строки ЗНАКИ значит одно и то же):\n"},
+                          "(каждый знак строки ЗНАКИ значит одно и то же, у знака одно значение;\n"
+                          "файлу .maze они не нужны и не учитываются):\n"},
     };
     for (const auto& [Group, Heading] : Headings) {
         Text += Heading;

@@ -12,6 +12,7 @@
 #include "WavePlayback.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -336,6 +338,41 @@ void BM_BareWindowStartUpToPaint(benchmark::State& State) {
     StartUp(State, "--child-bare");
 }
 
+// The program and the bare window started in turn, so that a change in the machine's speed falls
+// on both alike: the median of the pairs' ratios, beside each one's median time. Timed blocks of
+// one after the other drift apart on a shared machine.
+void BM_StartUpPairedWithBareWindow(benchmark::State& State) {
+    const QString Self = QCoreApplication::applicationFilePath();
+    auto Run = [&Self](const char* Mode) {
+        QElapsedTimer Clock;
+        Clock.start();
+        QProcess Child;
+        Child.start(Self, {QString::fromLatin1(Mode)});
+        const bool Done = Child.waitForFinished(30000) && Child.exitCode() == 0;
+        return Done ? static_cast<double>(Clock.nsecsElapsed()) / 1e6 : -1.0;
+    };
+    std::vector<double> Ours, Bare, Ratios;
+    for (auto _ : State) {
+        const double A = Run("--child-window");
+        const double B = Run("--child-bare");
+        if (A <= 0 || B <= 0) {
+            State.SkipWithError("the child did not start and stop");
+            return;
+        }
+        Ours.push_back(A);
+        Bare.push_back(B);
+        Ratios.push_back(A / B);
+    }
+    auto Median = [](std::vector<double> Values) {
+        const auto Middle = Values.begin() + static_cast<std::ptrdiff_t>(Values.size() / 2);
+        std::nth_element(Values.begin(), Middle, Values.end());
+        return *Middle;
+    };
+    State.counters["window_ms"] = Median(Ours);
+    State.counters["bare_ms"] = Median(Bare);
+    State.counters["ratio"] = Median(Ratios);
+}
+
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickEditToPaintedPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowToggleToPaintedPixels)->Unit(benchmark::kMillisecond);
@@ -351,6 +388,10 @@ BENCHMARK(BM_StartUpToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_BareWindowStartUpToPaint)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40)
+    ->UseRealTime();
+BENCHMARK(BM_StartUpPairedWithBareWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(41)
     ->UseRealTime();
 
 // The frame's table, the spread of repeated runs as a ratio, and how much slower each of ours

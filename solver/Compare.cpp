@@ -20,6 +20,7 @@ struct TWaveCounter final : TSearchObserver {
         if (Grenades > 0) { // the touched walls move from one queue to the other
             InWave = static_cast<std::int64_t>(Seeds.size());
             InWalls = 0;
+            WavePeak = std::max(WavePeak, InWave);
         }
     }
     void CellTaken(TCellPos) override {
@@ -29,6 +30,8 @@ struct TWaveCounter final : TSearchObserver {
     void CellMarked(TCellPos, bool IsWall, std::int32_t, std::int32_t) override {
         ++(IsWall ? InWalls : InWave);
         Figures.PeakQueue = std::max(Figures.PeakQueue, InWave + InWalls);
+        WavePeak = std::max(WavePeak, InWave);
+        WallPeak = std::max(WallPeak, InWalls);
     }
     void FinishReached(std::int32_t Grenades) override {
         Figures.Found = true;
@@ -39,6 +42,8 @@ struct TWaveCounter final : TSearchObserver {
     TSearchFigures Figures;
     std::int64_t InWave = 0;
     std::int64_t InWalls = 0;
+    std::int64_t WavePeak = 0;
+    std::int64_t WallPeak = 0;
 };
 
 // A run shorter than a millisecond is repeated for a few milliseconds and its least time kept,
@@ -61,7 +66,7 @@ double Milliseconds(const std::function<void()>& Run) {
 }
 
 TCompareRow Row(const char* Name, const TSearchFigures& F, double Ms) {
-    return {Name, F.Found, F.Grenades, F.Length, F.Examined, F.PeakQueue, Ms};
+    return {Name, F.Found, F.Grenades, F.Length, F.Examined, F.PeakQueue, Ms, 0, 0};
 }
 
 } // namespace
@@ -78,6 +83,8 @@ std::vector<TCompareRow> CompareSearches(const TMatr& Map, std::int32_t N, TCell
     Rows.push_back(Row("Послойная волна (эта программа)", Counter.Figures, Milliseconds([&] {
                            FindExit(Screen, Map, Limit, N, Start, Finish, Screen);
                        })));
+    Rows.back().WaveQueuePeak = Counter.WavePeak;
+    Rows.back().WallQueuePeak = Counter.WallPeak;
 
     TSearchFigures Figures;
     const double ZeroOne =

@@ -10,11 +10,15 @@
 struct TCompareRow {
     std::string Name; // Russian, as the table shows it
     bool Found;
-    std::int32_t Grenades; // 0 when no way is found
-    std::int32_t Length;   // cells on the way, start and finish included; 0 when none
-    std::int64_t Examined; // cells taken from the queue to look at their neighbours
-    std::int64_t PeakQueue;
-    double Milliseconds; // one run, the least of a few when a run is short
+    std::int32_t Grenades;  // 0 when no way is found
+    std::int32_t Length;    // cells on the way, start and finish included; 0 when none
+    std::int64_t Examined;  // cells taken from the queue to look at their neighbours
+    std::int64_t PeakQueue; // the layered wave: its two queues together, at one moment
+    double Milliseconds;    // one run, the least of a few when a run is short
+    // The layered wave's own queues, each at its fullest (as the panel «Алгоритм» shows them);
+    // 0 for the searches with one queue.
+    std::int64_t WaveQueuePeak = 0;
+    std::int64_t WallQueuePeak = 0;
 };
 
 // Maze coordinates, Map 0 free, 1 wall, the rules FindExit states. Rows in this order: the layered

@@ -88,6 +88,16 @@ TEST_F(PanelFixture, F8ShowsItAtTheRightAndItsPlaceAndVisibilityAreRemembered) {
     Form1 = Form;
 }
 
+// The last line is short enough for the panel as it opens: no quotation split over two lines.
+TEST_F(PanelFixture, TheLastLineOfThePseudocodeFitsOneLine) {
+    Key(Qt::Key_F8);
+    QTest::qWait(20);
+    QListWidget* List = Panel().lstCode;
+    const int OneLine = List->visualItemRect(List->item(1)).height();
+    const QListWidgetItem* Last = List->item(List->count() - 1);
+    EXPECT_EQ(List->visualItemRect(Last).height(), OneLine) << Last->text().toStdString();
+}
+
 TEST_F(PanelFixture, EachStepHighlightsItsLineAndTellsItsStateAndSentence) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
@@ -166,7 +176,11 @@ TEST_F(PanelFixture, PointingAtAQueueItemFramesItsCellOnTheGrid) {
     QApplication::sendEvent(Strip->viewport(), &Leave);
     const QImage After = GridOnScreen(Grid());
     EXPECT_FALSE(SameColour(Edge(After, 1, 0), WaveColours::Pointed));
-    EXPECT_EQ(After, GridPicture(Grid()).convertToFormat(QImage::Format_RGB32));
+    // The part of the grid the window shows: a screen narrower than form and panel together
+    // scrolls the form.
+    const QRect InView = Grid().viewport()->visibleRegion().boundingRect();
+    EXPECT_EQ(After.copy(InView),
+              GridPicture(Grid()).convertToFormat(QImage::Format_RGB32).copy(InView));
 }
 
 TEST_F(PanelFixture, CellsWaitingInAQueueCarryACornerMarkAtEveryZoom) {

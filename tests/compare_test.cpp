@@ -2,7 +2,9 @@
 #include "Compare.h"
 #include "MazeText.h"
 #include "PlainBfs.h"
+#include "ULabirint.h"
 #include "WallDijkstra.h"
+#include "WaveTrace.h"
 #include "ZeroOneBfs.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,44 @@ TEST_P(CompareCase, FiguresMatchTheCountsAndTheSentenceSaysWhatTheyShow) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CompareCase, testing::ValuesIn(Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The layered wave keeps two queues. Its row counts them together at one moment, as the deque of
+// the 0-1 search holds both kinds of cell, and each at its own fullest exactly as the panel
+// «Алгоритм» shows them at the end of the same run; the one-queue searches have none of their own.
+TEST(Compare, TheWavesOwnQueuesAreThePanelsFigures) {
+    struct TQueueCase {
+        const char* Maze;
+        std::int32_t Limit;
+    };
+    const TQueueCase QueueCases[] = {
+        {"s#f\n###\n###", 1},
+        {"s#f\n###\n###", 0},
+        {"s.#..\n..#..\n..#..\n..#..\n..#.f", 1},
+        {"s#..\n.##.\n#..#\n..#f", 3},
+        {"s....\n.###.\n.#f#.\n.###.\n.....", 2},
+    };
+    for (const TQueueCase& Case : QueueCases) {
+        SCOPED_TRACE(Case.Maze);
+        const TMazeText Maze = ParseMaze(Case.Maze);
+        const std::vector<TCompareRow> Rows =
+            CompareSearches(Maze.Map, Maze.N, Maze.Start, Maze.Finish, Case.Limit);
+        ASSERT_EQ(Rows.size(), 4U);
+        TNullSurface Quiet;
+        TWaveTrace Trace;
+        FindExit(Quiet, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Quiet, &Trace);
+        TWaveReplay Replay(Trace, Maze.N);
+        Replay.GoTo(Replay.Steps());
+        const TCompareRow& Wave = Rows[0];
+        EXPECT_EQ(Wave.WaveQueuePeak, static_cast<std::int64_t>(Replay.WavePeak()));
+        EXPECT_EQ(Wave.WallQueuePeak, static_cast<std::int64_t>(Replay.WallPeak()));
+        EXPECT_GE(Wave.PeakQueue, std::max(Wave.WaveQueuePeak, Wave.WallQueuePeak));
+        EXPECT_LE(Wave.PeakQueue, Wave.WaveQueuePeak + Wave.WallQueuePeak);
+        for (std::size_t I = 1; I < Rows.size(); ++I) {
+            EXPECT_EQ(Rows[I].WaveQueuePeak, 0) << Rows[I].Name;
+            EXPECT_EQ(Rows[I].WallQueuePeak, 0) << Rows[I].Name;
+        }
+    }
+}
 
 TEST(Compare, InputTheSearchIgnoresGivesNoRowsAndNoSentence) {
     const TMazeText Maze = ParseMaze("s.\n.f");

@@ -86,12 +86,13 @@ TEST_F(CompareViewFixture, MenuOpensTheTableOfTheMazeAsDrawnWithinTheGrenadeFiel
     }
     EXPECT_EQ(Header, QStringList({"Поиск", "Путь", "Гранат", "Длина пути", "Осмотрено клеток",
                                    "Наибольшая очередь", "Время, мс"}));
-    EXPECT_EQ(TableRows(Table), (std::vector<std::string>{
-                                    "Послойная волна (эта программа)|найден|1|3|2|3",
-                                    "0-1 поиск в ширину (дек)|найден|1|3|3|2",
-                                    "Дейкстра (стена стоит 1)|найден|1|3|3|2",
-                                    "Поиск в ширину без гранат|нет|—|—|1|1",
-                                }));
+    EXPECT_EQ(TableRows(Table),
+              (std::vector<std::string>{
+                  "Послойная волна (эта программа)|найден|1|3|2|3 (волны 2, стен 2)",
+                  "0-1 поиск в ширину (дек)|найден|1|3|3|2",
+                  "Дейкстра (стена стоит 1)|найден|1|3|3|2",
+                  "Поиск в ширину без гранат|нет|—|—|1|1",
+              }));
     const QLocale Russian(QLocale::Russian, QLocale::Russia);
     for (int R = 0; R < Table.rowCount(); ++R) {
         bool Number = false;
@@ -99,22 +100,30 @@ TEST_F(CompareViewFixture, MenuOpensTheTableOfTheMazeAsDrawnWithinTheGrenadeFiel
         EXPECT_TRUE(Number && Ms >= 0)
             << Table.item(R, Table.columnCount() - 1)->text().toStdString();
     }
+    // The sentence, then what the wave's largest queue counts.
+    const QString Note =
+        "У послойной волны две очереди, клеток волны и задетых стен: «Наибольшая очередь» считает "
+        "обе вместе в один момент, как дек 0-1 поиска, а в скобках — наибольшую у каждой "
+        "из них, как на панели «Алгоритм».";
     EXPECT_EQ(View->Conclusion()->text().toStdString(),
               "Без гранат пути нет: простой поиск в ширину его не находит, а послойная волна, 0-1 "
-              "поиск и Дейкстра сходятся на наименьшем числе гранат — 1.");
+              "поиск и Дейкстра сходятся на наименьшем числе гранат — 1.\n" +
+                  Note.toStdString());
 
     // With no grenade allowed nobody gets through; the same window shows the new figures.
     Type(Form->se_countGrenade, "0");
     EXPECT_EQ(OpenFromMenu(), View);
     EXPECT_EQ(Main->findChildren<TCompareView*>().size(), 1);
-    EXPECT_EQ(TableRows(*View->Table()), (std::vector<std::string>{
-                                             "Послойная волна (эта программа)|нет|—|—|1|2",
-                                             "0-1 поиск в ширину (дек)|нет|—|—|1|1",
-                                             "Дейкстра (стена стоит 1)|нет|—|—|1|1",
-                                             "Поиск в ширину без гранат|нет|—|—|1|1",
-                                         }));
+    EXPECT_EQ(TableRows(*View->Table()),
+              (std::vector<std::string>{
+                  "Послойная волна (эта программа)|нет|—|—|1|2 (волны 1, стен 2)",
+                  "0-1 поиск в ширину (дек)|нет|—|—|1|1",
+                  "Дейкстра (стена стоит 1)|нет|—|—|1|1",
+                  "Поиск в ширину без гранат|нет|—|—|1|1",
+              }));
     EXPECT_EQ(View->Conclusion()->text().toStdString(),
-              "В пределах данных гранат пути нет: его не находит ни один из четырёх поисков.");
+              "В пределах данных гранат пути нет: его не находит ни один из четырёх поисков.\n" +
+                  Note.toStdString());
     // Escape closes it as any dialog.
     QTest::keyClick(View, Qt::Key_Escape);
     EXPECT_FALSE(View->isVisible());

@@ -200,6 +200,10 @@ if [[ $status == 2 && $got == "$want" ]]; then
 else
   fail "an unwritable PDF: status $status, said «$got» (want «$want»)"
 fi
+mkdir -p "$work/taken/variant-01.maze"
+expect "a variant that cannot be written says why" 2 "" \
+  "prokhodchik: Не удалось записать «$work/taken/variant-01.maze»: это папка." -- \
+  --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/taken" --force
 : >"$work/plain"
 expect "a folder that cannot be made says why" 2 "" \
   "prokhodchik: Не удалось создать папку «$work/plain/d»: часть пути — не папка." -- \

@@ -1,5 +1,6 @@
 // Tests of the lesson tools in the window: generating a maze, class variants to files and PDF,
 // and checking a student's way, driven with real clicks and keys.
+#include "AlgorithmPanel.h"
 #include "FormDriver.h"
 #include "GenerateDialog.h"
 #include "MazeText.h"
@@ -31,6 +32,10 @@
 
 #include <filesystem>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,9 +152,20 @@ TEST_F(LessonFixture, GeneratedMazeIsThePreviewAndOneUndoableStep) {
 TEST_F(LessonFixture, ARequestThatCannotBeMetSaysSoAndCannotBeTaken) {
     auto* Dialog = OpenDialog<TGenerateDialog>("actGenerate");
     ASSERT_NE(Dialog, nullptr);
-    TypeInto(Dialog->Fields->seSize, "1");
-    EXPECT_EQ(Dialog->lblInfo->text(), "Размер лабиринта — от 2 до 2000 клеток в стороне, а не 1.");
-    EXPECT_FALSE(Dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    // The size box holds only what the generator makes and the window takes: 2 to 50, so no
+    // sentence about the command line's larger limit is ever shown here.
+    QSpinBox* Size = Dialog->Fields->seSize;
+    TypeInto(Size, "2");
+    QTest::keyClick(Size, Qt::Key_Down);
+    EXPECT_EQ(Size->value(), 2);
+    TypeInto(Size, "1");
+    QTest::keyClick(Size, Qt::Key_Tab);
+    EXPECT_EQ(Size->value(), 2);
+    TypeInto(Size, "50");
+    QTest::keyClick(Size, Qt::Key_Up);
+    EXPECT_EQ(Size->value(), 50);
+    EXPECT_FALSE(Dialog->lblInfo->text().contains("2000")) << Dialog->lblInfo->text().toStdString();
+    EXPECT_TRUE(Dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
     TypeInto(Dialog->Fields->seSize, "5");
     QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, Dialog->Fields->chGrenades->height() / 2));
@@ -289,6 +305,26 @@ TEST_F(LessonFixture, VariantsAskOnceBeforeReplacingAndNameTheOldOnes) {
     EXPECT_TRUE(QFile::exists(QDir(Folder).filePath("variant-03.maze")));
 }
 
+// The window's writer never puts a file in place of a pipe or a device: it writes into it.
+TEST(Variants, APipeIsWrittenIntoNotReplaced) {
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("variant-01.maze");
+    const QByteArray Native = QFile::encodeName(Path);
+    ASSERT_EQ(::mkfifo(Native.constData(), 0600), 0);
+    // Open for reading first and without waiting, so the writer's open finds a reader.
+    const int Reader = ::open(Native.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(Reader, 0);
+    EXPECT_EQ(WriteFileWhole(Path, "PROKHODCHIK-MAZE 1\n"), "");
+    char Got[64] = {};
+    const ssize_t Count = ::read(Reader, Got, sizeof Got);
+    ::close(Reader);
+    EXPECT_EQ(std::string(Got, Count > 0 ? static_cast<std::size_t>(Count) : 0U),
+              "PROKHODCHIK-MAZE 1\n");
+    struct stat Info {};
+    ASSERT_EQ(::lstat(Native.constData(), &Info), 0);
+    EXPECT_TRUE(S_ISFIFO(Info.st_mode)) << "the pipe was replaced";
+}
+
 // Page counts for every layout: the tasks at 1, 2 or 4 a page, then the key.
 TEST(Variants, PdfPagesFollowTheLayoutAndNameEveryVariant) {
     QTemporaryDir Dir;
@@ -330,7 +366,13 @@ TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
     auto* Dock = Main->findChild<QDockWidget*>("CheckDock");
     ASSERT_TRUE(Dock->isVisible());
     EXPECT_GT(Main->width(), Width);
-    EXPECT_EQ(Form->size(), FormPlace.size());
+    // The form keeps its size where the screen has room for the panel beside it; elsewhere the
+    // window takes the screen's width and the form scrolls.
+    if (Main->width() < Main->ScreenRoom().width()) {
+        EXPECT_EQ(Form->size(), FormPlace.size());
+    } else {
+        EXPECT_EQ(Main->width(), Main->ScreenRoom().width());
+    }
     ASSERT_TRUE(Check().Active());
 
     // Down twice by keys, then the rest by clicks.
@@ -462,6 +504,49 @@ TEST_F(LessonFixture, CheckModeKeepsTheMarksFromUndoAndThePlayback) {
     EXPECT_NE(Main->Playback->State(), TPlayState::Stopped);
 }
 
+// The panel's texts wrap within its width and show whole: each label is as tall as its wrapped
+// text needs, on a window as small as it goes and with «Алгоритм» docked beside it as well.
+TEST_F(LessonFixture, TheCheckPanelsTextsShowWhole) {
+    Load("s#..\n"
+         "##..\n"
+         "...#\n"
+         "..#f",
+         2);
+    for (const bool Algorithm : {false, true}) {
+        SCOPED_TRACE(Algorithm ? "beside «Алгоритм»" : "alone");
+        if (Algorithm) {
+            Main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+            QTest::keyClick(Main, Qt::Key_F8);
+            ASSERT_TRUE(Main->Algorithm->isVisible());
+        }
+        Action("actCheckWay")->trigger();
+        ASSERT_TRUE(Check().Active());
+        // A way through a wall, diagonal steps and no finish: the longest sentences there are.
+        ClickCell(Grid(), 1, 1);
+        ClickCell(Grid(), 3, 2);
+        QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+        TypeInto(Check().seGuess, "7");
+        QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
+        Main->resize(1, 1);
+        Idle();
+        for (QLabel* Label : {Check().lblHelp, Check().lblVerdict, Check().lblGuess}) {
+            SCOPED_TRACE(Label->text().toStdString());
+            ASSERT_FALSE(Label->text().isEmpty());
+            EXPECT_TRUE(Label->wordWrap());
+            EXPECT_GE(Label->height(), Label->heightForWidth(Label->width()));
+            if (Label != Check().lblGuess) { // the instructions and the verdict take lines
+                EXPECT_GE(Label->height(), 2 * Label->fontMetrics().height());
+            }
+            // Not cut at the right either: the label lies within the panel's width.
+            const QWidget* Panel = Main->findChild<QDockWidget*>("CheckDock");
+            const QRect Place(Label->mapTo(Panel, QPoint(0, 0)), Label->size());
+            EXPECT_LE(Place.right(), Panel->width()) << Place.right() << " " << Panel->width();
+        }
+        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    }
+}
+
 TEST_F(LessonFixture, HowManyGrenadesIsAnsweredRightOrWrong) {
     Load("s#..\n"
          "##..\n"
@@ -500,6 +585,39 @@ TEST_F(LessonFixture, TheMarkedWayIsSavedWithTheMazeAndComesBack) {
     EXPECT_EQ(Check().Way(), Read.Maze->Way);
     QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
     EXPECT_TRUE(Check().lblVerdict->text().startsWith("Верно"));
+}
+
+// A teacher's file of another layout is never replaced by the maze with its way: the dialog
+// offers the name with ours beside it, and a name typed without an extension gets ours.
+TEST_F(LessonFixture, TheWayIsSavedBesideAFileOfAnotherLayoutUnderOurExtension) {
+    const QString Teacher = Dir.filePath("digits.txt");
+    {
+        QFile File(Teacher);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("s.\n#f\n");
+    }
+    ASSERT_TRUE(Main->OpenFile(Teacher));
+    Action("actCheckWay")->trigger();
+    ClickCell(Grid(), 1, 0);
+    ClickCell(Grid(), 1, 1);
+    // What is offered is taken as it stands, then a bare name is typed.
+    const TFileDialogRun Offered =
+        TypeIntoFileDialog([&] { QTest::mouseClick(Check().btnSave, Qt::LeftButton); }, "", {});
+    ASSERT_TRUE(Offered.Shown);
+    EXPECT_FALSE(Offered.TimedOut);
+    EXPECT_EQ(Offered.Start, "digits.maze");
+    EXPECT_TRUE(QFile::exists(Dir.filePath("digits.maze")));
+    const TFileDialogRun Typed = TypeIntoFileDialog(
+        [&] { QTest::mouseClick(Check().btnSave, Qt::LeftButton); }, "student", {});
+    EXPECT_FALSE(Typed.TimedOut);
+    EXPECT_TRUE(Typed.Questions.isEmpty());
+    const TReadResult Read = ReadMazeFile(
+        std::filesystem::path(QFile::encodeName(Dir.filePath("student.maze")).toStdString()));
+    ASSERT_TRUE(Read.Maze.has_value()) << Read.Error.Describe();
+    EXPECT_EQ(Read.Maze->Way, (std::vector<TCellPos>{{0, 0}, {0, 1}, {1, 1}}));
+    QFile File(Teacher);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), "s.\n#f\n");
 }
 
 TEST_F(LessonFixture, AChangeToTheMazeEndsTheMode) {

@@ -87,7 +87,7 @@ TEST_F(LazyPanels, TheAlgorithmPanelIsMadeWhenFirstShownAndShowsTheStepItStandsA
     QTest::keyClick(Main, Qt::Key_F8);
     ASSERT_TRUE(Panel.isVisible());
     ASSERT_NE(Panel.lstCode, nullptr);
-    EXPECT_EQ(Panel.widget(), Panel.lstCode->parentWidget());
+    EXPECT_EQ(Panel.Made(), Panel.lstCode->parentWidget());
     EXPECT_EQ(static_cast<std::size_t>(Panel.lstCode->count()), WaveExplain::Lines().size());
     // It shows the step the playback stands at, not an empty one.
     EXPECT_EQ(Panel.lblCurrent->text(), "Клетка: (1, 1), волна 1");
@@ -103,7 +103,7 @@ TEST_F(LazyPanels, TheCheckingModeIsMadeInItsDockWhenItFirstStarts) {
     CheckWay->trigger();
     auto* Check = Main->findChild<TWayCheckMode*>("WayCheckMode");
     ASSERT_NE(Check, nullptr);
-    EXPECT_EQ(Dock->widget(), Check);
+    EXPECT_EQ(qobject_cast<TLazyDock*>(Dock)->Made(), Check);
     EXPECT_TRUE(Check->isVisible());
     EXPECT_TRUE(Check->Active());
     // Its end unchecks the menu, as when it was made with the window.

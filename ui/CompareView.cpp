@@ -26,6 +26,12 @@ QTableWidgetItem* Item(const QString& Text, Qt::Alignment Align = Qt::AlignRight
     return Cell;
 }
 
+// The wave's largest queue is told apart from the one the panel «Алгоритм» shows.
+const QString QueuesNote =
+    "У послойной волны две очереди, клеток волны и задетых стен: «Наибольшая очередь» считает "
+    "обе вместе в один момент, как дек 0-1 поиска, а в скобках — наибольшую у каждой "
+    "из них, как на панели «Алгоритм».";
+
 } // namespace
 
 TCompareView::TCompareView(QWidget* Parent) : QDialog(Parent) {
@@ -61,14 +67,21 @@ void TCompareView::Compare(const TMazeData& Maze) {
         FTable->setItem(R, colGrenades, Item(Row.Found ? QString::number(Row.Grenades) : None));
         FTable->setItem(R, colLength, Item(Row.Found ? QString::number(Row.Length) : None));
         FTable->setItem(R, colExamined, Item(QString::number(Row.Examined)));
-        FTable->setItem(R, colPeak, Item(QString::number(Row.PeakQueue)));
+        // Two queues: both together, then each at its own fullest, as the panel counts them.
+        const bool TwoQueues = Row.WaveQueuePeak > 0 || Row.WallQueuePeak > 0;
+        FTable->setItem(R, colPeak,
+                        Item(TwoQueues ? QString("%1 (волны %2, стен %3)")
+                                             .arg(Row.PeakQueue)
+                                             .arg(Row.WaveQueuePeak)
+                                             .arg(Row.WallQueuePeak)
+                                       : QString::number(Row.PeakQueue)));
         FTable->setItem(R, colTime, Item(Russian.toString(Row.Milliseconds, 'f', 3)));
     }
     FTable->resizeColumnsToContents();
     FConclusion->setText(Rows.empty()
                              ? QString("Поставьте старт и финиш на разные клетки, чтобы сравнить "
                                        "поиски.")
-                             : QString::fromStdString(CompareConclusion(Rows)));
+                             : QString::fromStdString(CompareConclusion(Rows)) + "\n" + QueuesNote);
     // Wide enough for every column, as far as the screen allows.
     const int Wanted = FTable->horizontalHeader()->length() + FTable->frameWidth() * 2 +
                        layout()->contentsMargins().left() + layout()->contentsMargins().right();

@@ -44,6 +44,7 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     auto MakeCheck = [&Form, &Frame, CheckWay]() -> QWidget* {
         auto* Check = new TWayCheckMode(Form);
         Check->setObjectName("WayCheckMode");
+        Check->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
         QObject::connect(Check, &TWayCheckMode::Finished, CheckWay,
                          [CheckWay] { CheckWay->setChecked(false); });
         // Watching the wave takes the grid's overlay: the marks cannot show beside it.
@@ -63,6 +64,7 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     Menus.CheckDock->setFixedWidth(300);
     Frame.addDockWidget(Qt::RightDockWidgetArea, Menus.CheckDock);
     Menus.CheckDock->hide();
+    Frame.WatchPanel(Menus.CheckDock);
 
     QObject::connect(Menus.actGenerate, &QAction::triggered, &Frame, [&Frame, &Form] {
         auto* Dialog = new TGenerateDialog(Form.CurrentMaze().Rows, FreshSeed(), &Frame);
@@ -80,7 +82,7 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     auto Widened = std::make_shared<int>(0);
     QObject::connect(
         Menus.actCheckWay, &QAction::toggled, &Frame, [&Frame, Dock, Widened](bool On) {
-            auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->widget());
+            auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->Made());
             if (On && !Check->Active()) {
                 Frame.Playback->Stop();
                 const int Central = Frame.centralWidget()->width();
@@ -89,8 +91,9 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
                 // The layout may already have widened the window to the panel's minimum; the rest
                 // gives the form its width back.
                 Frame.layout()->activate();
-                Frame.resize(Frame.width() + Central - Frame.centralWidget()->width(),
-                             Frame.height());
+                Frame.resize(
+                    QSize(Frame.width() + Central - Frame.centralWidget()->width(), Frame.height())
+                        .boundedTo(Frame.ScreenRoom()));
                 *Widened = Frame.width() - Outside;
                 Check->Start();
                 // The marks are the student's work: the keys that would end the mode, or undo

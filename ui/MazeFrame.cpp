@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -38,6 +40,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUndoStack>
 
 namespace {
@@ -55,18 +58,20 @@ QString NativeName(const QString& Base) {
                                       static_cast<qsizetype>(NativeExtension.size()));
 }
 
+// The dialog's answer: the file with its extension, or empty when cancelled.
+QString Answer(QFileDialog& Dialog) {
+    return Dialog.exec() == QDialog::Accepted ? Dialog.selectedFiles().value(0) : QString();
+}
+
 class TDialogChooser final : public TFileChooser {
 public:
     QString OpenPath(QWidget* Parent, const QString& Folder) override {
         return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, OpenFilters());
     }
     QString SavePath(QWidget* Parent, const QString& Suggested) override {
-        QString Path = QFileDialog::getSaveFileName(Parent, "Сохранить лабиринт", Suggested,
-                                                    "Лабиринты (*.maze)");
-        if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) {
-            Path = NativeName(Path);
-        }
-        return Path;
+        const std::unique_ptr<QFileDialog> Dialog =
+            MazeSaveDialog(Parent, "Сохранить лабиринт", Suggested);
+        return Answer(*Dialog);
     }
     bool PicturePath(QWidget* Parent, const QString& Suggested, QString& Path,
                      int& CellSize) override {
@@ -77,12 +82,8 @@ public:
         if (!Ok) {
             return false;
         }
-        QString Filter = "Картинка PNG (*.png)";
-        Path = QFileDialog::getSaveFileName(Parent, "Сохранить картинку", Suggested,
-                                            "Картинка PNG (*.png);;Рисунок SVG (*.svg)", &Filter);
-        if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) {
-            Path += Filter.contains("svg") ? ".svg" : ".png";
-        }
+        const std::unique_ptr<QFileDialog> Dialog = PictureSaveDialog(Parent, Suggested);
+        Path = Answer(*Dialog);
         return !Path.isEmpty();
     }
 };
@@ -101,6 +102,37 @@ std::optional<TCharMapping> TFileChooser::ImportMapping(QWidget* Parent, const Q
         return std::nullopt;
     }
     return Dialog.Mapping();
+}
+
+std::unique_ptr<QFileDialog> MazeSaveDialog(QWidget* Parent, const QString& Title,
+                                            const QString& Suggested) {
+    auto Dialog = std::make_unique<QFileDialog>(Parent, Title);
+    Dialog->setAcceptMode(QFileDialog::AcceptSave);
+    Dialog->setNameFilter("Лабиринты (*.maze)");
+    // The dialog adds the extension itself, so its question about replacing a file is asked
+    // about the file actually written.
+    Dialog->setDefaultSuffix(QString::fromLatin1(
+        NativeExtension.substr(1).data(), static_cast<qsizetype>(NativeExtension.size() - 1)));
+    Dialog->selectFile(Suggested);
+    return Dialog;
+}
+
+std::unique_ptr<QFileDialog> PictureSaveDialog(QWidget* Parent, const QString& Suggested) {
+    auto Dialog = std::make_unique<QFileDialog>(Parent, "Сохранить картинку");
+    Dialog->setAcceptMode(QFileDialog::AcceptSave);
+    const QString Png = "Картинка PNG (*.png)";
+    const QString Svg = "Рисунок SVG (*.svg)";
+    Dialog->setNameFilters({Png, Svg});
+    const bool IsSvg = QFileInfo(Suggested).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+    Dialog->selectNameFilter(IsSvg ? Svg : Png);
+    Dialog->setDefaultSuffix(IsSvg ? "svg" : "png");
+    // The extension follows the kind chosen, and the replace question with it.
+    QFileDialog* Raw = Dialog.get();
+    QObject::connect(Raw, &QFileDialog::filterSelected, Raw, [Raw, Svg](const QString& Filter) {
+        Raw->setDefaultSuffix(Filter == Svg ? "svg" : "png");
+    });
+    Dialog->selectFile(Suggested);
+    return Dialog;
 }
 
 QString OpenFilters() {
@@ -150,15 +182,10 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
     resize(Designed.boundedTo(Room) + QSize(0, Bars));
     move(204, 136);
-    // The panel docked beside the form widens the window rather than narrowing the form.
-    const int FormMinimum = FForm->minimumWidth();
-    auto KeepForm = [this, Area, Room, Designed, FormMinimum] {
-        const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
-        FForm->setMinimumWidth(Beside ? Designed.width() : FormMinimum);
-        Area->setMinimumWidth(std::min(FForm->minimumWidth(), Room.width()));
-    };
-    connect(Algorithm, &QDockWidget::visibilityChanged, this, KeepForm);
-    connect(Algorithm, &QDockWidget::topLevelChanged, this, KeepForm);
+    FRoom = Room;
+    FDesignedWidth = Designed.width();
+    FFormMinimumWidth = FForm->minimumWidth();
+    WatchPanel(Algorithm);
     restoreState(Settings().Value(WindowStateKey).toByteArray());
     FForm->SG_Map->SetCellSize(
         Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
@@ -184,6 +211,7 @@ TMazeFrame::~TMazeFrame() {
     // frame or the panels beside it while they go: the playback first, then the form. The
     // history empties itself as it goes, telling of each step, so nobody may listen by then:
     // a listener reading the form would read a half-destroyed one.
+    FDesignedWidth = 0; // the panels hidden as the window goes fit nothing more
     delete Playback;
     Playback = nullptr;
     Algorithm->disconnect(this);
@@ -191,6 +219,47 @@ TMazeFrame::~TMazeFrame() {
     FForm->Undo()->disconnect();
     FForm->disconnect();
     delete FForm;
+}
+
+QSize TMazeFrame::ScreenRoom() const {
+    return screen()->availableSize() - WindowDecoration;
+}
+
+void TMazeFrame::WatchPanel(QDockWidget* Panel) {
+    connect(Panel, &QDockWidget::visibilityChanged, this, &TMazeFrame::FitPanels);
+    connect(Panel, &QDockWidget::topLevelChanged, this, &TMazeFrame::FitPanels);
+    FitPanels();
+}
+
+void TMazeFrame::FitPanels() {
+    // The panel «Алгоритм» docked beside the form widens the window rather than narrowing the
+    // form, as far as the screen has room beside the panels' own least widths; below that the
+    // form scrolls in its area.
+    if (FDesignedWidth == 0) {
+        return; // being built or taken down: the constructor fits them once the room is known
+    }
+    // Panels docked on one side stand one above the other: that side is as wide as its widest.
+    int Left = 0;
+    int Right = 0;
+    for (QDockWidget* Panel : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (Panel->isVisibleTo(this) && !Panel->isFloating()) {
+            int& Side = dockWidgetArea(Panel) == Qt::LeftDockWidgetArea ? Left : Right;
+            Side =
+                std::max(Side, std::max(Panel->minimumWidth(), Panel->minimumSizeHint().width()) +
+                                   style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                        nullptr, this));
+        }
+    }
+    const int Panels = Left + Right;
+    const bool Beside = Algorithm->isVisibleTo(this) && !Algorithm->isFloating();
+    FForm->setMinimumWidth(Beside ? FDesignedWidth : FFormMinimumWidth);
+    centralWidget()->setMinimumWidth(
+        std::max(0, std::min(FForm->minimumWidth(), FRoom.width() - Panels)));
+    // The layout may have widened the window for the panel before its least width was known.
+    if (isVisible() && !isMaximized() && !isFullScreen()) {
+        layout()->activate();
+        resize(size().boundedTo(ScreenRoom()));
+    }
 }
 
 void TMazeFrame::SetFileChooser(std::unique_ptr<TFileChooser> Chooser) {
@@ -351,11 +420,7 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     const TReadResult Read =
         ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()), Mapping);
     // Unreadable, or too large for the window.
-    const std::optional<TMazeError> Fault =
-        !Read.Maze ? Read.Error
-                   : SideFault(Read, MaxSize,
-                               "в окне (решатель в командной строке берёт до " +
-                                   std::to_string(MaxFileSide) + ")");
+    const std::optional<TMazeError> Fault = WindowFault(Read);
     if (Fault && Fault->UnknownCharacter) {
         // The reader could read it once told what its characters mean.
         QMessageBox Box(QMessageBox::Warning, ProgramName,
@@ -500,20 +565,25 @@ bool TMazeFrame::SaveClick() {
 }
 
 QString TMazeFrame::MazeFolder() const {
-    return FForm->FileName().isEmpty()
-               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-               : QFileInfo(FForm->FileName()).absolutePath();
+    if (!FForm->FileName().isEmpty()) {
+        return QFileInfo(FForm->FileName()).absolutePath();
+    }
+    // A folder the dialog can show: named without one, it would type the name in as a file's.
+    const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !Documents.isEmpty() && QFileInfo(Documents).isDir() ? Documents : QDir::homePath();
+}
+
+QString TMazeFrame::SuggestedSavePath() const {
+    // Beside the maze's file under the same name; a file of another layout gets ours added.
+    const QString Name = FForm->FileName();
+    return Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
+           : FForeign.contains(Name)
+               ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
+               : Name;
 }
 
 bool TMazeFrame::SaveAsClick() {
-    // Beside the maze's file under the same name; a file of another layout gets ours added.
-    const QString Name = FForm->FileName();
-    const QString Suggested =
-        Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
-        : FForeign.contains(Name)
-            ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
-            : Name;
-    const QString Path = FChooser->SavePath(this, Suggested);
+    const QString Path = FChooser->SavePath(this, SuggestedSavePath());
     return !Path.isEmpty() && SaveTo(Path);
 }
 
@@ -547,17 +617,33 @@ void TMazeFrame::SavePictureClick() {
     }
 }
 
+QString TMazeFrame::DocumentTitle() const {
+    return FForm->FileName().isEmpty() ? QString(ProgramName)
+                                       : QFileInfo(FForm->FileName()).fileName();
+}
+
+void TMazeFrame::SetUpPrinter(QPrinter& Printer) const {
+    Printer.setDocName(DocumentTitle());
+    // A PDF is offered beside the maze under its name, the printer itself still chosen first.
+    const QString Base =
+        FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
+    Printer.setOutputFileName(QDir(MazeFolder()).filePath(Base + ".pdf"));
+    Printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
+TPrintTexts TMazeFrame::PrintTexts() const {
+    const TMazeData Maze = FForm->CurrentMaze();
+    return {DocumentTitle(), TaskLines(Maze.Rows, Maze.Grenades.value_or(0)), FForm->LastAnswer(),
+            ShownTexts(*Playback)};
+}
+
 void TMazeFrame::PrintClick() {
     QPrinter Printer(QPrinter::HighResolution);
-    Printer.setDocName(FForm->FileName().isEmpty() ? QString(ProgramName)
-                                                   : QFileInfo(FForm->FileName()).fileName());
+    SetUpPrinter(Printer);
     QPrintDialog Dialog(&Printer, this);
     Dialog.setWindowTitle("Печать");
     if (Dialog.exec() == QDialog::Accepted) {
-        const TMazeData Maze = FForm->CurrentMaze();
-        TPrintTexts Texts{"Проходчик: задача", TaskLines(Maze.Rows, Maze.Grenades.value_or(0)),
-                          FForm->LastAnswer(), ShownTexts(*Playback)};
-        PrintMaze(*FForm->SG_Map, Printer, Texts);
+        PrintMaze(*FForm->SG_Map, Printer, PrintTexts());
     }
 }
 

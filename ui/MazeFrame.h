@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MazeFile.h"
+#include "MazePicture.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -16,6 +17,9 @@
 #include <string>
 
 class QAction;
+class QFileDialog;
+class QPrinter;
+class QDockWidget;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -44,6 +48,11 @@ public:
 
 // The open dialog's filters: every layout the reader takes, then ours, then every file.
 QString OpenFilters();
+// The save dialogs the window shows, made here so that their setting can be looked at. Each
+// adds the extension itself (the picture's follows the kind chosen) and asks before replacing.
+std::unique_ptr<QFileDialog> MazeSaveDialog(QWidget* Parent, const QString& Title,
+                                            const QString& Suggested);
+std::unique_ptr<QFileDialog> PictureSaveDialog(QWidget* Parent, const QString& Suggested);
 
 class TMazeFrame : public QMainWindow {
     Q_OBJECT
@@ -66,6 +75,18 @@ public:
     // when the caller may go on (saved, or the changes given up).
     bool MaybeSave();
     QStringList RecentFiles() const;
+    // The name «Сохранить как…» offers: never a file of another layout, which ours would replace.
+    QString SuggestedSavePath() const;
+    // The maze's file name, or the program's for an untitled maze: the print's title.
+    QString DocumentTitle() const;
+    // The print dialog's start: the document's name, a PDF offered beside the maze's file.
+    void SetUpPrinter(QPrinter& Printer) const;
+    // What the printed task shows besides the grid.
+    TPrintTexts PrintTexts() const;
+    // The screen's room for the window, its decoration taken off.
+    QSize ScreenRoom() const;
+    // Keeps the window within the screen while Panel is docked beside the form.
+    void WatchPanel(QDockWidget* Panel);
     // While a mode with steps of its own runs (marking a way), «Отменить» and «Повторить» and
     // their keys take its steps instead of the maze's, and stay enabled; empty functions give
     // the keys back to the maze's history.
@@ -138,6 +159,11 @@ private:
     std::unique_ptr<TFileChooser> FChooser;
     // Files opened from another layout than ours, by full path: «Сохранить» asks for a name.
     QSet<QString> FForeign;
+    void FitPanels();
+
+    QSize FRoom;            // the screen's room for the form's area, the bars taken off
+    int FDesignedWidth = 0; // the form's designed width, kept beside «Алгоритм»
+    int FFormMinimumWidth = 0;
     std::function<void()> FModeUndo;
     std::function<void()> FModeRedo;
 };

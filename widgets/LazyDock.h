@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QPointer>
 
 #include <functional>
 
@@ -14,10 +15,15 @@ public:
     // is made as the window restores it); the dock then owns what it returns.
     TLazyDock(const QString& Title, QWidget* Parent, std::function<QWidget*()> Make);
 
-    // The contents, made now if they were not yet.
+    // The contents, made now if they were not yet. They sit in a scroll area, the dock's own
+    // widget, so that a panel taller or wider than the room beside the form never makes the
+    // window larger than a small screen: the panel scrolls instead.
     QWidget* Contents();
+    // The contents if they are made; nothing otherwise.
+    QWidget* Made() const { return FContents; }
     void setVisible(bool Visible) override;
 
 private:
     std::function<QWidget*()> FMake;
+    QPointer<QWidget> FContents;
 };
