@@ -123,12 +123,15 @@ std::string TAlphabet::Describe() const {
 void TMazeBuilder::BeginRow(std::int32_t Line) {
     const std::int32_t Most = FStated ? FStated->Rows : MaxFileSide;
     if (Rows() >= Most) {
-        Fail(Line, 1,
-             FStated
-                 ? Said("строка сверх размера (" + Count(Most, "строка", "строки", "строк") + ")",
-                        "конец лабиринта, " + FStated->Said)
-                 : Said("больше " + std::to_string(MaxFileSide) + " строк",
-                        "не больше " + std::to_string(MaxFileSide)));
+        if (FStated) {
+            Fail(Line, 1,
+                 Said("строка сверх размера (" + Count(Most, "строка", "строки", "строк") + ")",
+                      "конец лабиринта, " + FStated->Said));
+        }
+        throw TFault{{Line, 1,
+                      Said("больше " + std::to_string(MaxFileSide) + " строк",
+                           "не больше " + std::to_string(MaxFileSide)),
+                      false, true}};
     }
     FCells.emplace_back().reserve(At(FWidth));
     FRowLines.push_back(Line);
@@ -148,9 +151,10 @@ void TMazeBuilder::Add(TRole Role, std::int32_t Column) {
                  Said("строка длиннее " + std::to_string(Most) + " клеток", FStated->Said));
         }
         if (Most == MaxFileSide) {
-            Fail(Line, Column,
-                 Said("больше " + std::to_string(MaxFileSide) + " клеток в строке",
-                      "не больше " + std::to_string(MaxFileSide)));
+            throw TFault{{Line, Column,
+                          Said("больше " + std::to_string(MaxFileSide) + " клеток в строке",
+                               "не больше " + std::to_string(MaxFileSide)),
+                          false, true}};
         }
         Fail(Line, Column,
              Said("строка длиннее " + std::to_string(Most) + " клеток",

@@ -58,6 +58,8 @@ struct TMazeError {
     std::string Text;
     // A character the layout does not know: saying what it means (TCharMapping) may help.
     bool UnknownCharacter = false;
+    // More rows or cells in a row than any reader holds (MaxFileSide).
+    bool TooLarge = false;
 
     // "строка 3, столбец 7: найдено: ...; ожидалось: ..." (or the text alone without a place).
     [[nodiscard]] std::string Describe() const;
@@ -99,7 +101,8 @@ inline constexpr std::string_view NativeExtension = ".maze";
 [[nodiscard]] std::string WriteMaze(const TMazeData& Maze);
 
 // A maze read whole that is larger than a reader can hold: where it first runs over MaxSide
-// cells a side, and by how much; nothing when it fits. Where names the reader ("в окне").
+// cells a side, and by how much; nothing when it fits. Where names the reader ("в окне"). A file
+// refused as larger than MaxFileSide gets its fault said with this reader's limit.
 [[nodiscard]] std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
                                                   const std::string& Where);
 

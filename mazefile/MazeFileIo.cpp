@@ -162,10 +162,17 @@ std::string WriteMaze(const TMazeData& Maze) {
 
 std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
                                     const std::string& Where) {
-    if (!Read.Maze) {
-        return std::nullopt;
-    }
     const std::string Limit = "не больше " + std::to_string(MaxSide) + " " + Where;
+    if (!Read.Maze) {
+        if (!Read.Error.TooLarge) {
+            return std::nullopt;
+        }
+        // What was found stays; what was expected is this reader's limit.
+        TMazeError Fault = Read.Error;
+        const std::string Expected = "; ожидалось: ";
+        Fault.Text = Fault.Text.substr(0, Fault.Text.find(Expected)) + Expected + Limit;
+        return Fault;
+    }
     if (Read.Maze->Rows > MaxSide) {
         return TMazeError{
             Read.RowLines[At(MaxSide)], 1,

@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
@@ -148,6 +151,73 @@ std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
     Action();
     Poll.stop();
     return Seen;
+}
+
+TFileDialogRun TypeIntoFileDialog(const std::function<void()>& Action, const QString& Name,
+                                  const std::vector<int>& Presses) {
+    TFileDialogRun Run;
+    bool Typed = false;
+    bool Refused = false;
+    QElapsedTimer Clock;
+    Clock.start();
+    QTimer Poll;
+    Poll.setInterval(5);
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (Clock.elapsed() > 5000) {
+            Run.TimedOut = true;
+            if (auto* Dialog = qobject_cast<QDialog*>(Modal)) {
+                Dialog->reject();
+            }
+            return;
+        }
+        if (auto* Box = qobject_cast<QMessageBox*>(Modal); Box != nullptr && Box->isVisible()) {
+            if (Box->property("answered").toBool()) {
+                return;
+            }
+            Box->setProperty("answered", true);
+            const auto Index = static_cast<std::size_t>(Run.Questions.size());
+            Run.Questions << Box->text();
+            const auto Press = static_cast<QMessageBox::StandardButton>(
+                Index < Presses.size() ? Presses[Index] : QMessageBox::No);
+            Refused = Press == QMessageBox::No;
+            if (QAbstractButton* Button = Box->button(Press)) {
+                QTest::mouseClick(Button, Qt::LeftButton);
+            } else {
+                Box->reject();
+            }
+            return;
+        }
+        auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+        if (Dialog == nullptr || !Dialog->isVisible()) {
+            return;
+        }
+        auto* Edit = Dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (Edit == nullptr) {
+            return;
+        }
+        if (!Typed) {
+            Typed = true;
+            Run.Shown = true;
+            Run.Start = Edit->text();
+            // Queued: the dialog's question runs its own loop, which the poll must still see.
+            QMetaObject::invokeMethod(
+                Edit,
+                [Edit, Name] {
+                    Edit->setFocus();
+                    Edit->selectAll();
+                    QTest::keyClicks(Edit, Name);
+                    QTest::keyClick(Edit, Qt::Key_Return);
+                },
+                Qt::QueuedConnection);
+        } else if (Refused) {
+            Dialog->reject();
+        }
+    });
+    Poll.start();
+    Action();
+    Poll.stop();
+    return Run;
 }
 
 bool SameColour(const QColor& A, const QColor& B) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -53,6 +54,20 @@ std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
                                       const std::vector<int>& Presses);
 
 bool SameColour(const QColor& A, const QColor& B);
+
+// What a file dialog driven by TypeIntoFileDialog came to.
+struct TFileDialogRun {
+    bool Shown = false;
+    QString Start;         // the name the dialog offered before anything was typed
+    QStringList Questions; // the text of each question it asked, in order
+    bool TimedOut = false;
+};
+
+// Runs Action, which is expected to open Qt's own (not the system's) file dialog modally: types
+// Name into its name box and presses Enter, answers each question the dialog asks with the next
+// of Presses (No once they run out, and then the dialog is cancelled). Gives up after seconds.
+TFileDialogRun TypeIntoFileDialog(const std::function<void()>& Action, const QString& Name,
+                                  const std::vector<int>& Presses);
 
 // A fresh folder for a test's files, removed with the test.
 struct TScratchFolder {

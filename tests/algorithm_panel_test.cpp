@@ -88,6 +88,16 @@ TEST_F(PanelFixture, F8ShowsItAtTheRightAndItsPlaceAndVisibilityAreRemembered) {
     Form1 = Form;
 }
 
+// The last line is short enough for the panel as it opens: no quotation split over two lines.
+TEST_F(PanelFixture, TheLastLineOfThePseudocodeFitsOneLine) {
+    Key(Qt::Key_F8);
+    QTest::qWait(20);
+    QListWidget* List = Panel().lstCode;
+    const int OneLine = List->visualItemRect(List->item(1)).height();
+    const QListWidgetItem* Last = List->item(List->count() - 1);
+    EXPECT_EQ(List->visualItemRect(Last).height(), OneLine) << Last->text().toStdString();
+}
+
 TEST_F(PanelFixture, EachStepHighlightsItsLineAndTellsItsStateAndSentence) {
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");

@@ -152,9 +152,20 @@ TEST_F(LessonFixture, GeneratedMazeIsThePreviewAndOneUndoableStep) {
 TEST_F(LessonFixture, ARequestThatCannotBeMetSaysSoAndCannotBeTaken) {
     auto* Dialog = OpenDialog<TGenerateDialog>("actGenerate");
     ASSERT_NE(Dialog, nullptr);
-    TypeInto(Dialog->Fields->seSize, "1");
-    EXPECT_EQ(Dialog->lblInfo->text(), "Размер лабиринта — от 2 до 2000 клеток в стороне, а не 1.");
-    EXPECT_FALSE(Dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    // The size box holds only what the generator makes and the window takes: 2 to 50, so no
+    // sentence about the command line's larger limit is ever shown here.
+    QSpinBox* Size = Dialog->Fields->seSize;
+    TypeInto(Size, "2");
+    QTest::keyClick(Size, Qt::Key_Down);
+    EXPECT_EQ(Size->value(), 2);
+    TypeInto(Size, "1");
+    QTest::keyClick(Size, Qt::Key_Tab);
+    EXPECT_EQ(Size->value(), 2);
+    TypeInto(Size, "50");
+    QTest::keyClick(Size, Qt::Key_Up);
+    EXPECT_EQ(Size->value(), 50);
+    EXPECT_FALSE(Dialog->lblInfo->text().contains("2000")) << Dialog->lblInfo->text().toStdString();
+    EXPECT_TRUE(Dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
     TypeInto(Dialog->Fields->seSize, "5");
     QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, Dialog->Fields->chGrenades->height() / 2));
@@ -574,6 +585,39 @@ TEST_F(LessonFixture, TheMarkedWayIsSavedWithTheMazeAndComesBack) {
     EXPECT_EQ(Check().Way(), Read.Maze->Way);
     QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
     EXPECT_TRUE(Check().lblVerdict->text().startsWith("Верно"));
+}
+
+// A teacher's file of another layout is never replaced by the maze with its way: the dialog
+// offers the name with ours beside it, and a name typed without an extension gets ours.
+TEST_F(LessonFixture, TheWayIsSavedBesideAFileOfAnotherLayoutUnderOurExtension) {
+    const QString Teacher = Dir.filePath("digits.txt");
+    {
+        QFile File(Teacher);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("s.\n#f\n");
+    }
+    ASSERT_TRUE(Main->OpenFile(Teacher));
+    Action("actCheckWay")->trigger();
+    ClickCell(Grid(), 1, 0);
+    ClickCell(Grid(), 1, 1);
+    // What is offered is taken as it stands, then a bare name is typed.
+    const TFileDialogRun Offered =
+        TypeIntoFileDialog([&] { QTest::mouseClick(Check().btnSave, Qt::LeftButton); }, "", {});
+    ASSERT_TRUE(Offered.Shown);
+    EXPECT_FALSE(Offered.TimedOut);
+    EXPECT_EQ(Offered.Start, "digits.maze");
+    EXPECT_TRUE(QFile::exists(Dir.filePath("digits.maze")));
+    const TFileDialogRun Typed = TypeIntoFileDialog(
+        [&] { QTest::mouseClick(Check().btnSave, Qt::LeftButton); }, "student", {});
+    EXPECT_FALSE(Typed.TimedOut);
+    EXPECT_TRUE(Typed.Questions.isEmpty());
+    const TReadResult Read = ReadMazeFile(
+        std::filesystem::path(QFile::encodeName(Dir.filePath("student.maze")).toStdString()));
+    ASSERT_TRUE(Read.Maze.has_value()) << Read.Error.Describe();
+    EXPECT_EQ(Read.Maze->Way, (std::vector<TCellPos>{{0, 0}, {0, 1}, {1, 1}}));
+    QFile File(Teacher);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), "s.\n#f\n");
 }
 
 TEST_F(LessonFixture, AChangeToTheMazeEndsTheMode) {

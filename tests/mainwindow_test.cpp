@@ -10,17 +10,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -254,6 +259,11 @@ TEST_F(MainFixture, AFailedOpenSaysWhereAndChangesNothing) {
     const int Index = Undo().index();
     const int Count = Undo().count();
     std::string Wide = "s" + std::string(59, '.') + "\n" + std::string(59, '.') + "f";
+    std::string Tall = "s\n";
+    for (int Row = 0; Row < 2098; ++Row) {
+        Tall += ".\n";
+    }
+    Tall += "f\n";
     struct TBad {
         QString Name;
         std::string Bytes;
@@ -265,6 +275,12 @@ TEST_F(MainFixture, AFailedOpenSaysWhereAndChangesNothing) {
          "ожидалось: 3, как в первой строке (строка 1)"},
         {"wide.txt", Wide,
          "Не удалось открыть «wide.txt»:\nстрока 1, столбец 51: найдено: строка из 60 клеток; "
+         "ожидалось: не больше 50 в окне (решатель в командной строке берёт до 2000)"},
+        {"huge.txt", "s" + std::string(2099, '.') + "\n" + std::string(2099, '.') + "f",
+         "Не удалось открыть «huge.txt»:\nстрока 1, столбец 2001: найдено: больше 2000 клеток в "
+         "строке; ожидалось: не больше 50 в окне (решатель в командной строке берёт до 2000)"},
+        {"tall.txt", Tall,
+         "Не удалось открыть «tall.txt»:\nстрока 2001, столбец 1: найдено: больше 2000 строк; "
          "ожидалось: не больше 50 в окне (решатель в командной строке берёт до 2000)"},
         {"empty.maze", "",
          "Не удалось открыть «empty.maze»:\nнайдено: пустой файл; ожидалось: "
@@ -583,6 +599,167 @@ TEST_F(MainFixture, ImportDialogPreviewsTheRowsAsTheyWillBeRead) {
     EXPECT_EQ(Dialog.Mapping(), (TCharMapping{"", "o", "B", "A", false}));
     Dialog.chkInvert->setChecked(true);
     EXPECT_TRUE(Dialog.Mapping().Invert);
+}
+
+// A file wider than any reader holds is said in the window's limit, as one too wide for the window.
+TEST_F(MainFixture, ImportDialogSaysTheWindowsLimit) {
+    const std::string Huge = "s" + std::string(2099, '.') + "\n" + std::string(2099, '.') + "f";
+    const std::string Wide = "s" + std::string(59, '.') + "\n" + std::string(59, '.') + "f";
+    for (const std::string& Bytes : {Huge, Wide}) {
+        TImportDialog Dialog("wide.txt", Bytes, {}, Main);
+        const QString Said = Dialog.lblVerdict->text();
+        SCOPED_TRACE(Said.toStdString());
+        EXPECT_TRUE(Said.startsWith("Так не прочитать"));
+        EXPECT_TRUE(Said.contains("ожидалось: не больше 50 в окне"));
+        EXPECT_FALSE(Dialog.Buttons->button(QDialogButtonBox::Open)->isEnabled());
+    }
+}
+
+// Qt's own dialog, driven with keys: a name typed bare gets its extension inside the dialog, so
+// the dialog asks before replacing the file that will really be written.
+TEST_F(MainFixture, SaveDialogsAskBeforeReplacingTheFileWritten) {
+    Write("keep.maze", "kept");
+    Write("pic.png", "kept");
+    Write("pic.svg", "kept");
+    struct TCase {
+        const char* Name;
+        std::function<std::unique_ptr<QFileDialog>()> Make;
+        const char* Typed;
+        QMessageBox::StandardButton Press;
+        const char* Chosen; // empty: cancelled
+        int Questions;
+    };
+    const auto Maze = [&] { return MazeSaveDialog(Main, "Сохранить", Dir.filePath("м.maze")); };
+    const auto Png = [&] { return PictureSaveDialog(Main, Dir.filePath("м.png")); };
+    const auto Svg = [&] { return PictureSaveDialog(Main, Dir.filePath("м.svg")); };
+    const TCase Cases[] = {
+        {"maze, replaced", Maze, "keep", QMessageBox::Yes, "keep.maze", 1},
+        {"maze, kept", Maze, "keep", QMessageBox::No, "", 1},
+        {"maze, new", Maze, "fresh", QMessageBox::No, "fresh.maze", 0},
+        {"png, replaced", Png, "pic", QMessageBox::Yes, "pic.png", 1},
+        {"svg, kept", Svg, "pic", QMessageBox::No, "", 1},
+        {"svg, new", Svg, "fresh", QMessageBox::No, "fresh.svg", 0},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::unique_ptr<QFileDialog> Dialog = Case.Make();
+        QString Chosen;
+        const TFileDialogRun Run = TypeIntoFileDialog(
+            [&] {
+                if (Dialog->exec() == QDialog::Accepted) {
+                    Chosen = Dialog->selectedFiles().value(0);
+                }
+            },
+            Case.Typed, {Case.Press});
+        ASSERT_TRUE(Run.Shown);
+        EXPECT_FALSE(Run.TimedOut);
+        ASSERT_EQ(Run.Questions.size(), Case.Questions);
+        if (Case.Questions > 0) {
+            EXPECT_TRUE(Run.Questions[0].contains(QString(Case.Typed) + "."))
+                << Run.Questions[0].toStdString();
+        }
+        EXPECT_EQ(Chosen, *Case.Chosen == '\0' ? QString() : Dir.filePath(Case.Chosen));
+    }
+    EXPECT_EQ(Read(Dir.filePath("keep.maze")), "kept");
+
+    // Choosing the other kind in the dialog's list changes the extension added.
+    const std::unique_ptr<QFileDialog> Dialog = Png();
+    Dialog->show();
+    auto* Kinds = Dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(Kinds, nullptr);
+    EXPECT_EQ(Dialog->defaultSuffix(), "png");
+    Kinds->setFocus();
+    QTest::keyClick(Kinds, Qt::Key_Down);
+    EXPECT_EQ(Kinds->currentIndex(), 1);
+    EXPECT_EQ(Dialog->defaultSuffix(), "svg");
+    QTest::keyClick(Kinds, Qt::Key_Up);
+    EXPECT_EQ(Dialog->defaultSuffix(), "png");
+}
+
+// An untitled maze's dialogs start in a folder that is there: the documents if the user has
+// them, else the home folder.
+TEST_F(MainFixture, UntitledDialogsStartInAFolderThatExists) {
+    const QByteArray Home = qgetenv("HOME");
+    const QByteArray Config = qgetenv("XDG_CONFIG_HOME");
+    const QString FreshHome = Dir.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(FreshHome));
+    qputenv("HOME", QFile::encodeName(FreshHome));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FreshHome + "/.config"));
+    Chooser->Open.clear();
+    Main->actOpen->trigger();
+    EXPECT_EQ(Chooser->Offered, FreshHome);
+    Main->actSaveAs->trigger();
+    EXPECT_EQ(Chooser->Offered, FreshHome + "/лабиринт.maze");
+    ASSERT_TRUE(QDir(FreshHome).mkdir("Documents"));
+    Main->actOpen->trigger();
+    EXPECT_EQ(Chooser->Offered, FreshHome + "/Documents");
+    qputenv("HOME", Home);
+    if (Config.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", Config);
+    }
+}
+
+// On a large picture or a print the letters keep the inset they have on the screen: a fifth
+// of the designed cell, never over the line between the cells.
+TEST_F(MainFixture, StartAndFinishLettersSitInsideTheirCellsAtAnySize) {
+    DrawMaze("s.\n.f");
+    for (const int Cell : {10, 60, 200}) {
+        SCOPED_TRACE(Cell);
+        const QSize Size = Grid().WholeSize(Cell);
+        QImage Picture(Size, QImage::Format_RGB32);
+        Picture.fill(Qt::white);
+        {
+            QPainter P(&Picture);
+            Grid().PaintWhole(P, Cell, {});
+        }
+        const int Pitch = Cell + TStringGrid::LineWidth;
+        for (const int At : {0, 1}) { // s in the cell (0, 0), f in (1, 1)
+            // The dark pixels of the cell and of the lines around it.
+            const QRect Around(At * Pitch, At * Pitch, Pitch + 1, Pitch + 1);
+            int Left = Around.right();
+            int Top = Around.bottom();
+            for (int Y = Around.top(); Y <= Around.bottom(); ++Y) {
+                for (int X = Around.left(); X <= Around.right(); ++X) {
+                    const bool Line = X == Around.left() || Y == Around.top() ||
+                                      X == Around.right() || Y == Around.bottom();
+                    if (!Line && qGray(Picture.pixel(X, Y)) < 100) {
+                        Left = std::min(Left, X - Around.left());
+                        Top = std::min(Top, Y - Around.top());
+                    }
+                }
+            }
+            ASSERT_LT(Left, Pitch) << "no letter";
+            EXPECT_GE(Left, Cell / 5) << "letter " << At;
+            EXPECT_GE(Top, Cell / 5) << "letter " << At;
+        }
+    }
+}
+
+// The print is named after the maze's file and offers its PDF beside it.
+TEST_F(MainFixture, PrintIsNamedAfterTheMazeAndOffersItsPdfBesideIt) {
+    DrawMaze("s.\n.f");
+    {
+        QPrinter Printer;
+        Main->SetUpPrinter(Printer);
+        EXPECT_EQ(Printer.docName(), "Проходчик");
+        EXPECT_EQ(Main->PrintTexts().Title, "Проходчик");
+    }
+    const QString Path = Dir.filePath("задача 3.maze");
+    ASSERT_TRUE(Main->SaveTo(Path));
+    QPrinter Printer;
+    Main->SetUpPrinter(Printer);
+    EXPECT_EQ(Printer.docName(), "задача 3.maze");
+    EXPECT_EQ(Printer.outputFileName(), Dir.filePath("задача 3.pdf"));
+    EXPECT_EQ(Main->PrintTexts().Title, "задача 3.maze");
+    // The dialog shows that file for printing to one.
+    QPrintDialog Dialog(&Printer, Main);
+    Dialog.show();
+    auto* File = Dialog.findChild<QLineEdit*>("filename");
+    ASSERT_NE(File, nullptr);
+    EXPECT_EQ(File->text(), Dir.filePath("задача 3.pdf"));
+    Dialog.reject();
 }
 
 TEST_F(MainFixture, UntitledSaveAsksForAName) {

@@ -88,8 +88,9 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
                         static_cast<int>(Kind));
     }
     seSize = new QSpinBox(this);
-    seSize->setRange(MinSize, MaxSize);
-    seSize->setValue(std::clamp(Size, MinSize, MaxSize));
+    // The smallest maze the generator makes, the largest the window holds.
+    seSize->setRange(MinGenSide, MaxSize);
+    seSize->setValue(std::clamp(Size, MinGenSide, MaxSize));
     edSeed = new QLineEdit(QString::number(Seed), this);
     edSeed->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), edSeed));

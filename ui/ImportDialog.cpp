@@ -2,6 +2,7 @@
 #include "ImportDialog.h"
 
 #include "Application.h"
+#include "UGeneral.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -117,13 +118,24 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     UpdatePreview();
 }
 
+std::optional<TMazeError> WindowFault(const TReadResult& Read) {
+    std::optional<TMazeError> Fault = SideFault(Read, MaxSize,
+                                                "в окне (решатель в командной строке берёт до " +
+                                                    std::to_string(MaxFileSide) + ")");
+    if (!Fault && !Read.Maze) {
+        Fault = Read.Error;
+    }
+    return Fault;
+}
+
 TCharMapping TImportDialog::Mapping() const {
     return {Utf8(edWall), Utf8(edFree), Utf8(edStart), Utf8(edFinish), chkInvert->isChecked()};
 }
 
 void TImportDialog::UpdatePreview() {
     FRead = ReadMaze(FBytes, Mapping());
-    const bool Read = FRead.Maze.has_value();
+    const std::optional<TMazeError> Fault = WindowFault(FRead);
+    const bool Read = !Fault;
     txtMaze->setPlainText(Read ? ReadRows(*FRead.Maze, PreviewRows) : QString());
     lblVerdict->setText(
         Read ? QString("Лабиринт %1 × %2 (%3).")
@@ -131,7 +143,7 @@ void TImportDialog::UpdatePreview() {
                    .arg(FRead.Maze->Cols)
                    .arg(QString::fromUtf8(FormatName(FRead.Format).data(),
                                           static_cast<qsizetype>(FormatName(FRead.Format).size())))
-             : "Так не прочитать: " + QString::fromStdString(FRead.Error.Describe()));
+             : "Так не прочитать: " + QString::fromStdString(Fault->Describe()));
     Buttons->button(QDialogButtonBox::Open)->setEnabled(Read);
 }
 

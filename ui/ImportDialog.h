@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -14,6 +15,10 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+
+// Why the window cannot take what was read: the reader's fault, or a maze larger than the
+// window holds, said with the window's limit; nothing when it can.
+std::optional<TMazeError> WindowFault(const TReadResult& Read);
 
 class TImportDialog : public QDialog {
     Q_OBJECT

@@ -44,6 +44,7 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     auto MakeCheck = [&Form, &Frame, CheckWay]() -> QWidget* {
         auto* Check = new TWayCheckMode(Form);
         Check->setObjectName("WayCheckMode");
+        Check->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
         QObject::connect(Check, &TWayCheckMode::Finished, CheckWay,
                          [CheckWay] { CheckWay->setChecked(false); });
         // Watching the wave takes the grid's overlay: the marks cannot show beside it.

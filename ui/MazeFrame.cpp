@@ -58,18 +58,20 @@ QString NativeName(const QString& Base) {
                                       static_cast<qsizetype>(NativeExtension.size()));
 }
 
+// The dialog's answer: the file with its extension, or empty when cancelled.
+QString Answer(QFileDialog& Dialog) {
+    return Dialog.exec() == QDialog::Accepted ? Dialog.selectedFiles().value(0) : QString();
+}
+
 class TDialogChooser final : public TFileChooser {
 public:
     QString OpenPath(QWidget* Parent, const QString& Folder) override {
         return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, OpenFilters());
     }
     QString SavePath(QWidget* Parent, const QString& Suggested) override {
-        QString Path = QFileDialog::getSaveFileName(Parent, "Сохранить лабиринт", Suggested,
-                                                    "Лабиринты (*.maze)");
-        if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) {
-            Path = NativeName(Path);
-        }
-        return Path;
+        const std::unique_ptr<QFileDialog> Dialog =
+            MazeSaveDialog(Parent, "Сохранить лабиринт", Suggested);
+        return Answer(*Dialog);
     }
     bool PicturePath(QWidget* Parent, const QString& Suggested, QString& Path,
                      int& CellSize) override {
@@ -80,12 +82,8 @@ public:
         if (!Ok) {
             return false;
         }
-        QString Filter = "Картинка PNG (*.png)";
-        Path = QFileDialog::getSaveFileName(Parent, "Сохранить картинку", Suggested,
-                                            "Картинка PNG (*.png);;Рисунок SVG (*.svg)", &Filter);
-        if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) {
-            Path += Filter.contains("svg") ? ".svg" : ".png";
-        }
+        const std::unique_ptr<QFileDialog> Dialog = PictureSaveDialog(Parent, Suggested);
+        Path = Answer(*Dialog);
         return !Path.isEmpty();
     }
 };
@@ -104,6 +102,37 @@ std::optional<TCharMapping> TFileChooser::ImportMapping(QWidget* Parent, const Q
         return std::nullopt;
     }
     return Dialog.Mapping();
+}
+
+std::unique_ptr<QFileDialog> MazeSaveDialog(QWidget* Parent, const QString& Title,
+                                            const QString& Suggested) {
+    auto Dialog = std::make_unique<QFileDialog>(Parent, Title);
+    Dialog->setAcceptMode(QFileDialog::AcceptSave);
+    Dialog->setNameFilter("Лабиринты (*.maze)");
+    // The dialog adds the extension itself, so its question about replacing a file is asked
+    // about the file actually written.
+    Dialog->setDefaultSuffix(QString::fromLatin1(
+        NativeExtension.substr(1).data(), static_cast<qsizetype>(NativeExtension.size() - 1)));
+    Dialog->selectFile(Suggested);
+    return Dialog;
+}
+
+std::unique_ptr<QFileDialog> PictureSaveDialog(QWidget* Parent, const QString& Suggested) {
+    auto Dialog = std::make_unique<QFileDialog>(Parent, "Сохранить картинку");
+    Dialog->setAcceptMode(QFileDialog::AcceptSave);
+    const QString Png = "Картинка PNG (*.png)";
+    const QString Svg = "Рисунок SVG (*.svg)";
+    Dialog->setNameFilters({Png, Svg});
+    const bool IsSvg = QFileInfo(Suggested).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+    Dialog->selectNameFilter(IsSvg ? Svg : Png);
+    Dialog->setDefaultSuffix(IsSvg ? "svg" : "png");
+    // The extension follows the kind chosen, and the replace question with it.
+    QFileDialog* Raw = Dialog.get();
+    QObject::connect(Raw, &QFileDialog::filterSelected, Raw, [Raw, Svg](const QString& Filter) {
+        Raw->setDefaultSuffix(Filter == Svg ? "svg" : "png");
+    });
+    Dialog->selectFile(Suggested);
+    return Dialog;
 }
 
 QString OpenFilters() {
@@ -393,11 +422,7 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     const TReadResult Read =
         ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()), Mapping);
     // Unreadable, or too large for the window.
-    const std::optional<TMazeError> Fault =
-        !Read.Maze ? Read.Error
-                   : SideFault(Read, MaxSize,
-                               "в окне (решатель в командной строке берёт до " +
-                                   std::to_string(MaxFileSide) + ")");
+    const std::optional<TMazeError> Fault = WindowFault(Read);
     if (Fault && Fault->UnknownCharacter) {
         // The reader could read it once told what its characters mean.
         QMessageBox Box(QMessageBox::Warning, ProgramName,
@@ -542,20 +567,25 @@ bool TMazeFrame::SaveClick() {
 }
 
 QString TMazeFrame::MazeFolder() const {
-    return FForm->FileName().isEmpty()
-               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-               : QFileInfo(FForm->FileName()).absolutePath();
+    if (!FForm->FileName().isEmpty()) {
+        return QFileInfo(FForm->FileName()).absolutePath();
+    }
+    // A folder the dialog can show: named without one, it would type the name in as a file's.
+    const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !Documents.isEmpty() && QFileInfo(Documents).isDir() ? Documents : QDir::homePath();
+}
+
+QString TMazeFrame::SuggestedSavePath() const {
+    // Beside the maze's file under the same name; a file of another layout gets ours added.
+    const QString Name = FForm->FileName();
+    return Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
+           : FForeign.contains(Name)
+               ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
+               : Name;
 }
 
 bool TMazeFrame::SaveAsClick() {
-    // Beside the maze's file under the same name; a file of another layout gets ours added.
-    const QString Name = FForm->FileName();
-    const QString Suggested =
-        Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
-        : FForeign.contains(Name)
-            ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
-            : Name;
-    const QString Path = FChooser->SavePath(this, Suggested);
+    const QString Path = FChooser->SavePath(this, SuggestedSavePath());
     return !Path.isEmpty() && SaveTo(Path);
 }
 
@@ -589,17 +619,33 @@ void TMazeFrame::SavePictureClick() {
     }
 }
 
+QString TMazeFrame::DocumentTitle() const {
+    return FForm->FileName().isEmpty() ? QString(ProgramName)
+                                       : QFileInfo(FForm->FileName()).fileName();
+}
+
+void TMazeFrame::SetUpPrinter(QPrinter& Printer) const {
+    Printer.setDocName(DocumentTitle());
+    // A PDF is offered beside the maze under its name, the printer itself still chosen first.
+    const QString Base =
+        FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
+    Printer.setOutputFileName(QDir(MazeFolder()).filePath(Base + ".pdf"));
+    Printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
+TPrintTexts TMazeFrame::PrintTexts() const {
+    const TMazeData Maze = FForm->CurrentMaze();
+    return {DocumentTitle(), TaskLines(Maze.Rows, Maze.Grenades.value_or(0)), FForm->LastAnswer(),
+            ShownTexts(*Playback)};
+}
+
 void TMazeFrame::PrintClick() {
     QPrinter Printer(QPrinter::HighResolution);
-    Printer.setDocName(FForm->FileName().isEmpty() ? QString(ProgramName)
-                                                   : QFileInfo(FForm->FileName()).fileName());
+    SetUpPrinter(Printer);
     QPrintDialog Dialog(&Printer, this);
     Dialog.setWindowTitle("Печать");
     if (Dialog.exec() == QDialog::Accepted) {
-        const TMazeData Maze = FForm->CurrentMaze();
-        TPrintTexts Texts{"Проходчик: задача", TaskLines(Maze.Rows, Maze.Grenades.value_or(0)),
-                          FForm->LastAnswer(), ShownTexts(*Playback)};
-        PrintMaze(*FForm->SG_Map, Printer, Texts);
+        PrintMaze(*FForm->SG_Map, Printer, PrintTexts());
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MazeFile.h"
+#include "MazePicture.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -16,6 +17,8 @@
 #include <string>
 
 class QAction;
+class QFileDialog;
+class QPrinter;
 class QDockWidget;
 class QActionGroup;
 class QLabel;
@@ -45,6 +48,11 @@ public:
 
 // The open dialog's filters: every layout the reader takes, then ours, then every file.
 QString OpenFilters();
+// The save dialogs the window shows, made here so that their setting can be looked at. Each
+// adds the extension itself (the picture's follows the kind chosen) and asks before replacing.
+std::unique_ptr<QFileDialog> MazeSaveDialog(QWidget* Parent, const QString& Title,
+                                            const QString& Suggested);
+std::unique_ptr<QFileDialog> PictureSaveDialog(QWidget* Parent, const QString& Suggested);
 
 class TMazeFrame : public QMainWindow {
     Q_OBJECT
@@ -67,6 +75,14 @@ public:
     // when the caller may go on (saved, or the changes given up).
     bool MaybeSave();
     QStringList RecentFiles() const;
+    // The name «Сохранить как…» offers: never a file of another layout, which ours would replace.
+    QString SuggestedSavePath() const;
+    // The maze's file name, or the program's for an untitled maze: the print's title.
+    QString DocumentTitle() const;
+    // The print dialog's start: the document's name, a PDF offered beside the maze's file.
+    void SetUpPrinter(QPrinter& Printer) const;
+    // What the printed task shows besides the grid.
+    TPrintTexts PrintTexts() const;
     // The screen's room for the window, its decoration taken off.
     QSize ScreenRoom() const;
     // Keeps the window within the screen while Panel is docked beside the form.

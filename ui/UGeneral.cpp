@@ -194,7 +194,8 @@ void TForm1::SG_MapDrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& 
                       ACol < static_cast<int>(Map[At(ARow)].size()) && Map[At(ARow)][At(ACol)] == 1;
     Canvas.SetBrushColor(Wall ? QColor(Qt::black) : QColor(Qt::white));
     Canvas.FillRect(Rect);
-    Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, SG_Map->Cells(ACol, ARow));
+    const QPoint At = SG_Map->TextOrigin(Rect);
+    Canvas.TextOut(At.x(), At.y(), SG_Map->Cells(ACol, ARow));
 }
 
 void TForm1::btn_exitClick() {

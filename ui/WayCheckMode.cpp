@@ -1,6 +1,7 @@
 // The way-checking mode: marks kept apart from the maze, the grid's input taken while it runs.
 #include "WayCheckMode.h"
 
+#include "MazeFrame.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 
@@ -76,9 +77,11 @@ void TWayOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, 
 
 TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     : QWidget(Parent), FForm(Form), FGrid(*Form.SG_Map), FGridAlive(Form.SG_Map) {
+    SuggestedPath = [this] { return FForm.FileName(); };
     AskSavePath = [](QWidget* Owner, const QString& Suggested) {
-        return QFileDialog::getSaveFileName(Owner, "Сохранить лабиринт с путём", Suggested,
-                                            "Лабиринт (*.maze)");
+        const std::unique_ptr<QFileDialog> Dialog =
+            MazeSaveDialog(Owner, "Сохранить лабиринт с путём", Suggested);
+        return Dialog->exec() == QDialog::Accepted ? Dialog->selectedFiles().value(0) : QString();
     };
     lblHelp = new QLabel("Путь начинается на старте: отметьте клетки за ним до финиша щелчками "
                          "или стрелками; щелчок по последней клетке (или Backspace) снимает её.",
@@ -403,7 +406,7 @@ void TWayCheckMode::Guess() {
 }
 
 void TWayCheckMode::Save() {
-    const QString Path = AskSavePath(this, FForm.FileName());
+    const QString Path = AskSavePath(this, SuggestedPath());
     if (Path.isEmpty()) {
         return;
     }

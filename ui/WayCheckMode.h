@@ -56,6 +56,8 @@ public:
     void UndoMark();
     void RedoMark();
 
+    // The name «Сохранить с путём…» offers (the frame's «Сохранить как…» name).
+    std::function<QString()> SuggestedPath;
     // Where «Сохранить с путём…» writes; tests put their own answer here.
     std::function<QString(QWidget*, const QString&)> AskSavePath;
 

@@ -225,6 +225,11 @@ void TStringGrid::PaintWhole(QPainter& P, int CellSize, TWholeLayers Layers) {
     FCellSize = Designed;
 }
 
+QPoint TStringGrid::TextOrigin(const QRect& Cell) const {
+    const int Inset = std::max(2, 2 * FCellSize / DesignedCellSize);
+    return Cell.topLeft() + QPoint(Inset, Inset);
+}
+
 QFont TStringGrid::LetterFont() const {
     QFont Font = font();
     if (FCellSize != DesignedCellSize && Font.pixelSize() > 0) {
@@ -362,7 +367,8 @@ void TStringGrid::PaintCells(QPainter& P, const TCellRange& Range) {
             }
             Canvas.SetBrushColor(Selected.contains(C, R) ? Highlight : Base);
             Canvas.FillRect(Rect);
-            Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Cells(C, R));
+            const QPoint At = TextOrigin(Rect);
+            Canvas.TextOut(At.x(), At.y(), Cells(C, R));
         }
     }
 }
@@ -379,7 +385,8 @@ void TStringGrid::PaintKeptLayer(QPainter& P, const TCellRange& Range) const {
                 const QRect Rect = CellQRect(C, R);
                 Canvas.SetBrushColor(Kept->Fill);
                 Canvas.FillRect(Rect);
-                Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Kept->Text);
+                const QPoint At = TextOrigin(Rect);
+                Canvas.TextOut(At.x(), At.y(), Kept->Text);
             }
         }
     }

@@ -62,6 +62,9 @@ public:
 
     // The cell's rectangle in content coordinates: (pitch c, pitch r), a cell size square.
     QRect CellQRect(int ACol, int ARow) const;
+    // Where a cell's letter starts: inset by a fifth of the designed cell, grown with the
+    // cells as the letters are, so a large picture or a print keeps it off the grid line.
+    QPoint TextOrigin(const QRect& Cell) const;
     // The visible part of the cell in widget (viewport) coordinates; empty when out of view.
     QRect VisibleCellRect(int ACol, int ARow) const;
 
