@@ -211,10 +211,12 @@ TMazeFrame::~TMazeFrame() {
     // frame or the panels beside it while they go: the playback first, then the form. The
     // history empties itself as it goes, telling of each step, so nobody may listen by then:
     // a listener reading the form would read a half-destroyed one.
-    FDesignedWidth = 0; // the panels hidden as the window goes fit nothing more
     delete Playback;
     Playback = nullptr;
-    Algorithm->disconnect(this);
+    // The panels are hidden as the window goes, after this frame is gone: nobody fits them then.
+    for (QDockWidget* Panel : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        Panel->disconnect(this);
+    }
     FForm->btn_Task->removeEventFilter(this);
     FForm->Undo()->disconnect();
     FForm->disconnect();
@@ -236,7 +238,7 @@ void TMazeFrame::FitPanels() {
     // form, as far as the screen has room beside the panels' own least widths; below that the
     // form scrolls in its area.
     if (FDesignedWidth == 0) {
-        return; // being built or taken down: the constructor fits them once the room is known
+        return; // still being built: the constructor fits them once the room is known
     }
     // Panels docked on one side stand one above the other: that side is as wide as its widest.
     int Left = 0;
