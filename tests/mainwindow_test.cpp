@@ -677,6 +677,27 @@ TEST_F(MainFixture, SaveDialogsAskBeforeReplacingTheFileWritten) {
     EXPECT_EQ(Dialog->defaultSuffix(), "png");
 }
 
+// The window's own «Сохранить как…», not a stand-in: a bare name typed over an existing maze
+// is asked about, and the maze is written only after «Да».
+TEST_F(MainFixture, SaveAsWithTheRealDialogAsksBeforeReplacing) {
+    Write("keep.maze", "kept");
+    TMazeFrame Real;
+    Real.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Real));
+    for (const int Press : {QMessageBox::No, QMessageBox::Yes}) {
+        const TFileDialogRun Run =
+            TypeIntoFileDialog([&] { Real.actSaveAs->trigger(); }, Dir.filePath("keep"), {Press});
+        ASSERT_TRUE(Run.Shown);
+        EXPECT_FALSE(Run.TimedOut);
+        ASSERT_EQ(Run.Questions.size(), 1);
+        EXPECT_TRUE(Run.Questions[0].contains("keep.maze")) << Run.Questions[0].toStdString();
+        EXPECT_EQ(Read(Dir.filePath("keep.maze")).substr(0, 4),
+                  Press == QMessageBox::Yes ? "PROK" : "kept");
+    }
+    EXPECT_FALSE(QFile::exists(Dir.filePath("keep")));
+    Real.Form()->MarkClean();
+}
+
 // An untitled maze's dialogs start in a folder that is there: the documents if the user has
 // them, else the home folder.
 TEST_F(MainFixture, UntitledDialogsStartInAFolderThatExists) {
