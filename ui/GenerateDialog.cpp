@@ -1,7 +1,7 @@
 // The generate dialog: its fields, the preview and the maze handed to the form.
 #include "GenerateDialog.h"
 
-#include "UGeneral.h"
+#include "MazeLimits.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "ImportDialog.h"
 
 #include "Application.h"
-#include "UGeneral.h"
+#include "MazeLimits.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

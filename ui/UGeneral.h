@@ -3,6 +3,7 @@
 
 #include "MazeFile.h"
 #include "MazeHistory.h"
+#include "MazeLimits.h"
 #include "ULabirint.h"
 
 #include <QWidget>
@@ -23,11 +24,6 @@ extern TMatr Map;
 // Maze coordinates; (-1, -1) when not placed. Only Row is tested.
 extern TCellPos StartPos;
 extern TCellPos FinishPos;
-
-inline constexpr int MinSize = 1;
-inline constexpr int MaxSize = 50;
-inline constexpr int MinGrenades = 0;
-inline constexpr int MaxGrenades = 10;
 
 // The items of rg_components.
 enum TComponent : int { cmStart = 0, cmFinish = 1, cmWall = 2, cmEmpty = 3 };
