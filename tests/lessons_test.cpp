@@ -1,6 +1,7 @@
 // Tests of the lesson tools in the window: generating a maze, class variants to files and PDF,
 // and checking a student's way, driven with real clicks and keys.
 #include "AlgorithmPanel.h"
+#include "FifoReader.h"
 #include "FormDriver.h"
 #include "GenerateDialog.h"
 #include "MazeText.h"
@@ -589,6 +590,26 @@ TEST_F(LessonFixture, TheMarkedWayIsSavedWithTheMazeAndComesBack) {
 
 // A teacher's file of another layout is never replaced by the maze with its way: the dialog
 // offers the name with ours beside it, and a name typed without an extension gets ours.
+// «Сохранить с путём…» into a pipe writes the maze and its way into it, the pipe kept.
+TEST_F(LessonFixture, TheWayIsWrittenIntoAPipeNotOverIt) {
+    Load("s.\n"
+         "#f",
+         0);
+    Action("actCheckWay")->trigger();
+    ClickCell(Grid(), 1, 0);
+    ClickCell(Grid(), 1, 1);
+    const QString Path = Dir.filePath("сдано.maze");
+    TFifoReader Pipe(Path);
+    ASSERT_TRUE(Pipe.Ready());
+    Check().AskSavePath = [&](QWidget*, const QString&) { return Path; };
+    QTest::mouseClick(Check().btnSave, Qt::LeftButton);
+    const std::string Got = Pipe.Take();
+    EXPECT_EQ(Got.substr(0, 17), "PROKHODCHIK-MAZE ");
+    EXPECT_TRUE(Pipe.StillAPipe());
+    EXPECT_EQ(Check().lblVerdict->text(), "Лабиринт с путём сохранён в «" + Path + "».");
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+}
+
 TEST_F(LessonFixture, TheWayIsSavedBesideAFileOfAnotherLayoutUnderOurExtension) {
     const QString Teacher = Dir.filePath("digits.txt");
     {

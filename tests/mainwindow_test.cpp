@@ -1,6 +1,7 @@
 // Tests of the program's frame: menus, files, the unsaved-changes question, undo and redo,
 // pictures and print, driven as a user drives them.
 #include "AlgorithmPanel.h"
+#include "FifoReader.h"
 #include "FormDriver.h"
 #include "ImportDialog.h"
 #include "MazePicture.h"
@@ -335,6 +336,31 @@ TEST_F(MainFixture, SavingNeverLeavesAHalfWrittenFile) {
     EXPECT_NE(Read(Dir.filePath("m.maze")), First);
     // Only the file itself: the save file's temporary is gone.
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList({"m.maze"}));
+}
+
+// «Сохранить как…» and «Сохранить картинку…» write into a pipe as it is, never a file in its
+// place (the same holds for a device).
+TEST_F(MainFixture, SavesWriteIntoAPipeInsteadOfReplacingIt) {
+    DrawMaze("s.\n.f");
+    {
+        TFifoReader Pipe(Dir.filePath("pipe.maze"));
+        ASSERT_TRUE(Pipe.Ready());
+        Chooser->Save = Dir.filePath("pipe.maze");
+        const std::vector<TSeenMessage> Seen = AnswerBoxes(
+            [&] { QTest::keyClick(Main, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }, {});
+        EXPECT_TRUE(Seen.empty()) << Seen[0].Text.toStdString();
+        EXPECT_EQ(Pipe.Take().substr(0, 17), "PROKHODCHIK-MAZE ");
+        EXPECT_TRUE(Pipe.StillAPipe());
+    }
+    TFifoReader Pipe(Dir.filePath("pipe.png"));
+    ASSERT_TRUE(Pipe.Ready());
+    Chooser->Picture = Dir.filePath("pipe.png");
+    const std::vector<TSeenMessage> Seen =
+        AnswerBoxes([&] { Main->actSavePicture->trigger(); }, {});
+    EXPECT_TRUE(Seen.empty()) << Seen[0].Text.toStdString();
+    const std::string Got = Pipe.Take();
+    EXPECT_TRUE(Got.size() > 4 && Got.substr(1, 3) == "PNG") << Got.size();
+    EXPECT_TRUE(Pipe.StillAPipe());
 }
 
 // What each trigger of the question does, and what each answer leads to.

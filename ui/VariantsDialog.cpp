@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -47,24 +46,6 @@ QString Span(const QStringList& Names) {
 }
 
 } // namespace
-
-QString WriteFileWhole(const QString& Path, const QByteArray& Bytes) {
-    const QFileInfo Target(Path);
-    if (Target.exists() && !Target.isFile() && !Target.isDir()) {
-        // A file renamed over a device or a pipe would replace it for every program.
-        QFile Device(Path);
-        if (!Device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            Device.write(Bytes) != Bytes.size()) {
-            return Device.errorString();
-        }
-        return {};
-    }
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit()) {
-        return File.errorString();
-    }
-    return {};
-}
 
 QString VariantFileName(int Index, int Count) {
     const int Digits = std::max(2, static_cast<int>(QString::number(Count).size()));
