@@ -306,6 +306,35 @@ TEST_F(LessonFixture, VariantsAskOnceBeforeReplacingAndNameTheOldOnes) {
     EXPECT_TRUE(QFile::exists(QDir(Folder).filePath("variant-03.maze")));
 }
 
+// «Файлы и PDF» with no PDF named stops before the question and the files: the old variants
+// stay, a fresh folder is not made.
+TEST_F(LessonFixture, AMissingPdfNameIsSaidBeforeAnyFileIsReplaced) {
+    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "6");
+    TypeInto(Dialog->seCount, "3");
+    Dialog->cbOutput->setCurrentIndex(1);
+    const QString Folder = Dir.filePath("класс");
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const QString First = QDir(Folder).filePath("variant-01.maze");
+    QFile Mine(First);
+    ASSERT_TRUE(Mine.open(QIODevice::WriteOnly));
+    Mine.write("mine\n");
+    Mine.close();
+    QPushButton* Make = Dialog->Buttons->button(QDialogButtonBox::Ok);
+    for (const QString& Into : {Folder, Dir.filePath("новая")}) {
+        SCOPED_TRACE(Into.toStdString());
+        TypeInto(Dialog->edFolder, Into);
+        const std::vector<TSeenMessage> Seen =
+            AnswerBoxes([Make] { QTest::mouseClick(Make, Qt::LeftButton); }, {QMessageBox::Yes});
+        EXPECT_TRUE(Seen.empty()) << "asked to replace: " << Seen[0].Text.toStdString();
+        EXPECT_EQ(Dialog->lblInfo->text(), "Не выбран файл PDF.");
+    }
+    EXPECT_EQ(ReadAll(First), "mine\n");
+    EXPECT_EQ(QDir(Folder).entryList(QDir::Files), QStringList({"variant-01.maze"}));
+    EXPECT_FALSE(QDir(Dir.filePath("новая")).exists());
+}
+
 // The window's writer never puts a file in place of a pipe or a device: it writes into it.
 TEST(Variants, APipeIsWrittenIntoNotReplaced) {
     QTemporaryDir Dir;

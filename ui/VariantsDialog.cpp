@@ -256,7 +256,12 @@ bool TVariantsDialog::Make() {
     std::vector<TVariant> Variants;
     const QString Folder = edFolder->text();
     const int Count = seCount->value();
-    if (Fields->Options(Options, Error) && !Folder.isEmpty() && !AskToReplace(Folder, Count)) {
+    const bool Pdf = cbOutput->currentIndex() == 1;
+    // Said before the question and the files: a run that cannot finish replaces nothing.
+    if (Fields->Options(Options, Error) && Pdf && edPdf->text().isEmpty()) {
+        Error = "Не выбран файл PDF.";
+    }
+    if (Error.isEmpty() && !Folder.isEmpty() && !AskToReplace(Folder, Count)) {
         lblInfo->setText("Ничего не записано: файлы вариантов в папке остались как были.");
         return false;
     }
@@ -268,11 +273,9 @@ bool TVariantsDialog::Make() {
     }
     const int PerPage = cbPerPage->currentData().toInt();
     QString Printed;
-    if (Error.isEmpty() && cbOutput->currentIndex() == 1) {
-        if (edPdf->text().isEmpty()) {
-            Error = "Не выбран файл PDF.";
-        } else if (const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error);
-                   Pages > 0) {
+    if (Error.isEmpty() && Pdf) {
+        if (const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error);
+            Pages > 0) {
             Printed = " и PDF «" + QDir::toNativeSeparators(edPdf->text()) +
                       "», страниц: " + QString::number(Pages);
         }
