@@ -628,6 +628,26 @@ TEST_F(MainFixture, ImportDialogPreviewsTheRowsAsTheyWillBeRead) {
     EXPECT_TRUE(Dialog.Mapping().Invert);
 }
 
+// One character given two meanings is refused as the command line refuses it, not read as
+// whichever the reader looks at first.
+TEST_F(MainFixture, ImportDialogRefusesOneCharacterWithTwoMeanings) {
+    TImportDialog Dialog("course.txt", "@oA\nooo\n@oB\n", {}, Main);
+    Dialog.show();
+    QPushButton* OpenButton = Dialog.Buttons->button(QDialogButtonBox::Open);
+    QTest::keyClicks(Dialog.edWall, "@o");
+    QTest::keyClicks(Dialog.edFree, "o");
+    QTest::keyClicks(Dialog.edStart, "A");
+    QTest::keyClicks(Dialog.edFinish, "B");
+    EXPECT_EQ(Dialog.lblVerdict->text(), "Так не прочитать: знак «o» указан и в «Стены», и в "
+                                         "«Свободно»: у знака одно значение");
+    EXPECT_FALSE(OpenButton->isEnabled());
+    EXPECT_EQ(Dialog.txtMaze->toPlainText(), "");
+    EXPECT_FALSE(Dialog.Result().Maze.has_value());
+    QTest::keyClick(Dialog.edWall, Qt::Key_Backspace);
+    EXPECT_TRUE(OpenButton->isEnabled()) << Dialog.lblVerdict->text().toStdString();
+    EXPECT_EQ(Dialog.txtMaze->toPlainText(), "#.s\n...\n#.f");
+}
+
 // A file wider than any reader holds is said in the window's limit, as one too wide for the window.
 TEST_F(MainFixture, ImportDialogSaysTheWindowsLimit) {
     const std::string Huge = "s" + std::string(2099, '.') + "\n" + std::string(2099, '.') + "f";
