@@ -255,24 +255,6 @@ std::string EmptyNameFault(const QCommandLineParser& Parser, const QStringList& 
     return {};
 }
 
-// One character with two meanings would be read as whichever the reader looks at first.
-std::string MappingFault(const QCommandLineParser& Parser) {
-    std::vector<std::pair<char32_t, const char*>> Seen;
-    for (const char* Role : MappingNames) {
-        for (const char32_t Point : Parser.value(Role).toUcs4()) {
-            const auto Earlier = std::find_if(Seen.begin(), Seen.end(),
-                                              [&](const auto& One) { return One.first == Point; });
-            if (Earlier == Seen.end()) {
-                Seen.emplace_back(Point, Role);
-            } else if (std::strcmp(Earlier->second, Role) != 0) {
-                return "знак «" + QString::fromUcs4(&Point, 1).toStdString() + "» указан и в «--" +
-                       Earlier->second + "», и в «--" + Role + "»: у знака одно значение";
-            }
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 void DescribeOptions(QCommandLineParser& Parser) {
@@ -364,7 +346,9 @@ int RunCommandLine() {
                                   "»");
             }
         }
-        for (const std::string& Fault : {EmptyNameFault(Parser, Given), MappingFault(Parser)}) {
+        for (const std::string& Fault :
+             {EmptyNameFault(Parser, Given),
+              MappingClash(MappingOptions(Parser), {"--wall", "--free", "--start", "--finish"})}) {
             if (!Fault.empty()) {
                 return UsageError(Fault);
             }

@@ -2,7 +2,10 @@
 // and any characters the user names; one character a cell, one line a row.
 #include "Layouts.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace FileText;
 
@@ -73,6 +76,36 @@ void ReadCellRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& 
 bool NamesCharacters(const TCharMapping& Mapping) {
     return !Mapping.Wall.empty() || !Mapping.Free.empty() || !Mapping.Start.empty() ||
            !Mapping.Finish.empty();
+}
+
+std::string MappingClash(const TCharMapping& Mapping, const TMappingNames& Names) {
+    const std::string* Given[] = {&Mapping.Wall, &Mapping.Free, &Mapping.Start, &Mapping.Finish};
+    std::vector<std::pair<char32_t, std::size_t>> Seen; // a character and its first field
+    for (std::size_t Field = 0; Field < Names.size(); ++Field) {
+        std::string_view Rest = *Given[Field];
+        while (!Rest.empty()) {
+            const auto Lead = static_cast<unsigned char>(Rest[0]);
+            const std::size_t Length = Lead < 0x80          ? 1
+                                       : (Lead >> 5) == 0x6 ? 2
+                                       : (Lead >> 4) == 0xE ? 3
+                                                            : 4;
+            if (Length > Rest.size()) {
+                break; // a cut character names nothing
+            }
+            const char32_t Point = Decode(Rest).Value;
+            Rest.remove_prefix(Length);
+            const auto Earlier = std::find_if(Seen.begin(), Seen.end(),
+                                              [&](const auto& One) { return One.first == Point; });
+            if (Earlier == Seen.end()) {
+                Seen.emplace_back(Point, Field);
+            } else if (Earlier->second != Field) {
+                return "знак «" + Utf8(Point) + "» указан и в «" +
+                       std::string(Names[Earlier->second]) + "», и в «" +
+                       std::string(Names[Field]) + "»: у знака одно значение";
+            }
+        }
+    }
+    return {};
 }
 
 void ApplyMapping(TAlphabet& Alphabet, const TCharMapping& Mapping) {

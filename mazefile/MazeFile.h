@@ -3,6 +3,7 @@
 
 #include "CellPos.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +50,14 @@ struct TCharMapping {
 
     friend bool operator==(const TCharMapping&, const TCharMapping&) = default;
 };
+
+// What the user calls each of Mapping's four fields (wall, free, start, finish), for a sentence.
+using TMappingNames = std::array<std::string_view, 4>;
+
+// The first character Mapping gives two meanings, as the sentence that refuses it with both
+// fields named as Names calls them; empty when every character has one meaning. A reader would
+// take such a character as whichever meaning it looks at first.
+[[nodiscard]] std::string MappingClash(const TCharMapping& Mapping, const TMappingNames& Names);
 
 // Where and what went wrong: Line and Column are 1-based, 0 where the fault has no one place
 // (an empty file, a path that cannot be opened). Text says what was found and what was expected.

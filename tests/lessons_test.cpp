@@ -1,6 +1,7 @@
 // Tests of the lesson tools in the window: generating a maze, class variants to files and PDF,
 // and checking a student's way, driven with real clicks and keys.
 #include "AlgorithmPanel.h"
+#include "FifoReader.h"
 #include "FormDriver.h"
 #include "GenerateDialog.h"
 #include "MazeFrame.h"
@@ -314,6 +315,35 @@ TEST_F(LessonFixture, VariantsAskOnceBeforeReplacingAndNameTheOldOnes) {
     EXPECT_TRUE(QFile::exists(QDir(Folder).filePath("variant-03.maze")));
 }
 
+// «Файлы и PDF» with no PDF named stops before the question and the files: the old variants
+// stay, a fresh folder is not made.
+TEST_F(LessonFixture, AMissingPdfNameIsSaidBeforeAnyFileIsReplaced) {
+    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "6");
+    TypeInto(Dialog->seCount, "3");
+    Dialog->cbOutput->setCurrentIndex(1);
+    const QString Folder = Dir.filePath("класс");
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const QString First = QDir(Folder).filePath("variant-01.maze");
+    QFile Mine(First);
+    ASSERT_TRUE(Mine.open(QIODevice::WriteOnly));
+    Mine.write("mine\n");
+    Mine.close();
+    QPushButton* Make = Dialog->Buttons->button(QDialogButtonBox::Ok);
+    for (const QString& Into : {Folder, Dir.filePath("новая")}) {
+        SCOPED_TRACE(Into.toStdString());
+        TypeInto(Dialog->edFolder, Into);
+        const std::vector<TSeenMessage> Seen =
+            AnswerBoxes([Make] { QTest::mouseClick(Make, Qt::LeftButton); }, {QMessageBox::Yes});
+        EXPECT_TRUE(Seen.empty()) << "asked to replace: " << Seen[0].Text.toStdString();
+        EXPECT_EQ(Dialog->lblInfo->text(), "Не выбран файл PDF.");
+    }
+    EXPECT_EQ(ReadAll(First), "mine\n");
+    EXPECT_EQ(QDir(Folder).entryList(QDir::Files), QStringList({"variant-01.maze"}));
+    EXPECT_FALSE(QDir(Dir.filePath("новая")).exists());
+}
+
 // The window's writer never puts a file in place of a pipe or a device: it writes into it.
 TEST(Variants, APipeIsWrittenIntoNotReplaced) {
     QTemporaryDir Dir;
@@ -598,6 +628,26 @@ TEST_F(LessonFixture, TheMarkedWayIsSavedWithTheMazeAndComesBack) {
 
 // A teacher's file of another layout is never replaced by the maze with its way: the dialog
 // offers the name with ours beside it, and a name typed without an extension gets ours.
+// «Сохранить с путём…» into a pipe writes the maze and its way into it, the pipe kept.
+TEST_F(LessonFixture, TheWayIsWrittenIntoAPipeNotOverIt) {
+    Load("s.\n"
+         "#f",
+         0);
+    Action("actCheckWay")->trigger();
+    ClickCell(Grid(), 1, 0);
+    ClickCell(Grid(), 1, 1);
+    const QString Path = Dir.filePath("сдано.maze");
+    TFifoReader Pipe(Path);
+    ASSERT_TRUE(Pipe.Ready());
+    Check().AskSavePath = [&](QWidget*, const QString&) { return Path; };
+    QTest::mouseClick(Check().btnSave, Qt::LeftButton);
+    const std::string Got = Pipe.Take();
+    EXPECT_EQ(Got.substr(0, 17), "PROKHODCHIK-MAZE ");
+    EXPECT_TRUE(Pipe.StillAPipe());
+    EXPECT_EQ(Check().lblVerdict->text(), "Лабиринт с путём сохранён в «" + Path + "».");
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+}
+
 TEST_F(LessonFixture, TheWayIsSavedBesideAFileOfAnotherLayoutUnderOurExtension) {
     const QString Teacher = Dir.filePath("digits.txt");
     {

@@ -1,6 +1,7 @@
 // Tests of the program's frame: menus, files, the unsaved-changes question, undo and redo,
 // pictures and print, driven as a user drives them.
 #include "AlgorithmPanel.h"
+#include "FifoReader.h"
 #include "FormDriver.h"
 #include "ImportDialog.h"
 #include "MazePicture.h"
@@ -337,6 +338,31 @@ TEST_F(MainFixture, SavingNeverLeavesAHalfWrittenFile) {
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList({"m.maze"}));
 }
 
+// «Сохранить как…» and «Сохранить картинку…» write into a pipe as it is, never a file in its
+// place (the same holds for a device).
+TEST_F(MainFixture, SavesWriteIntoAPipeInsteadOfReplacingIt) {
+    DrawMaze("s.\n.f");
+    {
+        TFifoReader Pipe(Dir.filePath("pipe.maze"));
+        ASSERT_TRUE(Pipe.Ready());
+        Chooser->Save = Dir.filePath("pipe.maze");
+        const std::vector<TSeenMessage> Seen = AnswerBoxes(
+            [&] { QTest::keyClick(Main, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }, {});
+        EXPECT_TRUE(Seen.empty()) << Seen[0].Text.toStdString();
+        EXPECT_EQ(Pipe.Take().substr(0, 17), "PROKHODCHIK-MAZE ");
+        EXPECT_TRUE(Pipe.StillAPipe());
+    }
+    TFifoReader Pipe(Dir.filePath("pipe.png"));
+    ASSERT_TRUE(Pipe.Ready());
+    Chooser->Picture = Dir.filePath("pipe.png");
+    const std::vector<TSeenMessage> Seen =
+        AnswerBoxes([&] { Main->actSavePicture->trigger(); }, {});
+    EXPECT_TRUE(Seen.empty()) << Seen[0].Text.toStdString();
+    const std::string Got = Pipe.Take();
+    EXPECT_TRUE(Got.size() > 4 && Got.substr(1, 3) == "PNG") << Got.size();
+    EXPECT_TRUE(Pipe.StillAPipe());
+}
+
 // What each trigger of the question does, and what each answer leads to.
 enum class TTrigger { Close, New, Open, Drop };
 
@@ -600,6 +626,26 @@ TEST_F(MainFixture, ImportDialogPreviewsTheRowsAsTheyWillBeRead) {
     EXPECT_EQ(Dialog.Mapping(), (TCharMapping{"", "o", "B", "A", false}));
     Dialog.chkInvert->setChecked(true);
     EXPECT_TRUE(Dialog.Mapping().Invert);
+}
+
+// One character given two meanings is refused as the command line refuses it, not read as
+// whichever the reader looks at first.
+TEST_F(MainFixture, ImportDialogRefusesOneCharacterWithTwoMeanings) {
+    TImportDialog Dialog("course.txt", "@oA\nooo\n@oB\n", {}, Main);
+    Dialog.show();
+    QPushButton* OpenButton = Dialog.Buttons->button(QDialogButtonBox::Open);
+    QTest::keyClicks(Dialog.edWall, "@o");
+    QTest::keyClicks(Dialog.edFree, "o");
+    QTest::keyClicks(Dialog.edStart, "A");
+    QTest::keyClicks(Dialog.edFinish, "B");
+    EXPECT_EQ(Dialog.lblVerdict->text(), "Так не прочитать: знак «o» указан и в «Стены», и в "
+                                         "«Свободно»: у знака одно значение");
+    EXPECT_FALSE(OpenButton->isEnabled());
+    EXPECT_EQ(Dialog.txtMaze->toPlainText(), "");
+    EXPECT_FALSE(Dialog.Result().Maze.has_value());
+    QTest::keyClick(Dialog.edWall, Qt::Key_Backspace);
+    EXPECT_TRUE(OpenButton->isEnabled()) << Dialog.lblVerdict->text().toStdString();
+    EXPECT_EQ(Dialog.txtMaze->toPlainText(), "#.s\n...\n#.f");
 }
 
 // A file wider than any reader holds is said in the window's limit, as one too wide for the window.

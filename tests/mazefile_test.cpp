@@ -439,6 +439,28 @@ INSTANTIATE_TEST_SUITE_P(Mapping, MappedFile, testing::ValuesIn(MappedCases),
                              return std::string(Info.param.Name);
                          });
 
+// A character may repeat within one meaning, never across two; the first clash is the one said.
+TEST(MazeFile, OneCharacterHasOneMeaning) {
+    const TMappingNames Names = {"W", "F", "S", "E"};
+    const struct {
+        TCharMapping Mapping;
+        std::string Said;
+    } Cases[] = {
+        {{}, ""},
+        {{"##", ".", "s", "f"}, ""},
+        {{"жы", "", "", ""}, ""},
+        {{"*o", "o", "", ""}, "знак «o» указан и в «W», и в «F»: у знака одно значение"},
+        {{"", "", "ж", "ёж"}, "знак «ж» указан и в «S», и в «E»: у знака одно значение"},
+        {{"ab", "c", "b", "a"}, "знак «b» указан и в «W», и в «S»: у знака одно значение"},
+        {{"x", "", "", "\xD0"}, ""}, // a cut character names nothing
+    };
+    for (const auto& [Mapping, Said] : Cases) {
+        SCOPED_TRACE(Mapping.Wall + "|" + Mapping.Free + "|" + Mapping.Start + "|" +
+                     Mapping.Finish);
+        EXPECT_EQ(MappingClash(Mapping, Names), Said);
+    }
+}
+
 TEST(MazeFile, AnUnknownCharacterSaysAMappingMayHelp) {
     EXPECT_TRUE(ReadMaze("s.@\n..f").Error.UnknownCharacter);
     EXPECT_TRUE(ReadMaze("0 1\n7 0").Error.UnknownCharacter);

@@ -133,8 +133,16 @@ TCharMapping TImportDialog::Mapping() const {
 }
 
 void TImportDialog::UpdatePreview() {
-    FRead = ReadMaze(FBytes, Mapping());
-    const std::optional<TMazeError> Fault = WindowFault(FRead);
+    const TCharMapping Chosen = Mapping();
+    FRead = ReadMaze(FBytes, Chosen);
+    std::optional<TMazeError> Fault = WindowFault(FRead);
+    // The same refusal as the command line's: the reader would pick one meaning silently.
+    if (std::string Clash = MappingClash(Chosen, {"Стены", "Свободно", "Старт", "Финиш"});
+        !Clash.empty()) {
+        Fault = TMazeError{.Text = std::move(Clash)};
+        FRead.Maze.reset();
+        FRead.Error = *Fault;
+    }
     const bool Read = !Fault;
     txtMaze->setPlainText(Read ? ReadRows(*FRead.Maze, PreviewRows) : QString());
     lblVerdict->setText(

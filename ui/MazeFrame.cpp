@@ -15,6 +15,7 @@
 #include "UGeneral.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
+#include "WholeFile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,7 +37,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -469,13 +469,9 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
 
 bool TMazeFrame::SaveTo(const QString& Path) {
     const std::string Text = WriteMaze(FForm->CurrentMaze());
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) ||
-        File.write(Text.data(), static_cast<qint64>(Text.size())) !=
-            static_cast<qint64>(Text.size()) ||
-        !File.commit()) {
-        Tell(QMessageBox::Warning,
-             "Не удалось сохранить " + Quoted(Path) + ":\n" + File.errorString());
+    if (const QString Reason = WriteFileWhole(Path, QByteArray::fromStdString(Text));
+        !Reason.isEmpty()) {
+        Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Reason);
         return false;
     }
     const QString Full = QFileInfo(Path).absoluteFilePath();

@@ -3,14 +3,15 @@
 #include "MazePicture.h"
 
 #include "StringGrid.h"
+#include "WholeFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -422,11 +423,9 @@ bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
             LegendHeight(&P, QPoint(Margin, Maze.height() + Margin), TextWidth, Texts, Font);
         }
     };
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly)) {
-        Error = File.errorString();
-        return false;
-    }
+    // Drawn in memory first: the file is then written whole by the one writer.
+    QBuffer File;
+    File.open(QIODevice::WriteOnly);
     if (QFileInfo(Path).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
         QSvgGenerator Svg;
         Svg.setOutputDevice(&File);
@@ -443,16 +442,12 @@ bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
         Paint(P);
         P.end();
         if (!Picture.save(&File, "PNG")) {
-            Error = File.errorString();
-            File.cancelWriting();
+            Error = "картинка не сохранилась в PNG";
             return false;
         }
     }
-    if (!File.commit()) {
-        Error = File.errorString();
-        return false;
-    }
-    return true;
+    Error = WriteFileWhole(Path, File.data());
+    return Error.isEmpty();
 }
 
 int PrintMaze(TStringGrid& Grid, QPagedPaintDevice& Device, const TPrintTexts& Texts) {

@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -47,24 +46,6 @@ QString Span(const QStringList& Names) {
 }
 
 } // namespace
-
-QString WriteFileWhole(const QString& Path, const QByteArray& Bytes) {
-    const QFileInfo Target(Path);
-    if (Target.exists() && !Target.isFile() && !Target.isDir()) {
-        // A file renamed over a device or a pipe would replace it for every program.
-        QFile Device(Path);
-        if (!Device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            Device.write(Bytes) != Bytes.size()) {
-            return Device.errorString();
-        }
-        return {};
-    }
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit()) {
-        return File.errorString();
-    }
-    return {};
-}
 
 QString VariantFileName(int Index, int Count) {
     const int Digits = std::max(2, static_cast<int>(QString::number(Count).size()));
@@ -275,7 +256,12 @@ bool TVariantsDialog::Make() {
     std::vector<TVariant> Variants;
     const QString Folder = edFolder->text();
     const int Count = seCount->value();
-    if (Fields->Options(Options, Error) && !Folder.isEmpty() && !AskToReplace(Folder, Count)) {
+    const bool Pdf = cbOutput->currentIndex() == 1;
+    // Said before the question and the files: a run that cannot finish replaces nothing.
+    if (Fields->Options(Options, Error) && Pdf && edPdf->text().isEmpty()) {
+        Error = "Не выбран файл PDF.";
+    }
+    if (Error.isEmpty() && !Folder.isEmpty() && !AskToReplace(Folder, Count)) {
         lblInfo->setText("Ничего не записано: файлы вариантов в папке остались как были.");
         return false;
     }
@@ -287,11 +273,9 @@ bool TVariantsDialog::Make() {
     }
     const int PerPage = cbPerPage->currentData().toInt();
     QString Printed;
-    if (Error.isEmpty() && cbOutput->currentIndex() == 1) {
-        if (edPdf->text().isEmpty()) {
-            Error = "Не выбран файл PDF.";
-        } else if (const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error);
-                   Pages > 0) {
+    if (Error.isEmpty() && Pdf) {
+        if (const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error);
+            Pages > 0) {
             Printed = " и PDF «" + QDir::toNativeSeparators(edPdf->text()) +
                       "», страниц: " + QString::number(Pages);
         }

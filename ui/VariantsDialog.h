@@ -4,6 +4,7 @@
 
 #include "Generate.h"
 #include "MazePicture.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -36,10 +37,6 @@ struct TVariant {
 
 // Writes Bytes to Path whole or not at all: empty on success, else the system's reason.
 using TWholeFileWriter = std::function<QString(const QString& Path, const QByteArray& Bytes)>;
-
-// The window's writer: through a temporary file renamed over Path, except that a device or a
-// pipe is written into as it is, never replaced by a file.
-[[nodiscard]] QString WriteFileWhole(const QString& Path, const QByteArray& Bytes);
 
 // The file name of variant Index (from 0) of Count: variant-01.maze, ...
 [[nodiscard]] QString VariantFileName(int Index, int Count);

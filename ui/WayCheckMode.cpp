@@ -4,6 +4,7 @@
 #include "MazeFrame.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -411,13 +411,10 @@ void TWayCheckMode::Save() {
         return;
     }
     const std::string Bytes = WriteMaze(MazeWithWay());
-    QSaveFile File(Path);
-    if (File.open(QIODevice::WriteOnly) &&
-        File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) ==
-            static_cast<qint64>(Bytes.size()) &&
-        File.commit()) {
+    if (const QString Reason = WriteFileWhole(Path, QByteArray::fromStdString(Bytes));
+        Reason.isEmpty()) {
         lblVerdict->setText("Лабиринт с путём сохранён в «" + Path + "».");
     } else {
-        lblVerdict->setText("Не удалось сохранить «" + Path + "»: " + File.errorString() + ".");
+        lblVerdict->setText("Не удалось сохранить «" + Path + "»: " + Reason + ".");
     }
 }
