@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -768,6 +769,36 @@ TEST_F(LessonFixture, CheckModeLocksWhatWouldThrowTheMarksAway) {
     Idle();
     Locked(false);
     EXPECT_TRUE(DragAccepted());
+}
+
+// The status line keeps its texts apart: a rule stands between where the playback is and the
+// cell size. While a way is marked the hint names no key that is disabled.
+TEST_F(LessonFixture, TheStatusLineKeepsItsTextsApartAndHintsOnlyWhatWorks) {
+    Load("s.\n.f", 0);
+    Main->Wave->lblStatus->setText("Гранат потрачено: 2");
+    Main->Wave->StatusLines()->layout()->activate();
+    const QRect Status = Main->Wave->lblStatus->geometry();
+    const QRect Zoom = Main->lblZoom->geometry();
+    ASSERT_GT(Zoom.left(), Status.right());
+    const QImage Seen = Main->Wave->StatusLines()->grab().toImage();
+    const QColor Background = Seen.pixelColor(Status.right(), Status.center().y());
+    bool Ruled = false;
+    for (int X = Status.right() + 1; X < Zoom.left(); ++X) {
+        Ruled = Ruled || Seen.pixelColor(X, Zoom.center().y()) != Background;
+    }
+    EXPECT_TRUE(Ruled) << "nothing drawn between the texts";
+    EXPECT_GE(Zoom.left() - Status.right(), 6);
+
+    QLabel& Legend = *Main->Wave->lblLegend;
+    const QString Hint = "«Пошагово» или F5 покажет волну по шагам.";
+    EXPECT_EQ(Legend.text(), Hint);
+    Action("actCheckWay")->trigger();
+    ASSERT_TRUE(Check().Active());
+    EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Legend.text(), "");
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    Idle();
+    EXPECT_EQ(Legend.text(), Hint);
 }
 
 TEST_F(LessonFixture, AChangeToTheMazeEndsTheMode) {
