@@ -158,6 +158,13 @@ TEST_F(MainFixture, TheWindowFitsTheScreen) {
                 Main->width(), Main->height(), Main->minimumSizeHint().width(),
                 Main->minimumSizeHint().height());
     EXPECT_TRUE(Fits());
+    // It opens at its designed place where it fits there, and within the screen elsewhere.
+    const QRect Avail = Main->screen()->availableGeometry();
+    const QRect Outer(Main->pos(), Main->size() + Decoration);
+    EXPECT_TRUE(Avail.contains(Outer)) << "at " << Outer.x() << "," << Outer.y();
+    if (Avail.contains(QRect(QPoint(204, 136), Outer.size()))) {
+        EXPECT_EQ(Main->pos(), QPoint(204, 136));
+    }
     auto* Area = Main->findChild<QScrollArea*>("FormArea");
     ASSERT_NE(Area, nullptr);
     // At its least, before any panel is made, the bar's own controls have gone into its overflow.

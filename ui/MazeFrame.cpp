@@ -50,6 +50,7 @@ namespace {
 const char* const CellSizeKey = "cellSize";
 // What a window manager adds around the window, about: a title bar and thin borders.
 const QSize WindowDecoration(16, 48);
+const QPoint DesignedPlace(204, 136);
 const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
 // The import dialog previews this much of a file: far more than the window's largest maze.
@@ -183,7 +184,11 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
         (screen()->availableSize() - WindowDecoration - QSize(0, Bars)).expandedTo(QSize(160, 120));
     Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
     resize(Designed.boundedTo(Room) + QSize(0, Bars));
-    move(204, 136);
+    // The designed place where the window fits there; else as near it as the screen allows.
+    const QRect Avail = screen()->availableGeometry();
+    const QSize Outer = size() + WindowDecoration;
+    move(std::max(Avail.left(), std::min(DesignedPlace.x(), Avail.right() + 1 - Outer.width())),
+         std::max(Avail.top(), std::min(DesignedPlace.y(), Avail.bottom() + 1 - Outer.height())));
     FRoom = Room;
     FDesignedWidth = Designed.width();
     FFormMinimumWidth = FForm->minimumWidth();
