@@ -4,7 +4,11 @@
 #include "FifoReader.h"
 #include "FormDriver.h"
 #include "GenerateDialog.h"
+#include "MazeFrame.h"
 #include "MazeText.h"
+#include "RadioGroup.h"
+#include "RecentFiles.h"
+#include "SpinEdit.h"
 #include "VariantsDialog.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
@@ -17,17 +21,23 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -668,6 +678,127 @@ TEST_F(LessonFixture, TheWayIsSavedBesideAFileOfAnotherLayoutUnderOurExtension) 
     QFile File(Teacher);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     EXPECT_EQ(File.readAll(), "s.\n#f\n");
+}
+
+// The marks are the student's work: nothing that would replace or reshape the maze works while
+// the mode runs, by menu, key, button, field or a dropped file; all of it comes back at its end.
+TEST_F(LessonFixture, CheckModeLocksWhatWouldThrowTheMarksAway) {
+    const QString Other = Dir.filePath("other.maze");
+    {
+        QFile File(Other);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("s#\n.f\n");
+    }
+    Main->Recent->Remember(Other);
+    Load("s..\n"
+         ".#.\n"
+         "..f",
+         1);
+    const std::string Before = State();
+    QMenu* RecentMenu = nullptr;
+    for (QAction* Item : Main->mnuFile->actions()) {
+        if (Item->menu() != nullptr && Item->text() == "Недавние") {
+            RecentMenu = Item->menu();
+        }
+    }
+    ASSERT_NE(RecentMenu, nullptr);
+    QRadioButton* Random = nullptr;
+    for (auto* Button : Form->rg_inputtype->findChildren<QRadioButton*>()) {
+        if (Button->text() == "Рандомно") {
+            Random = Button;
+        }
+    }
+    ASSERT_NE(Random, nullptr);
+    const std::vector<QWidget*> Controls{Form->btn_clear, Form->se_size, Form->se_countGrenade,
+                                         Form->rg_inputtype};
+    const std::vector<QAction*> Actions{Main->actNew, Main->actOpen, Main->actImport,
+                                        Action("actGenerate")};
+    auto Locked = [&](bool On) {
+        for (QWidget* Control : Controls) {
+            EXPECT_EQ(Control->isEnabled(), !On) << Control->objectName().toStdString();
+        }
+        for (QAction* Item : Actions) {
+            EXPECT_EQ(Item->isEnabled(), !On) << Item->text().toStdString();
+        }
+        EXPECT_EQ(RecentMenu->isEnabled(), !On);
+    };
+    QMimeData Dropped;
+    Dropped.setUrls({QUrl::fromLocalFile(Other)});
+    auto DragAccepted = [&] {
+        QDragEnterEvent Enter(QPoint(10, 10), Qt::CopyAction, &Dropped, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(Main, &Enter);
+        return Enter.isAccepted();
+    };
+    Locked(false);
+    EXPECT_TRUE(DragAccepted());
+
+    Action("actCheckWay")->trigger();
+    ClickCell(Grid(), 1, 0);
+    ClickCell(Grid(), 2, 0);
+    const std::vector<TCellPos> Marks{{0, 0}, {0, 1}, {0, 2}};
+    ASSERT_EQ(Check().Way(), Marks);
+    Locked(true);
+    // A file saved meanwhile fills the list, and the menu still stays shut.
+    Main->Recent->Remember(Other);
+    EXPECT_FALSE(RecentMenu->isEnabled());
+
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_G, Qt::ControlModifier);
+    QTest::mouseClick(Form->btn_clear, Qt::LeftButton);
+    QTest::mouseClick(Random, Qt::LeftButton);
+    TypeInto(Form->se_size, "7");
+    QTest::keyClick(Form->se_size, Qt::Key_Return);
+    TypeInto(Form->se_countGrenade, "5");
+    QTest::keyClick(Form->se_countGrenade, Qt::Key_Return);
+    EXPECT_FALSE(DragAccepted());
+    QDropEvent Drop(QPointF(10, 10), Qt::CopyAction, &Dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Main, &Drop);
+    Idle();
+    EXPECT_EQ(Main->findChild<TGenerateDialog*>(), nullptr);
+    EXPECT_TRUE(Check().Active());
+    EXPECT_EQ(Check().Way(), Marks);
+    EXPECT_EQ(State(), Before);
+    // «Задача» stays the form's own.
+    EXPECT_TRUE(Form->btn_Task->isEnabled());
+
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    Idle();
+    Locked(false);
+    EXPECT_TRUE(DragAccepted());
+}
+
+// The status line keeps its texts apart: a rule stands between where the playback is and the
+// cell size. While a way is marked the hint names no key that is disabled.
+TEST_F(LessonFixture, TheStatusLineKeepsItsTextsApartAndHintsOnlyWhatWorks) {
+    Load("s.\n.f", 0);
+    Main->Wave->lblStatus->setText("Гранат потрачено: 2");
+    Main->Wave->StatusLines()->layout()->activate();
+    const QRect Status = Main->Wave->lblStatus->geometry();
+    const QRect Zoom = Main->lblZoom->geometry();
+    ASSERT_GT(Zoom.left(), Status.right());
+    const QImage Seen = Main->Wave->StatusLines()->grab().toImage();
+    const QColor Background = Seen.pixelColor(Status.right(), Status.center().y());
+    bool Ruled = false;
+    for (int X = Status.right() + 1; X < Zoom.left(); ++X) {
+        Ruled = Ruled || Seen.pixelColor(X, Zoom.center().y()) != Background;
+    }
+    EXPECT_TRUE(Ruled) << "nothing drawn between the texts";
+    EXPECT_GE(Zoom.left() - Status.right(), 6);
+
+    QLabel& Legend = *Main->Wave->lblLegend;
+    const QString Hint = "«Пошагово» или F5 покажет волну по шагам.";
+    EXPECT_EQ(Legend.text(), Hint);
+    Action("actCheckWay")->trigger();
+    ASSERT_TRUE(Check().Active());
+    EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Legend.text(), "");
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    Idle();
+    EXPECT_EQ(Legend.text(), Hint);
 }
 
 TEST_F(LessonFixture, AChangeToTheMazeEndsTheMode) {

@@ -80,8 +80,9 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     });
     // The panel widens the window by its own width, so the designed client area keeps its size.
     auto Widened = std::make_shared<int>(0);
+    QAction* Generate = Menus.actGenerate;
     QObject::connect(
-        Menus.actCheckWay, &QAction::toggled, &Frame, [&Frame, Dock, Widened](bool On) {
+        Menus.actCheckWay, &QAction::toggled, &Frame, [&Frame, Dock, Widened, Generate](bool On) {
             auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->Made());
             if (On && !Check->Active()) {
                 Frame.Playback->Stop();
@@ -100,12 +101,17 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
                 // the teacher's maze under them, work on the marks or not at all.
                 Frame.Wave->SetBlocked(true);
                 Frame.SetModeSteps([Check] { Check->UndoMark(); }, [Check] { Check->RedoMark(); });
+                // Nor may a new, opened or reshaped maze throw the marks away unasked.
+                Frame.SetMazeLocked(true);
+                Generate->setEnabled(false);
             } else if (!On) {
                 if (Check != nullptr) {
                     Check->Stop();
                 }
                 Frame.Wave->SetBlocked(false);
                 Frame.SetModeSteps({}, {});
+                Frame.SetMazeLocked(false);
+                Generate->setEnabled(true);
                 Dock->hide();
                 Frame.layout()->activate();
                 Frame.resize(Frame.width() - *Widened, Frame.height());

@@ -8,7 +8,9 @@
 #include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
+#include "RadioGroup.h"
 #include "RecentFiles.h"
+#include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WaveBar.h"
@@ -665,6 +667,18 @@ void TMazeFrame::SetModeSteps(std::function<void()> Undo, std::function<void()> 
     actRedo->setEnabled(FModeRedo || FForm->Undo()->canRedo());
 }
 
+void TMazeFrame::SetMazeLocked(bool Locked) {
+    FMazeLocked = Locked;
+    for (QAction* Action : {actNew, actOpen, actImport}) {
+        Action->setEnabled(!Locked);
+    }
+    Recent->SetBlocked(Locked);
+    for (QWidget* Control : std::initializer_list<QWidget*>{
+             FForm->btn_clear, FForm->se_size, FForm->se_countGrenade, FForm->rg_inputtype}) {
+        Control->setEnabled(!Locked);
+    }
+}
+
 QStringList TMazeFrame::RecentFiles() const {
     return Recent->Files();
 }
@@ -687,14 +701,14 @@ void TMazeFrame::closeEvent(QCloseEvent* Event) {
 
 void TMazeFrame::dragEnterEvent(QDragEnterEvent* Event) {
     const QList<QUrl> Urls = Event->mimeData()->urls();
-    if (!Urls.isEmpty() && Urls.front().isLocalFile()) {
+    if (!FMazeLocked && !Urls.isEmpty() && Urls.front().isLocalFile()) {
         Event->acceptProposedAction();
     }
 }
 
 void TMazeFrame::dropEvent(QDropEvent* Event) {
     const QList<QUrl> Urls = Event->mimeData()->urls();
-    if (Urls.isEmpty() || !Urls.front().isLocalFile()) {
+    if (FMazeLocked || Urls.isEmpty() || !Urls.front().isLocalFile()) {
         return;
     }
     Event->acceptProposedAction();

@@ -91,6 +91,9 @@ public:
     // their keys take its steps instead of the maze's, and stay enabled; empty functions give
     // the keys back to the maze's history.
     void SetModeSteps(std::function<void()> Undo, std::function<void()> Redo);
+    // While a mode works on the maze as it is (marking a way), everything that would replace or
+    // reshape the maze is disabled, a dropped file refused; false gives it all back.
+    void SetMazeLocked(bool Locked);
 
     QAction* actNew;
     QAction* actOpen;
@@ -166,4 +169,5 @@ private:
     int FFormMinimumWidth = 0;
     std::function<void()> FModeUndo;
     std::function<void()> FModeRedo;
+    bool FMazeLocked = false;
 };

@@ -53,5 +53,10 @@ void TRecentFiles::UpdateMenu() {
         Action->setStatusTip(Path);
         Action->setToolTip(Path);
     }
-    FMenu->setEnabled(!List.isEmpty());
+    FMenu->setEnabled(!List.isEmpty() && !FBlocked);
+}
+
+void TRecentFiles::SetBlocked(bool Blocked) {
+    FBlocked = Blocked;
+    UpdateMenu();
 }

@@ -20,6 +20,8 @@ public:
     // To the top of the list; the oldest beyond MaxFiles goes.
     void Remember(const QString& Path);
     void Forget(const QString& Path);
+    // While blocked the menu stays disabled, whatever the list holds.
+    void SetBlocked(bool Blocked);
 
 signals:
     // The user picked Path from the menu.
@@ -30,4 +32,5 @@ private:
     void UpdateMenu();
 
     QMenu* FMenu;
+    bool FBlocked = false;
 };

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QBuffer>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -172,6 +173,7 @@ void TWaveBar::CreateControls() {
     lblLegend = new QLabel(FLines);
     FStatusRow = new QHBoxLayout;
     FStatusRow->setContentsMargins(0, 0, 0, 0);
+    FStatusRow->setSpacing(6);
     Stack->addLayout(FStatusRow);
     for (QLabel* Line : {lblStatus, lblLegend}) {
         Line->setMinimumHeight(Line->fontMetrics().height());
@@ -186,6 +188,11 @@ void TWaveBar::CreateControls() {
 }
 
 void TWaveBar::AddToStatusLine(QWidget* Widget) {
+    // A rule between the texts, so that they never read as one.
+    auto* Rule = new QFrame(FLines);
+    Rule->setFrameShape(QFrame::VLine);
+    Rule->setFrameShadow(QFrame::Sunken);
+    FStatusRow->addWidget(Rule);
     FStatusRow->addWidget(Widget);
 }
 
@@ -264,12 +271,15 @@ void TWaveBar::UpdateControls() {
     lblStatus->setText(FPlayback.StatusText());
     // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
     // The legend changes only with the limit, not at each step.
-    const int Legend = Running ? FPlayback.Limit() : -1;
+    // While the player is blocked its hint would point at disabled keys: the line stays empty.
+    const int Legend = Running ? FPlayback.Limit() : (FBlocked ? BlockedLegend : StoppedLegend);
     if (Legend != FLegendShown) {
         FLegendShown = Legend;
         // The hint is plain text: a rich text label lays out a whole document, at start-up too.
         lblLegend->setTextFormat(Running ? Qt::RichText : Qt::PlainText);
         lblLegend->setText(Running ? LegendText(Legend)
-                                   : QString("«Пошагово» или F5 покажет волну по шагам."));
+                           : Legend == BlockedLegend
+                               ? QString()
+                               : QString("«Пошагово» или F5 покажет волну по шагам."));
     }
 }

@@ -81,7 +81,9 @@ private:
     bool FShowsPause = false;
     bool FPlayable = true;
     bool FBlocked = false;
-    int FLegendShown = -2; // the limit the legend was written for; -1 stopped
+    static constexpr int StoppedLegend = -1; // the hint how to start
+    static constexpr int BlockedLegend = -2; // nothing: the keys are disabled
+    int FLegendShown = -3; // the limit the legend was written for, or one of the above
     QWidget* FLines;
     QHBoxLayout* FStatusRow;
 };
