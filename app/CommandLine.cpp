@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -407,7 +409,8 @@ std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser, const 
     bool Ok = false;
     const int Count = Value.toInt(&Ok);
     if (!Ok || Count < 0) {
-        Error = "«--" + Name.toStdString() + "» ждёт целое число от 0, а не «" +
+        Error = "«--" + Name.toStdString() + "» ждёт целое число от 0 до " +
+                std::to_string(std::numeric_limits<int>::max()) + ", а не «" +
                 Quoted(Value.toStdString()) + "»";
         return std::nullopt;
     }

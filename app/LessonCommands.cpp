@@ -47,7 +47,7 @@ QString WriteForCommandLine(const QString& Path, const QByteArray& Bytes) {
 }
 
 // A seed of its own each run, said on standard error so the maze can be made again; told only
-// once the request is accepted, just before the mazes are made.
+// once the mazes are made: a refused request has no maze to make again.
 void TellSeed(const QCommandLineParser& Parser, const TGenerateOptions& Options) {
     if (!Parser.isSet("seed")) {
         std::fputs(("prokhodchik: зерно " + std::to_string(Options.Seed) + "\n").c_str(), stderr);
@@ -159,12 +159,12 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
                       std::to_string(Existing.size()) +
                       "); чтобы заменить их, добавьте «--force», или выберите другую папку");
     }
-    TellSeed(Parser, Options);
     QString Fault;
     const std::vector<TVariant> Variants = MakeVariants(Options, *Count, Fault);
     if (!Fault.isEmpty()) {
         return Refuse(Fault.toStdString());
     }
+    TellSeed(Parser, Options);
     std::error_code Made;
     std::filesystem::create_directories(QFile::encodeName(Folder).toStdString(), Made);
     if (Made) {
@@ -273,11 +273,11 @@ int RunGenerate(const QCommandLineParser& Parser) {
             return UsageError("«--" + std::string(Alone) + "» идёт только вместе с «--variants N»");
         }
     }
-    TellSeed(Parser, Options);
     const TGenerated Maze = GenerateMaze(Options);
     if (!Maze.Error.empty()) {
         return Refuse(Maze.Error);
     }
+    TellSeed(Parser, Options);
     const std::string Bytes = WriteMaze(AsFile(Maze));
     const std::string Path = Parser.value("output").toStdString();
     if (!Parser.isSet("output") || Path == "-") {

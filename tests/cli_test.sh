@@ -227,12 +227,12 @@ check "a stray argument" 2 "" "prokhodchik: лишний аргумент: «ext
   --solve "$work/grid.txt" extra
 check "a repeated --solve" 2 "" "prokhodchik: «--solve» можно указать только один раз$usage" -- \
   --solve "$work/grid.txt" --solve "$work/digits.txt"
-check "a bad limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0, а не «много»$usage" -- \
+check "a bad limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «много»$usage" -- \
   --solve "$work/grid.txt" --grenades много
-check "a negative limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0, а не «-1»$usage" -- \
+check "a negative limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «-1»$usage" -- \
   --solve "$work/grid.txt" --grenades=-1
 check "a huge limit is quoted as written, cut" 2 "" \
-  "prokhodchik: «--grenades» ждёт целое число от 0, а не «1234567890123456789012345678901234567890…»$usage" \
+  "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «1234567890123456789012345678901234567890…»$usage" \
   -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
 check "an option with no command" 2 "" \
   "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ$usage" -- --grenades 2

@@ -109,6 +109,19 @@ if grep -qE '^prokhodchik: зерно [0-9]+$' "$work/err"; then
 else
   fail "without --seed: $(cat "$work/err")"
 fi
+# A refused request makes no maze: no seed is told before its error.
+for args in "--generate perfect --size 1" "--generate perfect --size 2001" \
+  "--generate random --wall-share 2" "--generate prim --size 5 --min-length 999" \
+  "--generate random --size 3 --grenades-needed 9" "--generate prim --size 1 --variants 2 --output-dir $work/none"; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  run $args 2>"$work/err" >/dev/null
+  status=$?
+  if [[ $status != 0 && -s "$work/err" ]] && ! grep -q 'зерно' "$work/err"; then
+    ok "no seed before the error of $args"
+  else
+    fail "$args: status $status, said $(cat "$work/err")"
+  fi
+done
 
 # Forty variants with their sheets: the files read back, one task a page and the answer key.
 out=$(run --variants 40 --generate division --size 21 --grenades-needed 2 --seed 1000 \
