@@ -416,3 +416,12 @@ std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser, const 
     }
     return Count;
 }
+
+bool GrenadeLimitOption(const QCommandLineParser& Parser, std::optional<std::int32_t>& Limit,
+                        std::string& Error) {
+    if (!Parser.isSet("grenades")) {
+        return true;
+    }
+    Limit = CountOption(Parser, "grenades", Error);
+    return Limit.has_value();
+}

@@ -40,3 +40,8 @@ int RunCommandLine();
 // that says why it is not one in Error.
 [[nodiscard]] std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser,
                                                       const QString& Name, std::string& Error);
+
+// The limit «--grenades» gives, left empty when the option is not set; false, with the usage
+// error in Error, when its value is not a count.
+[[nodiscard]] bool GrenadeLimitOption(const QCommandLineParser& Parser,
+                                      std::optional<std::int32_t>& Limit, std::string& Error);

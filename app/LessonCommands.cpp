@@ -292,12 +292,8 @@ int RunGenerate(const QCommandLineParser& Parser) {
 
 int RunCheck(const QCommandLineParser& Parser) {
     std::optional<std::int32_t> Limit;
-    if (Parser.isSet("grenades")) {
-        std::string Error;
-        Limit = CountOption(Parser, "grenades", Error);
-        if (!Limit) {
-            return UsageError(Error);
-        }
+    if (std::string Error; !GrenadeLimitOption(Parser, Limit, Error)) {
+        return UsageError(Error);
     }
     const std::string Name = Parser.value("check").toStdString();
     const TReadResult Read = ReadMazeOption(Parser, Name);

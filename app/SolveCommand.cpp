@@ -90,12 +90,8 @@ std::optional<std::int32_t> SpentIn(std::string_view Message) {
 
 int RunSolve(const QCommandLineParser& Parser) {
     std::optional<std::int32_t> Limit;
-    if (Parser.isSet("grenades")) {
-        std::string Error;
-        Limit = CountOption(Parser, "grenades", Error);
-        if (!Limit) {
-            return UsageError(Error);
-        }
+    if (std::string Error; !GrenadeLimitOption(Parser, Limit, Error)) {
+        return UsageError(Error);
     }
     const std::string Name = Parser.value("solve").toStdString();
     const std::string OutputName = Parser.value("output").toStdString();
