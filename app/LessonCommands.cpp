@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "Generate.h"
 #include "MazeFile.h"
+#include "RussianCount.h"
 #include "VariantsDialog.h"
 
 #include <QCommandLineParser>
@@ -29,13 +30,7 @@ int Refuse(const std::string& Text) {
 }
 
 std::string Cells(std::int32_t N) {
-    const std::int32_t Tens = N % 100;
-    const std::int32_t Units = N % 10;
-    const char* Word = (Tens >= 11 && Tens <= 14)   ? "клеток"
-                       : Units == 1                 ? "клетка"
-                       : (Units >= 2 && Units <= 4) ? "клетки"
-                                                    : "клеток";
-    return std::to_string(N) + " " + Word;
+    return Counted(N, "клетка", "клетки", "клеток");
 }
 
 // Files written whole or not at all as every output of the command line is, a device or a pipe

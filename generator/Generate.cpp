@@ -3,6 +3,7 @@
 #include "Generate.h"
 
 #include "Paint.h"
+#include "RussianCount.h"
 #include "SeededRandom.h"
 
 #include <algorithm>
@@ -40,17 +41,6 @@ std::int32_t CellAt(const TMatr& Map, TCellPos P) {
 TCellPos Step(TCellPos P, std::int32_t Direction, std::int32_t By = 1) {
     const TOffset& D = Directions[At(Direction - 1)];
     return {P.Row + D.Row * By, P.Col + D.Col * By};
-}
-
-// Russian plural of a count: One for 1, 21, ...; Few for 2-4, 22-24, ...; Many otherwise.
-std::string Counted(std::int64_t N, const char* One, const char* Few, const char* Many) {
-    const std::int64_t Tens = N % 100;
-    const std::int64_t Units = N % 10;
-    const char* Word = (Tens >= 11 && Tens <= 14)   ? Many
-                       : Units == 1                 ? One
-                       : (Units >= 2 && Units <= 4) ? Few
-                                                    : Many;
-    return std::to_string(N) + " " + Word;
 }
 
 // ---- The lattice kinds ----------------------------------------------------------------------

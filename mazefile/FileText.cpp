@@ -209,16 +209,6 @@ std::string Quoted(std::string_view Text) {
     return "'" + Clipped(Text) + "'";
 }
 
-std::string Count(std::int64_t N, const char* One, const char* Few, const char* Many) {
-    const std::int64_t Tens = N % 100;
-    const std::int64_t Units = N % 10;
-    const char* Word = Tens >= 11 && Tens <= 14   ? Many
-                       : Units == 1               ? One
-                       : Units >= 2 && Units <= 4 ? Few
-                                                  : Many;
-    return std::to_string(N) + " " + Word;
-}
-
 std::string RowOf(std::int64_t N) {
     return "строка из " + std::to_string(N) +
            (N % 10 == 1 && N % 100 != 11 ? " клетки" : " клеток");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MazeFile.h"
+#include "RussianCount.h"
 
 #include <cstdint>
 #include <string>
@@ -69,8 +70,6 @@ struct TCodePoint {
 [[nodiscard]] std::string Clipped(std::string_view Text);
 [[nodiscard]] std::string Quoted(std::string_view Text);
 
-// A number with its noun in the right Russian form: 1 клетка, 2 клетки, 5 клеток.
-[[nodiscard]] std::string Count(std::int64_t N, const char* One, const char* Few, const char* Many);
 // "строка из N клеток": after "из" the noun is genitive, singular only for one.
 [[nodiscard]] std::string RowOf(std::int64_t N);
 // "найдено: Found; ожидалось: Expected".

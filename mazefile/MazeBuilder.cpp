@@ -125,7 +125,7 @@ void TMazeBuilder::BeginRow(std::int32_t Line) {
     if (Rows() >= Most) {
         if (FStated) {
             Fail(Line, 1,
-                 Said("строка сверх размера (" + Count(Most, "строка", "строки", "строк") + ")",
+                 Said("строка сверх размера (" + Counted(Most, "строка", "строки", "строк") + ")",
                       "конец лабиринта, " + FStated->Said));
         }
         throw TFault{{Line, 1,
@@ -284,7 +284,7 @@ TBuilt TMazeBuilder::Finish(bool PlaceDefaults) {
 TBuilt TMazeBuilder::Built(bool PlaceDefaults) {
     if (FStated && !FCells.empty() && Rows() < FStated->Rows) {
         Fail(LastLine() + 1, 1,
-             Said(Count(Rows(), "строка", "строки", "строк"),
+             Said(Counted(Rows(), "строка", "строки", "строк"),
                   std::to_string(FStated->Rows) + ", " + FStated->Said));
     }
     if (FCells.empty()) {

@@ -113,8 +113,8 @@ TReadResult ReadOpened(int Fd, const TCharMapping& Mapping, bool RefuseDevices) 
     }
     const auto Size = static_cast<std::uintmax_t>(Info.st_size);
     if (S_ISREG(Info.st_mode) && Size > MaxFileBytes) {
-        return Refused(TooLarge(
-            "файл в " + FileText::Count(static_cast<std::int64_t>(Size), "байт", "байта", "байт")));
+        return Refused(TooLarge("файл в " +
+                                Counted(static_cast<std::int64_t>(Size), "байт", "байта", "байт")));
     }
     // A size of 0 proves nothing (/proc, pipes): the reading itself finds the end.
     return ReadAll(Fd, S_ISREG(Info.st_mode) ? Size : 0, Mapping);
@@ -176,8 +176,7 @@ std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSid
     if (Read.Maze->Rows > MaxSide) {
         return TMazeError{
             Read.RowLines[At(MaxSide)], 1,
-            FileText::Said(FileText::Count(Read.Maze->Rows, "строка", "строки", "строк") +
-                               " лабиринта",
+            FileText::Said(Counted(Read.Maze->Rows, "строка", "строки", "строк") + " лабиринта",
                            Limit)};
     }
     if (Read.Maze->Cols > MaxSide) {

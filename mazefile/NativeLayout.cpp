@@ -100,8 +100,9 @@ TBuilt ReadNative(TLines Lines) {
     Alphabet.Expected = "# (стена), . (свободно), s (старт) или f (финиш)";
     for (std::int32_t Row = 0; Row < N; ++Row) {
         if (!Lines.Next(In.Line)) {
-            Fail(Lines.NextNumber(), 1,
-                 Said(Count(Row, "строка", "строки", "строк"), std::to_string(N) + ", " + Stated));
+            Fail(
+                Lines.NextNumber(), 1,
+                Said(Counted(Row, "строка", "строки", "строк"), std::to_string(N) + ", " + Stated));
         }
         if (IsBlank(In.Line.Text)) {
             Fail(In.Line.Number, 1,

@@ -1,5 +1,6 @@
 // Checks a marked way step by step, counts its walls, and compares it with the search's answer.
 #include "CheckWay.h"
+#include "RussianCount.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,16 +20,6 @@ bool WallAt(const TMatr& Map, TCellPos P) {
 // Rows and columns counted from 1, as the window numbers them.
 std::string Cell(TCellPos P) {
     return "(строка " + std::to_string(P.Row + 1) + ", столбец " + std::to_string(P.Col + 1) + ")";
-}
-
-std::string Counted(std::int32_t N, const char* One, const char* Few, const char* Many) {
-    const std::int32_t Tens = N % 100;
-    const std::int32_t Units = N % 10;
-    const char* Word = (Tens >= 11 && Tens <= 14)   ? Many
-                       : Units == 1                 ? One
-                       : (Units >= 2 && Units <= 4) ? Few
-                                                    : Many;
-    return std::to_string(N) + " " + Word;
 }
 
 std::string Blows(std::int32_t Walls) {

@@ -2,6 +2,7 @@
 #include "MazeText.h"
 #include "RandomMaze.h"
 #include "RecordingGrid.h"
+#include "RussianCount.h"
 #include "ULabirint.h"
 #include "Uqueue.h"
 #include "WaveTrace.h"
@@ -455,3 +456,15 @@ TEST(MakeRandomMaze, OneCellHoldsTheStartAlone) {
 }
 
 } // namespace
+
+// Every message that names a count goes through one plural rule.
+TEST(RussianCount, EachNumberTakesItsForm) {
+    const std::pair<std::int64_t, const char*> Cases[] = {
+        {0, "0 клеток"},     {1, "1 клетка"},     {2, "2 клетки"},     {4, "4 клетки"},
+        {5, "5 клеток"},     {11, "11 клеток"},   {12, "12 клеток"},   {14, "14 клеток"},
+        {21, "21 клетка"},   {22, "22 клетки"},   {24, "24 клетки"},   {25, "25 клеток"},
+        {101, "101 клетка"}, {111, "111 клеток"}, {112, "112 клеток"}, {2000, "2000 клеток"}};
+    for (const auto& [N, Want] : Cases) {
+        EXPECT_EQ(Counted(N, "клетка", "клетки", "клеток"), Want) << N;
+    }
+}

@@ -2,6 +2,7 @@
 #include "GenerateDialog.h"
 
 #include "MazeLimits.h"
+#include "RussianCount.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,13 +26,7 @@ constexpr TGenKind KindsInOrder[] = {TGenKind::Perfect, TGenKind::Prim, TGenKind
                                      TGenKind::RandomWalls};
 
 QString CellCount(int N) {
-    const int Tens = N % 100;
-    const int Units = N % 10;
-    const char* Word = (Tens >= 11 && Tens <= 14)   ? "клеток"
-                       : Units == 1                 ? "клетка"
-                       : (Units >= 2 && Units <= 4) ? "клетки"
-                                                    : "клеток";
-    return QString::number(N) + " " + Word;
+    return QString::fromStdString(Counted(N, "клетка", "клетки", "клеток"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "GenerateDialog.h"
 #include "MazeFile.h"
+#include "RussianCount.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -82,13 +83,7 @@ QStringList StaleVariantFiles(const QString& Folder, int Count) {
 }
 
 QString FileCount(qsizetype Count) {
-    const qsizetype Tens = Count % 100;
-    const qsizetype Units = Count % 10;
-    const char* Word = (Tens >= 11 && Tens <= 14)   ? "файлов"
-                       : Units == 1                 ? "файл"
-                       : (Units >= 2 && Units <= 4) ? "файла"
-                                                    : "файлов";
-    return QString::number(Count) + " " + Word;
+    return QString::fromStdString(Counted(Count, "файл", "файла", "файлов"));
 }
 
 std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, QString& Error) {
