@@ -6,6 +6,7 @@
 #include "CommandIo.h"
 #include "CommandLine.h"
 #include "Generate.h"
+#include "GenerateDialog.h"
 #include "MazeFile.h"
 #include "RussianCount.h"
 #include "VariantsDialog.h"
@@ -104,17 +105,6 @@ bool ReadOptions(const QCommandLineParser& Parser, TGenerateOptions& Options, st
         }
     }
     return true;
-}
-
-TMazeData AsFile(const TGenerated& Maze) {
-    TMazeData File;
-    File.Rows = static_cast<std::int32_t>(Maze.Map.size());
-    File.Cols = File.Rows;
-    File.Cells = Maze.Map;
-    File.Start = Maze.Start;
-    File.Finish = Maze.Finish;
-    File.Grenades = Maze.Grenades;
-    return File;
 }
 
 int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Options) {
@@ -273,7 +263,7 @@ int RunGenerate(const QCommandLineParser& Parser) {
         return Refuse(Maze.Error);
     }
     TellSeed(Parser, Options);
-    const std::string Bytes = WriteMaze(AsFile(Maze));
+    const std::string Bytes = WriteMaze(GeneratedFile(Maze));
     const std::string Path = Parser.value("output").toStdString();
     if (!Parser.isSet("output") || Path == "-") {
         Out(Bytes);

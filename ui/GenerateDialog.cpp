@@ -202,13 +202,19 @@ void TGenerateDialog::Remake() {
                      CellCount(FResult.Length) + ".");
 }
 
+TMazeData GeneratedFile(const TGenerated& Maze) {
+    TMazeData File;
+    File.Rows = static_cast<std::int32_t>(Maze.Map.size());
+    File.Cols = File.Rows;
+    File.Cells = Maze.Map;
+    File.Start = Maze.Start;
+    File.Finish = Maze.Finish;
+    File.Grenades = Maze.Grenades;
+    return File;
+}
+
 TMazeData TGenerateDialog::Maze() const {
-    TMazeData Maze;
-    Maze.Rows = static_cast<std::int32_t>(FResult.Map.size());
-    Maze.Cols = Maze.Rows;
-    Maze.Cells = FResult.Map;
-    Maze.Start = FResult.Start;
-    Maze.Finish = FResult.Finish;
+    TMazeData Maze = GeneratedFile(FResult);
     Maze.Grenades = std::clamp(FResult.Grenades, MinGrenades, MaxGrenades);
     return Maze;
 }

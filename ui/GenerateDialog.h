@@ -88,3 +88,6 @@ private:
 
 // A seed for a new maze: small enough to read out and type again.
 [[nodiscard]] std::uint64_t FreshSeed();
+
+// A generated maze as a file holds it, the grenades it needs as its limit.
+[[nodiscard]] TMazeData GeneratedFile(const TGenerated& Maze);

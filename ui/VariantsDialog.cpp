@@ -118,15 +118,7 @@ bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, 
         return false;
     }
     for (const TVariant& Variant : Variants) {
-        const TGenerated& G = Variant.Maze;
-        TMazeData Maze;
-        Maze.Rows = static_cast<std::int32_t>(G.Map.size());
-        Maze.Cols = Maze.Rows;
-        Maze.Cells = G.Map;
-        Maze.Start = G.Start;
-        Maze.Finish = G.Finish;
-        Maze.Grenades = G.Grenades;
-        const std::string Bytes = WriteMaze(Maze);
+        const std::string Bytes = WriteMaze(GeneratedFile(Variant.Maze));
         const QString Path = QDir(Folder).filePath(Variant.FileName);
         if (const QString Reason = Write(Path, QByteArray::fromStdString(Bytes));
             !Reason.isEmpty()) {
