@@ -10,10 +10,12 @@
 #include "StringGrid.h"
 #include "UGeneral.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -45,6 +47,17 @@ struct TFormDriver {
 
     TStringGrid& Grid() { return *Form->SG_Map; }
     bool Active = false; // the window got the focus, as the key tests need
+
+    // A key as the window gets it, wherever the focus is.
+    void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QWidget* Focus = QApplication::focusWidget();
+        QTest::keyClick(Focus != nullptr ? Focus : Shown.get(), static_cast<Qt::Key>(K), M);
+    }
+    // The window back in front after a box or a dialog took the focus.
+    void Reactivate() {
+        Shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Shown.get()));
+    }
 
     void ChooseItem(TRadioGroup* Group, int Item) {
         QRadioButton* Button = Group->Item(Item);

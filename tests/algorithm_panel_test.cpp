@@ -26,14 +26,6 @@ struct PanelFixture : testing::Test, TFormDriver {
     void SetUp() override { ASSERT_TRUE(Active); }
     TWavePlayback& Play() { return *Main->Playback; }
     TAlgorithmPanel& Panel() { return *Main->Algorithm; }
-    void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
-        QWidget* Focus = QApplication::focusWidget();
-        QTest::keyClick(Focus != nullptr ? Focus : Main, static_cast<Qt::Key>(K), M);
-    }
-    void Reactivate() {
-        Main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
-    }
     // The numbers of the lines drawn on the highlight's colour, read from the list's pixels.
     std::string LitLines() {
         QListWidget* List = Panel().lstCode;

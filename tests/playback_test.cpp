@@ -29,15 +29,6 @@ struct PlaybackFixture : testing::Test, TFormDriver {
     PlaybackFixture() : TFormDriver(TFrame::Framed) {}
     void SetUp() override { ASSERT_TRUE(Active); }
     TWavePlayback& Play() { return *Main->Playback; }
-    // A key as the window gets it, wherever the focus is.
-    void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
-        QWidget* Focus = QApplication::focusWidget();
-        QTest::keyClick(Focus != nullptr ? Focus : Main, static_cast<Qt::Key>(K), M);
-    }
-    void Reactivate() {
-        Main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
-    }
     // "state step/steps layer"
     std::string Where() {
         const char* Names[] = {"stopped", "paused", "playing"};
