@@ -136,7 +136,8 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
         }
         FWaveQueue.clear();
         FWallQueue.clear();
-        FLayerSeeds.assign(Seeds.begin() + Event.SeedsBegin, Seeds.begin() + Event.SeedsEnd);
+        FLayerSeeds.assign(Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsBegin),
+                           Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsEnd));
         for (const TCellPos Seed : FLayerSeeds) {
             FIsSeed[Index(Seed)] = 1;
             TReplayCell& C = FCells[Index(Seed)];

@@ -1,0 +1,53 @@
+// The engine's calls as JavaScript functions (embind): strings and numbers in, JSON text out.
+#include "Engine.h"
+
+#include <emscripten/bind.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The characters a user names for a layout, as four strings and the digits' inversion.
+TCharMapping Mapping(const std::string& Wall, const std::string& Free, const std::string& Start,
+                     const std::string& Finish, bool Invert) {
+    return {Wall, Free, Start, Finish, Invert};
+}
+
+// A file's bytes come from the page as a Uint8Array, which embind hands over as std::string.
+std::string JsReadMaze(const std::string& Bytes, const std::string& Wall, const std::string& Free,
+                       const std::string& Start, const std::string& Finish, bool Invert) {
+    return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert));
+}
+std::string JsSolve(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+                    int FinishCol, int Limit) {
+    return web::Solve(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit);
+}
+std::string JsSolveFile(const std::string& Bytes, const std::string& Wall, const std::string& Free,
+                        const std::string& Start, const std::string& Finish, bool Invert,
+                        int Limit) {
+    return web::SolveFile(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Limit);
+}
+std::string JsWriteMaze(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+                        int FinishCol, int Grenades) {
+    return web::WriteMaze(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades);
+}
+// The page draws its seed from crypto.getRandomValues, a fresh one for every random maze.
+std::string JsRandomMaze(int N, double Seed) {
+    return web::RandomMaze(N, static_cast<std::uint32_t>(Seed));
+}
+std::string JsGenerate(const std::string& Kind, int Size, const std::string& Seed,
+                       int GrenadesNeeded, int MinLength, bool FarthestEnds, double WallShare) {
+    return web::Generate(Kind, Size, Seed, GrenadesNeeded, MinLength, FarthestEnds, WallShare);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(prokhodchik) {
+    emscripten::function("readMaze", &JsReadMaze);
+    emscripten::function("solve", &JsSolve);
+    emscripten::function("solveFile", &JsSolveFile);
+    emscripten::function("writeMaze", &JsWriteMaze);
+    emscripten::function("randomMaze", &JsRandomMaze);
+    emscripten::function("generate", &JsGenerate);
+}

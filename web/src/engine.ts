@@ -1,0 +1,68 @@
+// The engine compiled to WebAssembly, with the page's types over its JSON answers.
+// 'prokhodchik-engine' is the emscripten module; the build points it at the served or the
+// inlined variant.
+import createEngine from 'prokhodchik-engine';
+
+export type Pos = [number, number];
+
+export interface MazeData {
+  rows: number;
+  cols: number;
+  cells: string; // row by row, '0' free, '1' wall
+  start: Pos | null;
+  finish: Pos | null;
+  grenades?: number | null;
+  format?: string;
+}
+
+export type Refusal = { ok: false; line: number; column: number; text: string };
+export type ReadAnswer = ({ ok: true } & MazeData) | Refusal;
+export type SolveAnswer =
+  | { ok: true; found: boolean; grenades: number | null; message: string; way: [number, number, boolean][] }
+  | Refusal;
+export type GenerateAnswer = ({ ok: true; needed: number; length: number } & MazeData) | Refusal;
+
+interface Module {
+  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
+  solve(cells: string, n: number, sr: number, sc: number, fr: number, fc: number, limit: number): string;
+  writeMaze(cells: string, n: number, sr: number, sc: number, fr: number, fc: number, grenades: number): string;
+  randomMaze(n: number, seed: number): string;
+  generate(
+    kind: string,
+    size: number,
+    seed: string,
+    needed: number,
+    minLength: number,
+    far: boolean,
+    wallShare: number,
+  ): string;
+}
+
+export class Engine {
+  private constructor(private readonly m: Module) {}
+
+  static async load(): Promise<Engine> {
+    const m = (await createEngine({
+      locateFile: (file: string) => new URL(file, document.baseURI).href,
+    })) as Module;
+    return new Engine(m);
+  }
+
+  read(bytes: Uint8Array): ReadAnswer {
+    return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false)) as ReadAnswer;
+  }
+  solve(cells: string, n: number, start: Pos, finish: Pos, limit: number): SolveAnswer {
+    return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit)) as SolveAnswer;
+  }
+  write(cells: string, n: number, start: Pos | null, finish: Pos | null, grenades: number): string {
+    const s = start ?? [-1, -1];
+    const f = finish ?? [-1, -1];
+    return this.m.writeMaze(cells, n, s[0], s[1], f[0], f[1], grenades);
+  }
+  random(n: number, seed: number): MazeData {
+    return JSON.parse(this.m.randomMaze(n, seed)) as MazeData;
+  }
+  generate(kind: string, size: number, seed: string, needed: number | null): GenerateAnswer {
+    return JSON.parse(this.m.generate(kind, size, seed, needed ?? -1, 0, false, 0.3)) as GenerateAnswer;
+  }
+}

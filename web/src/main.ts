@@ -1,0 +1,356 @@
+// The page: the designed form's controls, the grid, the files and the search, wired together.
+import { Engine, type Pos } from './engine';
+import { Grid, type Way } from './grid';
+import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './i18n';
+import { drawPicture, download, printSheet } from './output';
+import {
+  clamp,
+  cellsText,
+  emptyMaze,
+  fromData,
+  History,
+  MaxLimit,
+  MaxSize,
+  MinLimit,
+  MinSize,
+  setCell,
+  type Component,
+  type MazeState,
+} from './model';
+
+const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+class Page {
+  private history = new History(emptyMaze(5));
+  private way: Way = new Map();
+  private message = '';
+  private mode: 'hand' | 'random' | null = null;
+  private strokeBase: MazeState | null = null;
+  private fileName = 'maze.maze';
+  private readonly grid: Grid;
+
+  constructor(private readonly engine: Engine) {
+    this.grid = new Grid($('board'), {
+      paint: (r, c, first) => this.paint(r, c, first),
+      strokeEnd: () => this.endStroke(),
+      setAtCursor: (r, c) => this.edit(setCell(this.state, r, c, this.component())),
+      chooseComponent: (digit) => this.chooseComponent(digit),
+    });
+    this.wire();
+    this.applyLang();
+    this.render();
+  }
+
+  private get state(): MazeState {
+    return this.history.current;
+  }
+
+  private component(): Component {
+    const checked = document.querySelector<HTMLInputElement>('input[name="component"]:checked');
+    return (checked?.value as Component | undefined) ?? 'empty';
+  }
+
+  private chooseComponent(digit: number): void {
+    const values: Component[] = ['start', 'finish', 'wall', 'empty'];
+    const input = document.querySelector<HTMLInputElement>(`input[name="component"][value="${values[digit - 1]}"]`);
+    if (input) input.checked = true;
+  }
+
+  // Any change to the maze drops the painted way, as the window's redraw does.
+  private edit(next: MazeState): void {
+    if (this.history.apply(next)) this.way = new Map();
+    this.render();
+  }
+
+  private paint(r: number, c: number, first: boolean): void {
+    if (first) {
+      this.strokeBase = this.state;
+      if (this.mode !== 'hand') this.say(t('noMode'));
+    }
+    // A stroke is one undo step: it is applied to the state from its start.
+    const base = this.state;
+    const next = setCell(base, r, c, this.component());
+    this.history.apply(next);
+    this.way = new Map();
+    this.render();
+  }
+
+  private endStroke(): void {
+    if (!this.strokeBase) return;
+    const end = this.state;
+    const base = this.strokeBase;
+    this.strokeBase = null;
+    // Fold the stroke's steps into one: undo back to where it began, then apply its end.
+    while (this.state !== base && this.history.undo()) {
+      // back to the stroke's start
+    }
+    this.history.apply(end);
+    this.render();
+  }
+
+  private wire(): void {
+    const size = $<HTMLInputElement>('size');
+    const limit = $<HTMLInputElement>('limit');
+    size.addEventListener('change', () => {
+      const n = clamp(Math.trunc(Number(size.value)) || MinSize, MinSize, MaxSize);
+      size.value = String(n);
+      this.setMode(null);
+      this.edit(emptyMaze(n, this.state.limit));
+    });
+    limit.addEventListener('change', () => {
+      const k = clamp(Math.trunc(Number(limit.value)) || MinLimit, MinLimit, MaxLimit);
+      limit.value = String(k);
+      this.edit({ ...this.state, limit: k });
+    });
+    for (const radio of document.querySelectorAll<HTMLInputElement>('input[name="input-type"]')) {
+      radio.addEventListener('change', () => {
+        if (!radio.checked) return;
+        if (radio.value === 'hand') {
+          this.mode = 'hand';
+          $('components').hidden = false;
+        } else {
+          this.mode = 'random';
+          $('components').hidden = true;
+          this.randomMaze();
+        }
+      });
+    }
+    $('btn-task').addEventListener('click', () => this.solve());
+    $('btn-clear').addEventListener('click', () => {
+      this.setMode(null);
+      this.edit(emptyMaze(this.state.n, this.state.limit));
+    });
+    $('btn-undo').addEventListener('click', () => this.undo());
+    $('btn-redo').addEventListener('click', () => this.redo());
+    $('btn-open').addEventListener('click', () => $('file-input').click());
+    $<HTMLInputElement>('file-input').addEventListener('change', (e) => {
+      const input = e.target as HTMLInputElement;
+      const file = input.files?.[0];
+      if (file) void this.open(file);
+      input.value = '';
+    });
+    $('btn-save').addEventListener('click', () => void this.save());
+    $('btn-png').addEventListener('click', () => this.picture());
+    $('btn-print').addEventListener('click', () => this.print());
+    $('btn-generate').addEventListener('click', () => this.openGenerate());
+    $<HTMLFormElement>('generate-form').addEventListener('submit', (e) => this.generate(e));
+    $<HTMLSelectElement>('lang').addEventListener('change', (e) => {
+      const choice = (e.target as HTMLSelectElement).value as Lang | 'system';
+      storeLang(choice);
+      setLang(chosenLang().lang);
+      this.applyLang();
+      this.render();
+    });
+    this.wireDrop();
+    document.addEventListener('keydown', (e) => this.shortcut(e));
+    window.addEventListener('resize', () => this.grid.fit());
+    window.addEventListener('beforeprint', () => this.fillSheet());
+  }
+
+  private wireDrop(): void {
+    const board = $('board');
+    const drop = $('drop');
+    board.addEventListener('dragover', (e) => {
+      if (!e.dataTransfer?.types.includes('Files')) return;
+      e.preventDefault();
+      drop.hidden = false;
+    });
+    board.addEventListener('dragleave', () => (drop.hidden = true));
+    board.addEventListener('drop', (e) => {
+      e.preventDefault();
+      drop.hidden = true;
+      const file = e.dataTransfer?.files[0];
+      if (file) void this.open(file);
+    });
+  }
+
+  private shortcut(e: KeyboardEvent): void {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const inField = e.target instanceof HTMLInputElement && e.target.type !== 'radio';
+    const key = e.key.toLowerCase();
+    const actions: Record<string, () => void> = {
+      o: () => $('file-input').click(),
+      s: () => void this.save(),
+      p: () => this.print(),
+      g: () => this.openGenerate(),
+      y: () => this.redo(),
+      z: () => (e.shiftKey ? this.redo() : this.undo()),
+    };
+    const action = actions[key];
+    if (!action || (inField && (key === 'z' || key === 'y'))) return;
+    e.preventDefault();
+    action();
+  }
+
+  private setMode(mode: 'hand' | 'random' | null): void {
+    this.mode = mode;
+    for (const radio of document.querySelectorAll<HTMLInputElement>('input[name="input-type"]')) {
+      radio.checked = radio.value === mode;
+    }
+  }
+
+  private randomMaze(): void {
+    const seed = crypto.getRandomValues(new Uint32Array(1))[0]!;
+    const made = this.engine.random(this.state.n, seed);
+    const next = fromData(made, this.state.limit);
+    this.edit(next);
+    if (next.n === 1) this.say(t('randomOne'));
+  }
+
+  private undo(): void {
+    if (this.history.undo()) {
+      this.way = new Map();
+      this.say(t('undone'));
+    }
+    this.render();
+  }
+
+  private redo(): void {
+    if (this.history.redo()) {
+      this.way = new Map();
+      this.say(t('redone'));
+    }
+    this.render();
+  }
+
+  private solve(): void {
+    const s = this.state;
+    if (!s.start || !s.finish) {
+      this.say(t('needPoints'));
+      return;
+    }
+    const answer = this.engine.solve(cellsText(s), s.n, s.start, s.finish, s.limit);
+    if (!answer.ok) {
+      this.say(answer.text);
+      return;
+    }
+    this.way = new Map();
+    for (const [r, c, blown] of answer.way) this.way.set(r * s.n + c, blown ? 'blown' : 'way');
+    this.message = answer.found ? t('spent', { n: answer.grenades ?? 0 }) : t('hopeless');
+    this.render();
+    this.say(this.message);
+  }
+
+  private async open(file: File): Promise<void> {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const read = this.engine.read(bytes);
+    if (!read.ok) {
+      const why = read.line > 0 ? t('refusedAt', { line: read.line, column: read.column, text: read.text }) : read.text;
+      this.say(t('refused', { name: file.name, why }));
+      return;
+    }
+    if (read.rows > MaxSize || read.cols > MaxSize) {
+      this.say(t('refused', { name: file.name, why: t('tooLarge', { rows: read.rows, cols: read.cols }) }));
+      return;
+    }
+    const fileLimit = read.grenades ?? this.state.limit;
+    const taken = clamp(fileLimit, MinLimit, MaxLimit);
+    this.setMode(null);
+    this.edit(fromData(read, taken));
+    this.fileName = file.name.replace(/\.[^.]*$/, '') + '.maze';
+    $<HTMLInputElement>('size').value = String(this.state.n);
+    this.say(t('opened', { name: file.name }) + (taken !== fileLimit ? ' ' + t('limitClamped', { k: fileLimit, taken }) : ''));
+  }
+
+  private async save(): Promise<void> {
+    const s = this.state;
+    const text = this.engine.write(cellsText(s), s.n, s.start, s.finish, s.limit);
+    const name = await download(new Blob([text], { type: 'text/plain' }), this.fileName, 'maze');
+    if (name) {
+      this.fileName = name;
+      this.say(t('saved', { name }));
+    }
+  }
+
+  private picture(): void {
+    const canvas = drawPicture(this.state, this.way, 24);
+    canvas.toBlob((blob) => {
+      if (blob) void download(blob, this.fileName.replace(/\.maze$/, '.png'), 'png');
+    }, 'image/png');
+  }
+
+  private fillSheet(): void {
+    const s = this.state;
+    $('sheet-title').textContent = this.fileName === 'maze.maze' ? t('title') : this.fileName.replace(/\.maze$/, '');
+    $('sheet-name').textContent = t('sheetName');
+    $('sheet-task').textContent = t('sheetTask') + (s.limit > 0 ? ' ' + t('sheetLimit', { k: s.limit }) : '');
+    $('sheet-answer').textContent = t('sheetAnswer');
+    printSheet($('sheet-maze'), s);
+  }
+
+  private print(): void {
+    this.fillSheet();
+    window.print();
+  }
+
+  private openGenerate(): void {
+    const dialog = $<HTMLDialogElement>('generate-dialog');
+    const seed = $<HTMLInputElement>('gen-seed');
+    if (!seed.value) seed.value = String(crypto.getRandomValues(new Uint32Array(1))[0]);
+    $('gen-error').textContent = '';
+    dialog.showModal();
+  }
+
+  private generate(e: SubmitEvent): void {
+    const submitter = e.submitter as HTMLButtonElement | null;
+    if (submitter?.value !== 'take') return;
+    const kind = $<HTMLSelectElement>('gen-kind').value;
+    const size = clamp(Math.trunc(Number($<HTMLInputElement>('gen-size').value)) || 15, 2, MaxSize);
+    const seed = $<HTMLInputElement>('gen-seed').value.trim();
+    const targetText = $<HTMLInputElement>('gen-target').value.trim();
+    const target = targetText === '' ? null : clamp(Math.trunc(Number(targetText)), 0, MaxLimit);
+    const made = this.engine.generate(kind, size, seed, target);
+    if (!made.ok) {
+      e.preventDefault(); // the dialog stays open with the reason
+      $('gen-error').textContent = made.text;
+      return;
+    }
+    const limit = Math.max(this.state.limit, Math.min(MaxLimit, made.needed));
+    this.setMode(null);
+    this.edit(fromData(made, limit));
+    $<HTMLInputElement>('size').value = String(size);
+    this.say(t('generated', { seed, k: t('grenadeCount', { n: made.needed }) }));
+  }
+
+  private say(text: string): void {
+    const status = $('status');
+    // The same text again is still news: clear first so assistive tools announce it.
+    status.textContent = '';
+    requestAnimationFrame(() => (status.textContent = text));
+  }
+
+  private applyLang(): void {
+    document.documentElement.lang = lang();
+    document.title = t('title');
+    for (const el of document.querySelectorAll<HTMLElement>('[data-t]')) {
+      el.textContent = t(el.dataset.t as Key);
+    }
+    $<HTMLSelectElement>('lang').value = chosenLang().choice;
+    if (this.message) this.message = '';
+  }
+
+  private render(): void {
+    const s = this.state;
+    this.grid.show(s, this.way);
+    $<HTMLInputElement>('size').value = String(s.n);
+    $<HTMLInputElement>('limit').value = String(s.limit);
+    $<HTMLButtonElement>('btn-task').disabled = !(s.start && s.finish);
+    $<HTMLButtonElement>('btn-undo').disabled = !this.history.canUndo;
+    $<HTMLButtonElement>('btn-redo').disabled = !this.history.canRedo;
+  }
+}
+
+export type { Pos };
+
+async function start(): Promise<void> {
+  setLang(chosenLang().lang);
+  try {
+    const engine = await Engine.load();
+    (window as unknown as { prokhodchik: Page }).prokhodchik = new Page(engine);
+    document.body.dataset.ready = 'true';
+  } catch (error) {
+    $('status').textContent = t('engineFailed', { why: String(error) });
+  }
+}
+
+void start();

@@ -1,0 +1,209 @@
+// Journeys through the real page in headless Chromium: open a course file, solve it, draw by
+// keyboard, undo, switch the language, print, the one-file build from file://; no console error.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
+
+const root = new URL('../..', import.meta.url).pathname;
+const built = process.env.PROKH_WEB_OUT ?? join(root, 'build/web');
+const real = join(root, 'tests/data/real');
+
+// Users' browsers live in different places: a setting first, then the usual names on PATH.
+function chromiumPath() {
+  const candidates = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'];
+  const found = candidates.find((p) => p && existsSync(p));
+  if (!found) throw new Error('no Chromium found: set CHROMIUM to its path');
+  return found;
+}
+
+let browser;
+let server;
+let base;
+
+before(async () => {
+  server = await serve(built);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  // Chromium refuses to start as root with its sandbox; users never run it so.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, protocolTimeout: 20000 });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh page in the given language; every console error or page error fails the journey.
+async function openPage(language = 'en-US', url = base) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('request', (r) => {
+    const u = r.url();
+    if (!u.startsWith(base) && !u.startsWith('file:') && !u.startsWith('data:') && !u.startsWith('blob:')) errors.push(`network: ${u}`);
+  });
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.evaluateOnNewDocument((lang) => {
+    Object.defineProperty(navigator, 'languages', { get: () => [lang] });
+  }, language);
+  page.setDefaultTimeout(10000);
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  return { page, errors };
+}
+
+const status = (page) => page.waitForFunction(() => document.getElementById('status').textContent, { timeout: 5000 }).then((h) => h.jsonValue());
+async function statusAfter(page, action) {
+  await page.$eval('#status', (e) => (e.textContent = ''));
+  await action();
+  return status(page);
+}
+// The grid as text, a row a line: # wall, . free, s f the points, o x the way (free, blown).
+const gridText = (page) =>
+  page.$$eval('.grid .row', (rows) =>
+    rows.map((row) => [...row.children].map((c) => {
+      const k = c.classList;
+      if (k.contains('start')) return 's';
+      if (k.contains('finish')) return 'f';
+      return k.contains('blown') ? 'x' : k.contains('way') ? 'o' : k.contains('wall') ? '#' : '.';
+    }).join('')).join('\n'));
+
+async function setNumber(page, id, value) {
+  await page.click(`#${id}`, { clickCount: 3 });
+  await page.keyboard.type(String(value));
+  await page.keyboard.press('Tab');
+}
+
+describe('the page', { timeout: 120000 }, () => {
+  test('a course file opened, solved within the limit and without it', async () => {
+    const { page, errors } = await openPage();
+    const input = await page.$('#file-input');
+    const said = await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    assert.match(said, /Opened “mazebot_maze\.txt”/);
+    assert.equal(await page.$eval('#size', (e) => e.value), '4');
+    assert.equal(await statusAfter(page, () => page.click('#btn-task')), 'No way out');
+    assert.doesNotMatch(await gridText(page), /[ox]/);
+    await setNumber(page, 'limit', 1);
+    assert.equal(await statusAfter(page, () => page.click('#btn-task')), 'Grenades spent: 1');
+    const picture = await gridText(page);
+    assert.equal((picture.match(/x/g) ?? []).length, 1, picture);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a refused file names its line and column, and the maze stays', async () => {
+    const { page, errors } = await openPage();
+    const before = await gridText(page);
+    await page.evaluate(() => {
+      const file = new File(['PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.?\n'], 'bad.maze');
+      const data = new DataTransfer();
+      data.items.add(file);
+      document.getElementById('board').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    });
+    assert.match(await status(page), /Could not open “bad\.maze”: line 5, column 2/);
+    assert.equal(await gridText(page), before);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('keyboard only: arrows move, keys choose, Space sets; undo and redo', async () => {
+    const { page, errors } = await openPage();
+    await page.click('input[value="hand"]');
+    await page.focus('.grid');
+    // s . #   set by keys on a 5 x 5 grid; the arrows alone edit nothing
+    await page.keyboard.press('1');
+    await page.keyboard.press('Space');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('3');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('2');
+    await page.keyboard.press(' ');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await gridText(page), 's.#..\n....f\n.....\n.....\n.....');
+    assert.equal(await page.$eval('#btn-task', (b) => b.disabled), false);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    assert.equal(await gridText(page), 's.#..\n.....\n.....\n.....\n.....');
+    assert.equal(await page.$eval('#btn-task', (b) => b.disabled), true);
+    await page.click('#btn-redo');
+    assert.equal(await gridText(page), 's.#..\n....f\n.....\n.....\n.....');
+    const label = await page.$eval('.grid', (g) => document.getElementById(g.getAttribute('aria-activedescendant')).getAttribute('aria-label'));
+    assert.equal(label, 'row 4, column 5: free');
+    assert.equal(await statusAfter(page, () => page.keyboard.press('Tab').then(() => page.click('#btn-task'))), 'Grenades spent: 0');
+    // Left before right before up before down, on the way back as in the wave.
+    assert.equal(await gridText(page), 's.#..\noooof\n.....\n.....\n.....');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('Russian follows the browser, and the switch changes it and is kept', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Задача');
+    assert.equal(await page.$eval('html', (h) => h.lang), 'ru');
+    await page.click('input[value="random"]');
+    assert.match(await statusAfter(page, () => page.click('#btn-task')), /^(Гранат потрачено: \d+|Безысходность)$/);
+    await page.select('#lang', 'en');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Solve');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Solve');
+    await page.select('#lang', 'system');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Задача');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the accessibility tree names the grid, its cells and the controls', async () => {
+    const { page, errors } = await openPage();
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const names = [];
+    const walk = (node) => {
+      names.push(`${node.role}:${node.name}`);
+      (node.children ?? []).forEach(walk);
+    };
+    walk(tree);
+    for (const expected of ['grid:Maze 5 by 5', 'button:Solve', 'button:Clear', 'spinbutton:Maze size', 'spinbutton:Grenades', 'radio:By hand', 'gridcell:row 1, column 1: free']) {
+      assert.ok(names.includes(expected), `${expected} in ${names.join(' | ')}`);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('print shows only the sheet: title, name line, the maze without its way, the answer box', async () => {
+    const { page, errors } = await openPage();
+    await page.click('input[value="random"]');
+    await page.click('#btn-task');
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    await page.emulateMediaType('print');
+    const shown = await page.evaluate(() =>
+      [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id || e.tagName));
+    assert.deepEqual(shown, ['sheet']);
+    assert.equal(await page.$eval('#sheet-title', (e) => e.textContent), 'Prokhodchik');
+    assert.match(await page.$eval('#sheet-name', (e) => e.textContent), /^Name, class, date/);
+    assert.equal(await page.$eval('#sheet-maze img', (img) => img.complete && img.naturalWidth > 0), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the one-file build works from file:// with nothing else beside it', async () => {
+    const { page, errors } = await openPage('en-US', pathToFileURL(join(built, 'prokhodchik.html')).href);
+    await page.click('input[value="random"]');
+    assert.match(await statusAfter(page, () => page.click('#btn-task')), /^(Grenades spent: \d+|No way out)$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
