@@ -70,7 +70,7 @@ export class Grid {
   fit(): void {
     const host = this.element.parentElement;
     if (!host || this.n === 0) return;
-    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - host.getBoundingClientRect().top - 24));
+    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - host.getBoundingClientRect().top - 56));
     const size = Math.max(10, Math.min(48, Math.floor((room - 2) / this.n)));
     this.element.style.setProperty('--cell', `${size}px`);
   }

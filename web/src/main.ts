@@ -273,7 +273,8 @@ class Page {
     const s = this.state;
     $('sheet-title').textContent = this.fileName === 'maze.maze' ? t('title') : this.fileName.replace(/\.maze$/, '');
     $('sheet-name').textContent = t('sheetName');
-    $('sheet-task').textContent = t('sheetTask') + (s.limit > 0 ? ' ' + t('sheetLimit', { k: s.limit }) : '');
+    // No limit on the sheet: a limit the maze was made for would tell the answer.
+    $('sheet-task').textContent = t('sheetTask');
     $('sheet-answer').textContent = t('sheetAnswer');
     printSheet($('sheet-maze'), s);
   }

@@ -77,7 +77,10 @@ const gridText = (page) =>
     }).join('')).join('\n'));
 
 async function setNumber(page, id, value) {
-  await page.click(`#${id}`, { clickCount: 3 });
+  await page.focus(`#${id}`);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
   await page.keyboard.type(String(value));
   await page.keyboard.press('Tab');
 }
