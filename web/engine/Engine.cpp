@@ -202,7 +202,8 @@ std::string SolveMap(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos 
     return Out.Take();
 }
 
-// N*N characters '0' / '1' as the maze matrix; nothing when they do not make one.
+// N*N cells as the maze matrix, a wall each byte that is '1' or 1 (the page passes its own
+// bytes, the tests text); nothing when they do not make one.
 std::optional<TMatr> MapOf(std::string_view Cells, std::int32_t N) {
     if (N < 1 || N > MaxFileSide || Cells.size() != At(N) * At(N)) {
         return std::nullopt;
@@ -210,7 +211,8 @@ std::optional<TMatr> MapOf(std::string_view Cells, std::int32_t N) {
     TMatr Map(At(N), std::vector<std::int32_t>(At(N), 0));
     for (std::int32_t R = 0; R < N; ++R) {
         for (std::int32_t C = 0; C < N; ++C) {
-            Map[At(R)][At(C)] = Cells[At(R) * At(N) + At(C)] == '1' ? 1 : 0;
+            const char Cell = Cells[At(R) * At(N) + At(C)];
+            Map[At(R)][At(C)] = Cell == '1' || Cell == 1 ? 1 : 0;
         }
     }
     return Map;

@@ -16,10 +16,10 @@ namespace web {
 // Mapping names the characters of a layout the reader cannot tell by itself.
 [[nodiscard]] std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping = {});
 
-// Cells: N*N characters '0' free / '1' wall, row by row; Start and Finish different free cells
-// in maze coordinates; Limit < 0 means no limit. {"ok":true,"found":bool,"grenades":K|null,
-// "message":"...","way":[[r,c,blown],...]} with the way from the start to the finish; input
-// that breaks these rules gives {"ok":false,"text":"..."}.
+// Cells: N*N bytes, row by row, '1' or 1 a wall and anything else free; Start and Finish different
+// free cells in maze coordinates; Limit < 0 means no limit.
+// {"ok":true,"found":bool,"grenades":K|null, "message":"...","way":[[r,c,blown],...]} with the way
+// from the start to the finish; input that breaks these rules gives {"ok":false,"text":"..."}.
 [[nodiscard]] std::string Solve(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                                 std::int32_t StartCol, std::int32_t FinishRow,
                                 std::int32_t FinishCol, std::int32_t Limit);

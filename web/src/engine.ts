@@ -24,8 +24,8 @@ export type GenerateAnswer = ({ ok: true; needed: number; length: number } & Maz
 
 interface Module {
   readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
-  solve(cells: string, n: number, sr: number, sc: number, fr: number, fc: number, limit: number): string;
-  writeMaze(cells: string, n: number, sr: number, sc: number, fr: number, fc: number, grenades: number): string;
+  solve(cells: string | Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number): string;
+  writeMaze(cells: string | Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, grenades: number): string;
   randomMaze(n: number, seed: number): string;
   generate(
     kind: string,
@@ -51,10 +51,10 @@ export class Engine {
   read(bytes: Uint8Array): ReadAnswer {
     return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false)) as ReadAnswer;
   }
-  solve(cells: string, n: number, start: Pos, finish: Pos, limit: number): SolveAnswer {
+  solve(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number): SolveAnswer {
     return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit)) as SolveAnswer;
   }
-  write(cells: string, n: number, start: Pos | null, finish: Pos | null, grenades: number): string {
+  write(cells: Uint8Array, n: number, start: Pos | null, finish: Pos | null, grenades: number): string {
     const s = start ?? [-1, -1];
     const f = finish ?? [-1, -1];
     return this.m.writeMaze(cells, n, s[0], s[1], f[0], f[1], grenades);

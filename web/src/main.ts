@@ -5,7 +5,6 @@ import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './
 import { drawPicture, download, printSheet } from './output';
 import {
   clamp,
-  cellsText,
   emptyMaze,
   fromData,
   History,
@@ -219,7 +218,7 @@ class Page {
       this.say(t('needPoints'));
       return;
     }
-    const answer = this.engine.solve(cellsText(s), s.n, s.start, s.finish, s.limit);
+    const answer = this.engine.solve(s.cells, s.n, s.start, s.finish, s.limit);
     if (!answer.ok) {
       this.say(answer.text);
       return;
@@ -254,7 +253,7 @@ class Page {
 
   private async save(): Promise<void> {
     const s = this.state;
-    const text = this.engine.write(cellsText(s), s.n, s.start, s.finish, s.limit);
+    const text = this.engine.write(s.cells, s.n, s.start, s.finish, s.limit);
     const name = await download(new Blob([text], { type: 'text/plain' }), this.fileName, 'maze');
     if (name) {
       this.fileName = name;

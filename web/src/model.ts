@@ -45,12 +45,6 @@ export function setCell(s: MazeState, r: number, c: number, what: Component): Ma
   return next;
 }
 
-export function cellsText(s: MazeState): string {
-  let text = '';
-  for (const v of s.cells) text += v === 1 ? '1' : '0';
-  return text;
-}
-
 // A maze the engine read or made; a rectangular one lies at the top left of a square of walls.
 export function fromData(d: MazeData, limit: number): MazeState {
   const n = Math.max(d.rows, d.cols);
