@@ -46,23 +46,25 @@ struct TWaveCounter final : TSearchObserver {
     std::int64_t WallPeak = 0;
 };
 
-// A run shorter than a millisecond is repeated for a few milliseconds and its least time kept,
-// so the small mazes of the window give steady figures.
+// A run shorter than a millisecond is repeated for a few milliseconds and the mean kept, so the
+// small mazes of the window give steady figures, and a coarse clock (a browser's) still counts.
 double Milliseconds(const std::function<void()>& Run) {
     using TClock = std::chrono::steady_clock;
     const auto Begin = TClock::now();
-    double Least = 0;
-    for (int Runs = 0;; ++Runs) {
-        const auto From = TClock::now();
-        Run();
-        const auto To = TClock::now();
-        const double Took = std::chrono::duration<double, std::milli>(To - From).count();
-        Least = Runs == 0 ? Took : std::min(Least, Took);
-        if (Took >= 1.0 || std::chrono::duration<double, std::milli>(To - Begin).count() >= 5.0 ||
-            Runs >= 1000) {
-            return Least;
-        }
+    Run();
+    const auto First = TClock::now();
+    const double Once = std::chrono::duration<double, std::milli>(First - Begin).count();
+    if (Once >= 1.0) {
+        return Once;
     }
+    int Runs = 1;
+    double Total = Once;
+    while (Total < 5.0 && Runs < 100000) {
+        Run();
+        ++Runs;
+        Total = std::chrono::duration<double, std::milli>(TClock::now() - Begin).count();
+    }
+    return Total / Runs;
 }
 
 TCompareRow Row(TSearchKind Kind, const TSearchFigures& F, double Ms) {

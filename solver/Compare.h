@@ -20,7 +20,7 @@ struct TCompareRow {
     std::int32_t Length;    // cells on the way, start and finish included; 0 when none
     std::int64_t Examined;  // cells taken from the queue to look at their neighbours
     std::int64_t PeakQueue; // the layered wave: its two queues together, at one moment
-    double Milliseconds;    // one run, the least of a few when a run is short
+    double Milliseconds;    // one run; the mean of a few milliseconds of runs when a run is short
     // The layered wave's own queues, each at its fullest (as the panel «Алгоритм» shows them);
     // 0 for the searches with one queue.
     std::int64_t WaveQueuePeak = 0;

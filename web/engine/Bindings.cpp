@@ -28,6 +28,10 @@ std::string JsSolveFile(const std::string& Bytes, const std::string& Wall, const
                         int Limit) {
     return web::SolveFile(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Limit);
 }
+std::string JsCompare(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+                      int FinishCol, int Limit, const std::string& Language) {
+    return web::Compare(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
+}
 std::string JsWriteMaze(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
                         int FinishCol, int Grenades) {
     return web::WriteMaze(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades);
@@ -47,6 +51,7 @@ EMSCRIPTEN_BINDINGS(prokhodchik) {
     emscripten::function("readMaze", &JsReadMaze);
     emscripten::function("solve", &JsSolve);
     emscripten::function("solveFile", &JsSolveFile);
+    emscripten::function("compare", &JsCompare);
     emscripten::function("writeMaze", &JsWriteMaze);
     emscripten::function("randomMaze", &JsRandomMaze);
     emscripten::function("generate", &JsGenerate);

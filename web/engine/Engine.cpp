@@ -1,6 +1,7 @@
 // The engine's calls for the web page, answered as JSON.
 #include "Engine.h"
 
+#include "Compare.h"
 #include "Generate.h"
 #include "MazeFile.h"
 #include "RandomMaze.h"
@@ -252,6 +253,34 @@ std::string SolveFile(std::string_view Bytes, const TCharMapping& Mapping, std::
         Limit = *Maze.Grenades;
     }
     return SolveMap(Maze.Cells, Maze.Rows, Maze.Start, Maze.Finish, Limit);
+}
+
+std::string Compare(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                    std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
+                    std::int32_t Limit, std::string_view Language) {
+    const std::optional<TMatr> Map = MapOf(Cells, N);
+    const TCellPos Start{StartRow, StartCol};
+    const TCellPos Finish{FinishRow, FinishCol};
+    if (!Map || !FreeCell(*Map, N, Start) || !FreeCell(*Map, N, Finish) || Start == Finish ||
+        Limit < 0) {
+        return Refusal("the maze, its points or the limit are not as the search needs them");
+    }
+    const TLanguage Lang = LanguageFromLocale(Language);
+    const std::vector<TCompareRow> Rows = CompareSearches(*Map, N, Start, Finish, Limit);
+    static constexpr std::string_view Kinds[] = {"wave", "zeroOne", "dijkstra", "plain"};
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true).Key("rows").Open('[');
+    for (const TCompareRow& Row : Rows) {
+        Out.Open('{').Key("kind").String(Kinds[static_cast<std::size_t>(Row.Kind)]);
+        Out.Key("name").String(SearchName(Row.Kind, Lang)).Key("found").Bool(Row.Found);
+        Out.Key("grenades").Number(Row.Grenades).Key("length").Number(Row.Length);
+        Out.Key("examined").Number(Row.Examined).Key("peakQueue").Number(Row.PeakQueue);
+        Out.Key("wavePeak").Number(Row.WaveQueuePeak).Key("wallPeak").Number(Row.WallQueuePeak);
+        // Microseconds: a whole number is all JSON of ours writes.
+        Out.Key("us").Number(static_cast<std::int64_t>(Row.Milliseconds * 1000.0)).Close('}');
+    }
+    Out.Close(']').Key("conclusion").String(CompareConclusion(Rows, Lang)).Close('}');
+    return Out.Take();
 }
 
 std::string WriteMaze(std::string_view Cells, std::int32_t N, std::int32_t StartRow,

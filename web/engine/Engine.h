@@ -40,6 +40,14 @@ namespace web {
 // a generator seeded with Seed. ReadMaze's fields; with N = 1 the finish is not placed.
 [[nodiscard]] std::string RandomMaze(std::int32_t N, std::uint32_t Seed);
 
+// The four searches on one maze (Solve's arguments, Limit >= 0), told in Language ("ru" or
+// "en"): {"ok":true,"rows":[{"kind":"wave","name":"...","found":bool,"grenades":K,"length":L,
+// "examined":E,"peakQueue":Q,"ms":T},...],"conclusion":"..."}, or a refusal.
+[[nodiscard]] std::string Compare(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                                  std::int32_t StartCol, std::int32_t FinishRow,
+                                  std::int32_t FinishCol, std::int32_t Limit,
+                                  std::string_view Language);
+
 // Kind "random", "perfect", "prim" or "division"; Seed in decimal; GrenadesNeeded < 0 for none.
 // The maze as ReadMaze gives it, plus "needed" and "length" (what the search says of it), or
 // {"ok":false,"text":"..."} when the request cannot be met.

@@ -20,11 +20,34 @@ export type ReadAnswer = ({ ok: true } & MazeData) | Refusal;
 export type SolveAnswer =
   | { ok: true; found: boolean; grenades: number | null; message: string; way: [number, number, boolean][] }
   | Refusal;
+export interface CompareRow {
+  kind: string;
+  name: string;
+  found: boolean;
+  grenades: number;
+  length: number;
+  examined: number;
+  peakQueue: number;
+  wavePeak: number;
+  wallPeak: number;
+  us: number;
+}
+export type CompareAnswer = { ok: true; rows: CompareRow[]; conclusion: string } | Refusal;
 export type GenerateAnswer = ({ ok: true; needed: number; length: number } & MazeData) | Refusal;
 
 interface Module {
   readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
   solve(cells: string | Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number): string;
+  compare(
+    cells: Uint8Array,
+    n: number,
+    sr: number,
+    sc: number,
+    fr: number,
+    fc: number,
+    limit: number,
+    lang: string,
+  ): string;
   writeMaze(cells: string | Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, grenades: number): string;
   randomMaze(n: number, seed: number): string;
   generate(
@@ -53,6 +76,11 @@ export class Engine {
   }
   solve(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number): SolveAnswer {
     return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit)) as SolveAnswer;
+  }
+  compare(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, lang: string): CompareAnswer {
+    return JSON.parse(
+      this.m.compare(cells, n, start[0], start[1], finish[0], finish[1], limit, lang),
+    ) as CompareAnswer;
   }
   write(cells: Uint8Array, n: number, start: Pos | null, finish: Pos | null, grenades: number): string {
     const s = start ?? [-1, -1];

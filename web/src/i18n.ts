@@ -72,6 +72,19 @@ const ru = {
   saved: 'Сохранено как «{name}».',
   randomOne: 'В лабиринте 1 на 1 только одна клетка: поставлен старт, финиша нет.',
   engineFailed: 'Не удалось загрузить движок: {why}',
+  compare: 'Сравнить',
+  compareTitle: 'Сравнение поисков',
+  colSearch: 'Поиск',
+  colWay: 'Путь',
+  colGrenades: 'Гранат',
+  colLength: 'Длина пути',
+  colExamined: 'Осмотрено клеток',
+  colPeak: 'Наибольшая очередь',
+  colTime: 'Время, мс',
+  wayFound: 'найден',
+  wayNone: 'нет',
+  queuesBoth: '{n} (волны {wave}, стен {walls})',
+  close: 'Закрыть',
 } satisfies Record<string, Entry>;
 
 export type Key = keyof typeof ru;
@@ -142,6 +155,19 @@ const en: Record<Key, Entry> = {
   saved: 'Saved as “{name}”.',
   randomOne: 'A 1 by 1 maze has one cell: the start is placed, there is no finish.',
   engineFailed: 'The engine could not be loaded: {why}',
+  compare: 'Compare',
+  compareTitle: 'The searches compared',
+  colSearch: 'Search',
+  colWay: 'Way',
+  colGrenades: 'Grenades',
+  colLength: 'Way length',
+  colExamined: 'Cells examined',
+  colPeak: 'Largest queue',
+  colTime: 'Time, ms',
+  wayFound: 'found',
+  wayNone: 'none',
+  queuesBoth: '{n} (wave {wave}, walls {walls})',
+  close: 'Close',
 };
 
 const tables: Record<Lang, Record<Key, Entry>> = { ru, en };

@@ -132,6 +132,7 @@ class Page {
     $('btn-png').addEventListener('click', () => this.picture());
     $('btn-print').addEventListener('click', () => this.print());
     $('btn-generate').addEventListener('click', () => this.openGenerate());
+    $('btn-compare').addEventListener('click', () => this.compare());
     $<HTMLFormElement>('generate-form').addEventListener('submit', (e) => this.generate(e));
     $<HTMLSelectElement>('lang').addEventListener('change', (e) => {
       const choice = (e.target as HTMLSelectElement).value as Lang | 'system';
@@ -228,6 +229,45 @@ class Page {
     this.message = answer.found ? t('spent', { n: answer.grenades ?? 0 }) : t('hopeless');
     this.render();
     this.say(this.message);
+  }
+
+  private compare(): void {
+    const s = this.state;
+    if (!s.start || !s.finish) {
+      this.say(t('needPoints'));
+      return;
+    }
+    const answer = this.engine.compare(s.cells, s.n, s.start, s.finish, s.limit, lang());
+    if (!answer.ok) {
+      this.say(answer.text);
+      return;
+    }
+    const body = document.querySelector('#compare-table tbody')!;
+    body.replaceChildren(
+      ...answer.rows.map((row) => {
+        const tr = document.createElement('tr');
+        const peak = row.kind === 'wave' ? t('queuesBoth', { n: row.peakQueue, wave: row.wavePeak, walls: row.wallPeak }) : String(row.peakQueue);
+        const cells: [string, boolean][] = [
+          [row.name, false],
+          [row.found ? t('wayFound') : t('wayNone'), false],
+          [row.found ? String(row.grenades) : '—', true],
+          [row.found ? String(row.length) : '—', true],
+          [String(row.examined), true],
+          [peak, true],
+          [(row.us / 1000).toLocaleString(lang(), { minimumFractionDigits: 3, maximumFractionDigits: 3 }), true],
+        ];
+        cells.forEach(([text, numeric], i) => {
+          const cell = document.createElement(i === 0 ? 'th' : 'td');
+          if (i === 0) cell.setAttribute('scope', 'row');
+          if (numeric) cell.className = 'number';
+          cell.textContent = text;
+          tr.append(cell);
+        });
+        return tr;
+      }),
+    );
+    $('compare-conclusion').textContent = answer.conclusion;
+    $<HTMLDialogElement>('compare-dialog').showModal();
   }
 
   private async open(file: File): Promise<void> {

@@ -202,6 +202,30 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('compare: the four searches in a table, the verdict in the page language', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.click('#btn-compare');
+    await page.waitForSelector('#compare-dialog[open]');
+    const rows = await page.$$eval('#compare-table tbody tr', (trs) => trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+    assert.deepEqual(rows.map((r) => r.slice(0, 3)), [
+      ['Послойная волна (эта программа)', 'найден', '1'],
+      ['0-1 поиск в ширину (дек)', 'найден', '1'],
+      ['Дейкстра (стена стоит 1)', 'найден', '1'],
+      ['Поиск в ширину без гранат', 'нет', '—'],
+    ]);
+    assert.match(await page.$eval('#compare-conclusion', (e) => e.textContent), /^Без гранат пути нет: .* — 1\.$/);
+    await page.keyboard.press('Escape');
+    await page.select('#lang', 'en');
+    await page.click('#btn-compare');
+    await page.waitForSelector('#compare-dialog[open]');
+    assert.match(await page.$eval('#compare-conclusion', (e) => e.textContent), /^Without grenades there is no way: .*: 1\.$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the one-file build works from file:// with nothing else beside it', async () => {
     const { page, errors } = await openPage('en-US', pathToFileURL(join(built, 'prokhodchik.html')).href);
     await page.click('input[value="random"]');
