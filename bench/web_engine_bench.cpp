@@ -42,8 +42,8 @@ void BM_WebSolve(benchmark::State& State) {
     const TMaze& M = Maze1000();
     const auto Limit = static_cast<std::int32_t>(State.range(0));
     for (auto _ : State) {
-        benchmark::DoNotOptimize(
-            web::Solve(M.Cells, M.N, M.Start.Row, M.Start.Col, M.Finish.Row, M.Finish.Col, Limit));
+        benchmark::DoNotOptimize(web::Solve(M.Cells, M.N, M.Start.Row, M.Start.Col, M.Finish.Row,
+                                            M.Finish.Col, Limit, "en"));
     }
 }
 BENCHMARK(BM_WebSolve)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);

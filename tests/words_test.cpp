@@ -1,5 +1,6 @@
 // The engine's words: the language the environment asks for, plural forms in both languages,
 // placeholders filled in any order.
+#include "ULabirint.h"
 #include "Words.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,15 @@ TEST(Words, PlaceholdersAreFilledInTheOrderEachLanguageNeeds) {
     // A missing argument stays visible instead of vanishing; braces of other kinds are text.
     EXPECT_EQ(Say(TLanguage::English, {"", "{1} and {2} {x} {}"}, {"one"}), "one and {2} {x} {}");
     EXPECT_EQ(Say(TLanguage::Russian, {"ровно", "exactly"}), "ровно");
+}
+
+// The two lines every user meets; the search's own Russian words, exactly.
+TEST(Words, TheAnswerLineInBothLanguages) {
+    EXPECT_EQ(AnswerLine(TLanguage::Russian, 0), "Гранат потрачено: 0");
+    EXPECT_EQ(AnswerLine(TLanguage::Russian, 3), std::string(MsgGrenadesSpent) + "3");
+    EXPECT_EQ(AnswerLine(TLanguage::Russian, std::nullopt), MsgHopeless);
+    EXPECT_EQ(AnswerLine(TLanguage::English, 1), "Grenades spent: 1");
+    EXPECT_EQ(AnswerLine(TLanguage::English, std::nullopt), "No way out");
 }
 
 } // namespace

@@ -115,3 +115,10 @@ std::string Count(TLanguage Language, std::int64_t N, const TCountWords& Words) 
     }
     return Out;
 }
+
+std::string AnswerLine(TLanguage Language, std::optional<std::int32_t> Spent) {
+    // The Russian lines are the window's own, word for word, trailing nothing.
+    return Spent ? Say(Language, {"Гранат потрачено: {1}", "Grenades spent: {1}"},
+                       {std::to_string(*Spent)})
+                 : Say(Language, {"Безысходность", "No way out"});
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,3 +47,7 @@ struct TCountWords {
 
 // "1 граната", "5 гранат", "2 grenades": the form N takes, with N in it.
 [[nodiscard]] std::string Count(TLanguage Language, std::int64_t N, const TCountWords& Words);
+
+// The line every search ends with: "Гранат потрачено: N" / "Grenades spent: N" when a way was
+// found with Spent grenades, "Безысходность" / "No way out" when none was within the limit.
+[[nodiscard]] std::string AnswerLine(TLanguage Language, std::optional<std::int32_t> Spent);

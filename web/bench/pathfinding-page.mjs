@@ -13,7 +13,7 @@ window.runBench = async (size, runs) => {
   let found;
   for (let i = 0; i < runs; i++) {
     const t0 = performance.now();
-    found = JSON.parse(engine.solve(cells, size, maze.start[0], maze.start[1], maze.finish[0], maze.finish[1], 0));
+    found = JSON.parse(engine.solve(cells, size, maze.start[0], maze.start[1], maze.finish[0], maze.finish[1], 0, 'en'));
     ours.push(performance.now() - t0);
   }
   const matrix = [];

@@ -30,7 +30,7 @@ for (const limit of [0, -1]) {
   const times = [];
   for (let i = 0; i < runs; i++) {
     const t0 = performance.now();
-    engine.solve(cells, 1000, maze.start[0], maze.start[1], maze.finish[0], maze.finish[1], limit);
+    engine.solve(cells, 1000, maze.start[0], maze.start[1], maze.finish[0], maze.finish[1], limit, 'en');
     times.push(performance.now() - t0);
   }
   wasm[limit] = median(times);

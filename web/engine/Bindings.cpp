@@ -20,13 +20,13 @@ std::string JsReadMaze(const std::string& Bytes, const std::string& Wall, const 
     return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert));
 }
 std::string JsSolve(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
-                    int FinishCol, int Limit) {
-    return web::Solve(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit);
+                    int FinishCol, int Limit, const std::string& Language) {
+    return web::Solve(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
 }
 std::string JsSolveFile(const std::string& Bytes, const std::string& Wall, const std::string& Free,
-                        const std::string& Start, const std::string& Finish, bool Invert,
-                        int Limit) {
-    return web::SolveFile(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Limit);
+                        const std::string& Start, const std::string& Finish, bool Invert, int Limit,
+                        const std::string& Language) {
+    return web::SolveFile(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Limit, Language);
 }
 std::string JsCompare(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
                       int FinishCol, int Limit, const std::string& Language) {

@@ -143,10 +143,8 @@ class TRunRecord final : public TSearchObserver, public TNullSurface {
 public:
     void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
     void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }
-    void ShowMessage(const std::string& Text) override { Message = Text; }
 
     std::optional<std::int32_t> Spent;
-    std::string Message;
     struct TWayCell {
         TCellPos Cell;
         bool Blown;
@@ -183,7 +181,7 @@ namespace {
 
 // The search on a square maze whose points were checked, as the page receives it.
 std::string SolveMap(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                     std::int32_t Limit) {
+                     std::int32_t Limit, TLanguage Language) {
     TRunRecord Run;
     FindExit(Run, Map, Limit < 0 ? std::numeric_limits<std::int32_t>::max() : Limit, N, Start,
              Finish, Run, &Run);
@@ -195,7 +193,7 @@ std::string SolveMap(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos 
     } else {
         Out.Null();
     }
-    Out.Key("message").String(Run.Message).Key("way").Open('[');
+    Out.Key("message").String(AnswerLine(Language, Run.Spent)).Key("way").Open('[');
     for (auto It = Run.Way.rbegin(); It != Run.Way.rend(); ++It) {
         Out.Open('[').Number(It->Cell.Row).Number(It->Cell.Col).Bool(It->Blown).Close(']');
     }
@@ -227,7 +225,7 @@ bool FreeCell(const TMatr& Map, std::int32_t N, TCellPos P) {
 
 std::string Solve(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                   std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
-                  std::int32_t Limit) {
+                  std::int32_t Limit, std::string_view Language) {
     const std::optional<TMatr> Map = MapOf(Cells, N);
     if (!Map) {
         return Refusal("the cells do not make an N x N maze");
@@ -237,10 +235,11 @@ std::string Solve(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
     if (!FreeCell(*Map, N, Start) || !FreeCell(*Map, N, Finish) || Start == Finish) {
         return Refusal("the start and the finish must be two different free cells");
     }
-    return SolveMap(*Map, N, Start, Finish, Limit);
+    return SolveMap(*Map, N, Start, Finish, Limit, LanguageFromLocale(Language));
 }
 
-std::string SolveFile(std::string_view Bytes, const TCharMapping& Mapping, std::int32_t Limit) {
+std::string SolveFile(std::string_view Bytes, const TCharMapping& Mapping, std::int32_t Limit,
+                      std::string_view Language) {
     TReadResult Read = ::ReadMaze(Bytes, Mapping);
     if (!Read.Maze) {
         return Refusal(Read.Error.Text, Read.Error.Line, Read.Error.Column);
@@ -252,7 +251,8 @@ std::string SolveFile(std::string_view Bytes, const TCharMapping& Mapping, std::
     if (Limit < 0 && Maze.Grenades) {
         Limit = *Maze.Grenades;
     }
-    return SolveMap(Maze.Cells, Maze.Rows, Maze.Start, Maze.Finish, Limit);
+    return SolveMap(Maze.Cells, Maze.Rows, Maze.Start, Maze.Finish, Limit,
+                    LanguageFromLocale(Language));
 }
 
 std::string Compare(std::string_view Cells, std::int32_t N, std::int32_t StartRow,

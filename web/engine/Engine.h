@@ -17,18 +17,20 @@ namespace web {
 [[nodiscard]] std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping = {});
 
 // Cells: N*N bytes, row by row, '1' or 1 a wall and anything else free; Start and Finish different
-// free cells in maze coordinates; Limit < 0 means no limit.
+// free cells in maze coordinates; Limit < 0 means no limit; Language "ru" or "en" (any other
+// English) for the message.
 // {"ok":true,"found":bool,"grenades":K|null, "message":"...","way":[[r,c,blown],...]} with the way
 // from the start to the finish; input that breaks these rules gives {"ok":false,"text":"..."}.
 [[nodiscard]] std::string Solve(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                                 std::int32_t StartCol, std::int32_t FinishRow,
-                                std::int32_t FinishCol, std::int32_t Limit);
+                                std::int32_t FinishCol, std::int32_t Limit,
+                                std::string_view Language);
 
 // Bytes of a maze file solved as the command line solves it: a rectangular maze inside a square
 // of walls; Limit < 0 takes the file's own limit, else none. Solve's answer, or ReadMaze's
 // refusal.
 [[nodiscard]] std::string SolveFile(std::string_view Bytes, const TCharMapping& Mapping,
-                                    std::int32_t Limit);
+                                    std::int32_t Limit, std::string_view Language);
 
 // The native file of a square maze as the page holds it (Solve's arguments); a point that is off
 // the maze or on a wall is written as not placed. Empty when the cells make no maze.

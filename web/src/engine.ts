@@ -37,7 +37,16 @@ export type GenerateAnswer = ({ ok: true; needed: number; length: number } & Maz
 
 interface Module {
   readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
-  solve(cells: string | Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number): string;
+  solve(
+    cells: string | Uint8Array,
+    n: number,
+    sr: number,
+    sc: number,
+    fr: number,
+    fc: number,
+    limit: number,
+    lang: string,
+  ): string;
   compare(
     cells: Uint8Array,
     n: number,
@@ -74,8 +83,8 @@ export class Engine {
   read(bytes: Uint8Array): ReadAnswer {
     return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false)) as ReadAnswer;
   }
-  solve(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number): SolveAnswer {
-    return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit)) as SolveAnswer;
+  solve(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, lang: string): SolveAnswer {
+    return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit, lang)) as SolveAnswer;
   }
   compare(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, lang: string): CompareAnswer {
     return JSON.parse(

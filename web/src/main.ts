@@ -22,7 +22,6 @@ const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as 
 class Page {
   private history = new History(emptyMaze(5));
   private way: Way = new Map();
-  private message = '';
   private mode: 'hand' | 'random' | null = null;
   private strokeBase: MazeState | null = null;
   private fileName = 'maze.maze';
@@ -219,16 +218,15 @@ class Page {
       this.say(t('needPoints'));
       return;
     }
-    const answer = this.engine.solve(s.cells, s.n, s.start, s.finish, s.limit);
+    const answer = this.engine.solve(s.cells, s.n, s.start, s.finish, s.limit, lang());
     if (!answer.ok) {
       this.say(answer.text);
       return;
     }
     this.way = new Map();
     for (const [r, c, blown] of answer.way) this.way.set(r * s.n + c, blown ? 'blown' : 'way');
-    this.message = answer.found ? t('spent', { n: answer.grenades ?? 0 }) : t('hopeless');
     this.render();
-    this.say(this.message);
+    this.say(answer.message);
   }
 
   private compare(): void {
@@ -366,7 +364,6 @@ class Page {
       el.textContent = t(el.dataset.t as Key);
     }
     $<HTMLSelectElement>('lang').value = chosenLang().choice;
-    if (this.message) this.message = '';
   }
 
   private render(): void {

@@ -41,7 +41,7 @@ function nativeAnswer(file, options, extra = []) {
   try {
     out = execFileSync(native, ['--solve', join(realDir, file), ...options, ...extra], {
       encoding: 'utf8',
-      env: { ...process.env, DISPLAY: '' },
+      env: { ...process.env, DISPLAY: '', LANGUAGE: '', LC_ALL: 'ru_RU.UTF-8' },
       timeout: 20000,
     });
   } catch (error) {
@@ -60,7 +60,7 @@ function nativeAnswer(file, options, extra = []) {
 function wasmAnswer(engine, file, mapping, limit) {
   const m = mapping;
   const bytes = new Uint8Array(readFileSync(join(realDir, file)));
-  const answer = JSON.parse(engine.solveFile(bytes, m.wall, m.free, m.start, m.finish, m.invert, limit));
+  const answer = JSON.parse(engine.solveFile(bytes, m.wall, m.free, m.start, m.finish, m.invert, limit, 'ru'));
   assert.equal(answer.ok, true, `${file}: ${answer.text}`);
   return answer;
 }
@@ -119,17 +119,19 @@ test('a refused file gives its line and column', { timeout: 60000 }, () => {
 test('solve takes the cells and points as the page holds them', { timeout: 60000 }, () => {
   // s # f
   // . . .   the way round the wall needs no grenade; with the bottom row walled it needs one.
-  const free = JSON.parse(engine.solve('010000000', 3, 0, 0, 0, 2, 0));
+  const free = JSON.parse(engine.solve('010000000', 3, 0, 0, 0, 2, 0, 'en'));
   assert.equal(free.found, true);
   assert.equal(free.grenades, 0);
   assert.deepEqual(free.way.map(([r, c]) => [r, c]), [[0, 0], [1, 0], [1, 1], [1, 2], [0, 2]]);
-  const walled = JSON.parse(engine.solve('010111111', 3, 0, 0, 0, 2, 0));
+  assert.equal(free.message, 'Grenades spent: 0');
+  const walled = JSON.parse(engine.solve('010111111', 3, 0, 0, 0, 2, 0, 'ru'));
   assert.equal(walled.found, false);
   assert.equal(walled.message, 'Безысходность');
-  const blown = JSON.parse(engine.solve('010111111', 3, 0, 0, 0, 2, 1));
+  assert.equal(JSON.parse(engine.solve('010111111', 3, 0, 0, 0, 2, 0, 'en')).message, 'No way out');
+  const blown = JSON.parse(engine.solve('010111111', 3, 0, 0, 0, 2, 1, 'ru'));
   assert.deepEqual(blown.way, [[0, 0, false], [0, 1, true], [0, 2, false]]);
-  assert.equal(JSON.parse(engine.solve('01', 3, 0, 0, 0, 2, 0)).ok, false);
-  assert.equal(JSON.parse(engine.solve('010000000', 3, 0, 1, 0, 2, 0)).ok, false); // start on a wall
+  assert.equal(JSON.parse(engine.solve('01', 3, 0, 0, 0, 2, 0, 'ru')).ok, false);
+  assert.equal(JSON.parse(engine.solve('010000000', 3, 0, 1, 0, 2, 0, 'ru')).ok, false); // start on a wall
 });
 
 test('the same seed gives the same maze as the native generator', { timeout: 60000 }, () => {
