@@ -45,6 +45,10 @@ std::string JsGenerate(const std::string& Kind, int Size, const std::string& See
     return web::Generate(Kind, Size, Seed, GrenadesNeeded, MinLength, FarthestEnds, WallShare);
 }
 
+std::string JsVariantSeed(const std::string& Base, int I) {
+    return web::VariantSeedOf(Base, I);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(prokhodchik) {
@@ -55,4 +59,5 @@ EMSCRIPTEN_BINDINGS(prokhodchik) {
     emscripten::function("writeMaze", &JsWriteMaze);
     emscripten::function("randomMaze", &JsRandomMaze);
     emscripten::function("generate", &JsGenerate);
+    emscripten::function("variantSeed", &JsVariantSeed);
 }

@@ -353,4 +353,13 @@ std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view 
     return Out.Take();
 }
 
+std::string VariantSeedOf(std::string_view Base, std::int32_t I) {
+    std::uint64_t Seed = 0;
+    if (Base.empty() || std::from_chars(Base.data(), Base.data() + Base.size(), Seed).ptr !=
+                            Base.data() + Base.size()) {
+        return {};
+    }
+    return std::to_string(VariantSeed(Seed, I));
+}
+
 } // namespace web

@@ -57,4 +57,8 @@ namespace web {
                                    std::int32_t GrenadesNeeded, std::int32_t MinLength,
                                    bool FarthestEnds, double WallShare);
 
+// The seed of variant I (0-based) of a class set made from Base, in decimal; empty when Base is not
+// a whole number.
+[[nodiscard]] std::string VariantSeedOf(std::string_view Base, std::int32_t I);
+
 } // namespace web

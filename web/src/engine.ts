@@ -68,6 +68,7 @@ interface Module {
     far: boolean,
     wallShare: number,
   ): string;
+  variantSeed(base: string, i: number): string;
 }
 
 export class Engine {
@@ -98,6 +99,9 @@ export class Engine {
   }
   random(n: number, seed: number): MazeData {
     return JSON.parse(this.m.randomMaze(n, seed)) as MazeData;
+  }
+  variantSeed(base: string, i: number): string {
+    return this.m.variantSeed(base, i);
   }
   generate(kind: string, size: number, seed: string, needed: number | null): GenerateAnswer {
     return JSON.parse(this.m.generate(kind, size, seed, needed ?? -1, 0, false, 0.3)) as GenerateAnswer;

@@ -83,6 +83,16 @@ const ru = {
   wayNone: 'нет',
   queuesBoth: '{n} (волны {wave}, стен {walls})',
   close: 'Закрыть',
+  variants: 'Варианты для класса…',
+  varTitle: 'Варианты для класса',
+  varCount: 'Вариантов',
+  varPrint: 'Печать с ответами…',
+  varZip: 'Файлы .maze одним .zip',
+  variant: 'Вариант {n}',
+  answerKey: 'Ответы',
+  varMade: 'Готово: {files} в архиве «{name}».',
+  fileCount: { one: '{n} файл', few: '{n} файла', many: '{n} файлов', other: '{n} файла' },
+  varFailed: 'Вариант {n} не получился: {why}',
 } satisfies Record<string, Entry>;
 
 export type Key = keyof typeof ru;
@@ -164,6 +174,16 @@ const en: Record<Key, Entry> = {
   wayNone: 'none',
   queuesBoth: '{n} (wave {wave}, walls {walls})',
   close: 'Close',
+  variants: 'Class variants…',
+  varTitle: 'Variants for a class',
+  varCount: 'Variants',
+  varPrint: 'Print with the answer key…',
+  varZip: 'The .maze files as one .zip',
+  variant: 'Variant {n}',
+  answerKey: 'Answer key',
+  varMade: 'Done: {files} in “{name}”.',
+  fileCount: { one: '{n} file', other: '{n} files' },
+  varFailed: 'Variant {n} could not be made: {why}',
 };
 
 const tables: Record<Lang, Record<Key, Entry>> = { ru, en };

@@ -2,7 +2,8 @@
 import { Engine, type Pos } from './engine';
 import { Grid, type Way } from './grid';
 import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './i18n';
-import { drawPicture, download, printSheet } from './output';
+import { zipSync } from 'fflate';
+import { answerSheet, download, drawPicture, taskSheet } from './output';
 import {
   clamp,
   emptyMaze,
@@ -25,6 +26,8 @@ class Page {
   private mode: 'hand' | 'random' | null = null;
   private strokeBase: MazeState | null = null;
   private fileName = 'maze.maze';
+  private lastAnswer = '';
+  private printingVariants = false;
   private readonly grid: Grid;
 
   constructor(private readonly engine: Engine) {
@@ -132,6 +135,8 @@ class Page {
     $('btn-print').addEventListener('click', () => this.print());
     $('btn-generate').addEventListener('click', () => this.openGenerate());
     $('btn-compare').addEventListener('click', () => this.compare());
+    $('btn-variants').addEventListener('click', () => this.openVariants());
+    $<HTMLFormElement>('variants-form').addEventListener('submit', (e) => this.variants(e));
     $<HTMLFormElement>('generate-form').addEventListener('submit', (e) => this.generate(e));
     $<HTMLSelectElement>('lang').addEventListener('change', (e) => {
       const choice = (e.target as HTMLSelectElement).value as Lang | 'system';
@@ -225,6 +230,7 @@ class Page {
     }
     this.way = new Map();
     for (const [r, c, blown] of answer.way) this.way.set(r * s.n + c, blown ? 'blown' : 'way');
+    this.lastAnswer = answer.message;
     this.render();
     this.say(answer.message);
   }
@@ -306,19 +312,87 @@ class Page {
     }, 'image/png');
   }
 
-  private fillSheet(): void {
-    const s = this.state;
-    $('sheet-title').textContent = this.fileName === 'maze.maze' ? t('title') : this.fileName.replace(/\.maze$/, '');
-    $('sheet-name').textContent = t('sheetName');
+  private sheetTexts(title: string): { title: string; name: string; task: string; answer: string } {
     // No limit on the sheet: a limit the maze was made for would tell the answer.
-    $('sheet-task').textContent = t('sheetTask');
-    $('sheet-answer').textContent = t('sheetAnswer');
-    printSheet($('sheet-maze'), s);
+    return { title, name: t('sheetName'), task: t('sheetTask'), answer: t('sheetAnswer') };
+  }
+
+  // The maze shown, and the answer on a second page once a way is painted.
+  private fillSheet(): void {
+    if (this.printingVariants) return;
+    const s = this.state;
+    const title = this.fileName === 'maze.maze' ? t('title') : this.fileName.replace(/\.maze$/, '');
+    const pages = [taskSheet(s, this.sheetTexts(title))];
+    if (this.way.size > 0) {
+      pages.push(answerSheet(t('answerKey'), [{ label: title, maze: s, way: this.way, line: this.lastAnswer }]));
+    }
+    $('sheets').replaceChildren(...pages);
   }
 
   private print(): void {
     this.fillSheet();
     window.print();
+  }
+
+  private openVariants(): void {
+    const seed = $<HTMLInputElement>('var-seed');
+    if (!seed.value) seed.value = String(crypto.getRandomValues(new Uint32Array(1))[0]);
+    $('var-error').textContent = '';
+    $<HTMLDialogElement>('variants-dialog').showModal();
+  }
+
+  // Variant i from the seed the engine gives for it, its answer from the search itself.
+  private makeVariants(): { maze: MazeState; way: Way; line: string; text: string }[] | string {
+    const kind = $<HTMLSelectElement>('var-kind').value;
+    const size = clamp(Math.trunc(Number($<HTMLInputElement>('var-size').value)) || 12, 2, MaxSize);
+    const count = clamp(Math.trunc(Number($<HTMLInputElement>('var-count').value)) || 1, 1, 40);
+    const targetText = $<HTMLInputElement>('var-target').value.trim();
+    const target = targetText === '' ? null : clamp(Math.trunc(Number(targetText)), 0, MaxLimit);
+    const base = $<HTMLInputElement>('var-seed').value.trim();
+    const made = [];
+    for (let i = 0; i < count; i++) {
+      const seed = this.engine.variantSeed(base, i);
+      if (!seed) return t('varFailed', { n: i + 1, why: base });
+      const g = this.engine.generate(kind, size, seed, target);
+      if (!g.ok) return t('varFailed', { n: i + 1, why: g.text });
+      const maze = fromData(g, Math.min(MaxLimit, g.needed));
+      const answer = this.engine.solve(maze.cells, maze.n, maze.start!, maze.finish!, -1, lang());
+      if (!answer.ok || !answer.found) return t('varFailed', { n: i + 1, why: answer.ok ? answer.message : answer.text });
+      const way: Way = new Map();
+      for (const [r, c, blown] of answer.way) way.set(r * maze.n + c, blown ? 'blown' : 'way');
+      made.push({ maze, way, line: answer.message, text: this.engine.write(maze.cells, maze.n, maze.start, maze.finish, maze.limit) });
+    }
+    return made;
+  }
+
+  private variants(e: SubmitEvent): void {
+    const action = (e.submitter as HTMLButtonElement | null)?.value;
+    if (action !== 'print' && action !== 'zip') return;
+    const made = this.makeVariants();
+    if (typeof made === 'string') {
+      e.preventDefault(); // the dialog stays open with the reason
+      $('var-error').textContent = made;
+      return;
+    }
+    const label = (i: number) => t('variant', { n: i + 1 });
+    if (action === 'zip') {
+      const files: Record<string, Uint8Array> = {};
+      made.forEach((v, i) => (files[`variant-${String(i + 1).padStart(2, '0')}.maze`] = new TextEncoder().encode(v.text)));
+      const name = 'variants.zip';
+      void download(new Blob([zipSync(files)], { type: 'application/zip' }), name, 'zip').then((saved) => {
+        if (saved) this.say(t('varMade', { files: t('fileCount', { n: made.length }), name: saved }));
+      });
+      return;
+    }
+    const pages = made.map((v, i) => taskSheet(v.maze, this.sheetTexts(label(i))));
+    pages.push(answerSheet(t('answerKey'), made.map((v, i) => ({ label: label(i), maze: v.maze, way: v.way, line: v.line }))));
+    $('sheets').replaceChildren(...pages);
+    this.printingVariants = true;
+    // The dialog closes first, so the print dialog is the only one open.
+    setTimeout(() => {
+      window.print();
+      this.printingVariants = false;
+    });
   }
 
   private openGenerate(): void {

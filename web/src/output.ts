@@ -1,4 +1,4 @@
-// What leaves the page: a picture of the maze, a file saved, the printed sheet.
+// What leaves the page: a picture of the maze, a file saved, the printed sheets.
 import type { Way } from './grid';
 import type { MazeState } from './model';
 
@@ -63,13 +63,57 @@ export function drawPicture(s: MazeState, way: Way, cell: number, numbered = fal
   return canvas;
 }
 
-// The printed maze: no way on it (that would be the answer), numbered for the student.
-export function printSheet(host: HTMLElement, s: MazeState): void {
-  const canvas = drawPicture(s, new Map(), 40, true);
+export interface SheetTexts {
+  title: string;
+  name: string;
+  task: string;
+  answer: string;
+}
+
+function element(tag: string, className: string, text = ''): HTMLElement {
+  const e = document.createElement(tag);
+  e.className = className;
+  e.textContent = text;
+  return e;
+}
+
+function mazeImage(s: MazeState, way: Way): HTMLImageElement {
   const img = document.createElement('img');
-  img.src = canvas.toDataURL('image/png');
+  img.src = drawPicture(s, way, 40, true).toDataURL('image/png');
   img.alt = '';
-  host.replaceChildren(img);
+  return img;
+}
+
+// One printed page for a student: the title, a line for the name, the task, the maze numbered
+// and without its way (that would be the answer), and a box for the answer.
+export function taskSheet(s: MazeState, texts: SheetTexts): HTMLElement {
+  const sheet = element('section', 'sheet');
+  const nameLine = element('p', 'name-line');
+  nameLine.append(element('span', '', texts.name), element('span', 'blank'));
+  const maze = element('div', 'sheet-maze');
+  maze.append(mazeImage(s, new Map()));
+  const answer = element('p', 'answer-box', texts.answer + ' ');
+  answer.append(element('span', 'box'));
+  sheet.append(element('h2', '', texts.title), nameLine, element('p', 'sheet-task', texts.task), maze, answer);
+  return sheet;
+}
+
+// The teacher's page: each maze with its way (a dot on the way, a cross on a blown wall, readable
+// in black and white) and the answer line.
+export function answerSheet(title: string, answers: { label: string; maze: MazeState; way: Way; line: string }[]): HTMLElement {
+  const sheet = element('section', 'sheet answers');
+  sheet.append(element('h2', '', title));
+  const list = element('div', 'answer-list');
+  for (const a of answers) {
+    const item = element('figure', 'answer');
+    // The label and the answer on lines of their own: the answer line has its own colon.
+    const caption = element('figcaption', '');
+    caption.append(element('strong', '', a.label), element('span', '', a.line));
+    item.append(mazeImage(a.maze, a.way), caption);
+    list.append(item);
+  }
+  sheet.append(list);
+  return sheet;
 }
 
 interface SavePicker {
@@ -81,11 +125,15 @@ interface SavePicker {
 
 // Saves through the browser's file-saving dialog where it has one, else as a download. The name
 // saved under, or nothing when the user cancelled.
-export async function download(blob: Blob, name: string, kind: 'maze' | 'png'): Promise<string | null> {
+export async function download(blob: Blob, name: string, kind: 'maze' | 'png' | 'zip'): Promise<string | null> {
   const picker = (window as unknown as SavePicker).showSaveFilePicker;
   if (picker) {
     try {
-      const accept = kind === 'maze' ? { 'text/plain': ['.maze'] } : { 'image/png': ['.png'] };
+      const accept = {
+        maze: { 'text/plain': ['.maze'] },
+        png: { 'image/png': ['.png'] },
+        zip: { 'application/zip': ['.zip'] },
+      }[kind];
       const handle = await picker({ suggestedName: name, types: [{ description: name, accept }] });
       const out = await handle.createWritable();
       await out.write(blob);

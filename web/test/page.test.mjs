@@ -2,9 +2,11 @@
 // keyboard, undo, switch the language, print, the one-file build from file://; no console error.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { unzipSync } from 'fflate';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../serve.mjs';
 
@@ -186,18 +188,68 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
-  test('print shows only the sheet: title, name line, the maze without its way, the answer box', async () => {
+  test('print shows only the sheet: title, name line, the maze without its way, the answer box; the answer after it', async () => {
     const { page, errors } = await openPage();
     await page.click('input[value="random"]');
-    await page.click('#btn-task');
     await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
     await page.emulateMediaType('print');
     const shown = await page.evaluate(() =>
       [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id || e.tagName));
-    assert.deepEqual(shown, ['sheet']);
-    assert.equal(await page.$eval('#sheet-title', (e) => e.textContent), 'Prokhodchik');
-    assert.match(await page.$eval('#sheet-name', (e) => e.textContent), /^Name, class, date/);
-    assert.equal(await page.$eval('#sheet-maze img', (img) => img.complete && img.naturalWidth > 0), true);
+    assert.deepEqual(shown, ['sheets']);
+    assert.equal(await page.$$eval('#sheets .sheet', (s) => s.length), 1);
+    assert.equal(await page.$eval('#sheets .sheet h2', (e) => e.textContent), 'Prokhodchik');
+    assert.match(await page.$eval('#sheets .name-line', (e) => e.textContent), /^Name, class, date/);
+    assert.equal(await page.$eval('#sheets .sheet-maze img', (img) => img.complete && img.naturalWidth > 0), true);
+    // Solved, the second page holds the answer, as the message said it.
+    await page.emulateMediaType('screen');
+    const said = await statusAfter(page, () => page.click('#btn-task'));
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const pages = await page.$$eval('#sheets .sheet', (s) => s.map((e) => e.querySelector('h2').textContent));
+    if (said === 'No way out') {
+      assert.deepEqual(pages, ['Prokhodchik']);
+    } else {
+      assert.deepEqual(pages, ['Prokhodchik', 'Answer key']);
+      assert.deepEqual(await page.$eval('#sheets .answer figcaption', (e) => [...e.children].map((c) => c.textContent)), ['Prokhodchik', said]);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('class variants: one sheet each and the key, and the .maze files in one zip that reads back', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    const downloads = mkdtempSync(join(tmpdir(), 'prokh-variants-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.evaluate(() => {
+      window.printed = 0;
+      window.print = () => window.printed++;
+      // The download path, as in a browser without the file-saving dialog.
+      window.showSaveFilePicker = undefined;
+    });
+    await page.click('#btn-variants');
+    await page.$eval('#var-count', (e) => (e.value = '3'));
+    await page.$eval('#var-seed', (e) => (e.value = '41'));
+    await page.$eval('#var-target', (e) => (e.value = '2'));
+    await page.click('#variants-form button[value="print"]');
+    await page.waitForFunction(() => window.printed === 1);
+    const titles = await page.$$eval('#sheets .sheet h2', (h) => h.map((e) => e.textContent));
+    assert.deepEqual(titles, ['Вариант 1', 'Вариант 2', 'Вариант 3', 'Ответы']);
+    const key = await page.$$eval('#sheets .answer figcaption', (f) => f.map((e) => [...e.children].map((c) => c.textContent)));
+    assert.deepEqual(key, [
+      ['Вариант 1', 'Гранат потрачено: 2'],
+      ['Вариант 2', 'Гранат потрачено: 2'],
+      ['Вариант 3', 'Гранат потрачено: 2'],
+    ]);
+    // The task pages never say the answer.
+    const tasks = await page.$$eval('#sheets .sheet:not(.answers)', (s) => s.map((e) => e.textContent).join(' '));
+    assert.doesNotMatch(tasks, /Гранат потрачено|не больше 2/);
+    await page.click('#btn-variants');
+    await page.click('#variants-form button[value="zip"]');
+    assert.match(await status(page), /^Готово: 3 файла в архиве «variants\.zip»\.$/);
+    const zip = unzipSync(readFileSync(join(downloads, 'variants.zip')));
+    assert.deepEqual(Object.keys(zip).sort(), ['variant-01.maze', 'variant-02.maze', 'variant-03.maze']);
+    const first = new TextDecoder().decode(zip['variant-01.maze']);
+    assert.match(first, /^PROKHODCHIK-MAZE 1\nsize 12\ngrenades 2\n/);
     assert.deepEqual(errors, []);
     await page.close();
   });
