@@ -62,6 +62,13 @@ void TQueueStrip::SetItems(const std::deque<TQueueItem>* Items) {
     }
 }
 
+void TQueueStrip::SetOver(bool Over) {
+    if (Over != FOver) {
+        FOver = Over;
+        viewport()->update();
+    }
+}
+
 QRect TQueueStrip::ItemRect(std::size_t Index) const {
     const int X = static_cast<int>(Index) * FItemWidth - horizontalScrollBar()->value();
     return {X + 1, 1, FItemWidth - 2, FItemHeight};
@@ -90,11 +97,12 @@ void TQueueStrip::SetPointed(long Index) {
 
 void TQueueStrip::paintEvent(QPaintEvent*) {
     QPainter P(viewport());
-    P.fillRect(viewport()->rect(), palette().base());
+    const QPalette::ColorGroup Group = FOver ? QPalette::Disabled : QPalette::Active;
+    P.fillRect(viewport()->rect(), palette().brush(Group, QPalette::Base));
     if (Count() == 0) {
         P.setPen(palette().color(QPalette::PlaceholderText));
         P.drawText(viewport()->rect().adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   "пусто");
+                   FOver ? "пусто · поиск окончен" : "пусто");
         return;
     }
     const auto First = static_cast<std::size_t>(std::max(0L, ItemAt(0)));
@@ -105,17 +113,19 @@ void TQueueStrip::paintEvent(QPaintEvent*) {
     for (std::size_t I = First; I < Last; ++I) {
         const QRect Item = ItemRect(I);
         const TQueueItem& Queued = (*FItems)[I];
-        P.fillRect(Item, palette().alternateBase());
+        P.fillRect(Item, palette().brush(Group, QPalette::AlternateBase));
         // The front, taken next, and the item pointed at stand out by their frames.
         const bool Pointed = static_cast<long>(I) == FPointed;
-        P.setPen(
-            QPen(Pointed ? Qt::black : palette().color(QPalette::Mid), I == 0 || Pointed ? 2 : 1));
+        const bool Front = I == 0 && !FOver;
+        P.setPen(QPen(Pointed ? palette().color(Group, QPalette::Text)
+                              : palette().color(Group, QPalette::Mid),
+                      Front || Pointed ? 2 : 1));
         P.drawRect(Item.adjusted(0, 0, -1, -1));
-        P.setPen(palette().color(QPalette::Text));
+        P.setPen(palette().color(Group, QPalette::Text));
         const QRect Top(Item.left(), Item.top() + 3, Item.width(), Metrics.height());
         P.drawText(Top, Qt::AlignHCenter, Cell(Queued.Cell));
         P.drawText(Top.translated(0, Metrics.height()), Qt::AlignHCenter,
-                   QString::number(Queued.Wave));
+                   QString::fromStdString(WaveExplain::WaveName(Queued.Wave)));
     }
 }
 
@@ -137,6 +147,10 @@ bool TQueueStrip::viewportEvent(QEvent* Event) {
 
 QColor TAlgorithmPanel::LineColour() {
     return {0xF2, 0xD7, 0xE6}; // a light shade of the purple that marks the cell of the step
+}
+
+QColor TAlgorithmPanel::AlsoColour() {
+    return {0xFA, 0xF0, 0xF5}; // the same purple, fainter
 }
 
 TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
@@ -169,8 +183,24 @@ QWidget* TAlgorithmPanel::MakeParts() {
         Line = QString(Indent / 2, QChar(0x2003)) + Line.mid(Indent);
         lstCode->addItem(QString("%1. %2").arg(static_cast<int>(I) + 1).arg(Line));
     }
-    lstCode->setMinimumHeight(lstCode->sizeHintForRow(0) * 6);
-    Stack->addWidget(lstCode, 3);
+    // Few rows at least: the list scrolls to the step's line, so the sentence gets its room first.
+    lstCode->setMinimumHeight(lstCode->sizeHintForRow(0) * 4 + 2 * lstCode->frameWidth());
+    Stack->addWidget(lstCode, 1);
+
+    lblSentence = new QLabel(Body);
+    lblSentence->setWordWrap(true);
+    lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSentence->setMinimumHeight(6 * lblSentence->fontMetrics().height());
+    lblSentence->setFrameShape(QFrame::StyledPanel);
+    lblSentence->setMargin(2);
+    Stack->addWidget(lblSentence);
+
+    lblLayer = new QLabel(Body);
+    lblCurrent = new QLabel(Body);
+    lblReached = new QLabel(Body);
+    for (QLabel* Part : {lblLayer, lblCurrent, lblReached}) {
+        Stack->addWidget(Part);
+    }
 
     lblWaveQueue = Heading({}, Body);
     stripWave = new TQueueStrip(Body);
@@ -183,24 +213,14 @@ QWidget* TAlgorithmPanel::MakeParts() {
     for (TQueueStrip* Strip : {stripWave, stripWalls}) {
         connect(Strip, &TQueueStrip::Pointed, FPlayback.data(), &TWavePlayback::PointAt);
     }
-
-    lblLayer = new QLabel(Body);
-    lblCurrent = new QLabel(Body);
-    lblReached = new QLabel(Body);
-    lblSentence = new QLabel(Body);
-    lblSentence->setWordWrap(true);
-    lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSentence->setMinimumHeight(6 * lblSentence->fontMetrics().height());
-    lblSentence->setFrameShape(QFrame::StyledPanel);
-    for (QLabel* Part : {lblLayer, lblCurrent, lblReached}) {
-        Stack->addWidget(Part);
-    }
-    Stack->addWidget(lblSentence, 1);
     // What the labels say changes at every step; their widths must not move the dock's edge, or
-    // the whole window would be laid out and painted again at each step.
+    // the whole window would be laid out and painted again at each step. The sentence keeps its
+    // height for its width, so a long one is never cut.
     for (QLabel* Part :
          {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence}) {
-        Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
+        QSizePolicy Policy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
+        Policy.setHeightForWidth(Part->wordWrap());
+        Part->setSizePolicy(Policy);
     }
     Body->setMinimumWidth(MinimumWidth);
     return Body;
@@ -211,20 +231,34 @@ void TAlgorithmPanel::showEvent(QShowEvent* Event) {
     Refresh();
 }
 
-void TAlgorithmPanel::HighlightLine(int Line) {
-    if (Line == FLine) {
-        return;
-    }
-    for (const int Row : {FLine, Line}) {
-        if (QListWidgetItem* Item = lstCode->item(Row - 1)) {
-            const bool On = Row == Line;
-            Item->setBackground(On ? QBrush(LineColour()) : QBrush());
-            QFont Face = lstCode->font();
-            Face.setBold(On);
-            Item->setFont(Face);
+void TAlgorithmPanel::HighlightLines(int Line, const std::vector<int>& Also) {
+    std::vector<int> Lit(At(lstCode->count()), 0);
+    for (const int Row : Also) {
+        if (Row >= 1 && Row <= lstCode->count()) {
+            Lit[At(Row - 1)] = 1;
         }
     }
-    FLine = Line;
+    if (Line >= 1 && Line <= lstCode->count()) {
+        Lit[At(Line - 1)] = 2;
+    }
+    if (Lit == FLit) {
+        return;
+    }
+    for (int Row = 0; Row < lstCode->count(); ++Row) {
+        const int Was = At(Row) < FLit.size() ? FLit[At(Row)] : 0;
+        const int Now = Lit[At(Row)];
+        if (Was == Now) {
+            continue;
+        }
+        QListWidgetItem* Item = lstCode->item(Row);
+        Item->setBackground(Now == 2   ? QBrush(LineColour())
+                            : Now == 1 ? QBrush(AlsoColour())
+                                       : QBrush());
+        QFont Face = lstCode->font();
+        Face.setBold(Now == 2);
+        Item->setFont(Face);
+    }
+    FLit = std::move(Lit);
     if (QListWidgetItem* Item = lstCode->item(Line - 1)) {
         lstCode->scrollToItem(Item);
     }
@@ -241,21 +275,29 @@ void TAlgorithmPanel::Refresh() {
     if (!isVisible()) {
         return;
     }
-    auto Counts = [](const char* Name, std::size_t Now, std::size_t Peak) {
-        return QString("%1: %2 · наибольшая: %3").arg(Name).arg(Now).arg(Peak);
+    const bool Over = Replay != nullptr && (Replay->Found() || Replay->Hopeless());
+    stripWave->SetOver(Over);
+    stripWalls->SetOver(Over);
+    auto Counts = [Over](const char* Name, std::size_t Now, std::size_t Peak) {
+        return QString("%1: %2 · наибольшая: %3%4")
+            .arg(Name)
+            .arg(Now)
+            .arg(Peak)
+            .arg(Over ? " · поиск окончен" : "");
     };
     if (Replay == nullptr) {
-        HighlightLine(0);
+        HighlightLines(0, {});
         lblWaveQueue->setText(Counts("Очередь волны", 0, 0));
         lblWallQueue->setText(Counts("Очередь стен", 0, 0));
         lblLayer->setText("Слой —");
-        lblCurrent->setText("Клетка: —");
+        lblCurrent->setText("Текущая клетка: —");
         lblReached->setText("Клеток достигнуто: —");
         lblSentence->setText("«Пошагово» или F6 пройдёт волну по шагам; здесь будет сказано, что "
                              "делает каждый шаг.");
         return;
     }
-    HighlightLine(WaveExplain::CurrentLine(*Replay));
+    const WaveExplain::TExplanation Step = WaveExplain::Explain(*Replay);
+    HighlightLines(Step.Main, std::vector<int>(Step.Also.begin(), Step.Also.end()));
     lblWaveQueue->setText(Counts("Очередь волны", Replay->WaveQueue().size(), Replay->WavePeak()));
     lblWallQueue->setText(Counts("Очередь стен", Replay->WallQueue().size(), Replay->WallPeak()));
     const std::int32_t Spent = std::max(0, Replay->Layer());
@@ -264,10 +306,10 @@ void TAlgorithmPanel::Refresh() {
                           .arg(Spent)
                           .arg(Replay->Trace().Limit()));
     const TCellPos Current = Replay->Current();
-    lblCurrent->setText(Current.Row < 0 ? QString("Клетка: —")
-                                        : QString("Клетка: %1, волна %2")
+    lblCurrent->setText(Current.Row < 0 ? QString("Текущая клетка: —")
+                                        : QString("Текущая клетка: %1, волна %2")
                                               .arg(Cell(Current))
                                               .arg(std::abs(Replay->Cell(Current).Wave)));
     lblReached->setText(QString("Клеток достигнуто: %1").arg(Replay->Reached()));
-    lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(*Replay)));
+    lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(Step)));
 }
