@@ -315,4 +315,119 @@ TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
     Form1 = Form;
 }
 
+// Once the finish is marked nothing more is taken from the queues: both say so, greyed, and the
+// words for the cell of the step are the panel's and the legend's alike.
+TEST_F(PanelFixture, AfterTheFinishTheQueuesAreGreyedAndSaySoAndTheLegendSaysTheCurrentCell) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Key(Qt::Key_F8);
+    Stepwise();
+    TQueueStrip* Strip = Panel().stripWave;
+    Panel().findChild<QScrollArea*>()->ensureWidgetVisible(Strip);
+    // The first item's text, active or greyed: the ink darkest in its box.
+    auto Ink = [&] {
+        const QImage P = Strip->viewport()->grab().toImage();
+        const QRect Item = Strip->ItemRect(0);
+        int Darkest = 255;
+        for (int Y = Item.top() + 2; Y < Item.bottom() - 1; ++Y) {
+            for (int X = Item.left() + 2; X < Item.right() - 1; ++X) {
+                Darkest = std::min(Darkest, qGray(P.pixel(X, Y)));
+            }
+        }
+        return Darkest;
+    };
+    const int Steps = Play().Replay()->Steps();
+    for (int I = 0; I < Steps - 6; ++I) {
+        Key(Qt::Key_F6);
+    }
+    ASSERT_FALSE(Play().Replay()->Found()); // (2, 3) taken: the finish is marked by this step
+    ASSERT_GT(Strip->Count(), 0U);
+    EXPECT_FALSE(Strip->Over());
+    const int Before = Ink();
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(Play().Replay()->Found());
+    for (TQueueStrip* Each : {Panel().stripWave, Panel().stripWalls}) {
+        EXPECT_TRUE(Each->Over());
+    }
+    EXPECT_GT(Ink(), Before + 40) << "greyed";
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_FALSE(Strip->Over());
+    EXPECT_EQ(Ink(), Before);
+    EXPECT_TRUE(Text(Panel().lblCurrent).starts_with("Текущая клетка: "));
+    const QString Legend = Main->Wave->lblLegend->text() + Main->Wave->lblLegend->toolTip();
+    EXPECT_TRUE(Legend.contains("текущая клетка")) << Legend.toStdString();
+    EXPECT_FALSE(Legend.contains("клетка волны"));
+    EXPECT_TRUE(Legend.contains("Оранжевая клетка — стена"));
+}
+
+// Two wall columns across a 20 x 20 maze: layer ends with twenty walls and a long way back, so
+// the longest sentences the panel says.
+std::string TwoWallColumns() {
+    std::string Text;
+    for (int R = 0; R < 20; ++R) {
+        for (int C = 0; C < 20; ++C) {
+            Text += R == 0 && C == 0     ? 's'
+                    : R == 19 && C == 19 ? 'f'
+                    : C == 6 || C == 13  ? '#'
+                                         : '.';
+        }
+        Text += R < 19 ? "\n" : "";
+    }
+    return Text;
+}
+
+// On the screen it runs on (ctest runs it on a 1366 x 768 one and on a 1280 x 800 one at twice
+// the scale), as the window opens and maximised, at every step: the sentence is whole and in
+// view, and so is the line the step executes above all.
+TEST_F(PanelFixture, TheSentenceAndTheStepsLineStayInViewBesideA20x20MazeAt20Pixels) {
+    DrawMaze(TwoWallColumns());
+    Type(Form->se_countGrenade, "2");
+    Grid().SetCellSize(20);
+    Key(Qt::Key_F8);
+    ASSERT_TRUE(Panel().isVisible());
+    const QRect Screen = Main->screen()->availableGeometry();
+    std::printf("screen %dx%d\n", Screen.width(), Screen.height());
+    auto* Area = Panel().findChild<QScrollArea*>();
+    ASSERT_NE(Area, nullptr);
+    QLabel* Said = Panel().lblSentence;
+    QListWidget* List = Panel().lstCode;
+    for (const bool Maximised : {false, true}) {
+        SCOPED_TRACE(Maximised ? "maximised" : "as it opens");
+        if (Maximised) {
+            Main->showMaximized();
+            Idle();
+        }
+        Stepwise();
+        int Worst = 0; // the most lines a sentence took, for the record
+        for (int K = 0; K <= Play().Replay()->Steps(); ++K) {
+            if (K > 0) {
+                Key(Qt::Key_F6);
+            }
+            Idle();
+            SCOPED_TRACE("step " + std::to_string(K));
+            const QRect InArea(Said->mapTo(Area->viewport(), QPoint(0, 0)), Said->size());
+            ASSERT_TRUE(Area->viewport()->rect().contains(InArea))
+                << "sentence at y " << InArea.top() << " to " << InArea.bottom() << ", area "
+                << Area->viewport()->height() << ", list " << List->height() << " (at least "
+                << List->minimumHeight() << ")";
+            // Up and down only: where the window stands across the screen is the frame's affair.
+            const int Top = Said->mapToGlobal(QPoint(0, 0)).y();
+            ASSERT_TRUE(Top >= Screen.top() && Top + Said->height() - 1 <= Screen.bottom())
+                << "sentence at " << Top << ", window at " << Main->geometry().top() << " to "
+                << Main->geometry().bottom();
+            ASSERT_GE(Said->height(), Said->heightForWidth(Said->width()))
+                << Said->text().toStdString();
+            Worst = std::max(Worst, Said->heightForWidth(Said->width()));
+            const int Line = WaveExplain::CurrentLine(*Play().Replay());
+            ASSERT_TRUE(
+                List->viewport()->rect().contains(List->visualItemRect(List->item(Line - 1))))
+                << "line " << Line;
+        }
+        std::printf("%s: window %dx%d, sentence up to %d px, list %d px\n",
+                    Maximised ? "maximised" : "as it opens", Main->width(), Main->height(), Worst,
+                    List->height());
+        Key(Qt::Key_Escape);
+    }
+}
+
 } // namespace

@@ -28,6 +28,15 @@ QLabel* Heading(const QString& Text, QWidget* Parent) {
     return Label;
 }
 
+// A wrapped label that keeps its height for width to itself: the panel's scroll area would take
+// it for the body's least height and give the pseudocode all it asks. The panel holds the
+// label's least height at its lines instead.
+class TSentenceLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 } // namespace
 
 TQueueStrip::TQueueStrip(QWidget* Parent) : QAbstractScrollArea(Parent) {
@@ -127,6 +136,17 @@ void TQueueStrip::paintEvent(QPaintEvent*) {
         P.drawText(Top.translated(0, Metrics.height()), Qt::AlignHCenter,
                    QString::fromStdString(WaveExplain::WaveName(Queued.Wave)));
     }
+    if (FOver) {
+        // Over the greyed items, on the base colour, at the strip's right end.
+        const QString Note = "поиск окончен";
+        const int Width = Metrics.horizontalAdvance(Note) + 12;
+        const QRect NoteBox(viewport()->width() - Width - 4, (FItemHeight - Metrics.height()) / 2,
+                            Width, Metrics.height() + 4);
+        P.fillRect(NoteBox, palette().base());
+        P.setPen(palette().color(QPalette::Active, QPalette::Text));
+        P.drawRect(NoteBox.adjusted(0, 0, -1, -1));
+        P.drawText(NoteBox, Qt::AlignCenter, Note);
+    }
 }
 
 void TQueueStrip::mouseMoveEvent(QMouseEvent* Event) {
@@ -183,14 +203,18 @@ QWidget* TAlgorithmPanel::MakeParts() {
         Line = QString(Indent / 2, QChar(0x2003)) + Line.mid(Indent);
         lstCode->addItem(QString("%1. %2").arg(static_cast<int>(I) + 1).arg(Line));
     }
-    // Few rows at least: the list scrolls to the step's line, so the sentence gets its room first.
-    lstCode->setMinimumHeight(lstCode->sizeHintForRow(0) * 4 + 2 * lstCode->frameWidth());
+    // Four lines of text at least: the list scrolls to the step's line, so the sentence gets its
+    // room first. Whenever the list is resized (the sentence below grew), it scrolls again.
+    lstCode->setMinimumHeight(4 * lstCode->fontMetrics().lineSpacing() + 2 * lstCode->frameWidth() +
+                              4);
     Stack->addWidget(lstCode, 1);
+    connect(lstCode->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &TAlgorithmPanel::ScrollToLines);
 
-    lblSentence = new QLabel(Body);
+    lblSentence = new TSentenceLabel(Body);
     lblSentence->setWordWrap(true);
     lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSentence->setMinimumHeight(6 * lblSentence->fontMetrics().height());
+    lblSentence->setMinimumHeight(5 * lblSentence->fontMetrics().lineSpacing());
     lblSentence->setFrameShape(QFrame::StyledPanel);
     lblSentence->setMargin(2);
     Stack->addWidget(lblSentence);
@@ -214,16 +238,29 @@ QWidget* TAlgorithmPanel::MakeParts() {
         connect(Strip, &TQueueStrip::Pointed, FPlayback.data(), &TWavePlayback::PointAt);
     }
     // What the labels say changes at every step; their widths must not move the dock's edge, or
-    // the whole window would be laid out and painted again at each step. The sentence keeps its
-    // height for its width, so a long one is never cut.
+    // the whole window would be laid out and painted again at each step.
     for (QLabel* Part :
          {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence}) {
-        QSizePolicy Policy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
-        Policy.setHeightForWidth(Part->wordWrap());
-        Part->setSizePolicy(Policy);
+        Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
     }
+    lblSentence->installEventFilter(this);
     Body->setMinimumWidth(MinimumWidth);
     return Body;
+}
+
+void TAlgorithmPanel::FitSentence() {
+    const int Least = std::max(5 * lblSentence->fontMetrics().lineSpacing(),
+                               lblSentence->heightForWidth(lblSentence->width()));
+    if (Least != lblSentence->minimumHeight()) {
+        lblSentence->setMinimumHeight(Least);
+    }
+}
+
+bool TAlgorithmPanel::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == lblSentence && Event->type() == QEvent::Resize) {
+        FitSentence();
+    }
+    return TLazyDock::eventFilter(Watched, Event);
 }
 
 void TAlgorithmPanel::showEvent(QShowEvent* Event) {
@@ -259,8 +296,19 @@ void TAlgorithmPanel::HighlightLines(int Line, const std::vector<int>& Also) {
         Item->setFont(Face);
     }
     FLit = std::move(Lit);
-    if (QListWidgetItem* Item = lstCode->item(Line - 1)) {
-        lstCode->scrollToItem(Item);
+    ScrollToLines();
+}
+
+void TAlgorithmPanel::ScrollToLines() {
+    // The last line lit first, then the strong one: the step's lines where they fit, and its main
+    // line always.
+    const auto Last = std::find_if(FLit.rbegin(), FLit.rend(), [](int Mark) { return Mark != 0; });
+    if (Last != FLit.rend()) {
+        lstCode->scrollToItem(lstCode->item(static_cast<int>(FLit.rend() - Last) - 1));
+    }
+    const auto Strong = std::find(FLit.begin(), FLit.end(), 2);
+    if (Strong != FLit.end()) {
+        lstCode->scrollToItem(lstCode->item(static_cast<int>(Strong - FLit.begin())));
     }
 }
 
@@ -278,12 +326,8 @@ void TAlgorithmPanel::Refresh() {
     const bool Over = Replay != nullptr && (Replay->Found() || Replay->Hopeless());
     stripWave->SetOver(Over);
     stripWalls->SetOver(Over);
-    auto Counts = [Over](const char* Name, std::size_t Now, std::size_t Peak) {
-        return QString("%1: %2 · наибольшая: %3%4")
-            .arg(Name)
-            .arg(Now)
-            .arg(Peak)
-            .arg(Over ? " · поиск окончен" : "");
+    auto Counts = [](const char* Name, std::size_t Now, std::size_t Peak) {
+        return QString("%1: %2 · наибольшая: %3").arg(Name).arg(Now).arg(Peak);
     };
     if (Replay == nullptr) {
         HighlightLines(0, {});
@@ -294,6 +338,7 @@ void TAlgorithmPanel::Refresh() {
         lblReached->setText("Клеток достигнуто: —");
         lblSentence->setText("«Пошагово» или F6 пройдёт волну по шагам; здесь будет сказано, что "
                              "делает каждый шаг.");
+        FitSentence();
         return;
     }
     const WaveExplain::TExplanation Step = WaveExplain::Explain(*Replay);
@@ -312,4 +357,5 @@ void TAlgorithmPanel::Refresh() {
                                               .arg(std::abs(Replay->Cell(Current).Wave)));
     lblReached->setText(QString("Клеток достигнуто: %1").arg(Replay->Reached()));
     lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(Step)));
+    FitSentence();
 }

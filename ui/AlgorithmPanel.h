@@ -89,11 +89,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     QWidget* MakeParts();
+    // The sentence's least height: all its lines at its width, five at the least.
+    void FitSentence();
     // Line strongly, Also lightly, 1-based; Line 0 lights none.
     void HighlightLines(int Line, const std::vector<int>& Also);
+    void ScrollToLines();
 
     QPointer<TWavePlayback> FPlayback; // the frame may delete it first
     std::vector<int> FLit;             // a line a mark: 0 plain, 1 light, 2 strong
