@@ -168,7 +168,7 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
                 Push(FWaveQueue, FWavePeak, {Event.Cell, Event.Wave}, TQueued::Wave);
             }
         } else {
-            Push(FWallQueue, FWallPeak, {Event.Cell, -Event.Wave}, TQueued::Walls);
+            Push(FWallQueue, FWallPeak, {Event.Cell, Event.Wave}, TQueued::Walls);
         }
         break;
     }
