@@ -1,9 +1,11 @@
 // The engine's calls as JavaScript functions (embind): strings and numbers in, JSON text out.
 #include "Engine.h"
+#include "Playback.h"
 
 #include <emscripten/bind.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -49,9 +51,24 @@ std::string JsVariantSeed(const std::string& Base, int I) {
     return web::VariantSeedOf(Base, I);
 }
 
+// The run to replay, recorded once: the page asks for steps by number.
+std::unique_ptr<web::TPlayback> MakePlayback(const std::string& Cells, int N, int StartRow,
+                                             int StartCol, int FinishRow, int FinishCol, int Limit,
+                                             bool ByLook) {
+    return std::make_unique<web::TPlayback>(Cells, N, StartRow, StartCol, FinishRow, FinishCol,
+                                            Limit, ByLook);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(prokhodchik) {
+    emscripten::class_<web::TPlayback>("Playback")
+        .constructor(&MakePlayback)
+        .function("valid", &web::TPlayback::Valid)
+        .function("steps", &web::TPlayback::Steps)
+        .function("nextLayerStep", &web::TPlayback::NextLayerStep)
+        .function("goTo", &web::TPlayback::GoTo)
+        .class_function("lines", &web::TPlayback::Lines);
     emscripten::function("readMaze", &JsReadMaze);
     emscripten::function("solve", &JsSolve);
     emscripten::function("solveFile", &JsSolveFile);

@@ -1,6 +1,9 @@
 // The engine's calls for the web page, answered as JSON.
 #include "Engine.h"
 
+#include "Input.h"
+#include "Json.h"
+
 #include "Compare.h"
 #include "Generate.h"
 #include "MazeFile.h"
@@ -18,84 +21,6 @@
 
 namespace web {
 namespace {
-
-// Appends one JSON value at a time; commas come by themselves between the values of an array or
-// an object, never after a key.
-class TJson {
-public:
-    TJson& Key(std::string_view Name) {
-        Separate();
-        Quoted(Name);
-        FText += ':';
-        FAfterKey = true;
-        return *this;
-    }
-    TJson& String(std::string_view Text) {
-        Separate();
-        Quoted(Text);
-        return *this;
-    }
-    TJson& Number(std::int64_t Value) {
-        Separate();
-        FText += std::to_string(Value);
-        return *this;
-    }
-    TJson& Bool(bool Value) {
-        Separate();
-        FText += Value ? "true" : "false";
-        return *this;
-    }
-    TJson& Null() {
-        Separate();
-        FText += "null";
-        return *this;
-    }
-    TJson& Open(char Bracket) {
-        Separate();
-        FText += Bracket;
-        return *this;
-    }
-    TJson& Close(char Bracket) {
-        FText += Bracket;
-        return *this;
-    }
-    TJson& Pos(TCellPos Cell) {
-        if (Cell.Row < 0) {
-            return Null();
-        }
-        return Open('[').Number(Cell.Row).Number(Cell.Col).Close(']');
-    }
-    [[nodiscard]] std::string Take() { return std::move(FText); }
-
-private:
-    void Separate() {
-        if (FAfterKey) {
-            FAfterKey = false;
-        } else if (!FText.empty() && FText.back() != '[' && FText.back() != '{') {
-            FText += ',';
-        }
-    }
-    void Quoted(std::string_view Text) {
-        FText += '"';
-        for (const char Ch : Text) {
-            const auto Byte = static_cast<unsigned char>(Ch);
-            if (Ch == '"' || Ch == '\\') {
-                FText += '\\';
-                FText += Ch;
-            } else if (Byte < 0x20) {
-                char Escaped[8];
-                std::snprintf(Escaped, sizeof Escaped, "\\u%04x", Byte);
-                FText += Escaped;
-            } else {
-                FText += Ch; // UTF-8 passes through as it is
-            }
-        }
-        FText += '"';
-    }
-
-    std::string FText;
-    bool FAfterKey = false;
-};
 
 std::string Refusal(std::string_view Text, std::int32_t Line = 0, std::int32_t Column = 0) {
     TJson Out;
@@ -201,6 +126,8 @@ std::string SolveMap(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos 
     return Out.Take();
 }
 
+} // namespace
+
 // N*N cells as the maze matrix, a wall each byte that is '1' or 1 (the page passes its own
 // bytes, the tests text); nothing when they do not make one.
 std::optional<TMatr> MapOf(std::string_view Cells, std::int32_t N) {
@@ -220,8 +147,6 @@ std::optional<TMatr> MapOf(std::string_view Cells, std::int32_t N) {
 bool FreeCell(const TMatr& Map, std::int32_t N, TCellPos P) {
     return P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N && Map[At(P.Row)][At(P.Col)] == 0;
 }
-
-} // namespace
 
 std::string Solve(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                   std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,

@@ -35,7 +35,41 @@ export interface CompareRow {
 export type CompareAnswer = { ok: true; rows: CompareRow[]; conclusion: string } | Refusal;
 export type GenerateAnswer = ({ ok: true; needed: number; length: number } & MazeData) | Refusal;
 
+// One step of the replay as the engine tells it (Playback.goTo).
+export interface StepAnswer {
+  step: number;
+  steps: number;
+  layer: number;
+  reached: number;
+  found: boolean;
+  hopeless: boolean;
+  current: Pos | null;
+  looked: Pos | null;
+  // row, col, wave, spent, wall, way, queued (0 none, 1 wave, 2 walls), seed
+  cells: [number, number, number, number, number, number, number, number][];
+  waveQueue: [number, number, number][];
+  wallQueue: [number, number, number][];
+  wavePeak: number;
+  wallPeak: number;
+  main: number;
+  also: number[];
+  sentence: string;
+}
+
+// A recorded run in the engine's memory: delete() it when done.
+export interface PlaybackHandle {
+  valid(): boolean;
+  steps(): number;
+  nextLayerStep(): number;
+  goTo(k: number, whole: boolean): string;
+  delete(): void;
+}
+
 interface Module {
+  Playback: {
+    new (cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number, byLook: boolean): PlaybackHandle;
+    lines(): string;
+  };
   readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
   solve(
     cells: string | Uint8Array,
@@ -99,6 +133,12 @@ export class Engine {
   }
   random(n: number, seed: number): MazeData {
     return JSON.parse(this.m.randomMaze(n, seed)) as MazeData;
+  }
+  playback(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, byLook: boolean): PlaybackHandle {
+    return new this.m.Playback(cells, n, start[0], start[1], finish[0], finish[1], limit, byLook);
+  }
+  pseudocode(): string[] {
+    return JSON.parse(this.m.Playback.lines()) as string[];
   }
   variantSeed(base: string, i: number): string {
     return this.m.variantSeed(base, i);

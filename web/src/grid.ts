@@ -1,6 +1,7 @@
 // The maze grid: one element a cell, a table for assistive tools, a cursor moved by the arrows,
 // drawing by mouse, pen or finger.
 import { t } from './i18n';
+import type { StepAnswer } from './engine';
 import type { MazeState } from './model';
 
 export type Way = Map<number, 'way' | 'blown'>; // cell index to how the way crosses it
@@ -21,6 +22,12 @@ export class Grid {
   private cursor = 0;
   private stroking = false;
   private lastPainted = -1;
+  private state: MazeState | null = null;
+  private framed: number[] = []; // the cells framed as current and looked at
+
+  get size(): number {
+    return this.n;
+  }
 
   constructor(
     host: HTMLElement,
@@ -42,6 +49,9 @@ export class Grid {
 
   // Draws the maze with the way over it; builds the cells anew only when the size changes.
   show(s: MazeState, way: Way): void {
+    this.state = s;
+    this.framed = [];
+    this.element.classList.remove('wave');
     if (s.n !== this.n) this.build(s.n);
     for (let i = 0; i < this.cells.length; i++) {
       const cell = this.cells[i]!;
@@ -66,13 +76,57 @@ export class Grid {
     this.fit();
   }
 
+  // A step of the replay: each cell listed takes the look the engine gives it; the current cell
+  // and the one looked at are framed. Letters stay; other cells show their wave number.
+  showWave(step: StepAnswer, whole: boolean): void {
+    const s = this.state;
+    if (!s) return;
+    this.element.classList.add('wave');
+    for (const i of this.framed) this.cells[i]?.classList.remove('current', 'looked');
+    for (const [r, c, wave, spent, wall, way, queued, seed] of step.cells) {
+      const i = r * s.n + c;
+      const cell = this.cells[i];
+      if (!cell) continue;
+      const isStart = s.start?.[0] === r && s.start?.[1] === c;
+      const isFinish = s.finish?.[0] === r && s.finish?.[1] === c;
+      const kind = way ? (wall ? 'blown' : 'way') : wave > 0 ? `reached layer-${Math.min(spent, 10)}` : wave < 0 ? 'touched' : s.cells[i] === 1 ? 'wall' : 'free';
+      const marks = [
+        isStart ? 'start' : '',
+        isFinish ? 'finish' : '',
+        wave > 0 && wall ? 'was-wall' : '',
+        queued === 1 ? 'q-wave' : queued === 2 ? 'q-wall' : '',
+        seed ? 'seed' : '',
+      ].filter(Boolean);
+      cell.className = ['cell', kind, ...marks].join(' ');
+      cell.textContent = isStart ? 's' : isFinish ? 'f' : wave !== 0 ? String(Math.abs(wave)) : '';
+      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : wall ? t('cellWall') : t('cellFree')];
+      if (wave > 0) what.push(t('cellWave', { w: wave }));
+      if (wave < 0) what.push(t('cellTouched', { w: -wave }));
+      if (way) what.push(wall ? t('cellBlown') : t('cellWay'));
+      cell.setAttribute('aria-label', t('cellName', { r: r + 1, c: c + 1, what: what.join(', ') }));
+    }
+    this.framed = [];
+    for (const [pos, name] of [
+      [step.current, 'current'],
+      [step.looked, 'looked'],
+    ] as const) {
+      if (!pos) continue;
+      const i = pos[0] * s.n + pos[1];
+      this.cells[i]?.classList.add(name);
+      this.framed.push(i);
+    }
+    void whole;
+  }
+
   // Cells as large as the space allows, 10 to 48 pixels.
   fit(): void {
     const host = this.element.parentElement;
     if (!host || this.n === 0) return;
-    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - host.getBoundingClientRect().top - 56));
+    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - this.element.getBoundingClientRect().top - 56));
     const size = Math.max(10, Math.min(48, Math.floor((room - 2) / this.n)));
     this.element.style.setProperty('--cell', `${size}px`);
+    // Wave numbers only where they can be read.
+    this.element.classList.toggle('numbers', size >= 16);
   }
 
   get cursorCell(): [number, number] {

@@ -2,6 +2,7 @@
 import { Engine, type Pos } from './engine';
 import { Grid, type Way } from './grid';
 import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './i18n';
+import { Player } from './player';
 import { zipSync } from 'fflate';
 import { answerSheet, download, drawPicture, taskSheet } from './output';
 import {
@@ -29,6 +30,7 @@ class Page {
   private lastAnswer = '';
   private printingVariants = false;
   private readonly grid: Grid;
+  private readonly player: Player;
 
   constructor(private readonly engine: Engine) {
     this.grid = new Grid($('board'), {
@@ -37,9 +39,25 @@ class Page {
       setAtCursor: (r, c) => this.edit(setCell(this.state, r, c, this.component())),
       chooseComponent: (digit) => this.chooseComponent(digit),
     });
+    this.player = new Player(engine, this.grid, (text) => this.say(text), () => {
+      $('btn-wave').setAttribute('aria-pressed', 'false');
+      this.render();
+    });
     this.wire();
     this.applyLang();
     this.render();
+  }
+
+  private toggleWave(): void {
+    if (this.player.active) {
+      this.player.stop();
+      return;
+    }
+    if (!this.player.start(this.state)) {
+      this.say(t('needPoints'));
+      return;
+    }
+    $('btn-wave').setAttribute('aria-pressed', 'true');
   }
 
   private get state(): MazeState {
@@ -57,13 +75,15 @@ class Page {
     if (input) input.checked = true;
   }
 
-  // Any change to the maze drops the painted way, as the window's redraw does.
+  // Any change to the maze drops the painted way, as the window's redraw does, and ends a replay.
   private edit(next: MazeState): void {
+    if (this.player.active) this.player.stop();
     if (this.history.apply(next)) this.way = new Map();
     this.render();
   }
 
   private paint(r: number, c: number, first: boolean): void {
+    if (this.player.active) this.player.stop();
     if (first) {
       this.strokeBase = this.state;
       if (this.mode !== 'hand') this.say(t('noMode'));
@@ -135,6 +155,7 @@ class Page {
     $('btn-print').addEventListener('click', () => this.print());
     $('btn-generate').addEventListener('click', () => this.openGenerate());
     $('btn-compare').addEventListener('click', () => this.compare());
+    $('btn-wave').addEventListener('click', () => this.toggleWave());
     $('btn-variants').addEventListener('click', () => this.openVariants());
     $<HTMLFormElement>('variants-form').addEventListener('submit', (e) => this.variants(e));
     $<HTMLFormElement>('generate-form').addEventListener('submit', (e) => this.generate(e));
@@ -169,6 +190,13 @@ class Page {
   }
 
   private shortcut(e: KeyboardEvent): void {
+    if (document.querySelector('dialog[open]')) return;
+    if (this.player.key(e)) return;
+    if (e.key === 'F5' && !e.ctrlKey) {
+      e.preventDefault(); // not a reload: the wave, as in the window
+      this.toggleWave();
+      return;
+    }
     if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
     const inField = e.target instanceof HTMLInputElement && e.target.type !== 'radio';
     const key = e.key.toLowerCase();
@@ -202,6 +230,7 @@ class Page {
   }
 
   private undo(): void {
+    if (this.player.active) this.player.stop();
     if (this.history.undo()) {
       this.way = new Map();
       this.say(t('undone'));
@@ -210,6 +239,7 @@ class Page {
   }
 
   private redo(): void {
+    if (this.player.active) this.player.stop();
     if (this.history.redo()) {
       this.way = new Map();
       this.say(t('redone'));
@@ -218,6 +248,7 @@ class Page {
   }
 
   private solve(): void {
+    if (this.player.active) this.player.stop();
     const s = this.state;
     if (!s.start || !s.finish) {
       this.say(t('needPoints'));
@@ -438,14 +469,16 @@ class Page {
       el.textContent = t(el.dataset.t as Key);
     }
     $<HTMLSelectElement>('lang').value = chosenLang().choice;
+    $('step-kind').setAttribute('aria-label', t('stepKind'));
   }
 
   private render(): void {
     const s = this.state;
-    this.grid.show(s, this.way);
+    if (!this.player.active) this.grid.show(s, this.way);
     $<HTMLInputElement>('size').value = String(s.n);
     $<HTMLInputElement>('limit').value = String(s.limit);
     $<HTMLButtonElement>('btn-task').disabled = !(s.start && s.finish);
+    $<HTMLButtonElement>('btn-wave').disabled = !(s.start && s.finish);
     $<HTMLButtonElement>('btn-undo').disabled = !this.history.canUndo;
     $<HTMLButtonElement>('btn-redo').disabled = !this.history.canRedo;
   }

@@ -278,6 +278,38 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('the wave step by step: the panel’s line and sentence at a step, back is exact, the end paints the way', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.keyboard.press('F5'); // the wave, not a reload
+    await page.waitForSelector('#panel:not([hidden])');
+    const atStart = await page.$eval('#sentence', (e) => e.textContent);
+    assert.equal(await page.$eval('#pseudocode li.main', (li) => li.id), 'line-1');
+    assert.equal(await page.$$eval('#pseudocode li', (l) => l.length), 16);
+    await page.keyboard.press('F6');
+    assert.equal(await page.$eval('#pseudocode li.main', (li) => li.id), 'line-3');
+    assert.match(await page.$eval('#sentence', (e) => e.textContent), /^Берём \(\d+, \d+\) из очереди волны/);
+    assert.equal(await page.$eval('#pseudocode li[aria-current="step"]', (li) => li.id), 'line-3');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.$eval('#sentence', (e) => e.textContent), atStart);
+    // To the end by layers: the way painted as «Задача» paints it, the strips greyed.
+    for (let i = 0; i < 10; i++) await page.keyboard.press('F7');
+    assert.equal(await page.$eval('#btn-step', (b) => b.disabled), true);
+    assert.equal(await page.$eval('#wave-queue', (e) => e.classList.contains('over')), true);
+    const painted = await page.$$eval('.grid .cell.blown', (c) => c.length);
+    assert.equal(painted, 1);
+    // Any edit ends the replay and shows the plain maze.
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#panel', (p) => p.hidden), true);
+    assert.equal(await page.$$eval('.grid .cell.reached', (c) => c.length), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the one-file build works from file:// with nothing else beside it', async () => {
     const { page, errors } = await openPage('en-US', pathToFileURL(join(built, 'prokhodchik.html')).href);
     await page.click('input[value="random"]');
