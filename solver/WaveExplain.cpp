@@ -271,6 +271,8 @@ TExplanation Explain(const TWaveReplay& Replay) {
         Out.Event = Out.Looks.back().Event;
         Out.Main = LookLine(Out.Event);
         Out.Cell = Replay.Current();
+        Out.Wave = Replay.Cell(Out.Cell).Wave;
+        Out.Layer = Replay.Cell(Out.Cell).Spent;
         AddLine(Out, LineNeighbours);
         break;
     case TKind::Finish:
