@@ -1,6 +1,9 @@
 // The command line's input and output, with the system's reasons told in Russian.
 #include "CommandIo.h"
 
+#include "MazeLimits.h"
+#include "RussianCount.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +180,23 @@ int FileError(const std::string& Name, const TMazeError& Error) {
     }
     PrintError("prokhodchik: " + Place + ": " + Error.Text + "\n");
     return 2;
+}
+
+void NoteWindowSide(const std::string& Name, std::int32_t Side) {
+    if (Side <= MaxSize) {
+        return;
+    }
+    PrintError("prokhodchik: " + (Name == "-" ? std::string("стандартный вывод") : Name) +
+               ": сторона лабиринта — " + Counted(Side, "клетка", "клетки", "клеток") +
+               ", а окно открывает не больше " + std::to_string(MaxSize) +
+               "; этот файл прочтут «--solve» и «--check»\n");
+}
+
+bool SameFile(const std::string& One, const std::string& Other) {
+    struct stat A {};
+    struct stat B {};
+    return One != "-" && Other != "-" && ::stat(One.c_str(), &A) == 0 &&
+           ::stat(Other.c_str(), &B) == 0 && A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
 
 TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping) {

@@ -4,6 +4,7 @@
 
 #include "MazeFile.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ int UsageError(const std::string& Text);
 // "prokhodchik: NAME:LINE:COLUMN: TEXT" (the place as far as it is known) on standard error, as
 // editors and compilers print it; returns 2.
 int FileError(const std::string& Name, const TMazeError& Error);
+
+// A note on standard error when a file of Side cells a side is written that the window does not
+// open (it takes up to MaxSize): only the command line reads it. Name "-" is standard output.
+void NoteWindowSide(const std::string& Name, std::int32_t Side);
+
+// True when the two names are one file that exists (the same file through another path or a
+// link included); "-" is never a file.
+[[nodiscard]] bool SameFile(const std::string& One, const std::string& Other);
 
 // Reads the maze the user named: "-" is standard input, anything else a path.
 [[nodiscard]] TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping);

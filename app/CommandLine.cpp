@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,7 +74,7 @@ const std::vector<TCommand>& Commands() {
         {"solve",
          "--solve ФАЙЛ",
          RunSolve,
-         {"grenades", "output", "wall", "free", "start", "finish", "invert"}},
+         {"grenades", "output", "force", "wall", "free", "start", "finish", "invert"}},
         {"generate",
          "--generate ВИД",
          RunGenerate,
@@ -326,8 +325,8 @@ int RunCommandLine() {
                 continue;
             }
             if (Chosen != nullptr) {
-                return UsageError(std::string(Chosen->Usage) + " и " + Command.Usage +
-                                  " вместе не идут");
+                return UsageError("«" + std::string(Chosen->Usage) + "» и «" + Command.Usage +
+                                  "» вместе не идут");
             }
             Chosen = &Command;
         }
@@ -404,14 +403,13 @@ TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& 
 }
 
 std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser, const QString& Name,
-                                        std::string& Error) {
+                                        std::int32_t Min, std::int32_t Max, std::string& Error) {
     const QString Value = Parser.value(Name);
     bool Ok = false;
     const int Count = Value.toInt(&Ok);
-    if (!Ok || Count < 0) {
-        Error = "«--" + Name.toStdString() + "» ждёт целое число от 0 до " +
-                std::to_string(std::numeric_limits<int>::max()) + ", а не «" +
-                Quoted(Value.toStdString()) + "»";
+    if (!Ok || Count < Min || Count > Max) {
+        Error = "«--" + Name.toStdString() + "» ждёт целое число от " + std::to_string(Min) +
+                " до " + std::to_string(Max) + ", а не «" + Quoted(Value.toStdString()) + "»";
         return std::nullopt;
     }
     return Count;
@@ -422,6 +420,8 @@ bool GrenadeLimitOption(const QCommandLineParser& Parser, std::optional<std::int
     if (!Parser.isSet("grenades")) {
         return true;
     }
-    Limit = CountOption(Parser, "grenades", Error);
+    // The same range as a file's own limit: a limit the window and the files could not hold would
+    // make a file the solver reads differ from the one it writes.
+    Limit = CountOption(Parser, "grenades", 0, MaxFileGrenades, Error);
     return Limit.has_value();
 }

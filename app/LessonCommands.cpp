@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -24,10 +25,34 @@
 
 namespace {
 
-// "prokhodchik: TEXT" on standard error: a request the generator or the files cannot meet.
-int Refuse(const std::string& Text) {
+// "prokhodchik: TEXT" on standard error: a request the generator or the files cannot meet. The
+// window's sentences end in a full stop; here, as every line of the command line, they do not.
+int Refuse(std::string Text) {
+    if (Text.ends_with('.')) {
+        Text.pop_back();
+    }
     std::fputs(("prokhodchik: " + Text + "\n").c_str(), stderr);
     return 2;
+}
+
+// What makes random walls need fewer grenades, for a maze that needs more than a file holds.
+std::string FewerWalls(const TGenerateOptions& Options) {
+    return Options.Kind == TGenKind::RandomWalls && !Options.GrenadesNeeded
+               ? " (возьмите «--wall-share» меньше или задайте «--grenades-needed K»)"
+               : "";
+}
+
+// True when the two names are one file, whether or not it exists yet: the same absolute path
+// once the folders' links are followed.
+bool OnePath(const QString& One, const QString& Other) {
+    const auto Resolved = [](const QString& Path) {
+        const QFileInfo Named(Path);
+        const QFileInfo File(Named.isSymLink() ? Named.symLinkTarget() : Path);
+        const QString Folder = QFileInfo(File.absolutePath()).canonicalFilePath();
+        return QDir::cleanPath((Folder.isEmpty() ? File.absolutePath() : Folder) + "/" +
+                               File.fileName());
+    };
+    return Resolved(One) == Resolved(Other);
 }
 
 std::string Cells(std::int32_t N) {
@@ -60,18 +85,26 @@ bool ReadOptions(const QCommandLineParser& Parser, TGenerateOptions& Options, st
         return false;
     }
     Options.Kind = *Chosen;
-    for (const auto& [Name, Field] :
-         {std::pair{"size", &Options.Size}, std::pair{"min-length", &Options.MinLength}}) {
-        if (Parser.isSet(Name)) {
-            const auto Count = CountOption(Parser, Name, Error);
-            if (!Count) {
+    // Each told with the range the generator really takes; a grenade target up to the limit a
+    // file can hold, so the file made says the limit the maze needs.
+    struct TCountField {
+        const char* Name;
+        std::int32_t Min, Max;
+        std::int32_t* Field;
+    };
+    for (const TCountField& Count :
+         {TCountField{"size", MinGenSide, MaxGenSide, &Options.Size},
+          TCountField{"min-length", 0, MaxGenSide * MaxGenSide, &Options.MinLength}}) {
+        if (Parser.isSet(Count.Name)) {
+            const auto Value = CountOption(Parser, Count.Name, Count.Min, Count.Max, Error);
+            if (!Value) {
                 return false;
             }
-            *Field = *Count;
+            *Count.Field = *Value;
         }
     }
     if (Parser.isSet("grenades-needed")) {
-        Options.GrenadesNeeded = CountOption(Parser, "grenades-needed", Error);
+        Options.GrenadesNeeded = CountOption(Parser, "grenades-needed", 0, MaxFileGrenades, Error);
         if (!Options.GrenadesNeeded) {
             return false;
         }
@@ -109,13 +142,17 @@ bool ReadOptions(const QCommandLineParser& Parser, TGenerateOptions& Options, st
 
 int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Options) {
     std::string Error;
-    const auto Count = CountOption(Parser, "variants", Error);
+    const auto Count = CountOption(Parser, "variants", 1, MaxVariants, Error);
     if (!Count) {
         return UsageError(Error);
     }
-    if (*Count < 1 || *Count > MaxVariants) {
-        return UsageError("«--variants» ждёт число от 1 до " + std::to_string(MaxVariants) +
-                          ", а не «" + Quoted(Parser.value("variants").toStdString()) + "»");
+    // The variants' seeds run S, S+1, ...: past the largest they would wrap round to 0.
+    if (const std::uint64_t Last =
+            std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(*Count - 1);
+        Parser.isSet("seed") && Options.Seed > Last) {
+        return UsageError("«--seed» с «--variants " + std::to_string(*Count) +
+                          "» ждёт целое число от 0 до " + std::to_string(Last) + ", а не «" +
+                          Quoted(Parser.value("seed").toStdString()) + "»");
     }
     if (!Parser.isSet("output-dir")) {
         return UsageError("«--variants» пишет файлы в папку: нужен «--output-dir ПАПКА»");
@@ -133,9 +170,21 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
     }
     if (Parser.isSet("pdf") && Options.Size > MaxSheetSide) {
         return UsageError("листы для «--pdf» печатаются для лабиринтов до " +
-                          std::to_string(MaxSheetSide) + " клеток в стороне");
+                          Counted(MaxSheetSide, "клетки", "клеток", "клеток") + " в стороне");
     }
     const QString Folder = Parser.value("output-dir");
+    // The PDF is written last: in place of a variant it would replace the file just written.
+    if (Parser.isSet("pdf")) {
+        const QString Pdf = Parser.value("pdf");
+        for (int I = 0; I < *Count; ++I) {
+            if (const QString Variant = QDir(Folder).filePath(VariantFileName(I, *Count));
+                OnePath(Pdf, Variant)) {
+                return UsageError("«--pdf»: «" + Pdf.toStdString() + "» — это файл варианта «" +
+                                  Variant.toStdString() +
+                                  "», PDF заменил бы его; выберите для PDF другое имя");
+            }
+        }
+    }
     // Files of an earlier class are kept unless the teacher says to replace them.
     if (const QStringList Existing = ExistingVariantFiles(Folder, *Count);
         !Existing.isEmpty() && !Parser.isSet("force")) {
@@ -149,12 +198,20 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
     if (!Fault.isEmpty()) {
         return Refuse(Fault.toStdString());
     }
+    for (const TVariant& Variant : Variants) {
+        if (const std::string Range = NativeRangeFault(GeneratedFile(Variant.Maze));
+            !Range.empty()) {
+            return Refuse(Variant.Title.toStdString() + ": " + Range + "; файлы не записаны" +
+                          FewerWalls(Options));
+        }
+    }
     TellSeed(Parser, Options);
+    NoteWindowSide(Folder.toStdString(), Options.Size);
     std::error_code Made;
     std::filesystem::create_directories(QFile::encodeName(Folder).toStdString(), Made);
     if (Made) {
         return Refuse("Не удалось создать папку «" + Folder.toStdString() +
-                      "»: " + SystemReason(Made.value()) + ".");
+                      "»: " + SystemReason(Made.value()));
     }
     if (!SaveVariants(Variants, Folder, Fault, WriteForCommandLine)) {
         return Refuse(Fault.toStdString());
@@ -262,9 +319,14 @@ int RunGenerate(const QCommandLineParser& Parser) {
     if (!Maze.Error.empty()) {
         return Refuse(Maze.Error);
     }
+    const TMazeData File = GeneratedFile(Maze);
+    if (const std::string Range = NativeRangeFault(File); !Range.empty()) {
+        return Refuse(Range + "; файл не записан" + FewerWalls(Options));
+    }
     TellSeed(Parser, Options);
-    const std::string Bytes = WriteMaze(GeneratedFile(Maze));
+    const std::string Bytes = WriteMaze(File);
     const std::string Path = Parser.value("output").toStdString();
+    NoteWindowSide(Parser.isSet("output") ? Path : "-", File.Rows);
     if (!Parser.isSet("output") || Path == "-") {
         Out(Bytes);
         return 0;

@@ -183,9 +183,15 @@ check "--output refuses a limit the native format cannot hold" 2 \
   $'Гранат потрачено: 11\nsxxxxxxxxxxxf' \
   "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 11; файл не записан" \
   -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
-check "--output refuses a given limit over the format's" 2 "$solved" \
-  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а задано 11; файл не записан" \
-  -- --solve "$work/grid.txt" --grenades 11 --output "$work/eleven.maze"
+# A limit is what a native file can hold, so what --solve takes is what the window takes too.
+for limit in 11 -1 99999999999; do
+  check "--grenades $limit is out of the files' range" 2 "" \
+    "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «$limit»$usage" -- \
+    --solve "$work/grid.txt" --grenades "$limit" --output "$work/eleven.maze"
+  check "and for --check" 2 "" \
+    "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «$limit»$usage" -- \
+    --check "$work/limit2.maze" --grenades "$limit"
+done
 [[ ! -e $work/eleven.maze ]] || fail "a refused --output left a file"
 printf 's##########f\n' > "$work/ten.txt"
 check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\nsxxxxxxxxxxf' "" -- \
@@ -201,6 +207,24 @@ check "--output through a symbolic link" 0 "$solved" "" -- \
   fail "the link was replaced, or its file not written"
 leftovers=$(find "$work" -name '.prokhodchik-*')
 [[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
+
+# A course file is never replaced by the .maze of itself unasked, by any name it goes by.
+printf '2 1 1\n1 1 0\n1 1 3\n' > "$work/course.txt"
+ln -s course.txt "$work/course-link.txt"
+for output in "$work/course.txt" "$work/./course.txt" "$work/course-link.txt"; do
+  check "--output onto the course file it reads ($output)" 2 "" \
+    "prokhodchik: $output: «--output» — тот же файл, что «--solve», другой раскладки, «цифры 0 и 1»: файл .maze заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя" \
+    -- --solve "$work/course.txt" --output "$output"
+done
+[[ $(cat "$work/course.txt") == $'2 1 1\n1 1 0\n1 1 3' ]] || fail "a refused --output changed the course file"
+check "--force replaces it" 0 $'Гранат потрачено: 2\ns##\nxxo\n##f' "" -- \
+  --solve "$work/course.txt" --output "$work/course.txt" --force
+[[ $(head -n 1 "$work/course.txt") == "PROKHODCHIK-MAZE 1" ]] || fail "--force did not write the file"
+cp "$work/limit2.maze" "$work/own.maze"
+check "a native file is written over itself unasked" 0 "$solved" "" -- \
+  --solve "$work/own.maze" --output "$work/own.maze"
+check "--force is only for what --solve writes" 2 "" \
+  "prokhodchik: «--force» не идёт с «--check ФАЙЛ»$usage" -- --check "$work/own.maze" --force
 
 # A pipe (like a device) is written into, never replaced by a file renamed over it.
 mkfifo "$work/pipe.maze"
@@ -227,12 +251,12 @@ check "a stray argument" 2 "" "prokhodchik: лишний аргумент: «ext
   --solve "$work/grid.txt" extra
 check "a repeated --solve" 2 "" "prokhodchik: «--solve» можно указать только один раз$usage" -- \
   --solve "$work/grid.txt" --solve "$work/digits.txt"
-check "a bad limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «много»$usage" -- \
+check "a bad limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «много»$usage" -- \
   --solve "$work/grid.txt" --grenades много
-check "a negative limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «-1»$usage" -- \
+check "a negative limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «-1»$usage" -- \
   --solve "$work/grid.txt" --grenades=-1
 check "a huge limit is quoted as written, cut" 2 "" \
-  "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «1234567890123456789012345678901234567890…»$usage" \
+  "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «1234567890123456789012345678901234567890…»$usage" \
   -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
 check "an option with no command" 2 "" \
   "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ$usage" -- --grenades 2
@@ -247,6 +271,8 @@ check "an unknown option with no display is told before the display" 2 "" \
 check "the toolkit's own options are not unknown" 2 "" \
   "prokhodchik: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: prokhodchik --solve ФАЙЛ" \
   -- -style fusion "$work/grid.txt"
+check "two commands" 2 "" "prokhodchik: «--solve ФАЙЛ» и «--generate ВИД» вместе не идут$usage" -- \
+  --solve "$work/grid.txt" --generate random
 check "an option that is not the command's" 2 "" "prokhodchik: «--seed» не идёт с «--solve ФАЙЛ»$usage" -- \
   --solve "$work/grid.txt" --seed 3
 check "a lesson option on --solve" 2 "" "prokhodchik: «--variants» не идёт с «--solve ФАЙЛ»$usage" -- \
