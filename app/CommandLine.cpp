@@ -294,11 +294,16 @@ bool WantsCommandLine(int argc, char** argv) {
     return false;
 }
 
-int RunCommandLine() {
+int RunCommandLine(int argc, char** argv) {
     QCommandLineParser Parser;
     DescribeOptions(Parser);
-    if (const std::string Fault = ParseArguments(Parser, QCoreApplication::arguments());
-        !Fault.empty()) {
+    // Not QCoreApplication::arguments(): it turns bytes that are not UTF-8 into U+FFFD, and a file
+    // name with them into the name of another file.
+    QStringList Arguments;
+    for (int I = 0; I < argc; ++I) {
+        Arguments << ArgumentText(argv[I]);
+    }
+    if (const std::string Fault = ParseArguments(Parser, Arguments); !Fault.empty()) {
         return UsageError(Fault);
     }
     const QStringList Given = GivenOptions(Parser);

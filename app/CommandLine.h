@@ -24,9 +24,10 @@ void DescribeOptions(QCommandLineParser& Parser);
 // or an option that only goes with a command): then no GUI object may be created.
 [[nodiscard]] bool WantsCommandLine(int argc, char** argv);
 
-// Runs under a QCoreApplication. Exit status: 0 done (a way found), 1 "Безысходность", 2 bad
+// Runs under a QCoreApplication, on the arguments it left (argv as the program got them, file
+// names byte for byte). Exit status: 0 done (a way found), 1 "Безысходность", 2 bad
 // input, usage or output that could not be written, with the reason on standard error.
-int RunCommandLine();
+int RunCommandLine(int argc, char** argv);
 
 // For the commands: the character mapping that --wall, --free, --start, --finish and --invert
 // give.

@@ -17,11 +17,15 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,8 +67,36 @@ std::string Cells(std::int32_t N) {
 // written into as it is, with the system's reason in Russian.
 QString WriteForCommandLine(const QString& Path, const QByteArray& Bytes) {
     return QString::fromStdString(WriteWholeFile(
-        QFile::encodeName(Path).toStdString(),
+        ArgumentBytes(Path),
         std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size()))));
+}
+
+// A large maze with a grenade target takes seconds to make: when standard error is a terminal,
+// a line there says it is being made and for how long, so it does not look stuck, and is wiped
+// once Make returns. Elsewhere (a log, a pipe, the tests) nothing is said.
+template <class TMake> auto WithProgress(const char* What, TMake Make) -> decltype(Make()) {
+    if (::isatty(STDERR_FILENO) != 1) {
+        return Make();
+    }
+    auto Made = std::async(std::launch::async, std::move(Make));
+    const auto Begun = std::chrono::steady_clock::now();
+    std::int64_t Told = 0;
+    while (Made.wait_for(std::chrono::milliseconds(250)) != std::future_status::ready) {
+        const auto Seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::steady_clock::now() - Begun)
+                                 .count();
+        if (Seconds > Told) {
+            std::fputs(("\rprokhodchik: " + std::string(What) + " уже " +
+                        Counted(Seconds, "секунду", "секунды", "секунд") + "\033[K")
+                           .c_str(),
+                       stderr);
+            Told = Seconds;
+        }
+    }
+    if (Told > 0) {
+        std::fputs("\r\033[K", stderr);
+    }
+    return Made.get();
 }
 
 // A seed of its own each run, said on standard error so the maze can be made again; told only
@@ -173,13 +205,19 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
                           Counted(MaxSheetSide, "клетки", "клеток", "клеток") + " в стороне");
     }
     const QString Folder = Parser.value("output-dir");
+    // The window's folder functions name files by their text: bytes that are not UTF-8 in the
+    // folder's name would make them look into, or make, another folder.
+    if (HasForeignBytes(Folder)) {
+        return UsageError("«--output-dir»: в имени папки «" + ArgumentBytes(Folder) +
+                          "» есть байты не в UTF-8; выберите папку с другим именем");
+    }
     // The PDF is written last: in place of a variant it would replace the file just written.
     if (Parser.isSet("pdf")) {
         const QString Pdf = Parser.value("pdf");
         for (int I = 0; I < *Count; ++I) {
             if (const QString Variant = QDir(Folder).filePath(VariantFileName(I, *Count));
                 OnePath(Pdf, Variant)) {
-                return UsageError("«--pdf»: «" + Pdf.toStdString() + "» — это файл варианта «" +
+                return UsageError("«--pdf»: «" + ArgumentBytes(Pdf) + "» — это файл варианта «" +
                                   Variant.toStdString() +
                                   "», PDF заменил бы его; выберите для PDF другое имя");
             }
@@ -194,7 +232,8 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
                       "); чтобы заменить их, добавьте «--force», или выберите другую папку");
     }
     QString Fault;
-    const std::vector<TVariant> Variants = MakeVariants(Options, *Count, Fault);
+    const std::vector<TVariant> Variants =
+        WithProgress("лабиринты строятся", [&] { return MakeVariants(Options, *Count, Fault); });
     if (!Fault.isEmpty()) {
         return Refuse(Fault.toStdString());
     }
@@ -206,11 +245,11 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
         }
     }
     TellSeed(Parser, Options);
-    NoteWindowSide(Folder.toStdString(), Options.Size);
+    NoteWindowSide(ArgumentBytes(Folder), Options.Size);
     std::error_code Made;
-    std::filesystem::create_directories(QFile::encodeName(Folder).toStdString(), Made);
+    std::filesystem::create_directories(ArgumentBytes(Folder), Made);
     if (Made) {
-        return Refuse("Не удалось создать папку «" + Folder.toStdString() +
+        return Refuse("Не удалось создать папку «" + ArgumentBytes(Folder) +
                       "»: " + SystemReason(Made.value()));
     }
     if (!SaveVariants(Variants, Folder, Fault, WriteForCommandLine)) {
@@ -218,14 +257,14 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
     }
     for (const TVariant& Variant : Variants) {
         Out(Variant.Title.toStdString() + ": " +
-            QDir(Folder).filePath(Variant.FileName).toStdString() + ", зерно " +
+            ArgumentBytes(QDir(Folder).filePath(Variant.FileName)) + ", зерно " +
             std::to_string(Variant.Seed) + ", гранат нужно " +
             std::to_string(Variant.Maze.Grenades) + ", путь поиска " + Cells(Variant.Maze.Length) +
             "\n");
     }
     // Files of an earlier, larger run would be handed out with these: they are named, not deleted.
     if (const QStringList Stale = StaleVariantFiles(Folder, *Count); !Stale.isEmpty()) {
-        std::fputs(("prokhodchik: в папке «" + Folder.toStdString() +
+        std::fputs(("prokhodchik: в папке «" + ArgumentBytes(Folder) +
                     "» остались прежние файлы вариантов с номерами больше " +
                     std::to_string(*Count) + ": " + FileCount(Stale.size()).toStdString() + " (" +
                     Stale.front().toStdString() +
@@ -240,7 +279,7 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
         if (Pages == 0) {
             return Refuse(Fault.toStdString());
         }
-        Out("PDF: " + Parser.value("pdf").toStdString() + ", страниц: " + std::to_string(Pages) +
+        Out("PDF: " + ArgumentBytes(Parser.value("pdf")) + ", страниц: " + std::to_string(Pages) +
             "\n");
     }
     return 0;
@@ -315,7 +354,8 @@ int RunGenerate(const QCommandLineParser& Parser) {
             return UsageError("«--" + std::string(Alone) + "» идёт только вместе с «--variants N»");
         }
     }
-    const TGenerated Maze = GenerateMaze(Options);
+    const TGenerated Maze =
+        WithProgress("лабиринт строится", [&Options] { return GenerateMaze(Options); });
     if (!Maze.Error.empty()) {
         return Refuse(Maze.Error);
     }
@@ -325,7 +365,7 @@ int RunGenerate(const QCommandLineParser& Parser) {
     }
     TellSeed(Parser, Options);
     const std::string Bytes = WriteMaze(File);
-    const std::string Path = Parser.value("output").toStdString();
+    const std::string Path = ArgumentBytes(Parser.value("output"));
     NoteWindowSide(Parser.isSet("output") ? Path : "-", File.Rows);
     if (!Parser.isSet("output") || Path == "-") {
         Out(Bytes);
@@ -342,7 +382,7 @@ int RunCheck(const QCommandLineParser& Parser) {
     if (std::string Error; !GrenadeLimitOption(Parser, Limit, Error)) {
         return UsageError(Error);
     }
-    const std::string Name = Parser.value("check").toStdString();
+    const std::string Name = ArgumentBytes(Parser.value("check"));
     const TReadResult Read = ReadMazeOption(Parser, Name);
     if (!Read.Maze) {
         return FileError(Name, Read.Error);

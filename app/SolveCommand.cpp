@@ -93,8 +93,8 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (std::string Error; !GrenadeLimitOption(Parser, Limit, Error)) {
         return UsageError(Error);
     }
-    const std::string Name = Parser.value("solve").toStdString();
-    const std::string OutputName = Parser.value("output").toStdString();
+    const std::string Name = ArgumentBytes(Parser.value("solve"));
+    const std::string OutputName = ArgumentBytes(Parser.value("output"));
     const bool ToFile = Parser.isSet("output");
     const bool MazeToStdout = ToFile && OutputName == "-";
 

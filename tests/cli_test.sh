@@ -73,6 +73,8 @@ mkdir "$work/folder"
 mkdir -m 700 "$work/run"
 ln -s "$work/loop" "$work/loop"
 solved=$'Гранат потрачено: 1\nso#\n#x.\n#of'
+# The way from the start to the finish, 1-based row and column; the limit the fewest that do.
+solved_file=$'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n##.\n#.f\nway 5\n1 1\n1 2\n2 2\n3 2\n3 3'
 
 # What is solved and how: the limit a file names, the one given, and none.
 check "a grid names no limit: the fewest grenades" 0 "$solved" "" -- --solve "$work/grid.txt"
@@ -89,6 +91,20 @@ check "a rectangle prints only its own cells" 0 $'Гранат потрачен�
   --solve "$work/wide.json"
 cp "$work/grid.txt" "$work/лабиринт 1.txt"
 check "a Russian name with a blank" 0 "$solved" "" -- --solve "$work/лабиринт 1.txt"
+# A file name is the bytes given, UTF-8 or not: read, written and told as they are.
+foreign=$'\xff\xfe'
+cp "$work/grid.txt" "$work/bad$foreign.txt"
+check "a name that is not UTF-8" 0 "$solved" "" -- \
+  --solve "$work/bad$foreign.txt" --output "$work/out$foreign.maze"
+[[ $(cat "$work/out$foreign.maze" 2>/dev/null) == "$solved_file" ]] ||
+  fail "--output to a name that is not UTF-8 wrote: $(ls "$work" | grep out)"
+check "and in --check" 1 "Путь не отмечен: отметьте клетки от старта до финиша." "" -- \
+  --check "$work/bad$foreign.txt"
+check "a missing one is named as given" 2 "" "prokhodchik: $work/none$foreign.txt: нет такого файла" -- \
+  --solve "$work/none$foreign.txt"
+check "beside a character past U+FFFF" 0 "$solved" "" -- --solve "$work/bad$foreign.txt" \
+  --output "$work/💀$foreign.maze"
+[[ -s "$work/💀$foreign.maze" ]] || fail "--output beside a character past U+FFFF: $(ls "$work")"
 cp "$work/bad.txt" "$work/плохой.txt"
 check "and in an error" 2 "" \
   "prokhodchik: $work/плохой.txt:2:2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
@@ -156,8 +172,6 @@ check "help on a full device" 2 "" "prokhodchik: стандартный выво
   out=/dev/full -- --help
 
 # --output: the solved maze as a native file, written whole or not at all.
-# The way from the start to the finish, 1-based row and column; the limit the fewest that do.
-solved_file=$'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n##.\n#.f\nway 5\n1 1\n1 2\n2 2\n3 2\n3 3'
 check "--output writes the solved maze" 0 "$solved" "" -- \
   --solve "$work/grid.txt" --output "$work/grid.maze"
 [[ $(cat "$work/grid.maze") == "$solved_file" ]] || fail "--output file: $(cat "$work/grid.maze")"

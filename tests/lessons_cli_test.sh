@@ -306,6 +306,28 @@ expect "a folder that cannot be made says why" 2 "" \
   "prokhodchik: Не удалось создать папку «$work/plain/d»: часть пути — не папка" -- \
   --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/plain/d"
 
+# Names that are not UTF-8: a file is written under the bytes given; a folder's is refused, as the
+# window's folder functions would look into another.
+foreign=$'\xff'
+expect "--generate --output to a name that is not UTF-8" 0 "" "" -- \
+  --generate perfect --size 7 --seed 42 --output "$work/gen$foreign.maze"
+[[ $(cat "$work/gen$foreign.maze" 2>/dev/null) == "$(run --generate perfect --size 7 --seed 42)" ]] ||
+  fail "--generate --output wrote another name: $(ls "$work" | grep gen)"
+expect "--output-dir that is not UTF-8" 2 "" \
+  "prokhodchik: «--output-dir»: в имени папки «$work/d$foreign» есть байты не в UTF-8; выберите папку с другим именем$usage" -- \
+  --variants 1 --generate perfect --seed 1 --output-dir "$work/d$foreign"
+
+# A long generation says on a terminal that it goes on, and wipes the line when done; off a
+# terminal (every other test here) it says nothing.
+tty_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
+  timeout 30 script -qec "$program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
+if [[ $tty_out == $'\r'"prokhodchik: лабиринт строится уже 1 секунду"$'\e[K'* &&
+  $tty_out == *$'\e[K\r\e[K'"prokhodchik: $work/tty.maze: сторона"* && -s $work/tty.maze ]]; then
+  ok "progress on a terminal, wiped at the end"
+else
+  fail "progress on a terminal: «$(tr $'\r\e' '|^' <<<"$tty_out")»"
+fi
+
 # Options that are not the command's, and mistakes told before the seed is drawn.
 expect "--grenades is not --generate's" 2 "" "prokhodchik: «--grenades» не идёт с «--generate ВИД»$usage" -- \
   --generate perfect --grenades 3
