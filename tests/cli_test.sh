@@ -319,7 +319,7 @@ help=$(env -u DISPLAY timeout 10 "$program" -help 2>&1)
 help_status=$?
 for want in "prokhodchik [ФАЙЛ]" "--solve ФАЙЛ" "--grenades K" "--output ФАЙЛ" "--wall ЗНАКИ" \
   "--free ЗНАКИ" "--start ЗНАКИ" "--finish ЗНАКИ" "--invert" "Раскладки" "[[0,1,1],[1,1,0]]" \
-  "Коды выхода" "«Безысходность»"; do
+  "Коды выхода" "«Безысходность»" "K от 0 до 10" "--force"; do
   [[ $help == *"$want"* ]] || fail "-help lacks «$want»"
 done
 for unwanted in "Usage" "Options" "Displays" "$program"; do
