@@ -227,9 +227,9 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
     if (const QStringList Existing = ExistingVariantFiles(Folder, *Count);
         !Existing.isEmpty() && !Parser.isSet("force")) {
         return Refuse("«" + QDir(Folder).filePath(Existing.front()).toStdString() +
-                      "» уже есть (файлов вариантов, которые будут заменены: " +
-                      std::to_string(Existing.size()) +
-                      "); чтобы заменить их, добавьте «--force», или выберите другую папку");
+                      "» уже есть (на замену — " + FileCount(Existing.size()).toStdString() +
+                      " вариантов); чтобы заменить их, добавьте «--force», или выберите другую "
+                      "папку");
     }
     QString Fault;
     const std::vector<TVariant> Variants =
@@ -279,8 +279,8 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
         if (Pages == 0) {
             return Refuse(Fault.toStdString());
         }
-        Out("PDF: " + ArgumentBytes(Parser.value("pdf")) + ", страниц: " + std::to_string(Pages) +
-            "\n");
+        Out("PDF: " + ArgumentBytes(Parser.value("pdf")) + ", " +
+            Counted(Pages, "страница", "страницы", "страниц") + "\n");
     }
     return 0;
 }

@@ -215,11 +215,17 @@ files=$(ls "$work/class" | wc -l)
 pages=$(pdfinfo "$work/class.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
 text=$(pdftotext "$work/class.pdf" - 2>/dev/null)
 if [[ $status == 0 && $files == 40 && $out == *"Вариант 40: $work/class/variant-40.maze, зерно 1039, гранат нужно 2"* &&
-  $out == *"PDF: $work/class.pdf, страниц: $pages"* && $pages -gt 40 ]]; then
+  $out == *"PDF: $work/class.pdf, $pages страниц"* && $pages -gt 40 ]]; then
   ok "40 variants: 40 files and $pages pages"
 else
   fail "40 variants: status $status, $files files, $pages pages; $(cat "$work/err")"
   echo "$out" | tail -3
+fi
+out=$(run --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/two" --pdf "$work/two.pdf" 2>&1)
+if [[ $out == *"PDF: $work/two.pdf, 2 страницы" ]]; then
+  ok "the pages counted in words"
+else
+  fail "the pages of one variant: «$out»"
 fi
 for n in 1 17 40; do
   if [[ $(grep -c "Вариант $n\$" <<<"$text") -ge 2 ]]; then
@@ -245,7 +251,7 @@ expect "variants into a fresh folder" 0 "Вариант 1: $work/again/variant-0
   --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/again"
 printf 'mine\n' >"$work/again/variant-02.maze"
 expect "variants refuse a folder that holds variants" 2 "" \
-  "prokhodchik: «$work/again/variant-01.maze» уже есть (файлов вариантов, которые будут заменены: 3); чтобы заменить их, добавьте «--force», или выберите другую папку" -- \
+  "prokhodchik: «$work/again/variant-01.maze» уже есть (на замену — 3 файла вариантов); чтобы заменить их, добавьте «--force», или выберите другую папку" -- \
   --variants 3 --generate perfect --size 5 --output-dir "$work/again"
 [[ $(cat "$work/again/variant-02.maze") == mine ]] || fail "a refused run changed a file"
 expect "--force replaces them; the ones beyond the count are named, not deleted" 0 \
