@@ -213,6 +213,12 @@ check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\n
 check "and reads it back, a square now" 0 \
   "$(printf 'Гранат потрачено: 10\nsxxxxxxxxxxf'; printf '\n############%.0s' {1..11})" "" -- \
   --solve "$work/ten.maze"
+printf 's%.0s' 1 > "$work/long.txt"; printf '.%.0s' {1..49} >> "$work/long.txt"; printf 'f\n' >> "$work/long.txt"
+check "--output of a side the window does not open says so" 0 \
+  "$(printf 'Гранат потрачено: 0\ns'; printf 'o%.0s' {1..49}; printf 'f')" \
+  "prokhodchik: $work/long.maze: сторона лабиринта — 51 клетка, а окно открывает не больше 50; этот файл прочтут «--solve» и «--check»" \
+  -- --solve "$work/long.txt" --output "$work/long.maze"
+[[ $(sed -n 2p "$work/long.maze") == "size 51" ]] || fail "the long maze was not written"
 printf 'old\n' > "$work/target.maze"
 ln -s target.maze "$work/link.maze"
 check "--output through a symbolic link" 0 "$solved" "" -- \

@@ -130,10 +130,12 @@ side_note() { # NAME SIDE-WITH-ITS-NOUN
   echo "prokhodchik: $1: сторона лабиринта — $2, а окно открывает не больше 50; этот файл прочтут «--solve» и «--check»"
 }
 for kind in random perfect prim division; do
-  for size in 2 3 50 51 120; do
+  for size in 2 3 50 51 120 2000; do
     for extra in "" "--grenades-needed 0" "--grenades-needed 10" "--wall-share 0" \
       "--wall-share 0.45" "--wall-share 1" "--ends far --grenades-needed 2"; do
       [[ $kind != random && $extra == --wall-share* ]] && continue
+      # The largest side once a kind, as it comes: its grenade targets take seconds each.
+      [[ $size == 2000 && -n $extra ]] && continue
       file="$work/space-$kind-$size.maze"
       rm -f "$file"
       # shellcheck disable=SC2086 # the options are split on purpose
@@ -144,7 +146,7 @@ for kind in random perfect prim division; do
         limit=$(sed -n 's/^grenades //p' "$file")
         note=""
         ((size == 51)) && note=$(side_note "$file" "51 клетка")
-        ((size == 120)) && note=$(side_note "$file" "120 клеток")
+        ((size >= 120)) && note=$(side_note "$file" "$size клеток")
         got=$(run --solve "$file" 2>&1 | head -n 1)
         if [[ $(cat "$work/err") == "$note" && $limit -le 10 && $got == "Гранат потрачено: $limit" ]]; then
           ok "$what: written, read back, needs its limit $limit"
