@@ -189,7 +189,7 @@ void NoteWindowSide(const std::string& Name, std::int32_t Side) {
     PrintError("prokhodchik: " + (Name == "-" ? std::string("стандартный вывод") : Name) +
                ": сторона лабиринта — " + Counted(Side, "клетка", "клетки", "клеток") +
                ", а окно открывает не больше " + std::to_string(MaxSize) +
-               "; этот файл прочтут «--solve» и «--check»\n");
+               "; такие файлы прочтут «--solve» и «--check»\n");
 }
 
 bool SameFile(const std::string& One, const std::string& Other) {

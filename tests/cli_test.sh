@@ -100,6 +100,14 @@ check "a name that is not UTF-8" 0 "$solved" "" -- \
   fail "--output to a name that is not UTF-8 wrote: $(ls "$work" | grep out)"
 check "and in --check" 1 "Путь не отмечен: отметьте клетки от старта до финиша." "" -- \
   --check "$work/bad$foreign.txt"
+# Bytes a UTF-8 decoder would turn into one character or another: an encoded surrogate, an overlong
+# slash, a sequence cut short, a lone continuation byte.
+for odd in $'\xed\xa0\x80' $'\xc0\xaf' $'\xe2\x82' $'\x80x'; do
+  cp "$work/grid.txt" "$work/odd$odd.txt"
+  check "a name with $(od -An -tx1 <<<"$odd" | tr -d ' \n')" 0 "$solved" "" -- \
+    --solve "$work/odd$odd.txt" --output "$work/odd$odd.maze"
+  [[ -s "$work/odd$odd.maze" ]] || fail "--output to that name wrote another: $(ls "$work" | grep odd)"
+done
 check "a missing one is named as given" 2 "" "prokhodchik: $work/none$foreign.txt: нет такого файла" -- \
   --solve "$work/none$foreign.txt"
 check "beside a character past U+FFFF" 0 "$solved" "" -- --solve "$work/bad$foreign.txt" \
@@ -216,7 +224,7 @@ check "and reads it back, a square now" 0 \
 printf 's%.0s' 1 > "$work/long.txt"; printf '.%.0s' {1..49} >> "$work/long.txt"; printf 'f\n' >> "$work/long.txt"
 check "--output of a side the window does not open says so" 0 \
   "$(printf 'Гранат потрачено: 0\ns'; printf 'o%.0s' {1..49}; printf 'f')" \
-  "prokhodchik: $work/long.maze: сторона лабиринта — 51 клетка, а окно открывает не больше 50; этот файл прочтут «--solve» и «--check»" \
+  "prokhodchik: $work/long.maze: сторона лабиринта — 51 клетка, а окно открывает не больше 50; такие файлы прочтут «--solve» и «--check»" \
   -- --solve "$work/long.txt" --output "$work/long.maze"
 [[ $(sed -n 2p "$work/long.maze") == "size 51" ]] || fail "the long maze was not written"
 printf 'old\n' > "$work/target.maze"

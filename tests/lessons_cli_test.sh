@@ -127,7 +127,7 @@ done
 # the file's limit is what the search needs (and a side past the window's is said so), or the
 # writing is refused with the reason and no file.
 side_note() { # NAME SIDE-WITH-ITS-NOUN
-  echo "prokhodchik: $1: сторона лабиринта — $2, а окно открывает не больше 50; этот файл прочтут «--solve» и «--check»"
+  echo "prokhodchik: $1: сторона лабиринта — $2, а окно открывает не больше 50; такие файлы прочтут «--solve» и «--check»"
 }
 for kind in random perfect prim division; do
   for size in 2 3 50 51 120 2000; do
@@ -174,6 +174,13 @@ done
 expect "a side the window does not open is said, to standard output too" 0 \
   "$(run --generate perfect --size 52 --seed 4 2>/dev/null)" "$(side_note "стандартный вывод" "52 клетки")" -- \
   --generate perfect --size 52 --seed 4
+run --variants 2 --generate perfect --size 53 --seed 1 --output-dir "$work/wide" >"$work/out" 2>"$work/err"
+if [[ $? == 0 && $(cat "$work/err") == "$(side_note "$work/wide" "53 клетки")" &&
+  $(sed -n 2p "$work/wide/variant-02.maze") == "size 53" ]]; then
+  ok "variants of a side the window does not open say so once"
+else
+  fail "variants of side 53: «$(cat "$work/err")»"
+fi
 expect "variants that need more than a file holds are none of them written" 2 "" \
   "prokhodchik: Вариант 1: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 37; файлы не записаны (возьмите «--wall-share» меньше или задайте «--grenades-needed K»)" -- \
   --variants 2 --generate random --size 20 --wall-share 1 --seed 3 --output-dir "$work/toomany"
