@@ -1,6 +1,9 @@
 // The command line's input and output, with the system's reasons told in Russian.
 #include "CommandIo.h"
 
+#include "MazeLimits.h"
+#include "RussianCount.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +180,112 @@ int FileError(const std::string& Name, const TMazeError& Error) {
     }
     PrintError("prokhodchik: " + Place + ": " + Error.Text + "\n");
     return 2;
+}
+
+void NoteWindowSide(const std::string& Name, std::int32_t Side) {
+    if (Side <= MaxSize) {
+        return;
+    }
+    PrintError("prokhodchik: " + (Name == "-" ? std::string("стандартный вывод") : Name) +
+               ": сторона лабиринта — " + Counted(Side, "клетка", "клетки", "клеток") +
+               ", а окно открывает не больше " + std::to_string(MaxSize) +
+               "; такие файлы прочтут «--solve» и «--check»\n");
+}
+
+bool SameFile(const std::string& One, const std::string& Other) {
+    struct stat A {};
+    struct stat B {};
+    return One != "-" && Other != "-" && ::stat(One.c_str(), &A) == 0 &&
+           ::stat(Other.c_str(), &B) == 0 && A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+}
+
+namespace {
+
+constexpr char16_t ForeignByte = 0xDC00; // plus the byte, 0x80..0xFF
+
+// The length of the UTF-8 sequence that begins Bytes, 0 when it is not one (an overlong form, a
+// surrogate, past U+10FFFF, cut short).
+std::size_t SequenceLength(std::string_view Bytes) {
+    const auto Byte = [&Bytes](std::size_t I) { return static_cast<unsigned char>(Bytes[I]); };
+    const unsigned char Lead = Byte(0);
+    if (Lead < 0x80) {
+        return 1;
+    }
+    std::size_t Length = 0;
+    unsigned char Low = 0x80;
+    unsigned char High = 0xBF;
+    if (Lead >= 0xC2 && Lead <= 0xDF) {
+        Length = 2;
+    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+        Length = 3;
+        Low = Lead == 0xE0 ? 0xA0 : 0x80;
+        High = Lead == 0xED ? 0x9F : 0xBF;
+    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+        Length = 4;
+        Low = Lead == 0xF0 ? 0x90 : 0x80;
+        High = Lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (Bytes.size() < Length || Byte(1) < Low || Byte(1) > High) {
+        return 0;
+    }
+    for (std::size_t I = 2; I < Length; ++I) {
+        if ((Byte(I) & 0xC0U) != 0x80U) {
+            return 0;
+        }
+    }
+    return Length;
+}
+
+// A kept byte at I; the second half of a pair (a character past U+FFFF) may look the same.
+bool ForeignAt(const QString& Text, qsizetype I) {
+    const char16_t Unit = Text[I].unicode();
+    return Unit >= ForeignByte + 0x80 && Unit <= ForeignByte + 0xFF &&
+           !(I > 0 && Text[I - 1].isHighSurrogate());
+}
+
+} // namespace
+
+QString ArgumentText(std::string_view Bytes) {
+    QString Text;
+    while (!Bytes.empty()) {
+        const std::size_t Length = SequenceLength(Bytes);
+        if (Length == 0) {
+            Text +=
+                QChar(static_cast<char16_t>(ForeignByte + static_cast<unsigned char>(Bytes[0])));
+            Bytes.remove_prefix(1);
+        } else {
+            Text += QString::fromUtf8(Bytes.data(), static_cast<qsizetype>(Length));
+            Bytes.remove_prefix(Length);
+        }
+    }
+    return Text;
+}
+
+std::string ArgumentBytes(const QString& Text) {
+    std::string Bytes;
+    qsizetype From = 0;
+    // Runs of ordinary text convert at once; each kept byte goes back as it was.
+    for (qsizetype I = 0; I <= Text.size(); ++I) {
+        if (I == Text.size() || ForeignAt(Text, I)) {
+            Bytes += Text.sliced(From, I - From).toStdString();
+            if (I < Text.size()) {
+                Bytes += static_cast<char>(Text[I].unicode() - ForeignByte);
+            }
+            From = I + 1;
+        }
+    }
+    return Bytes;
+}
+
+bool HasForeignBytes(const QString& Text) {
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        if (ForeignAt(Text, I)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping) {

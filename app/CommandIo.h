@@ -4,6 +4,9 @@
 
 #include "MazeFile.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,24 @@ int UsageError(const std::string& Text);
 // "prokhodchik: NAME:LINE:COLUMN: TEXT" (the place as far as it is known) on standard error, as
 // editors and compilers print it; returns 2.
 int FileError(const std::string& Name, const TMazeError& Error);
+
+// A note on standard error when a file of Side cells a side is written that the window does not
+// open (it takes up to MaxSize): only the command line reads it. Name "-" is standard output.
+void NoteWindowSide(const std::string& Name, std::int32_t Side);
+
+// True when the two names are one file that exists (the same file through another path or a
+// link included); "-" is never a file.
+[[nodiscard]] bool SameFile(const std::string& One, const std::string& Other);
+
+// An argument as the parser takes it: UTF-8 decoded, and each byte that is not UTF-8 kept as a
+// code unit of its own (U+DC80..U+DCFF), so that a file name goes back to the bytes given.
+[[nodiscard]] QString ArgumentText(std::string_view Bytes);
+
+// The bytes an argument stood for: ArgumentText backwards.
+[[nodiscard]] std::string ArgumentBytes(const QString& Text);
+
+// True when ArgumentText kept bytes of Text that are not UTF-8.
+[[nodiscard]] bool HasForeignBytes(const QString& Text);
 
 // Reads the maze the user named: "-" is standard input, anything else a path.
 [[nodiscard]] TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping);

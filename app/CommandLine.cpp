@@ -4,6 +4,7 @@
 
 #include "CommandIo.h"
 #include "LessonCommands.h"
+#include "MazeLimits.h"
 #include "SolveCommand.h"
 
 #include <QCommandLineOption>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,11 +45,14 @@ const std::vector<TOptionRow>& OptionRows() {
          "Решить лабиринт из ФАЙЛА без окна и напечатать путь; «-» — стандартный ввод."},
         {{"grenades"},
          "K",
-         "Не больше K гранат. Без него предел берётся из файла, а где его нет, предела нет."},
+         "Не больше K гранат, K от 0 до " + QString::number(MaxFileGrenades) +
+             ", как в окне и в файле .maze. Без него предел берётся из файла, а где его нет, "
+             "предела нет."},
         {{"output"},
          "ФАЙЛ",
          "Записать лабиринт (с найденным путём) в ФАЙЛ в формате .maze; «-» — стандартный "
-         "вывод вместо картинки."},
+         "вывод вместо картинки. Тот же файл, что «--solve», другой раскладки заменяется только "
+         "с «--force»."},
         {{"wall"}, "ЗНАКИ", "Знаки стены.", TGroup::Mapping},
         {{"free"}, "ЗНАКИ", "Знаки свободной клетки.", TGroup::Mapping},
         {{"start"}, "ЗНАКИ", "Знаки старта.", TGroup::Mapping},
@@ -75,7 +78,7 @@ const std::vector<TCommand>& Commands() {
         {"solve",
          "--solve ФАЙЛ",
          RunSolve,
-         {"grenades", "output", "wall", "free", "start", "finish", "invert"}},
+         {"grenades", "output", "force", "wall", "free", "start", "finish", "invert"}},
         {"generate",
          "--generate ВИД",
          RunGenerate,
@@ -215,10 +218,11 @@ QString HelpText() {
         }
     }
     Text += "\nРаскладки файлов узнаются по содержимому:\n"
-            "  свой формат .maze: PROKHODCHIK-MAZE 1, size N, grenades K (K от 0 до " +
-            QString::number(MaxFileGrenades) +
-            "),\n"
-            "    строки из # . s f;\n"
+            "  свой формат .maze: PROKHODCHIK-MAZE 1, size N (N от 1 до " +
+            QString::number(MaxFileSide) + "; окно\n    открывает до " + QString::number(MaxSize) +
+            "), grenades K (K от 0 до " + QString::number(MaxFileGrenades) +
+            "), строки из # . s f;\n"
+            "    файл .maze, который программа не прочтёт, не записывается;\n"
             "  сетки знаков: стены # % X, свободно . или пробел, старт s S A P, финиш f F E B G\n"
             "    (в сетке с P и одной точкой эта точка — финиш);\n"
             "  матрицы цифр 0 и 1 (2 — старт, 3 — финиш) с разделителями или без;\n"
@@ -228,7 +232,8 @@ QString HelpText() {
             "\nКоды выхода:\n"
             "  0  путь найден (или показаны справка, версия)\n"
             "  1  «Безысходность»: в пределах гранат пути нет\n"
-            "  2  ошибка в файле, в командной строке или при записи вывода\n"
+            "  2  ошибка в файле, в командной строке или при записи вывода, или файл .maze\n"
+            "     не записан, потому что его не прочтёт программа\n"
             "  у --check: 0 — путь верный и наименьший в пределах гранат, 1 — нет\n";
     return Text;
 }
@@ -295,11 +300,16 @@ bool WantsCommandLine(int argc, char** argv) {
     return false;
 }
 
-int RunCommandLine() {
+int RunCommandLine(int argc, char** argv) {
     QCommandLineParser Parser;
     DescribeOptions(Parser);
-    if (const std::string Fault = ParseArguments(Parser, QCoreApplication::arguments());
-        !Fault.empty()) {
+    // Not QCoreApplication::arguments(): it turns bytes that are not UTF-8 into U+FFFD, and a file
+    // name with them into the name of another file.
+    QStringList Arguments;
+    for (int I = 0; I < argc; ++I) {
+        Arguments << ArgumentText(argv[I]);
+    }
+    if (const std::string Fault = ParseArguments(Parser, Arguments); !Fault.empty()) {
         return UsageError(Fault);
     }
     const QStringList Given = GivenOptions(Parser);
@@ -326,8 +336,8 @@ int RunCommandLine() {
                 continue;
             }
             if (Chosen != nullptr) {
-                return UsageError(std::string(Chosen->Usage) + " и " + Command.Usage +
-                                  " вместе не идут");
+                return UsageError("«" + std::string(Chosen->Usage) + "» и «" + Command.Usage +
+                                  "» вместе не идут");
             }
             Chosen = &Command;
         }
@@ -404,14 +414,13 @@ TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& 
 }
 
 std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser, const QString& Name,
-                                        std::string& Error) {
+                                        std::int32_t Min, std::int32_t Max, std::string& Error) {
     const QString Value = Parser.value(Name);
     bool Ok = false;
     const int Count = Value.toInt(&Ok);
-    if (!Ok || Count < 0) {
-        Error = "«--" + Name.toStdString() + "» ждёт целое число от 0 до " +
-                std::to_string(std::numeric_limits<int>::max()) + ", а не «" +
-                Quoted(Value.toStdString()) + "»";
+    if (!Ok || Count < Min || Count > Max) {
+        Error = "«--" + Name.toStdString() + "» ждёт целое число от " + std::to_string(Min) +
+                " до " + std::to_string(Max) + ", а не «" + Quoted(Value.toStdString()) + "»";
         return std::nullopt;
     }
     return Count;
@@ -422,6 +431,8 @@ bool GrenadeLimitOption(const QCommandLineParser& Parser, std::optional<std::int
     if (!Parser.isSet("grenades")) {
         return true;
     }
-    Limit = CountOption(Parser, "grenades", Error);
+    // The same range as a file's own limit: a limit the window and the files could not hold would
+    // make a file the solver reads differ from the one it writes.
+    Limit = CountOption(Parser, "grenades", 0, MaxFileGrenades, Error);
     return Limit.has_value();
 }

@@ -24,9 +24,10 @@ void DescribeOptions(QCommandLineParser& Parser);
 // or an option that only goes with a command): then no GUI object may be created.
 [[nodiscard]] bool WantsCommandLine(int argc, char** argv);
 
-// Runs under a QCoreApplication. Exit status: 0 done (a way found), 1 "Безысходность", 2 bad
+// Runs under a QCoreApplication, on the arguments it left (argv as the program got them, file
+// names byte for byte). Exit status: 0 done (a way found), 1 "Безысходность", 2 bad
 // input, usage or output that could not be written, with the reason on standard error.
-int RunCommandLine();
+int RunCommandLine(int argc, char** argv);
 
 // For the commands: the character mapping that --wall, --free, --start, --finish and --invert
 // give.
@@ -36,12 +37,13 @@ int RunCommandLine();
 // file of our own format, which needs none, a note on standard error says they were not used.
 [[nodiscard]] TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& Name);
 
-// For the commands: the value of a count option (a whole number from 0), or the usage error
-// that says why it is not one in Error.
+// For the commands: the value of a count option, a whole number Min..Max, or the usage error
+// that says why it is not one (with the range the command really takes) in Error.
 [[nodiscard]] std::optional<std::int32_t> CountOption(const QCommandLineParser& Parser,
-                                                      const QString& Name, std::string& Error);
+                                                      const QString& Name, std::int32_t Min,
+                                                      std::int32_t Max, std::string& Error);
 
 // The limit «--grenades» gives, left empty when the option is not set; false, with the usage
-// error in Error, when its value is not a count.
+// error in Error, when its value is not a limit a native file can hold (0..MaxFileGrenades).
 [[nodiscard]] bool GrenadeLimitOption(const QCommandLineParser& Parser,
                                       std::optional<std::int32_t>& Limit, std::string& Error);

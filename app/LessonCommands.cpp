@@ -14,20 +14,49 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace {
 
-// "prokhodchik: TEXT" on standard error: a request the generator or the files cannot meet.
-int Refuse(const std::string& Text) {
+// "prokhodchik: TEXT" on standard error: a request the generator or the files cannot meet. The
+// window's sentences end in a full stop; here, as every line of the command line, they do not.
+int Refuse(std::string Text) {
+    if (Text.ends_with('.')) {
+        Text.pop_back();
+    }
     std::fputs(("prokhodchik: " + Text + "\n").c_str(), stderr);
     return 2;
+}
+
+// What makes random walls need fewer grenades, for a maze that needs more than a file holds.
+std::string FewerWalls(const TGenerateOptions& Options) {
+    return Options.Kind == TGenKind::RandomWalls && !Options.GrenadesNeeded
+               ? " (возьмите «--wall-share» меньше или задайте «--grenades-needed K»)"
+               : "";
+}
+
+// True when the two names are one file, whether or not it exists yet: the same absolute path
+// once the folders' links are followed.
+bool OnePath(const QString& One, const QString& Other) {
+    const auto Resolved = [](const QString& Path) {
+        const QFileInfo Named(Path);
+        const QFileInfo File(Named.isSymLink() ? Named.symLinkTarget() : Path);
+        const QString Folder = QFileInfo(File.absolutePath()).canonicalFilePath();
+        return QDir::cleanPath((Folder.isEmpty() ? File.absolutePath() : Folder) + "/" +
+                               File.fileName());
+    };
+    return Resolved(One) == Resolved(Other);
 }
 
 std::string Cells(std::int32_t N) {
@@ -38,8 +67,36 @@ std::string Cells(std::int32_t N) {
 // written into as it is, with the system's reason in Russian.
 QString WriteForCommandLine(const QString& Path, const QByteArray& Bytes) {
     return QString::fromStdString(WriteWholeFile(
-        QFile::encodeName(Path).toStdString(),
+        ArgumentBytes(Path),
         std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size()))));
+}
+
+// A large maze with a grenade target takes seconds to make: when standard error is a terminal,
+// a line there says it is being made and for how long, so it does not look stuck, and is wiped
+// once Make returns. Elsewhere (a log, a pipe, the tests) nothing is said.
+template <class TMake> auto WithProgress(const char* What, TMake Make) -> decltype(Make()) {
+    if (::isatty(STDERR_FILENO) != 1) {
+        return Make();
+    }
+    auto Made = std::async(std::launch::async, std::move(Make));
+    const auto Begun = std::chrono::steady_clock::now();
+    std::int64_t Told = 0;
+    while (Made.wait_for(std::chrono::milliseconds(250)) != std::future_status::ready) {
+        const auto Seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::steady_clock::now() - Begun)
+                                 .count();
+        if (Seconds > Told) {
+            std::fputs(("\rprokhodchik: " + std::string(What) + " уже " +
+                        Counted(Seconds, "секунду", "секунды", "секунд") + "\033[K")
+                           .c_str(),
+                       stderr);
+            Told = Seconds;
+        }
+    }
+    if (Told > 0) {
+        std::fputs("\r\033[K", stderr);
+    }
+    return Made.get();
 }
 
 // A seed of its own each run, said on standard error so the maze can be made again; told only
@@ -60,18 +117,26 @@ bool ReadOptions(const QCommandLineParser& Parser, TGenerateOptions& Options, st
         return false;
     }
     Options.Kind = *Chosen;
-    for (const auto& [Name, Field] :
-         {std::pair{"size", &Options.Size}, std::pair{"min-length", &Options.MinLength}}) {
-        if (Parser.isSet(Name)) {
-            const auto Count = CountOption(Parser, Name, Error);
-            if (!Count) {
+    // Each told with the range the generator really takes; a grenade target up to the limit a
+    // file can hold, so the file made says the limit the maze needs.
+    struct TCountField {
+        const char* Name;
+        std::int32_t Min, Max;
+        std::int32_t* Field;
+    };
+    for (const TCountField& Count :
+         {TCountField{"size", MinGenSide, MaxGenSide, &Options.Size},
+          TCountField{"min-length", 0, MaxGenSide * MaxGenSide, &Options.MinLength}}) {
+        if (Parser.isSet(Count.Name)) {
+            const auto Value = CountOption(Parser, Count.Name, Count.Min, Count.Max, Error);
+            if (!Value) {
                 return false;
             }
-            *Field = *Count;
+            *Count.Field = *Value;
         }
     }
     if (Parser.isSet("grenades-needed")) {
-        Options.GrenadesNeeded = CountOption(Parser, "grenades-needed", Error);
+        Options.GrenadesNeeded = CountOption(Parser, "grenades-needed", 0, MaxFileGrenades, Error);
         if (!Options.GrenadesNeeded) {
             return false;
         }
@@ -109,13 +174,17 @@ bool ReadOptions(const QCommandLineParser& Parser, TGenerateOptions& Options, st
 
 int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Options) {
     std::string Error;
-    const auto Count = CountOption(Parser, "variants", Error);
+    const auto Count = CountOption(Parser, "variants", 1, MaxVariants, Error);
     if (!Count) {
         return UsageError(Error);
     }
-    if (*Count < 1 || *Count > MaxVariants) {
-        return UsageError("«--variants» ждёт число от 1 до " + std::to_string(MaxVariants) +
-                          ", а не «" + Quoted(Parser.value("variants").toStdString()) + "»");
+    // The variants' seeds run S, S+1, ...: past the largest they would wrap round to 0.
+    if (const std::uint64_t Last =
+            std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(*Count - 1);
+        Parser.isSet("seed") && Options.Seed > Last) {
+        return UsageError("«--seed» с «--variants " + std::to_string(*Count) +
+                          "» ждёт целое число от 0 до " + std::to_string(Last) + ", а не «" +
+                          Quoted(Parser.value("seed").toStdString()) + "»");
     }
     if (!Parser.isSet("output-dir")) {
         return UsageError("«--variants» пишет файлы в папку: нужен «--output-dir ПАПКА»");
@@ -133,42 +202,69 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
     }
     if (Parser.isSet("pdf") && Options.Size > MaxSheetSide) {
         return UsageError("листы для «--pdf» печатаются для лабиринтов до " +
-                          std::to_string(MaxSheetSide) + " клеток в стороне");
+                          Counted(MaxSheetSide, "клетки", "клеток", "клеток") + " в стороне");
     }
     const QString Folder = Parser.value("output-dir");
+    // The window's folder functions name files by their text: bytes that are not UTF-8 in the
+    // folder's name would make them look into, or make, another folder.
+    if (HasForeignBytes(Folder)) {
+        return UsageError("«--output-dir»: в имени папки «" + ArgumentBytes(Folder) +
+                          "» есть байты не в UTF-8; выберите папку с другим именем");
+    }
+    // The PDF is written last: in place of a variant it would replace the file just written.
+    if (Parser.isSet("pdf")) {
+        const QString Pdf = Parser.value("pdf");
+        for (int I = 0; I < *Count; ++I) {
+            if (const QString Variant = QDir(Folder).filePath(VariantFileName(I, *Count));
+                OnePath(Pdf, Variant)) {
+                return UsageError("«--pdf»: «" + ArgumentBytes(Pdf) + "» — это файл варианта «" +
+                                  Variant.toStdString() +
+                                  "», PDF заменил бы его; выберите для PDF другое имя");
+            }
+        }
+    }
     // Files of an earlier class are kept unless the teacher says to replace them.
     if (const QStringList Existing = ExistingVariantFiles(Folder, *Count);
         !Existing.isEmpty() && !Parser.isSet("force")) {
         return Refuse("«" + QDir(Folder).filePath(Existing.front()).toStdString() +
-                      "» уже есть (файлов вариантов, которые будут заменены: " +
-                      std::to_string(Existing.size()) +
-                      "); чтобы заменить их, добавьте «--force», или выберите другую папку");
+                      "» уже есть (на замену — " + FileCount(Existing.size()).toStdString() +
+                      " вариантов); чтобы заменить их, добавьте «--force», или выберите другую "
+                      "папку");
     }
     QString Fault;
-    const std::vector<TVariant> Variants = MakeVariants(Options, *Count, Fault);
+    const std::vector<TVariant> Variants =
+        WithProgress("лабиринты строятся", [&] { return MakeVariants(Options, *Count, Fault); });
     if (!Fault.isEmpty()) {
         return Refuse(Fault.toStdString());
     }
+    for (const TVariant& Variant : Variants) {
+        if (const std::string Range = NativeRangeFault(GeneratedFile(Variant.Maze));
+            !Range.empty()) {
+            return Refuse(Variant.Title.toStdString() + ": " + Range + "; файлы не записаны" +
+                          FewerWalls(Options));
+        }
+    }
     TellSeed(Parser, Options);
+    NoteWindowSide(ArgumentBytes(Folder), Options.Size);
     std::error_code Made;
-    std::filesystem::create_directories(QFile::encodeName(Folder).toStdString(), Made);
+    std::filesystem::create_directories(ArgumentBytes(Folder), Made);
     if (Made) {
-        return Refuse("Не удалось создать папку «" + Folder.toStdString() +
-                      "»: " + SystemReason(Made.value()) + ".");
+        return Refuse("Не удалось создать папку «" + ArgumentBytes(Folder) +
+                      "»: " + SystemReason(Made.value()));
     }
     if (!SaveVariants(Variants, Folder, Fault, WriteForCommandLine)) {
         return Refuse(Fault.toStdString());
     }
     for (const TVariant& Variant : Variants) {
         Out(Variant.Title.toStdString() + ": " +
-            QDir(Folder).filePath(Variant.FileName).toStdString() + ", зерно " +
+            ArgumentBytes(QDir(Folder).filePath(Variant.FileName)) + ", зерно " +
             std::to_string(Variant.Seed) + ", гранат нужно " +
             std::to_string(Variant.Maze.Grenades) + ", путь поиска " + Cells(Variant.Maze.Length) +
             "\n");
     }
     // Files of an earlier, larger run would be handed out with these: they are named, not deleted.
     if (const QStringList Stale = StaleVariantFiles(Folder, *Count); !Stale.isEmpty()) {
-        std::fputs(("prokhodchik: в папке «" + Folder.toStdString() +
+        std::fputs(("prokhodchik: в папке «" + ArgumentBytes(Folder) +
                     "» остались прежние файлы вариантов с номерами больше " +
                     std::to_string(*Count) + ": " + FileCount(Stale.size()).toStdString() + " (" +
                     Stale.front().toStdString() +
@@ -183,8 +279,8 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
         if (Pages == 0) {
             return Refuse(Fault.toStdString());
         }
-        Out("PDF: " + Parser.value("pdf").toStdString() + ", страниц: " + std::to_string(Pages) +
-            "\n");
+        Out("PDF: " + ArgumentBytes(Parser.value("pdf")) + ", " +
+            Counted(Pages, "страница", "страницы", "страниц") + "\n");
     }
     return 0;
 }
@@ -198,8 +294,14 @@ const std::vector<TLessonOption>& LessonOptions() {
          "Сделать лабиринт: random (случайные стены), perfect (идеальный), prim (алгоритм "
          "Прима) или division (рекурсивное деление); файл .maze — в «--output» или на "
          "стандартный вывод."},
-        {{"size"}, "N", "Сторона лабиринта, от 2 до 2000 клеток (по умолчанию 15)."},
-        {{"grenades-needed"}, "K", "Лабиринту нужно ровно K гранат, как скажет поиск."},
+        {{"size"},
+         "N",
+         "Сторона лабиринта, от 2 до 2000 клеток (по умолчанию 15); окно открывает до 50, "
+         "файлы больше читают «--solve» и «--check»."},
+        {{"grenades-needed"},
+         "K",
+         "Лабиринту нужно ровно K гранат, как скажет поиск; K от 0 до 10, как предел в файле "
+         ".maze. Лабиринт, которому нужно больше 10, не записывается."},
         {{"min-length"}, "L", "Путь поиска не короче L клеток, старт и финиш в их числе."},
         {{"seed"},
          "S",
@@ -212,14 +314,15 @@ const std::vector<TLessonOption>& LessonOptions() {
         {{"wall-share"}, "ДОЛЯ", "Доля стен для random, от 0 до 1 (по умолчанию 0.3)."},
         {{"variants"},
          "N",
-         "С «--generate»: N вариантов (до 40) из зёрен S, S+1, … в папку «--output-dir»."},
+         "С «--generate»: N вариантов (от 1 до 40) из зёрен S, S+1, … в папку «--output-dir»."},
         {{"output-dir"}, "ПАПКА", "Куда записать варианты: variant-01.maze, …"},
         {{"pdf"}, "ФАЙЛ", "Записать варианты листами с заданиями и ответами в PDF."},
         {{"per-page"}, "1|2|4", "Лабиринтов на листе с заданиями (по умолчанию 1)."},
         {{"force"},
          {},
          "С «--variants»: заменить файлы вариантов, которые уже есть в папке; без него "
-         "такая папка не трогается."},
+         "такая папка не трогается. С «--solve»: записать «--output» поверх файла, который "
+         "читается, другой раскладки."},
         {{"check"},
          "ФАЙЛ",
          "Проверить путь ученика, записанный в ФАЙЛЕ .maze, и сказать, верен ли он; код "
@@ -258,13 +361,19 @@ int RunGenerate(const QCommandLineParser& Parser) {
             return UsageError("«--" + std::string(Alone) + "» идёт только вместе с «--variants N»");
         }
     }
-    const TGenerated Maze = GenerateMaze(Options);
+    const TGenerated Maze =
+        WithProgress("лабиринт строится", [&Options] { return GenerateMaze(Options); });
     if (!Maze.Error.empty()) {
         return Refuse(Maze.Error);
     }
+    const TMazeData File = GeneratedFile(Maze);
+    if (const std::string Range = NativeRangeFault(File); !Range.empty()) {
+        return Refuse(Range + "; файл не записан" + FewerWalls(Options));
+    }
     TellSeed(Parser, Options);
-    const std::string Bytes = WriteMaze(GeneratedFile(Maze));
-    const std::string Path = Parser.value("output").toStdString();
+    const std::string Bytes = WriteMaze(File);
+    const std::string Path = ArgumentBytes(Parser.value("output"));
+    NoteWindowSide(Parser.isSet("output") ? Path : "-", File.Rows);
     if (!Parser.isSet("output") || Path == "-") {
         Out(Bytes);
         return 0;
@@ -280,7 +389,7 @@ int RunCheck(const QCommandLineParser& Parser) {
     if (std::string Error; !GrenadeLimitOption(Parser, Limit, Error)) {
         return UsageError(Error);
     }
-    const std::string Name = Parser.value("check").toStdString();
+    const std::string Name = ArgumentBytes(Parser.value("check"));
     const TReadResult Read = ReadMazeOption(Parser, Name);
     if (!Read.Maze) {
         return FileError(Name, Read.Error);

@@ -93,8 +93,8 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (std::string Error; !GrenadeLimitOption(Parser, Limit, Error)) {
         return UsageError(Error);
     }
-    const std::string Name = Parser.value("solve").toStdString();
-    const std::string OutputName = Parser.value("output").toStdString();
+    const std::string Name = ArgumentBytes(Parser.value("solve"));
+    const std::string OutputName = ArgumentBytes(Parser.value("output"));
     const bool ToFile = Parser.isSet("output");
     const bool MazeToStdout = ToFile && OutputName == "-";
 
@@ -114,6 +114,17 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (!Limit) {
         Limit = Maze.Grenades;
     }
+    // A course file of another layout written over with a square .maze would be lost to the
+    // course: as the window's «Сохранить», that takes asking.
+    if (ToFile && !MazeToStdout && Read.Format != TMazeFormat::Native && !Parser.isSet("force") &&
+        SameFile(Name, OutputName)) {
+        return FileError(OutputName, {0, 0,
+                                      "«--output» — тот же файл, что «--solve», другой "
+                                      "раскладки, «" +
+                                          std::string(FormatName(Read.Format)) +
+                                          "»: файл .maze заменил бы его; чтобы заменить, "
+                                          "добавьте «--force», или выберите другое имя"});
+    }
 
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
@@ -132,14 +143,10 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (ToFile) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
         Maze.Grenades = Limit ? Limit : SpentIn(Way.Message);
-        if (Maze.Grenades.value_or(0) > MaxFileGrenades) {
-            return FileError(OutputName,
-                             {0, 0,
-                              "в файле .maze предел гранат от 0 до " +
-                                  std::to_string(MaxFileGrenades) + ", а " +
-                                  (Limit ? "задано " : "этому лабиринту нужно ") +
-                                  std::to_string(*Maze.Grenades) + "; файл не записан"});
+        if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
+            return FileError(OutputName, {0, 0, Fault + "; файл не записан"});
         }
+        NoteWindowSide(OutputName, Maze.Rows);
         Maze.Way.assign(Way.Order.rbegin(), Way.Order.rend());
         const std::string Bytes = WriteMaze(Maze);
         if (MazeToStdout) {

@@ -85,7 +85,8 @@ int main(int argc, char* argv[]) {
         }
         QCoreApplication::setApplicationName("prokhodchik");
         QCoreApplication::setApplicationVersion(PROKH_VERSION);
-        return RunCommandLine();
+        // The application has taken its own options out of argc and argv by now.
+        return RunCommandLine(argc, argv);
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

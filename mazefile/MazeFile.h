@@ -83,8 +83,10 @@ struct TReadResult {
     std::vector<std::int32_t> FirstRowColumns;
 };
 
+// The native format's ranges: a side of 1..MaxFileSide (the window opens up to 50 of it, the
+// command line all of it) and a limit of 0..MaxFileGrenades, as the window's limit field allows,
+// so that no reader of the program meets a limit it cannot hold. NativeRangeFault applies them.
 inline constexpr std::int32_t MaxFileSide = 2000;
-// The most a native file's "grenades K" may say, as the window's limit field allows.
 inline constexpr std::int32_t MaxFileGrenades = 10;
 // Far above a 2000 x 2000 maze in any format with separators, and small enough to hold in memory.
 inline constexpr std::uintmax_t MaxFileBytes = 64U * 1024U * 1024U;
@@ -108,6 +110,11 @@ inline constexpr std::string_view NativeExtension = ".maze";
 // The native format: the header line, "size N", "grenades K", N rows of # . s f, then the way
 // when there is one. The maze must be square; Grenades absent writes 0.
 [[nodiscard]] std::string WriteMaze(const TMazeData& Maze);
+
+// Why the reader would refuse what WriteMaze makes of Maze (its side or its limit past the
+// format's ranges), in Russian ("в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно
+// 24"); empty when it opens the file.
+[[nodiscard]] std::string NativeRangeFault(const TMazeData& Maze);
 
 // A maze read whole that is larger than a reader can hold: where it first runs over MaxSide
 // cells a side, and by how much; nothing when it fits. Where names the reader ("в окне"). A file

@@ -160,6 +160,20 @@ std::string WriteMaze(const TMazeData& Maze) {
     return Out;
 }
 
+std::string NativeRangeFault(const TMazeData& Maze) {
+    if (Maze.Rows < 1 || Maze.Rows > MaxFileSide || Maze.Cols != Maze.Rows) {
+        return "в файле .maze лабиринт квадратный, со стороной от 1 до " +
+               std::to_string(MaxFileSide) + ", а этот " + std::to_string(Maze.Rows) + " × " +
+               std::to_string(Maze.Cols);
+    }
+    if (const std::int32_t Grenades = Maze.Grenades.value_or(0);
+        Grenades < 0 || Grenades > MaxFileGrenades) {
+        return "в файле .maze предел гранат от 0 до " + std::to_string(MaxFileGrenades) +
+               ", а этому лабиринту нужно " + std::to_string(Grenades);
+    }
+    return {};
+}
+
 std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
                                     const std::string& Where) {
     const std::string Limit = "не больше " + std::to_string(MaxSide) + " " + Where;

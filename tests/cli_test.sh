@@ -73,6 +73,8 @@ mkdir "$work/folder"
 mkdir -m 700 "$work/run"
 ln -s "$work/loop" "$work/loop"
 solved=$'Гранат потрачено: 1\nso#\n#x.\n#of'
+# The way from the start to the finish, 1-based row and column; the limit the fewest that do.
+solved_file=$'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n##.\n#.f\nway 5\n1 1\n1 2\n2 2\n3 2\n3 3'
 
 # What is solved and how: the limit a file names, the one given, and none.
 check "a grid names no limit: the fewest grenades" 0 "$solved" "" -- --solve "$work/grid.txt"
@@ -89,6 +91,28 @@ check "a rectangle prints only its own cells" 0 $'Гранат потрачен�
   --solve "$work/wide.json"
 cp "$work/grid.txt" "$work/лабиринт 1.txt"
 check "a Russian name with a blank" 0 "$solved" "" -- --solve "$work/лабиринт 1.txt"
+# A file name is the bytes given, UTF-8 or not: read, written and told as they are.
+foreign=$'\xff\xfe'
+cp "$work/grid.txt" "$work/bad$foreign.txt"
+check "a name that is not UTF-8" 0 "$solved" "" -- \
+  --solve "$work/bad$foreign.txt" --output "$work/out$foreign.maze"
+[[ $(cat "$work/out$foreign.maze" 2>/dev/null) == "$solved_file" ]] ||
+  fail "--output to a name that is not UTF-8 wrote: $(ls "$work" | grep out)"
+check "and in --check" 1 "Путь не отмечен: отметьте клетки от старта до финиша." "" -- \
+  --check "$work/bad$foreign.txt"
+# Bytes a UTF-8 decoder would turn into one character or another: an encoded surrogate, an overlong
+# slash, a sequence cut short, a lone continuation byte.
+for odd in $'\xed\xa0\x80' $'\xc0\xaf' $'\xe2\x82' $'\x80x'; do
+  cp "$work/grid.txt" "$work/odd$odd.txt"
+  check "a name with $(od -An -tx1 <<<"$odd" | tr -d ' \n')" 0 "$solved" "" -- \
+    --solve "$work/odd$odd.txt" --output "$work/odd$odd.maze"
+  [[ -s "$work/odd$odd.maze" ]] || fail "--output to that name wrote another: $(ls "$work" | grep odd)"
+done
+check "a missing one is named as given" 2 "" "prokhodchik: $work/none$foreign.txt: нет такого файла" -- \
+  --solve "$work/none$foreign.txt"
+check "beside a character past U+FFFF" 0 "$solved" "" -- --solve "$work/bad$foreign.txt" \
+  --output "$work/💀$foreign.maze"
+[[ -s "$work/💀$foreign.maze" ]] || fail "--output beside a character past U+FFFF: $(ls "$work")"
 cp "$work/bad.txt" "$work/плохой.txt"
 check "and in an error" 2 "" \
   "prokhodchik: $work/плохой.txt:2:2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), f, F, E, B или G (финиш)" \
@@ -156,8 +180,6 @@ check "help on a full device" 2 "" "prokhodchik: стандартный выво
   out=/dev/full -- --help
 
 # --output: the solved maze as a native file, written whole or not at all.
-# The way from the start to the finish, 1-based row and column; the limit the fewest that do.
-solved_file=$'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n##.\n#.f\nway 5\n1 1\n1 2\n2 2\n3 2\n3 3'
 check "--output writes the solved maze" 0 "$solved" "" -- \
   --solve "$work/grid.txt" --output "$work/grid.maze"
 [[ $(cat "$work/grid.maze") == "$solved_file" ]] || fail "--output file: $(cat "$work/grid.maze")"
@@ -183,9 +205,15 @@ check "--output refuses a limit the native format cannot hold" 2 \
   $'Гранат потрачено: 11\nsxxxxxxxxxxxf' \
   "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 11; файл не записан" \
   -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
-check "--output refuses a given limit over the format's" 2 "$solved" \
-  "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а задано 11; файл не записан" \
-  -- --solve "$work/grid.txt" --grenades 11 --output "$work/eleven.maze"
+# A limit is what a native file can hold, so what --solve takes is what the window takes too.
+for limit in 11 -1 99999999999; do
+  check "--grenades $limit is out of the files' range" 2 "" \
+    "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «$limit»$usage" -- \
+    --solve "$work/grid.txt" --grenades "$limit" --output "$work/eleven.maze"
+  check "and for --check" 2 "" \
+    "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «$limit»$usage" -- \
+    --check "$work/limit2.maze" --grenades "$limit"
+done
 [[ ! -e $work/eleven.maze ]] || fail "a refused --output left a file"
 printf 's##########f\n' > "$work/ten.txt"
 check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\nsxxxxxxxxxxf' "" -- \
@@ -193,6 +221,12 @@ check "--output writes a limit of ten" 0 $'Гранат потрачено: 10\n
 check "and reads it back, a square now" 0 \
   "$(printf 'Гранат потрачено: 10\nsxxxxxxxxxxf'; printf '\n############%.0s' {1..11})" "" -- \
   --solve "$work/ten.maze"
+printf 's%.0s' 1 > "$work/long.txt"; printf '.%.0s' {1..49} >> "$work/long.txt"; printf 'f\n' >> "$work/long.txt"
+check "--output of a side the window does not open says so" 0 \
+  "$(printf 'Гранат потрачено: 0\ns'; printf 'o%.0s' {1..49}; printf 'f')" \
+  "prokhodchik: $work/long.maze: сторона лабиринта — 51 клетка, а окно открывает не больше 50; такие файлы прочтут «--solve» и «--check»" \
+  -- --solve "$work/long.txt" --output "$work/long.maze"
+[[ $(sed -n 2p "$work/long.maze") == "size 51" ]] || fail "the long maze was not written"
 printf 'old\n' > "$work/target.maze"
 ln -s target.maze "$work/link.maze"
 check "--output through a symbolic link" 0 "$solved" "" -- \
@@ -201,6 +235,24 @@ check "--output through a symbolic link" 0 "$solved" "" -- \
   fail "the link was replaced, or its file not written"
 leftovers=$(find "$work" -name '.prokhodchik-*')
 [[ -z $leftovers ]] || fail "a failed write left a temporary file: $leftovers"
+
+# A course file is never replaced by the .maze of itself unasked, by any name it goes by.
+printf '2 1 1\n1 1 0\n1 1 3\n' > "$work/course.txt"
+ln -s course.txt "$work/course-link.txt"
+for output in "$work/course.txt" "$work/./course.txt" "$work/course-link.txt"; do
+  check "--output onto the course file it reads ($output)" 2 "" \
+    "prokhodchik: $output: «--output» — тот же файл, что «--solve», другой раскладки, «цифры 0 и 1»: файл .maze заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя" \
+    -- --solve "$work/course.txt" --output "$output"
+done
+[[ $(cat "$work/course.txt") == $'2 1 1\n1 1 0\n1 1 3' ]] || fail "a refused --output changed the course file"
+check "--force replaces it" 0 $'Гранат потрачено: 2\ns##\nxxo\n##f' "" -- \
+  --solve "$work/course.txt" --output "$work/course.txt" --force
+[[ $(head -n 1 "$work/course.txt") == "PROKHODCHIK-MAZE 1" ]] || fail "--force did not write the file"
+cp "$work/limit2.maze" "$work/own.maze"
+check "a native file is written over itself unasked" 0 "$solved" "" -- \
+  --solve "$work/own.maze" --output "$work/own.maze"
+check "--force is only for what --solve writes" 2 "" \
+  "prokhodchik: «--force» не идёт с «--check ФАЙЛ»$usage" -- --check "$work/own.maze" --force
 
 # A pipe (like a device) is written into, never replaced by a file renamed over it.
 mkfifo "$work/pipe.maze"
@@ -227,12 +279,12 @@ check "a stray argument" 2 "" "prokhodchik: лишний аргумент: «ext
   --solve "$work/grid.txt" extra
 check "a repeated --solve" 2 "" "prokhodchik: «--solve» можно указать только один раз$usage" -- \
   --solve "$work/grid.txt" --solve "$work/digits.txt"
-check "a bad limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «много»$usage" -- \
+check "a bad limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «много»$usage" -- \
   --solve "$work/grid.txt" --grenades много
-check "a negative limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «-1»$usage" -- \
+check "a negative limit" 2 "" "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «-1»$usage" -- \
   --solve "$work/grid.txt" --grenades=-1
 check "a huge limit is quoted as written, cut" 2 "" \
-  "prokhodchik: «--grenades» ждёт целое число от 0 до 2147483647, а не «1234567890123456789012345678901234567890…»$usage" \
+  "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «1234567890123456789012345678901234567890…»$usage" \
   -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
 check "an option with no command" 2 "" \
   "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ$usage" -- --grenades 2
@@ -247,6 +299,8 @@ check "an unknown option with no display is told before the display" 2 "" \
 check "the toolkit's own options are not unknown" 2 "" \
   "prokhodchik: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: prokhodchik --solve ФАЙЛ" \
   -- -style fusion "$work/grid.txt"
+check "two commands" 2 "" "prokhodchik: «--solve ФАЙЛ» и «--generate ВИД» вместе не идут$usage" -- \
+  --solve "$work/grid.txt" --generate random
 check "an option that is not the command's" 2 "" "prokhodchik: «--seed» не идёт с «--solve ФАЙЛ»$usage" -- \
   --solve "$work/grid.txt" --seed 3
 check "a lesson option on --solve" 2 "" "prokhodchik: «--variants» не идёт с «--solve ФАЙЛ»$usage" -- \
@@ -279,7 +333,7 @@ help=$(env -u DISPLAY timeout 10 "$program" -help 2>&1)
 help_status=$?
 for want in "prokhodchik [ФАЙЛ]" "--solve ФАЙЛ" "--grenades K" "--output ФАЙЛ" "--wall ЗНАКИ" \
   "--free ЗНАКИ" "--start ЗНАКИ" "--finish ЗНАКИ" "--invert" "Раскладки" "[[0,1,1],[1,1,0]]" \
-  "Коды выхода" "«Безысходность»"; do
+  "Коды выхода" "«Безысходность»" "K от 0 до 10" "--force"; do
   [[ $help == *"$want"* ]] || fail "-help lacks «$want»"
 done
 for unwanted in "Usage" "Options" "Displays" "$program"; do

@@ -89,9 +89,9 @@ done
 
 expect "an unknown kind" 2 "" "prokhodchik: «--generate» ждёт вид: random, perfect, prim или division, а не «maze»$usage" -- \
   --generate maze --seed 1
-expect "a target with no room says so" 2 "" "prokhodchik: Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте помещается разделительных стен не больше 2." -- \
+expect "a target with no room says so" 2 "" "prokhodchik: Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте помещается разделительных стен не больше 2" -- \
   --generate perfect --size 5 --grenades-needed 3 --seed 1
-expect "a size out of range" 2 "" "prokhodchik: Размер лабиринта — от 2 до 2000 клеток в стороне, а не 1." -- \
+expect "a size out of range" 2 "" "prokhodchik: «--size» ждёт целое число от 2 до 2000, а не «1»$usage" -- \
   --generate prim --size 1 --seed 1
 expect "a seed that is not a number" 2 "" "prokhodchik: «--seed» ждёт целое число от 0 до 18446744073709551615, а не «ноль»$usage" -- \
   --generate prim --seed ноль
@@ -101,7 +101,7 @@ expect "a PDF needs variants" 2 "" "prokhodchik: «--pdf» идёт только
   --generate prim --seed 1 --pdf "$work/x.pdf"
 expect "sheets only for the window's sizes" 2 "" "prokhodchik: листы для «--pdf» печатаются для лабиринтов до 50 клеток в стороне$usage" -- \
   --variants 2 --generate prim --size 51 --seed 1 --output-dir "$work/x" --pdf "$work/x.pdf"
-expect "forty at most" 2 "" "prokhodchik: «--variants» ждёт число от 1 до 40, а не «41»$usage" -- \
+expect "forty at most" 2 "" "prokhodchik: «--variants» ждёт целое число от 1 до 40, а не «41»$usage" -- \
   --variants 41 --generate prim --seed 1 --output-dir "$work/x"
 run --generate perfect --size 9 2>"$work/err" >/dev/null
 if grep -qE '^prokhodchik: зерно [0-9]+$' "$work/err"; then
@@ -123,6 +123,99 @@ for args in "--generate perfect --size 1" "--generate perfect --size 2001" \
   fi
 done
 
+# Every file --generate writes is one the readers open: over the generator's parameters, either
+# the file's limit is what the search needs (and a side past the window's is said so), or the
+# writing is refused with the reason and no file.
+side_note() { # NAME SIDE-WITH-ITS-NOUN
+  echo "prokhodchik: $1: сторона лабиринта — $2, а окно открывает не больше 50; такие файлы прочтут «--solve» и «--check»"
+}
+for kind in random perfect prim division; do
+  for size in 2 3 50 51 120 2000; do
+    for extra in "" "--grenades-needed 0" "--grenades-needed 10" "--wall-share 0" \
+      "--wall-share 0.45" "--wall-share 1" "--ends far --grenades-needed 2"; do
+      [[ $kind != random && $extra == --wall-share* ]] && continue
+      # The largest side once a kind, as it comes: its grenade targets take seconds each.
+      [[ $size == 2000 && -n $extra ]] && continue
+      file="$work/space-$kind-$size.maze"
+      rm -f "$file"
+      # shellcheck disable=SC2086 # the options are split on purpose
+      run --generate $kind --size $size --seed 7 $extra --output "$file" >/dev/null 2>"$work/err"
+      status=$?
+      what="$kind $size $extra"
+      if [[ $status == 0 ]]; then
+        limit=$(sed -n 's/^grenades //p' "$file")
+        note=""
+        ((size == 51)) && note=$(side_note "$file" "51 клетка")
+        ((size >= 120)) && note=$(side_note "$file" "$size клеток")
+        got=$(run --solve "$file" 2>&1 | head -n 1)
+        if [[ $(cat "$work/err") == "$note" && $limit -le 10 && $got == "Гранат потрачено: $limit" ]]; then
+          ok "$what: written, read back, needs its limit $limit"
+        else
+          fail "$what: limit «$limit», --solve said «$got», stderr «$(cat "$work/err")»"
+        fi
+      elif [[ $status == 2 && ! -e $file && -s $work/err ]] &&
+        grep -qE 'предел гранат от 0 до 10|не получится|Нет (двух|свободных)' "$work/err"; then
+        ok "$what: refused, $(head -c 60 "$work/err")…"
+      else
+        fail "$what: status $status, file $( [[ -e $file ]] && echo left), said «$(cat "$work/err")»"
+      fi
+    done
+  done
+done
+# The cases that wrote a limit no reader opens: refused now, with the way out said.
+for args in "--size 60 --wall-share 0.6" "--size 1000 --wall-share 0.45" "--size 20 --wall-share 1"; do
+  # shellcheck disable=SC2086 # the options are split on purpose
+  expect "random $args needs more than a file holds" 2 "" \
+    "prokhodchik: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно $(
+      run --generate random $args --seed 3 --output /dev/null 2>&1 | sed -n 's/.*нужно \([0-9]*\);.*/\1/p'
+    ); файл не записан (возьмите «--wall-share» меньше или задайте «--grenades-needed K»)" -- \
+    --generate random $args --seed 3
+done
+expect "a side the window does not open is said, to standard output too" 0 \
+  "$(run --generate perfect --size 52 --seed 4 2>/dev/null)" "$(side_note "стандартный вывод" "52 клетки")" -- \
+  --generate perfect --size 52 --seed 4
+run --variants 2 --generate perfect --size 53 --seed 1 --output-dir "$work/wide" >"$work/out" 2>"$work/err"
+if [[ $? == 0 && $(cat "$work/err") == "$(side_note "$work/wide" "53 клетки")" &&
+  $(sed -n 2p "$work/wide/variant-02.maze") == "size 53" ]]; then
+  ok "variants of a side the window does not open say so once"
+else
+  fail "variants of side 53: «$(cat "$work/err")»"
+fi
+expect "variants that need more than a file holds are none of them written" 2 "" \
+  "prokhodchik: Вариант 1: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 37; файлы не записаны (возьмите «--wall-share» меньше или задайте «--grenades-needed K»)" -- \
+  --variants 2 --generate random --size 20 --wall-share 1 --seed 3 --output-dir "$work/toomany"
+[[ ! -e $work/toomany ]] || fail "refused variants left a folder"
+
+# Ranges are told as the commands take them.
+for case in "--size -5|«--size» ждёт целое число от 2 до 2000, а не «-5»" \
+  "--size 2001|«--size» ждёт целое число от 2 до 2000, а не «2001»" \
+  "--grenades-needed 11|«--grenades-needed» ждёт целое число от 0 до 10, а не «11»" \
+  "--min-length -1|«--min-length» ждёт целое число от 0 до 4000000, а не «-1»" \
+  "--variants 0 --output-dir $work/r|«--variants» ждёт целое число от 1 до 40, а не «0»" \
+  "--variants -5 --output-dir $work/r|«--variants» ждёт целое число от 1 до 40, а не «-5»" \
+  "--variants 3 --seed 18446744073709551614 --output-dir $work/r|«--seed» с «--variants 3» ждёт целое число от 0 до 18446744073709551613, а не «18446744073709551614»" \
+  "--seed 18446744073709551616|«--seed» ждёт целое число от 0 до 18446744073709551615, а не «18446744073709551616»"; do
+  # shellcheck disable=SC2086 # the options are split on purpose
+  expect "range of ${case%%|*}" 2 "" "prokhodchik: ${case#*|}$usage" -- --generate perfect ${case%%|*}
+done
+expect "the last seeds that do not wrap" 0 \
+  "Вариант 1: $work/r/variant-01.maze, зерно 18446744073709551613, гранат нужно 0, путь поиска 9 клеток
+Вариант 2: $work/r/variant-02.maze, зерно 18446744073709551614, гранат нужно 0, путь поиска 9 клеток
+Вариант 3: $work/r/variant-03.maze, зерно 18446744073709551615, гранат нужно 0, путь поиска 9 клеток" "" -- \
+  --variants 3 --generate perfect --size 5 --seed 18446744073709551613 --output-dir "$work/r"
+
+# The PDF never takes the place of a variant it has just written, by any name of it.
+mkdir -p "$work/pdfclash"
+ln -s "$work/pdfclash" "$work/pdfclash-link"
+for pdf in "$work/pdfclash/variant-01.maze" "$work/pdfclash/../pdfclash/variant-02.maze" \
+  "$work/pdfclash-link/variant-01.maze"; do
+  variant=$([[ $pdf == *02.maze ]] && echo 02 || echo 01)
+  expect "--pdf onto a variant ($pdf)" 2 "" \
+    "prokhodchik: «--pdf»: «$pdf» — это файл варианта «$work/pdfclash/variant-$variant.maze», PDF заменил бы его; выберите для PDF другое имя$usage" -- \
+    --variants 2 --generate perfect --size 5 --seed 1 --output-dir "$work/pdfclash" --pdf "$pdf"
+done
+[[ -z $(ls "$work/pdfclash") ]] || fail "a refused --pdf left files: $(ls "$work/pdfclash")"
+
 # Forty variants with their sheets: the files read back, one task a page and the answer key.
 out=$(run --variants 40 --generate division --size 21 --grenades-needed 2 --seed 1000 \
   --output-dir "$work/class" --pdf "$work/class.pdf" 2>"$work/err")
@@ -131,11 +224,17 @@ files=$(ls "$work/class" | wc -l)
 pages=$(pdfinfo "$work/class.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
 text=$(pdftotext "$work/class.pdf" - 2>/dev/null)
 if [[ $status == 0 && $files == 40 && $out == *"Вариант 40: $work/class/variant-40.maze, зерно 1039, гранат нужно 2"* &&
-  $out == *"PDF: $work/class.pdf, страниц: $pages"* && $pages -gt 40 ]]; then
+  $out == *"PDF: $work/class.pdf, $pages страниц"* && $pages -gt 40 ]]; then
   ok "40 variants: 40 files and $pages pages"
 else
   fail "40 variants: status $status, $files files, $pages pages; $(cat "$work/err")"
   echo "$out" | tail -3
+fi
+out=$(run --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/two" --pdf "$work/two.pdf" 2>&1)
+if [[ $out == *"PDF: $work/two.pdf, 2 страницы" ]]; then
+  ok "the pages counted in words"
+else
+  fail "the pages of one variant: «$out»"
 fi
 for n in 1 17 40; do
   if [[ $(grep -c "Вариант $n\$" <<<"$text") -ge 2 ]]; then
@@ -161,7 +260,7 @@ expect "variants into a fresh folder" 0 "Вариант 1: $work/again/variant-0
   --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/again"
 printf 'mine\n' >"$work/again/variant-02.maze"
 expect "variants refuse a folder that holds variants" 2 "" \
-  "prokhodchik: «$work/again/variant-01.maze» уже есть (файлов вариантов, которые будут заменены: 3); чтобы заменить их, добавьте «--force», или выберите другую папку" -- \
+  "prokhodchik: «$work/again/variant-01.maze» уже есть (на замену — 3 файла вариантов); чтобы заменить их, добавьте «--force», или выберите другую папку" -- \
   --variants 3 --generate perfect --size 5 --output-dir "$work/again"
 [[ $(cat "$work/again/variant-02.maze") == mine ]] || fail "a refused run changed a file"
 expect "--force replaces them; the ones beyond the count are named, not deleted" 0 \
@@ -207,7 +306,7 @@ got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR ti
   --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/reasons" \
   --pdf "$work/nowhere/x.pdf" 2>&1 >/dev/null)
 status=$?
-want="prokhodchik: Не удалось записать «$work/nowhere/x.pdf»: нет такого файла или папки."
+want="prokhodchik: Не удалось записать «$work/nowhere/x.pdf»: нет такого файла или папки"
 if [[ $status == 2 && $got == "$want" ]]; then
   ok "a PDF that cannot be written says why in Russian, and the toolkit says nothing"
 else
@@ -215,12 +314,34 @@ else
 fi
 mkdir -p "$work/taken/variant-01.maze"
 expect "a variant that cannot be written says why" 2 "" \
-  "prokhodchik: Не удалось записать «$work/taken/variant-01.maze»: это папка." -- \
+  "prokhodchik: Не удалось записать «$work/taken/variant-01.maze»: это папка" -- \
   --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/taken" --force
 : >"$work/plain"
 expect "a folder that cannot be made says why" 2 "" \
-  "prokhodchik: Не удалось создать папку «$work/plain/d»: часть пути — не папка." -- \
+  "prokhodchik: Не удалось создать папку «$work/plain/d»: часть пути — не папка" -- \
   --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/plain/d"
+
+# Names that are not UTF-8: a file is written under the bytes given; a folder's is refused, as the
+# window's folder functions would look into another.
+foreign=$'\xff'
+expect "--generate --output to a name that is not UTF-8" 0 "" "" -- \
+  --generate perfect --size 7 --seed 42 --output "$work/gen$foreign.maze"
+[[ $(cat "$work/gen$foreign.maze" 2>/dev/null) == "$(run --generate perfect --size 7 --seed 42)" ]] ||
+  fail "--generate --output wrote another name: $(ls "$work" | grep gen)"
+expect "--output-dir that is not UTF-8" 2 "" \
+  "prokhodchik: «--output-dir»: в имени папки «$work/d$foreign» есть байты не в UTF-8; выберите папку с другим именем$usage" -- \
+  --variants 1 --generate perfect --seed 1 --output-dir "$work/d$foreign"
+
+# A long generation says on a terminal that it goes on, and wipes the line when done; off a
+# terminal (every other test here) it says nothing.
+tty_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
+  timeout 30 script -qec "$program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
+if [[ $tty_out == $'\r'"prokhodchik: лабиринт строится уже 1 секунду"$'\e[K'* &&
+  $tty_out == *$'\e[K\r\e[K'"prokhodchik: $work/tty.maze: сторона"* && -s $work/tty.maze ]]; then
+  ok "progress on a terminal, wiped at the end"
+else
+  fail "progress on a terminal: «$(tr $'\r\e' '|^' <<<"$tty_out")»"
+fi
 
 # Options that are not the command's, and mistakes told before the seed is drawn.
 expect "--grenades is not --generate's" 2 "" "prokhodchik: «--grenades» не идёт с «--generate ВИД»$usage" -- \

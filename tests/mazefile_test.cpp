@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -354,6 +355,37 @@ TEST(MazeFile, SavedMazesReadBackTheSame) {
         ASSERT_TRUE(Read.Maze) << Read.Error.Describe() << "\n" << WriteMaze(Maze);
         EXPECT_EQ(*Read.Maze, Maze) << WriteMaze(Maze);
         EXPECT_EQ(Read.Format, TMazeFormat::Native);
+    }
+}
+
+// What the writer lets through is exactly what the reader opens, at the edges of the format's
+// ranges: a file NativeRangeFault passes reads back, one it stops would be refused.
+TEST(MazeFile, TheWritersRangesAreTheReaders) {
+    struct TRangeCase {
+        std::int32_t Rows, Cols;
+        std::optional<std::int32_t> Grenades;
+        bool Writable;
+    };
+    const TRangeCase Cases[] = {
+        {1, 1, 0, true},
+        {2, 2, std::nullopt, true},
+        {2, 2, MaxFileGrenades, true},
+        {2, 2, MaxFileGrenades + 1, false},
+        {2, 2, -1, false},
+        {2, 3, 0, false},
+        {MaxFileSide, MaxFileSide, MaxFileGrenades, true},
+        {MaxFileSide + 1, MaxFileSide + 1, 0, false},
+    };
+    for (const TRangeCase& Case : Cases) {
+        TMazeData Maze;
+        Maze.Rows = Case.Rows;
+        Maze.Cols = Case.Cols;
+        Maze.Cells.assign(At(Case.Rows), std::vector<std::int32_t>(At(Case.Cols), 0));
+        Maze.Grenades = Case.Grenades;
+        const std::string Where = std::to_string(Case.Rows) + "x" + std::to_string(Case.Cols) +
+                                  ", grenades " + std::to_string(Case.Grenades.value_or(0));
+        EXPECT_EQ(NativeRangeFault(Maze).empty(), Case.Writable) << Where;
+        EXPECT_EQ(ReadMaze(WriteMaze(Maze)).Maze.has_value(), Case.Writable) << Where;
     }
 }
 
