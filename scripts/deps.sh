@@ -9,6 +9,7 @@ PACKAGES=(
   clang libclang-rt-14-dev llvm
   xvfb xauth xdotool x11-utils fonts-wine fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libxml2-utils poppler-utils file dpkg-dev
+  help2man locales librsvg2-bin lintian devscripts
   qt6-translations-l10n
 )
 
