@@ -34,7 +34,7 @@ if [[ $(dpkg-architecture -qDEB_HOST_ARCH_CPU) == @(amd64|i386) ]]; then
   while IFS= read -r -d '' object; do
     readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK' || unmarked+=("${object#"$src"/}")
   done < <(find "$src/build/package" -name '*.o' -print0)
-  ((${#unmarked[@]} == 0)) || fail "built without -fcf-protection: ${unmarked[*]}"
+  ((${#unmarked[@]} == 0)) || fail "${#unmarked[@]} objects built without -fcf-protection: ${unmarked[*]:0:3} ..."
 fi
 
 entry=$(ls "$root"/usr/share/applications/*.desktop)
@@ -118,7 +118,12 @@ copyright=$doc/copyright
 grep -qx 'Files: \*' "$copyright" || fail "the copyright covers no files"
 grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$src/LICENSE")" "$copyright" ||
   fail "the copyright does not name LICENSE's holder"
-diff <(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//') \
+# Every line of the text is indented by one blank and an empty one is a dot: a blank line would
+# end the paragraph there.
+terms=$(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2)
+bad=$(grep -v -E '^ [^ ]' <<<"$terms" || true)
+[[ -z $bad ]] || fail "the copyright's licence text has lines that are not continuations: '$bad'"
+diff <(sed -e 's/^ //' -e 's/^\.$//' <<<"$terms") \
   <(sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE") >&2 ||
   fail "the copyright's licence text is not LICENSE's"
 
