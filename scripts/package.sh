@@ -28,5 +28,12 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 cmake --preset package "${launcher[@]}" -DCMAKE_CXX_FLAGS="$cxxflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build --preset package -j "${JOBS:-$(nproc)}"
+# Every file in the packages is dated by the changelog, as Debian's own builds date theirs, so
+# the same sources give the same packages.
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
+  zcat build/package/data/changelog.gz >build/package/data/changelog
+  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l build/package/data/changelog -S Timestamp)
+  export SOURCE_DATE_EPOCH
+fi
 cpack --config build/package/CPackConfig.cmake -B "$out" >/dev/null
 ls -1 "$out"/*.deb "$out"/*.tar.gz

@@ -110,6 +110,12 @@ zcat "$doc/changelog.gz" >"$work/changelog"
 [[ $(dpkg-parsechangelog -l "$src/data/changelog" -S Version) == "$version" ]] ||
   fail "data/changelog, used without git, is not for $version"
 
+# Every file of the package carries the changelog's date, not the time it was built.
+when=$(date -u -d "@$(dpkg-parsechangelog -l "$work/changelog" -S Timestamp)" '+%F %T')
+dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time >"$work/listing"
+stamped=$(grep -v -F " $when " "$work/listing" || true)
+[[ -z $stamped ]] || fail "files not dated $when: $stamped"
+
 # The copyright in Debian's machine-readable form, holding LICENSE's own terms.
 copyright=$doc/copyright
 [[ -f $copyright ]] || fail "no copyright in the package"
