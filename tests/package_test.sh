@@ -30,10 +30,14 @@ fi
 hardening-check --nocfprotection "$root/usr/bin/prokhodchik" ||
   fail "the program lacks a hardening feature"
 if [[ $(dpkg-architecture -qDEB_HOST_ARCH_CPU) == @(amd64|i386) ]]; then
+  # The objects of the build as it stands, not those left over from sources since removed.
+  mapfile -t objects < <(ninja -C "$src/build/package" -t targets all |
+    sed -n 's/^\(.*\.o\): CXX_COMPILER.*/\1/p')
+  ((${#objects[@]})) || fail "no object files found in build/package"
   unmarked=()
-  while IFS= read -r -d '' object; do
-    readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK' || unmarked+=("${object#"$src"/}")
-  done < <(find "$src/build/package" -name '*.o' -print0)
+  for object in "${objects[@]}"; do
+    readelf -n "$src/build/package/$object" | grep -q 'x86 feature: IBT, SHSTK' || unmarked+=("$object")
+  done
   ((${#unmarked[@]} == 0)) || fail "${#unmarked[@]} objects built without -fcf-protection: ${unmarked[*]:0:3} ..."
 fi
 
