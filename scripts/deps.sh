@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils fonts-wine fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libxml2-utils poppler-utils file dpkg-dev
   bsdutils
+  help2man locales librsvg2-bin lintian devscripts
   qt6-translations-l10n
 )
 
