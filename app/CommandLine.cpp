@@ -55,6 +55,10 @@ const std::vector<TOptionRow>& OptionRows() {
         {{"start"}, "ЗНАКИ", "Знаки старта.", TGroup::Mapping},
         {{"finish"}, "ЗНАКИ", "Знаки финиша.", TGroup::Mapping},
         {{"invert"}, {}, "В раскладках из цифр 1 — свободно, 0 — стена.", TGroup::Mapping},
+        {{"points-from"},
+         "0|1",
+         "Старт и выход, названные в файле числами, считаются от 0 или от 1.",
+         TGroup::Mapping},
     };
     static const std::vector<TOptionRow> Rows = WithLessons(Own);
     return Rows;
@@ -75,7 +79,7 @@ const std::vector<TCommand>& Commands() {
         {"solve",
          "--solve ФАЙЛ",
          RunSolve,
-         {"grenades", "output", "wall", "free", "start", "finish", "invert"}},
+         {"grenades", "output", "wall", "free", "start", "finish", "invert", "points-from"}},
         {"generate",
          "--generate ВИД",
          RunGenerate,
@@ -84,7 +88,7 @@ const std::vector<TCommand>& Commands() {
         {"check",
          "--check ФАЙЛ",
          RunCheck,
-         {"grenades", "wall", "free", "start", "finish", "invert"}},
+         {"grenades", "wall", "free", "start", "finish", "invert", "points-from"}},
     };
     return Rows;
 }
@@ -257,6 +261,15 @@ std::string EmptyNameFault(const QCommandLineParser& Parser, const QStringList& 
     return {};
 }
 
+// The count of a file's numbered points is 0 or 1, nothing else.
+std::string PointsFromFault(const QCommandLineParser& Parser) {
+    const QString Value = Parser.value("points-from");
+    if (!Parser.isSet("points-from") || Value == "0" || Value == "1") {
+        return {};
+    }
+    return "«--points-from» ждёт 0 или 1, а не «" + Quoted(Value.toStdString()) + "»";
+}
+
 } // namespace
 
 void DescribeOptions(QCommandLineParser& Parser) {
@@ -349,7 +362,7 @@ int RunCommandLine() {
             }
         }
         for (const std::string& Fault :
-             {EmptyNameFault(Parser, Given),
+             {EmptyNameFault(Parser, Given), PointsFromFault(Parser),
               MappingClash(MappingOptions(Parser), {"--wall", "--free", "--start", "--finish"})}) {
             if (!Fault.empty()) {
                 return UsageError(Fault);
@@ -375,6 +388,7 @@ TCharMapping MappingOptions(const QCommandLineParser& Parser) {
     Mapping.Start = Parser.value("start").toStdString();
     Mapping.Finish = Parser.value("finish").toStdString();
     Mapping.Invert = Parser.isSet("invert");
+    Mapping.PointsFrom = Parser.isSet("points-from") ? Parser.value("points-from").toInt() : -1;
     return Mapping;
 }
 

@@ -16,6 +16,9 @@ struct TFault {
     // Found once every row was read (a corner, a point, a missing row): the reading explained
     // the whole grid.
     bool AfterRows = false;
+    // The start and the exit named by numbers stand on no free cells as read: reading the
+    // numbers the other way round may still explain the file.
+    bool PointsMissCells = false;
 };
 
 [[noreturn]] void Fail(std::int32_t Line, std::int32_t Column, std::string Text,

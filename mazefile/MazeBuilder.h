@@ -67,6 +67,8 @@ public:
 
     [[nodiscard]] std::int32_t Rows() const { return static_cast<std::int32_t>(FCells.size()); }
     [[nodiscard]] bool Empty() const { return FCells.empty(); }
+    // The widest row so far; where rows must agree, the first row's width.
+    [[nodiscard]] std::int32_t Width() const { return FWidth; }
     [[nodiscard]] std::int32_t LastLine() const { return FRowLines.empty() ? 0 : FRowLines.back(); }
     // 0 <= Cell.Row, 0 <= Cell.Col; a row not read yet holds no walls.
     [[nodiscard]] bool IsWall(TCellPos Cell) const;

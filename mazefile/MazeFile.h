@@ -47,6 +47,9 @@ enum class TMazeFormat {
 struct TCharMapping {
     std::string Wall, Free, Start, Finish;
     bool Invert = false; // digit layouts: 1 free, 0 wall
+    // Where a file names its start and exit by numbers: counted from 0 or from 1; -1 as the
+    // file decides (the count under which both stand on free cells).
+    std::int32_t PointsFrom = -1;
 
     friend bool operator==(const TCharMapping&, const TCharMapping&) = default;
 };

@@ -85,7 +85,7 @@ TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {
     TMazeFormat Format = TMazeFormat::CharGrid;
     if (Text.front() == '[') {
         Format = ReadBracketed(From, Mapping, Builder);
-    } else if (IsNumbersLine(Text, 2)) {
+    } else if (IsSizeOrPointsLine(Text)) {
         return ReadSized(From, Mapping);
     } else if (IsDigit(static_cast<unsigned char>(Text.front()))) {
         Format = ReadDigits(From, Mapping, Builder);
