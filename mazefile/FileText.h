@@ -72,6 +72,8 @@ struct TCodePoint {
 // puts it in quotes.
 [[nodiscard]] std::string Clipped(std::string_view Text);
 [[nodiscard]] std::string Quoted(std::string_view Text);
+// The same in «», as the native format quotes its own lines.
+[[nodiscard]] std::string InGuillemets(std::string_view Text);
 
 // "строка из N клеток": after "из" the noun is genitive, singular only for one.
 [[nodiscard]] std::string RowOf(std::int64_t N);

@@ -34,6 +34,11 @@ std::string Listed(const std::vector<std::string>& Items) {
     return Out;
 }
 
+// "строка длиннее N клеток": after "длиннее" the noun is genitive.
+std::string LongerThan(std::int32_t Cells) {
+    return "строка длиннее " + Counted(Cells, "клетки", "клеток", "клеток");
+}
+
 std::string ShownInList(char32_t C) {
     const std::string S = Shown(C);
     // A quoted printable character reads bare in a list: # . s.
@@ -147,8 +152,7 @@ void TMazeBuilder::Add(TRole Role, std::int32_t Column) {
                                                                 : FWidth;
     if (Col >= Most) {
         if (FStated) {
-            Fail(Line, Column,
-                 Said("строка длиннее " + std::to_string(Most) + " клеток", FStated->Said));
+            Fail(Line, Column, Said(LongerThan(Most), FStated->Said));
         }
         if (Most == MaxFileSide) {
             throw TFault{{Line, Column,
@@ -157,9 +161,8 @@ void TMazeBuilder::Add(TRole Role, std::int32_t Column) {
                           false, true}};
         }
         Fail(Line, Column,
-             Said("строка длиннее " + std::to_string(Most) + " клеток",
-                  std::to_string(Most) + ", как в первой строке (строка " +
-                      std::to_string(FRowLines.front()) + ")"));
+             Said(LongerThan(Most), std::to_string(Most) + ", как в первой строке (строка " +
+                                        std::to_string(FRowLines.front()) + ")"));
     }
     if (Role == TRole::Start || Role == TRole::Finish) {
         Mark(Role == TRole::Start, Rows() - 1, Col, Line, Column);

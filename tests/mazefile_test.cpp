@@ -187,6 +187,25 @@ const TBadCase BadCases[] = {
     {"LongDotRow", "s.\n.#.\n.f",
      "строка 2, столбец 3: найдено: строка длиннее 2 клеток; ожидалось: 2, как в первой строке "
      "(строка 1)"},
+    // A count's noun takes its form from the count: 1 and 21 клетки, 5 and 11 клеток.
+    {"LongerThanOneCell", "0\n00",
+     "строка 2, столбец 2: найдено: строка длиннее 1 клетки; ожидалось: 1, как в первой строке "
+     "(строка 1)"},
+    {"LongerThanTwentyOneCells", std::string(21, '0') + "\n" + std::string(22, '0'),
+     "строка 2, столбец 22: найдено: строка длиннее 21 клетки; ожидалось: 21, как в первой строке "
+     "(строка 1)"},
+    {"LongerThanElevenCells", std::string(11, '0') + "\n" + std::string(12, '0'),
+     "строка 2, столбец 12: найдено: строка длиннее 11 клеток; ожидалось: 11, как в первой строке "
+     "(строка 1)"},
+    {"LongerThanTheStatedFiveCells", "2 5\n00000\n000000",
+     "строка 3, столбец 6: найдено: строка длиннее 5 клеток; ожидалось: как сказано в строке "
+     "размера (строка 1)"},
+    {"ShortRowOfTwentyOneCells", std::string(22, '0') + "\n" + std::string(21, '0'),
+     "строка 2, столбец 22: найдено: строка из 21 клетки; ожидалось: 22, как в первой строке "
+     "(строка 1)"},
+    {"ShortRowOfElevenCells", std::string(12, '0') + "\n" + std::string(11, '0'),
+     "строка 2, столбец 12: найдено: строка из 11 клеток; ожидалось: 12, как в первой строке "
+     "(строка 1)"},
     {"UnknownCharacter", "s.#\n.x.\n..f",
      "строка 2, столбец 2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), "
      "f, F, E, B или G (финиш)"},
@@ -231,63 +250,64 @@ const TBadCase BadCases[] = {
      "строка 1, столбец 10: найдено: строка из 1 клетки; ожидалось: 2, как в первой строке (строка "
      "1)"},
     {"NativeNewerVersion", "PROKHODCHIK-MAZE 2\nsize 2\ngrenades 0\n..\n..",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 2'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 2»; ожидалось: «PROKHODCHIK-MAZE 1» (файл "
      "записан более новой версией программы)"},
     {"NativeBadSize", "PROKHODCHIK-MAZE 1\nsize 0\ngrenades 0\n",
-     "строка 2, столбец 6: найдено: 0; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 6: найдено: 0; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeGrenadesOutOfRange", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 11\n.",
-     "строка 3, столбец 10: найдено: 11; ожидалось: 'grenades N', где N от 0 до 10"},
+     "строка 3, столбец 10: найдено: 11; ожидалось: «grenades N», где N от 0 до 10"},
     {"NativeTooFewRows", "PROKHODCHIK-MAZE 1\nsize 3\ngrenades 0\n...\n...",
-     "строка 6, столбец 1: найдено: 2 строки; ожидалось: 3, как сказано в 'size 3'"},
+     "строка 6, столбец 1: найдено: 2 строки; ожидалось: 3, как сказано в «size 3»"},
     {"NativeTooManyRows", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\n.",
-     "строка 5, столбец 1: найдено: строка сверх размера (1); ожидалось: конец файла или 'way K'"},
+     "строка 5, столбец 1: найдено: строка сверх размера (1 строка); ожидалось: конец файла или "
+     "«way K»"},
     {"NativeLettersOfImportsAreNotNative", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\nS.\n.f",
      "строка 4, столбец 1: найдено: 'S'; ожидалось: # (стена), . (свободно), s (старт) или f "
      "(финиш)"},
     // The key lines of the native format, one row a way each can be wrong.
     {"NativeSizeLineMissing", "PROKHODCHIK-MAZE 1\n",
-     "строка 2, столбец 1: найдено: конец файла; ожидалось: 'size N'"},
+     "строка 2, столбец 1: найдено: конец файла; ожидалось: «size N»"},
     {"NativeSizeLineBlank", "PROKHODCHIK-MAZE 1\n\nsize 2",
-     "строка 2, столбец 1: найдено: пустая строка; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 1: найдено: пустая строка; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeKeyMisspelt", "PROKHODCHIK-MAZE 1\nsise 2\ngrenades 0\n..\n..",
-     "строка 2, столбец 1: найдено: 'sise 2'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 1: найдено: «sise 2»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeWithoutValue", "PROKHODCHIK-MAZE 1\nsize\ngrenades 0\n",
-     "строка 2, столбец 1: найдено: 'size'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 1: найдено: «size»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeJunkAfterValue", "PROKHODCHIK-MAZE 1\nsize 2x\ngrenades 0\n",
-     "строка 2, столбец 7: найдено: 'x' в 'size 2x'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 7: найдено: 'x' в «size 2x»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeNegative", "PROKHODCHIK-MAZE 1\nsize -2\ngrenades 0\n",
-     "строка 2, столбец 6: найдено: '-' в 'size -2'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 6: найдено: '-' в «size -2»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeZeroZeroAsWritten", "PROKHODCHIK-MAZE 1\nsize 00\ngrenades 0\n",
-     "строка 2, столбец 6: найдено: 00; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 6: найдено: 00; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeHugeAsWrittenAndCut",
      "PROKHODCHIK-MAZE 1\nsize " + std::string(30, '9') + std::string(30, '8') + "\ngrenades 0\n",
      "строка 2, столбец 6: найдено: " + std::string(30, '9') + std::string(10, '8') +
-         "…; ожидалось: 'size N', где N от 1 до 2000"},
+         "…; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeGrenadesLineMissing", "PROKHODCHIK-MAZE 1\nsize 1",
-     "строка 3, столбец 1: найдено: конец файла; ожидалось: 'grenades K'"},
+     "строка 3, столбец 1: найдено: конец файла; ожидалось: «grenades K»"},
     {"NativeGrenadesKeyWrong", "PROKHODCHIK-MAZE 1\nsize 1\nlimit 3\n.",
-     "строка 3, столбец 1: найдено: 'limit 3'; ожидалось: 'grenades N', где N от 0 до 10"},
+     "строка 3, столбец 1: найдено: «limit 3»; ожидалось: «grenades N», где N от 0 до 10"},
     {"NativeBlankRowBlamedOnItsLine", "PROKHODCHIK-MAZE 1\nsize 3\ngrenades 0\n...\n\n...\n...",
      "строка 5, столбец 1: найдено: пустая строка; ожидалось: строка лабиринта 2 из 3"},
     {"NativeHeaderVersionZeroIsNotOurs", "PROKHODCHIK-MAZE 0\nsize 1\ngrenades 0\n.",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 0' — не файл лабиринта; ожидалось: "
-     "'PROKHODCHIK-MAZE 1'"},
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 0» — не файл лабиринта; ожидалось: "
+     "«PROKHODCHIK-MAZE 1»"},
     {"NativeHeaderGluedIsNotOurs", "PROKHODCHIK-MAZEX\n",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZEX' — не файл лабиринта; ожидалось: "
-     "'PROKHODCHIK-MAZE 1'"},
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZEX» — не файл лабиринта; ожидалось: "
+     "«PROKHODCHIK-MAZE 1»"},
     {"NativeHeaderVersionWithALeadingZeroIsNotOurs", "PROKHODCHIK-MAZE 02\n",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 02' — не файл лабиринта; ожидалось: "
-     "'PROKHODCHIK-MAZE 1'"},
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 02» — не файл лабиринта; ожидалось: "
+     "«PROKHODCHIK-MAZE 1»"},
     {"NativeHeaderVersionTenIsNewer", "PROKHODCHIK-MAZE 10\n",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 10'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 10»; ожидалось: «PROKHODCHIK-MAZE 1» (файл "
      "записан более новой версией программы)"},
     {"NativeWayCellOutside", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\nway 2\n1 1\n1 3\n",
-     "строка 8, столбец 1: найдено: '1 3'; ожидалось: 'строка столбец' клетки пути, числа от 1 до "
+     "строка 8, столбец 1: найдено: «1 3»; ожидалось: «строка столбец» клетки пути, числа от 1 до "
      "2"},
     {"NativeWayShort", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\nway 3\n1 1\n1 2\n",
      "строка 9, столбец 1: найдено: конец файла; ожидалось: клетка пути 3 из 3"},
     {"NativeWayTooLong", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 2\n",
-     "строка 5, столбец 5: найдено: 2; ожидалось: 'way N', где N от 1 до 1"},
+     "строка 5, столбец 5: найдено: 2; ожидалось: «way N», где N от 1 до 1"},
     {"NativeLineAfterTheWay", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 1\n1 1\n.\n",
      "строка 7, столбец 1: найдено: строка после пути; ожидалось: конец файла"},
     // Characters that do not show are named.
@@ -531,7 +551,7 @@ TEST(MazeFile, LimitsFireBeforeTheRestIsRead) {
          "строка 2000, столбец 2001: найдено: больше 2000 клеток в строке; ожидалось: не больше "
          "2000"},
         {"ALongRowOfDigits", "0\n" + std::string(1000000, '0') + NotText,
-         "строка 2, столбец 2: найдено: строка длиннее 1 клеток; ожидалось: 1, как в первой строке "
+         "строка 2, столбец 2: найдено: строка длиннее 1 клетки; ожидалось: 1, как в первой строке "
          "(строка 1)"},
         {"AMillionRows", Rows + "#\n#\n" + std::string(1000000, '\n') + "#" + NotText,
          "строка 2001, столбец 1: найдено: больше 2000 строк; ожидалось: не больше 2000"},

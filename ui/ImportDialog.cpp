@@ -67,8 +67,8 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
         return Edit;
     };
     const QString Each = " Каждый символ строки — один такой знак; пусто — как принято в файле.";
-    edWall = Field(Initial.Wall, "Символы стен, например #X%." + Each);
-    edFree = Field(Initial.Free, "Символы свободных клеток, например . или пробел." + Each);
+    edWall = Field(Initial.Wall, "Символы стен (например: #, X, %)." + Each);
+    edFree = Field(Initial.Free, "Символы свободных клеток (например: . или пробел)." + Each);
     edStart = Field(Initial.Start, "Символ старта, например S или A." + Each);
     edFinish = Field(Initial.Finish, "Символ финиша, например F или B." + Each);
     chkInvert = new QCheckBox("Цифры наоборот: 1 — свободно, 0 — стена", this);
