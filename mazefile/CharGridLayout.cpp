@@ -3,7 +3,8 @@
 #include "Layouts.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,8 +12,45 @@ using namespace FileText;
 
 namespace {
 
-bool Holds(std::string_view Bytes, char C) {
-    return std::memchr(Bytes.data(), C, Bytes.size()) != nullptr;
+// How many times each ASCII character stands in the grid's text.
+using TCounts = std::array<std::size_t, 128>;
+
+TCounts CountsOf(std::string_view Bytes) {
+    TCounts Counts{};
+    for (const char C : Bytes) {
+        const auto Byte = static_cast<unsigned char>(C);
+        Counts[Byte < 128 ? Byte : 0] += Byte < 128 ? 1 : 0;
+    }
+    return Counts;
+}
+
+// The one ASCII character all round the grid (its first and last filled lines, and the ends of
+// the lines between), or nothing when the border is not all one character.
+std::optional<char> BorderOf(std::string_view Bytes) {
+    std::vector<std::string_view> Filled;
+    while (!Bytes.empty()) {
+        const std::size_t End = std::min(Bytes.find('\n'), Bytes.size());
+        std::string_view Line = Bytes.substr(0, End);
+        Bytes.remove_prefix(std::min(End + 1, Bytes.size()));
+        if (!Line.empty() && Line.back() == '\r') {
+            Line.remove_suffix(1);
+        }
+        if (!IsBlank(Line)) {
+            Filled.push_back(TrimRight(Line));
+        }
+    }
+    if (Filled.size() < 2) {
+        return std::nullopt;
+    }
+    const char Border = Filled.front().front();
+    const auto AllBorder = [Border](std::string_view Line) {
+        return Line.find_first_not_of(Border) == std::string_view::npos;
+    };
+    const bool Round = AllBorder(Filled.front()) && AllBorder(Filled.back()) &&
+                       std::all_of(Filled.begin(), Filled.end(), [Border](std::string_view Line) {
+                           return Line.front() == Border && Line.back() == Border;
+                       });
+    return Round && static_cast<unsigned char>(Border) < 128 ? std::optional(Border) : std::nullopt;
 }
 
 // The characters of the grid, told by what the file holds.
@@ -22,33 +60,95 @@ struct TGridKind {
     TMazeFormat Format = TMazeFormat::CharGrid;
 };
 
+constexpr std::string_view StartLetters = "sSA";
+constexpr std::string_view FinishLetters = "fFEBG";
+
+// A letter meant for the start or the finish that the grid holds more than once is neither:
+// only the user can say whether such cells are free or walls.
+void DoubtRepeated(TAlphabet& A, const TCounts& Counts, std::string_view Letters, bool Start,
+                   const std::string& Free, char Wall) {
+    for (const char C : Letters) {
+        // Our own s and f twice are a slip of the pen: the second is the fault.
+        if (C == 's' || C == 'f') {
+            continue;
+        }
+        const std::size_t Times = Counts[static_cast<unsigned char>(C)];
+        if (Times < 2) {
+            continue;
+        }
+        const std::string Role = Start ? "старт" : "финиш";
+        const std::string Letter(1, C);
+        A.Doubt(static_cast<char32_t>(C),
+                Said("'" + Letter + "' в " +
+                         Counted(static_cast<std::int64_t>(Times), "клетке", "клетках", "клетках") +
+                         ", а " + Role + " один",
+                     "один " + Role + "; если " + Letter + " — не " + Role + ": --free '" + Free +
+                         Letter + "' или --wall '" + std::string(1, Wall) + Letter + "'"));
+    }
+}
+
 TGridKind KindOf(std::string_view Bytes) {
+    const TCounts Counts = CountsOf(Bytes);
+    const auto Holds = [&Counts](char C) { return Counts[static_cast<unsigned char>(C)] > 0; };
     TGridKind Kind;
     TAlphabet& A = Kind.Alphabet;
-    if (!Holds(Bytes, '#') && Holds(Bytes, '%')) {
+    if (!Holds('#') && Holds('%')) {
         // A search course's layout: P the start, one . the goal.
         Kind.Format = TMazeFormat::PercentGrid;
         Kind.SpacesFree = true;
         A.Set(U'%', TRole::Wall);
         A.Set(U' ', TRole::Free);
-        A.Set(U'P', TRole::Start);
-        A.Set(U'.', TRole::Finish);
+        // Some courses draw the free cells with '-'.
+        A.Set(U'-', TRole::Free);
         // Some courses hand the layouts out with an X for the goal.
         A.Set(U'X', TRole::Finish);
-        A.Expected = "% (стена), пробел (свободно), P (старт), . или X (финиш)";
+        if (Holds('P')) {
+            // A game board: P the player; its ghosts and capsules stand on free cells.
+            A.Set(U'P', TRole::Start);
+            A.Set(U'.', TRole::Finish);
+            A.Set(U'G', TRole::Free);
+            A.Set(U'o', TRole::Free);
+            A.Expected = "% (стена), пробел, -, G или o (свободно), P (старт), . или X (финиш)";
+            return Kind;
+        }
+        // Without a player the letters name the start and the goal; dots are a goal only alone.
+        for (const char C : StartLetters) {
+            A.Set(static_cast<char32_t>(C), TRole::Start);
+        }
+        for (const char C : FinishLetters) {
+            A.Set(static_cast<char32_t>(C), TRole::Finish);
+        }
+        A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
+        DoubtRepeated(A, Counts, StartLetters, true, Holds('-') ? " -" : " ", '%');
+        DoubtRepeated(A, Counts, FinishLetters, false, Holds('-') ? " -" : " ", '%');
+        A.Expected =
+            std::string("% (стена), пробел, - (свободно), s, S или A (старт), ") +
+            (Counts['.'] == 1 ? "f, F, E, B, G, X или . (финиш)" : "f, F, E, B, G или X (финиш)");
         return Kind;
     }
-    const char Wall = !Holds(Bytes, '#') && Holds(Bytes, 'X') ? 'X' : '#';
-    const bool Dots = Holds(Bytes, '.');
+    const std::optional<char> Border = BorderOf(Bytes);
+    const bool BorderWall = Border && !Holds('#') &&
+                            std::string_view(". -sSAfFEBG").find(*Border) == std::string_view::npos;
+    // The wall is the usual '#'; else what runs all round the grid; else '*' or 'X'.
+    const char Wall = Holds('#')   ? '#'
+                      : BorderWall ? *Border
+                      : Holds('*') ? '*'
+                      : Holds('X') ? 'X'
+                                   : '#';
+    const bool Dots = Holds('.') && Wall != '.';
     Kind.SpacesFree = !Dots;
     A.Set(static_cast<char32_t>(Wall), TRole::Wall);
     A.Set(Dots ? U'.' : U' ', TRole::Free);
-    for (const char32_t C : {U's', U'S', U'A'}) {
-        A.Set(C, TRole::Start);
+    for (const char C : StartLetters) {
+        A.Set(static_cast<char32_t>(C), TRole::Start);
     }
-    for (const char32_t C : {U'f', U'F', U'E', U'B', U'G'}) {
-        A.Set(C, TRole::Finish);
+    for (const char C : FinishLetters) {
+        A.Set(static_cast<char32_t>(C), TRole::Finish);
     }
+    A.Set(static_cast<char32_t>(Wall), TRole::Wall);
+    const std::string Free = Dots ? "." : " ";
+    DoubtRepeated(A, Counts, StartLetters, true, Free, Wall);
+    DoubtRepeated(A, Counts, FinishLetters, false, Free, Wall);
     A.Expected = std::string(1, Wall) + " (стена), " +
                  (Dots ? ". (свободно)" : "пробел (свободно)") +
                  ", s, S или A (старт), f, F, E, B или G (финиш)";
@@ -64,6 +164,9 @@ void ReadCellRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& 
     for (; !Text.empty(); ++Column) {
         const TCodePoint C = Decode(Text);
         const TRole Role = Alphabet.RoleOf(C.Value);
+        if (Role == TRole::Unknown && !Alphabet.DoubtOf(C.Value).empty()) {
+            Fail(Line.Number, Column, Alphabet.DoubtOf(C.Value), true);
+        }
         if (Role == TRole::Unknown || Role == TRole::Separator) {
             Fail(Line.Number, Column, Said(Shown(C.Value), Alphabet.Expected), true);
         }

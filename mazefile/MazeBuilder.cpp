@@ -82,6 +82,21 @@ void TAlphabet::Clear(TRole Role) {
     }
 }
 
+void TAlphabet::Doubt(char32_t C, std::string Text) {
+    Set(C, TRole::Unknown);
+    FDoubts.emplace_back(C, std::move(Text));
+}
+
+const std::string& TAlphabet::DoubtOf(char32_t C) const {
+    static const std::string None;
+    for (const auto& [Char, Text] : FDoubts) {
+        if (Char == C) {
+            return Text;
+        }
+    }
+    return None;
+}
+
 TRole TAlphabet::RoleOf(char32_t C) const {
     if (C < 128) {
         return FAscii[C];

@@ -116,6 +116,20 @@ const TImportCase ImportCases[] = {
     {"PercentLayoutWithAnXGoal", "%%%%\n%PX%\n%%%%", TMazeFormat::PercentGrid,
      "3x4\n####\n#sf#\n####", -1},
     {"SizeLineWidthFirst", "4 2\n#S##\n.E..", TMazeFormat::SizedCharGrid, "2x4\n#s##\n.f..", -1},
+    // Each character's role told from the whole file: the border, the counts, the letters.
+    {"CommaSizeLineOverPercentDashGrid", "5,7\n%%%%%%%\n%S----%\n%-%%%-%\n%----G%\n%%%%%%%",
+     TMazeFormat::PercentGrid, "5x7\n#######\n#s....#\n#.###.#\n#....f#\n#######", -1},
+    {"PercentGridWithSAndG", "%%%%\n%S %\n% G%\n%%%%", TMazeFormat::PercentGrid,
+     "4x4\n####\n#s.#\n#.f#\n####", -1},
+    {"PercentGridWithoutAPlayerHasDotsFree", "%%%%%\n%S..%\n%..G%\n%%%%%", TMazeFormat::PercentGrid,
+     "4x5\n#####\n#s..#\n#..f#\n#####", -1},
+    {"GameBoardGhostsAndCapsulesAreFree", "%%%%%%%\n%P  G.%\n% %%%o%\n%G    %\n%%%%%%%",
+     TMazeFormat::PercentGrid, "5x7\n#######\n#s...f#\n#.###.#\n#.....#\n#######", -1},
+    {"StarGridUnderSizeAndPointLines", "3 5\n1 1\n1 3\n*****\n* * *\n*****",
+     TMazeFormat::SizedCharGrid, "3x5\n#####\n#s#f#\n#####", -1},
+    {"StarWallsWithoutABorder", "S*.\n..*\n*.E", TMazeFormat::CharGrid, "3x3\ns#.\n..#\n#.f", -1},
+    {"TheBorderTellsTheWall", "WWWWW\nWS..W\nWWW.W\nW..EW\nWWWWW", TMazeFormat::CharGrid,
+     "5x5\n#####\n#s..#\n###.#\n#..f#\n#####", -1},
     {"PercentLayoutCrlfShortRows", "%%%%\r\n%P\r\n% .%\r\n%%%%\r\n", TMazeFormat::PercentGrid,
      "4x4\n####\n#s..\n#.f#\n####", -1},
     {"DigitsAfterLeadingSpaces", "  0 1\n  1 0", TMazeFormat::DigitMatrix, "2x2\ns#\n#f", -1},
@@ -354,6 +368,15 @@ const TBadCase BadCases[] = {
      "строка 1, столбец 15: найдено: 'o' после списка; ожидалось: конец файла"},
     {"TextOnALineAfterABracketedArray", "[[0,1],\n [1,0]]\n\n#",
      "строка 4, столбец 1: найдено: '#' после списка; ожидалось: конец файла"},
+    {"ARepeatedFinishLetterIsLeftToTheUser", "#####\n#S G#\n# # #\n#G E#\n#####",
+     "строка 2, столбец 4: найдено: 'G' в 2 клетках, а финиш один; ожидалось: один финиш; если "
+     "G — не финиш: --free ' G' или --wall '#G'"},
+    {"ARepeatedStartLetterAmongDots", "A.A\n...\n..E",
+     "строка 1, столбец 1: найдено: 'A' в 2 клетках, а старт один; ожидалось: один старт; если "
+     "A — не старт: --free '.A' или --wall '#A'"},
+    {"ABoardWithAPlayerAndNoGoal", "%%%%\n%PG%\n%%%%",
+     "строка 3, столбец 4: найдено: стена в правой нижней клетке, куда ставится финиш, если файл "
+     "его не называет; ожидалось: свободная клетка или отмеченный финиш"},
     {"PointLinesOnOneCell", "3 4\n3 2\n3 2\n....\n.##.\n....",
      "строка 3, столбец 1: найдено: выход в клетке старта; ожидалось: другая клетка"},
     {"Utf16Broken", std::string("\xFF\xFEs\0.", 5),
@@ -473,6 +496,11 @@ const TMappedCase MappedCases[] = {
      {"", "", "", "5", false},
      TMazeFormat::MappedGrid,
      "2x3\ns#f\n..."},
+    {"ARepeatedLetterSaidToBeFree",
+     "#####\n#S G#\n# # #\n#G E#\n#####",
+     {"", " G", "", "", false},
+     TMazeFormat::MappedGrid,
+     "5x5\n#####\n#s..#\n#.#.#\n#..f#\n#####"},
     {"PointsCountedFromOneAsTold",
      "3 3\n1 1\n1 2\n000\n000\n000",
      {"", "", "", "", false, 1},
@@ -526,6 +554,7 @@ TEST(MazeFile, OneCharacterHasOneMeaning) {
 TEST(MazeFile, AnUnknownCharacterSaysAMappingMayHelp) {
     EXPECT_TRUE(ReadMaze("s.@\n..f").Error.UnknownCharacter);
     EXPECT_TRUE(ReadMaze("0 1\n7 0").Error.UnknownCharacter);
+    EXPECT_TRUE(ReadMaze("#G#\nSGE").Error.UnknownCharacter);
     EXPECT_FALSE(ReadMaze("s.#\n..").Error.UnknownCharacter);
     EXPECT_FALSE(ReadMaze("PROKHODCHIK-MAZE 1\nsize x").Error.UnknownCharacter);
 }
