@@ -669,6 +669,44 @@ TEST_F(MainFixture, ImportDialogSaysTheWindowsLimit) {
     }
 }
 
+// Lines that hold no row (a size line, the start's and the exit's) stay empty beside the file's,
+// so each row read stands beside the line it came from; where only the user can say how the
+// start and the exit are counted, the dialog asks and reads as told.
+TEST_F(MainFixture, ImportDialogKeepsRowsBesideTheirLines) {
+    struct TCase {
+        const char* Bytes;
+        const char* Maze;
+    } Cases[] = {
+        {"3 4\n0 0\n2 3\n....\n.##.\n....\n", "\n\n\ns...\n.##.\n...f"},
+        {"2 3\n\n0 1 0\n0 0 0\n", "\n\ns#.\n..f"},
+        {"S.#\n..E\n", "s.#\n..f"},
+        {"[[0,1],\n [1,0]]\n", "s#\n#f"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Bytes);
+        TImportDialog Dialog("course.txt", Case.Bytes, {}, Main);
+        EXPECT_EQ(Dialog.txtMaze->toPlainText().toStdString(), Case.Maze)
+            << Dialog.lblVerdict->text().toStdString();
+    }
+    TImportDialog Dialog("points.txt", "3 3\n1 1\n1 2\n000\n000\n000\n", {}, Main);
+    Dialog.show();
+    QPushButton* OpenButton = Dialog.Buttons->button(QDialogButtonBox::Open);
+    EXPECT_FALSE(OpenButton->isEnabled());
+    EXPECT_TRUE(Dialog.lblVerdict->text().contains("и при счёте от 0, и от 1"))
+        << Dialog.lblVerdict->text().toStdString();
+    const struct {
+        int PointsFrom;
+        const char* Maze;
+    } Counts[] = {{0, "\n\n\n...\n.sf\n..."}, {1, "\n\n\nsf.\n...\n..."}};
+    Dialog.cmbPointsFrom->setFocus();
+    for (const auto& Count : Counts) {
+        QTest::keyClick(Dialog.cmbPointsFrom, Qt::Key_Down);
+        EXPECT_EQ(Dialog.Mapping().PointsFrom, Count.PointsFrom);
+        EXPECT_TRUE(OpenButton->isEnabled()) << Dialog.lblVerdict->text().toStdString();
+        EXPECT_EQ(Dialog.txtMaze->toPlainText().toStdString(), Count.Maze);
+    }
+}
+
 // Qt's own dialog, driven with keys: a name typed bare gets its extension inside the dialog, so
 // the dialog asks before replacing the file that will really be written.
 TEST_F(MainFixture, SaveDialogsAskBeforeReplacingTheFileWritten) {
