@@ -25,32 +25,34 @@ TCounts CountsOf(std::string_view Bytes) {
 }
 
 // The one ASCII character all round the grid (its first and last filled lines, and the ends of
-// the lines between), or nothing when the border is not all one character.
+// the lines between), or nothing when the border is not all one character. One pass, nothing
+// kept but the first and the last filled line.
 std::optional<char> BorderOf(std::string_view Bytes) {
-    std::vector<std::string_view> Filled;
-    while (!Bytes.empty()) {
+    std::string_view First, Last;
+    std::size_t Filled = 0;
+    bool Ends = true; // every filled line so far starts and ends with the first one's character
+    while (!Bytes.empty() && Ends) {
         const std::size_t End = std::min(Bytes.find('\n'), Bytes.size());
-        std::string_view Line = Bytes.substr(0, End);
+        std::string_view Line = TrimRight(Bytes.substr(0, End));
         Bytes.remove_prefix(std::min(End + 1, Bytes.size()));
         if (!Line.empty() && Line.back() == '\r') {
-            Line.remove_suffix(1);
+            Line = TrimRight(Line.substr(0, Line.size() - 1));
         }
-        if (!IsBlank(Line)) {
-            Filled.push_back(TrimRight(Line));
+        if (Line.empty()) {
+            continue;
         }
+        First = Filled++ == 0 ? Line : First;
+        Last = Line;
+        Ends = Line.front() == First.front() && Line.back() == First.front();
     }
-    if (Filled.size() < 2) {
+    const auto AllBorder = [&First](std::string_view Line) {
+        return Line.find_first_not_of(First.front()) == std::string_view::npos;
+    };
+    if (Filled < 2 || !Ends || !AllBorder(First) || !AllBorder(Last) ||
+        static_cast<unsigned char>(First.front()) >= 128) {
         return std::nullopt;
     }
-    const char Border = Filled.front().front();
-    const auto AllBorder = [Border](std::string_view Line) {
-        return Line.find_first_not_of(Border) == std::string_view::npos;
-    };
-    const bool Round = AllBorder(Filled.front()) && AllBorder(Filled.back()) &&
-                       std::all_of(Filled.begin(), Filled.end(), [Border](std::string_view Line) {
-                           return Line.front() == Border && Line.back() == Border;
-                       });
-    return Round && static_cast<unsigned char>(Border) < 128 ? std::optional(Border) : std::nullopt;
+    return First.front();
 }
 
 // The characters of the grid, told by what the file holds.
