@@ -68,7 +68,8 @@ struct TMazeError {
     std::int32_t Line = 0;
     std::int32_t Column = 0;
     std::string Text;
-    // A character the layout does not know: saying what it means (TCharMapping) may help.
+    // A character the layout does not know, or a reading the file leaves open (a letter in
+    // several cells, the count of its points): saying what it means (TCharMapping) may help.
     bool UnknownCharacter = false;
     // More rows or cells in a row than any reader holds (MaxFileSide).
     bool TooLarge = false;

@@ -122,8 +122,9 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
     };
     const TPoint& First = Points.Both.front();
     // Found once the whole grid was read: this reading explained every row.
+    // Both counts fitting is open to the user (--points-from); any other fault is the file's.
     const auto Refuse = [&](const std::string& Found, const std::string& Expected, bool Missed) {
-        throw TFault{{First.Line, First.Column, Said(Found, Expected), false}, true, Missed};
+        throw TFault{{First.Line, First.Column, Said(Found, Expected), !Missed}, true, Missed};
     };
     std::int64_t Base = Mapping.PointsFrom;
     if (Base >= 0) {

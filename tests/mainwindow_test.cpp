@@ -596,6 +596,19 @@ TEST_F(MainFixture, ImportTellsTheReaderWhatTheCharactersMean) {
     EXPECT_EQ(Chooser->Offered, Dir.filePath("other.maze"));
 }
 
+// A file whose start and exit stand on free cells counted from 0 and from 1 is offered the
+// import too, and read as the count chosen there.
+TEST_F(MainFixture, PointsCountedEitherWayAreOfferedTheImport) {
+    const QString Path = Write("points.txt", "3 3\n1 1\n1 2\n000\n000\n000\n");
+    Chooser->Mapping = TCharMapping{"", "", "", "", false, 1};
+    const std::vector<TSeenMessage> Seen =
+        AnswerBoxes([&] { Main->OpenFile(Path); }, {QMessageBox::Open});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_TRUE(Seen[0].Text.contains("и при счёте от 0, и от 1")) << Seen[0].Text.toStdString();
+    EXPECT_EQ(Chooser->Imports, 1);
+    EXPECT_EQ(State(), "sf.\n...\n...");
+}
+
 // The import dialog previews the first rows as the file holds them and as they will be read,
 // and lets the file be opened only once it can be read.
 TEST_F(MainFixture, ImportDialogPreviewsTheRowsAsTheyWillBeRead) {

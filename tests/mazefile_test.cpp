@@ -555,6 +555,8 @@ TEST(MazeFile, AnUnknownCharacterSaysAMappingMayHelp) {
     EXPECT_TRUE(ReadMaze("s.@\n..f").Error.UnknownCharacter);
     EXPECT_TRUE(ReadMaze("0 1\n7 0").Error.UnknownCharacter);
     EXPECT_TRUE(ReadMaze("#G#\nSGE").Error.UnknownCharacter);
+    EXPECT_TRUE(ReadMaze("3 3\n1 1\n1 2\n000\n000\n000").Error.UnknownCharacter);
+    EXPECT_FALSE(ReadMaze("2 2\n0 0\n1 1\n#.\n.#").Error.UnknownCharacter);
     EXPECT_FALSE(ReadMaze("s.#\n..").Error.UnknownCharacter);
     EXPECT_FALSE(ReadMaze("PROKHODCHIK-MAZE 1\nsize x").Error.UnknownCharacter);
 }
