@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -65,32 +66,83 @@ struct TGridKind {
 constexpr std::string_view StartLetters = "sSA";
 constexpr std::string_view FinishLetters = "fFEBG";
 
-// A letter meant for the start or the finish that the grid holds more than once is neither:
-// only the user can say whether such cells are free or walls.
-void DoubtRepeated(TAlphabet& A, const TCounts& Counts, std::string_view Letters, bool Start,
-                   const std::string& Free, char Wall) {
-    for (const char C : Letters) {
-        // Our own s and f twice are a slip of the pen: the second is the fault.
-        if (C == 's' || C == 'f') {
-            continue;
+// "E, F и G".
+std::string Listed(const std::vector<char>& Letters) {
+    std::string Out;
+    for (std::size_t I = 0; I < Letters.size(); ++I) {
+        Out += I == 0 ? "" : I + 1 == Letters.size() ? " и " : ", ";
+        Out += Letters[I];
+    }
+    return Out;
+}
+
+// The ASCII characters that have the role, in code order.
+std::string CharsOf(const TAlphabet& A, TRole Role) {
+    std::string Out;
+    for (char32_t C = 32; C < 128; ++C) {
+        if (A.RoleOf(C) == Role) {
+            Out += static_cast<char>(C);
         }
-        const std::size_t Times = Counts[static_cast<unsigned char>(C)];
-        if (Times < 2) {
-            continue;
-        }
-        const std::string Role = Start ? "старт" : "финиш";
-        const std::string Letter(1, C);
-        A.Doubt(static_cast<char32_t>(C),
+    }
+    return Out;
+}
+
+// The layout's own start and finish letters the grid leaves open, each given a fault that names
+// the options that settle it: a letter in several cells is no start or finish, and of two
+// letters each in one cell only the user knows which one the file means. Letters the mapping
+// names are the user's word and stay as they are.
+void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& Mapping) {
+    const std::string Given = Mapping.Wall + Mapping.Free + Mapping.Start + Mapping.Finish;
+    const std::string Free = CharsOf(A, TRole::Free);
+    const std::string Walls = CharsOf(A, TRole::Wall);
+    const std::string Wall = Walls.empty() ? "#" : Walls.substr(0, 1);
+    for (const TRole Role : {TRole::Start, TRole::Finish}) {
+        const std::string Name = Role == TRole::Start ? "старт" : "финиш";
+        std::vector<char> Letters; // each in one cell
+        for (const char C : CharsOf(A, Role)) {
+            const std::size_t Times = Counts[static_cast<unsigned char>(C)];
+            if (Times == 0 || std::isalpha(static_cast<unsigned char>(C)) == 0 ||
+                Given.find(C) != std::string::npos) {
+                continue;
+            }
+            // Our own s and f twice are a slip of the pen: the second is the fault.
+            if (Times == 1 || C == 's' || C == 'f') {
+                Letters.push_back(C);
+                continue;
+            }
+            const std::string Letter(1, C);
+            A.Doubt(
+                static_cast<char32_t>(C),
                 Said("'" + Letter + "' в " +
                          Counted(static_cast<std::int64_t>(Times), "клетке", "клетках", "клетках") +
-                         ", а " + Role + " один",
-                     "один " + Role + "; если " + Letter + " — не " + Role + ": --free '" + Free +
-                         Letter + "' или --wall '" + std::string(1, Wall) + Letter + "'"));
+                         ", а " + Name + " один",
+                     "один " + Name + "; если " + Letter + " — не " + Name + ": --free '" + Free +
+                         Letter + "' или --wall '" + Wall + Letter + "'"));
+        }
+        if (Letters.size() < 2) {
+            continue;
+        }
+        std::string Choices;
+        for (const char Meant : Letters) {
+            std::string Others;
+            for (const char C : Letters) {
+                Others += C == Meant ? "" : std::string(1, C);
+            }
+            Choices += (Choices.empty() ? "" : " или ") + std::string("--free '") + Free + Others +
+                       "' (" + Name + " " + Meant + ")";
+        }
+        const std::string Text =
+            Said(Counted(static_cast<std::int64_t>(Letters.size()), "знак", "знака", "знаков") +
+                     (Role == TRole::Start ? " старта: " : " финиша: ") + Listed(Letters) + ", а " +
+                     Name + " один",
+                 "один " + Name + ", прочие — свободные клетки: " + Choices);
+        for (const char C : Letters) {
+            A.Doubt(static_cast<char32_t>(C), Text);
+        }
     }
 }
 
-TGridKind KindOf(std::string_view Bytes) {
-    const TCounts Counts = CountsOf(Bytes);
+TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
     const auto Holds = [&Counts](char C) { return Counts[static_cast<unsigned char>(C)] > 0; };
     TGridKind Kind;
     TAlphabet& A = Kind.Alphabet;
@@ -121,8 +173,6 @@ TGridKind KindOf(std::string_view Bytes) {
             A.Set(static_cast<char32_t>(C), TRole::Finish);
         }
         A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
-        DoubtRepeated(A, Counts, StartLetters, true, Holds('-') ? " -" : " ", '%');
-        DoubtRepeated(A, Counts, FinishLetters, false, Holds('-') ? " -" : " ", '%');
         A.Expected =
             std::string("% (стена), пробел, - (свободно), s, S или A (старт), ") +
             (Counts['.'] == 1 ? "f, F, E, B, G, X или . (финиш)" : "f, F, E, B, G или X (финиш)");
@@ -148,9 +198,6 @@ TGridKind KindOf(std::string_view Bytes) {
         A.Set(static_cast<char32_t>(C), TRole::Finish);
     }
     A.Set(static_cast<char32_t>(Wall), TRole::Wall);
-    const std::string Free = Dots ? "." : " ";
-    DoubtRepeated(A, Counts, StartLetters, true, Free, Wall);
-    DoubtRepeated(A, Counts, FinishLetters, false, Free, Wall);
     A.Expected = std::string(1, Wall) + " (стена), " +
                  (Dots ? ". (свободно)" : "пробел (свободно)") +
                  ", s, S или A (старт), f, F, E, B или G (финиш)";
@@ -232,8 +279,10 @@ void ApplyMapping(TAlphabet& Alphabet, const TCharMapping& Mapping) {
 }
 
 TMazeFormat ReadCharGrid(TLines Lines, const TCharMapping& Mapping, TMazeBuilder& Builder) {
-    TGridKind Kind = KindOf(Lines.Rest());
+    const TCounts Counts = CountsOf(Lines.Rest());
+    TGridKind Kind = KindOf(Lines.Rest(), Counts);
     ApplyMapping(Kind.Alphabet, Mapping);
+    DoubtOpenLetters(Kind.Alphabet, Counts, Mapping);
     const bool SpacesFree = Kind.Alphabet.RoleOf(U' ') == TRole::Free;
     Builder.CompleteShortRows(SpacesFree);
     ReadRows(Lines, Builder, SpacesFree,

@@ -374,6 +374,9 @@ const TBadCase BadCases[] = {
     {"ARepeatedStartLetterAmongDots", "A.A\n...\n..E",
      "строка 1, столбец 1: найдено: 'A' в 2 клетках, а старт один; ожидалось: один старт; если "
      "A — не старт: --free '.A' или --wall '#A'"},
+    {"TwoFinishLettersEachInOneCell", "S.G\n...\n..E",
+     "строка 1, столбец 3: найдено: 2 знака финиша: E и G, а финиш один; ожидалось: один финиш, "
+     "прочие — свободные клетки: --free '.G' (финиш E) или --free '.E' (финиш G)"},
     {"ABoardWithAPlayerAndNoGoal", "%%%%\n%PG%\n%%%%",
      "строка 3, столбец 4: найдено: стена в правой нижней клетке, куда ставится финиш, если файл "
      "его не называет; ожидалось: свободная клетка или отмеченный финиш"},
@@ -501,6 +504,11 @@ const TMappedCase MappedCases[] = {
      {"", " G", "", "", false},
      TMazeFormat::MappedGrid,
      "5x5\n#####\n#s..#\n#.#.#\n#..f#\n#####"},
+    {"OfTwoFinishLettersOneSaidToBeFree",
+     "S.G\n...\n..E",
+     {"", ".G", "", "", false},
+     TMazeFormat::MappedGrid,
+     "3x3\ns..\n...\n..f"},
     {"PointsCountedFromOneAsTold",
      "3 3\n1 1\n1 2\n000\n000\n000",
      {"", "", "", "", false, 1},
