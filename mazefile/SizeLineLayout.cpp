@@ -77,6 +77,7 @@ struct TPoint {
 struct TPoints {
     std::vector<TPoint> Both; // the start, then the exit; empty when the file names neither
     bool XFirst = false;      // "x y": the column first
+    bool ExitOnly = false;    // Both holds the exit alone; the start goes where none is named
 };
 
 // Point lines' numbers, two to a point; nothing unless every number fits in nine digits.
@@ -126,28 +127,34 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
     const auto Refuse = [&](const std::string& Found, const std::string& Expected, bool Missed) {
         throw TFault{{First.Line, First.Column, Said(Found, Expected), !Missed}, true, Missed};
     };
+    // "старт и выход, которые (не) стоят на свободных клетках", or the exit alone.
+    const auto Who = [&Points](bool Not) {
+        const std::string No = Not ? "не " : "";
+        return Points.ExitOnly ? "выход, который " + No + "стоит на свободной клетке"
+                               : "старт и выход, которые " + No + "стоят на свободных клетках";
+    };
     std::int64_t Base = Mapping.PointsFrom;
     if (Base >= 0) {
         if (!Fits(Base)) {
-            Refuse("старт и выход, которые не стоят на свободных клетках при счёте от " +
-                       std::to_string(Base),
+            Refuse(Who(true) + " при счёте от " + std::to_string(Base),
                    "строка и столбец свободной клетки", true);
         }
     } else if (Fits(0) && Fits(1)) {
-        Refuse("старт и выход, которые стоят на свободных клетках и при счёте от 0, и от 1",
+        Refuse(Who(false) + " и при счёте от 0, и от 1",
                "счёт точек, названный явно: --points-from 0 или --points-from 1", false);
     } else if (Fits(0) || Fits(1)) {
         Base = Fits(0) ? 0 : 1;
     } else {
-        Refuse("старт и выход, которые не стоят на свободных клетках ни при счёте от 0, ни от 1",
-               "строка и столбец свободной клетки", true);
+        Refuse(Who(true) + " ни при счёте от 0, ни от 1", "строка и столбец свободной клетки",
+               true);
     }
     for (std::size_t I = 0; I < Points.Both.size(); ++I) {
         const TPoint& P = Points.Both[I];
         const auto [R, C] = CellOf(P, Base);
         try {
-            Builder.Place(I == 0, {static_cast<std::int32_t>(R), static_cast<std::int32_t>(C)},
-                          P.Line, P.Column);
+            Builder.Place(I == 0 && !Points.ExitOnly,
+                          {static_cast<std::int32_t>(R), static_cast<std::int32_t>(C)}, P.Line,
+                          P.Column);
         } catch (TFault& Fault) {
             Fault.AfterRows = true;
             throw;
@@ -244,9 +251,21 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
     NextFilled(After, Head);
     const std::size_t Count = NumbersOf(Trim(Head.Text)).size();
     if (Count == 4) {
-        // The start's and the exit's points on the one line, the grid's size its own. Its faults
-        // count only past every row: before, they would hide those of the rows of digits.
-        if (const std::optional<std::vector<TPoint>> Both = PointsOn({Head})) {
+        // Else the start's and the exit's points on the one line, the grid's size its own. Their
+        // faults count only past every row: before, they would hide those of the rows of digits.
+        const std::optional<std::vector<TPoint>> Both = PointsOn({Head});
+        // "rows cols row col": the size and the exit, where the grid is as large as it says;
+        // then its fault is the file's.
+        if (Both) {
+            try {
+                return ReadBody(After, Mapping, TSizeLine{Head}, {{Both->back()}, false, true});
+            } catch (const TFault& Fault) {
+                if (Fault.AfterRows) {
+                    throw;
+                }
+            }
+        }
+        if (Both) {
             for (const bool XFirst : {false, true}) {
                 try {
                     return ReadBody(After, Mapping, {}, {*Both, XFirst});

@@ -159,6 +159,8 @@ const TImportCase ImportCases[] = {
      "3x3\ns#.\n.#.\n..f", -1},
     {"FourNumbersFromOneOverChars", "1 3 3 1\n...\n.##\n...", TMazeFormat::SizedCharGrid,
      "3x3\n..s\n.##\nf..", -1},
+    {"FourNumbersAreTheSizeAndTheExit", "3 4 2 4\n0 0 0 0\n1 1 1 0\n0 0 0 0",
+     TMazeFormat::DigitMatrix, "3x4\ns...\n###f\n....", -1},
     {"FourDigitsStayARowWhereTheyAreOne", "0 1 0 0\n0 0 0 0", TMazeFormat::DigitMatrix,
      "2x4\ns#..\n...f", -1},
     {"Utf16LittleEndian", std::string("\xFF\xFEs\0.\0\n\0#\0f\0", 12), TMazeFormat::CharGrid,
@@ -361,6 +363,9 @@ const TBadCase BadCases[] = {
     {"PointsOnFreeCellsCountedEitherWay", "3 3\n1 1\n1 2\n000\n000\n000",
      "строка 2, столбец 1: найдено: старт и выход, которые стоят на свободных клетках и при счёте "
      "от 0, и от 1; ожидалось: счёт точек, названный явно: --points-from 0 или --points-from 1"},
+    {"TheSizeAndAnExitFittingEitherCount", "2 2 1 1\n0 0\n0 0",
+     "строка 1, столбец 5: найдено: выход, который стоит на свободной клетке и при счёте от 0, и "
+     "от 1; ожидалось: счёт точек, названный явно: --points-from 0 или --points-from 1"},
     {"FourNumbersOnWalls", "0 0 1 1\n10\n01",
      "строка 1, столбец 1: найдено: старт и выход, которые не стоят на свободных клетках ни при "
      "счёте от 0, ни от 1; ожидалось: строка и столбец свободной клетки"},
