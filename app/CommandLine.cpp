@@ -58,6 +58,10 @@ const std::vector<TOptionRow>& OptionRows() {
         {{"start"}, "ЗНАКИ", "Знаки старта.", TGroup::Mapping},
         {{"finish"}, "ЗНАКИ", "Знаки финиша.", TGroup::Mapping},
         {{"invert"}, {}, "В раскладках из цифр 1 — свободно, 0 — стена.", TGroup::Mapping},
+        {{"points-from"},
+         "0|1",
+         "Старт и выход, названные в файле числами, считаются от 0 или от 1.",
+         TGroup::Mapping},
     };
     static const std::vector<TOptionRow> Rows = WithLessons(Own);
     return Rows;
@@ -78,7 +82,7 @@ const std::vector<TCommand>& Commands() {
         {"solve",
          "--solve ФАЙЛ",
          RunSolve,
-         {"grenades", "output", "force", "wall", "free", "start", "finish", "invert"}},
+         {"grenades", "output", "force", "wall", "free", "start", "finish", "invert", "points-from"}},
         {"generate",
          "--generate ВИД",
          RunGenerate,
@@ -87,7 +91,7 @@ const std::vector<TCommand>& Commands() {
         {"check",
          "--check ФАЙЛ",
          RunCheck,
-         {"grenades", "wall", "free", "start", "finish", "invert"}},
+         {"grenades", "wall", "free", "start", "finish", "invert", "points-from"}},
     };
     return Rows;
 }
@@ -262,6 +266,15 @@ std::string EmptyNameFault(const QCommandLineParser& Parser, const QStringList& 
     return {};
 }
 
+// The count of a file's numbered points is 0 or 1, nothing else.
+std::string PointsFromFault(const QCommandLineParser& Parser) {
+    const QString Value = Parser.value("points-from");
+    if (!Parser.isSet("points-from") || Value == "0" || Value == "1") {
+        return {};
+    }
+    return "«--points-from» ждёт 0 или 1, а не «" + Quoted(Value.toStdString()) + "»";
+}
+
 } // namespace
 
 void DescribeOptions(QCommandLineParser& Parser) {
@@ -359,7 +372,7 @@ int RunCommandLine(int argc, char** argv) {
             }
         }
         for (const std::string& Fault :
-             {EmptyNameFault(Parser, Given),
+             {EmptyNameFault(Parser, Given), PointsFromFault(Parser),
               MappingClash(MappingOptions(Parser), {"--wall", "--free", "--start", "--finish"})}) {
             if (!Fault.empty()) {
                 return UsageError(Fault);
@@ -385,6 +398,7 @@ TCharMapping MappingOptions(const QCommandLineParser& Parser) {
     Mapping.Start = Parser.value("start").toStdString();
     Mapping.Finish = Parser.value("finish").toStdString();
     Mapping.Invert = Parser.isSet("invert");
+    Mapping.PointsFrom = Parser.isSet("points-from") ? Parser.value("points-from").toInt() : -1;
     return Mapping;
 }
 

@@ -20,6 +20,8 @@ const TCharMapping Mappings[] = {
     {"", "", "", "", true},
     {"\xE2\x96\x88", " ", "o", "x", false},
     {"1", "0", "", "", true},
+    {"", "", "", "", false, 0},
+    {"", " G", "", "", false, 1},
 };
 
 // The longest error: a fixed wording around at most about 40 quoted characters.

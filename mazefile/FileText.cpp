@@ -209,9 +209,12 @@ std::string Quoted(std::string_view Text) {
     return "'" + Clipped(Text) + "'";
 }
 
+std::string InGuillemets(std::string_view Text) {
+    return "«" + Clipped(Text) + "»";
+}
+
 std::string RowOf(std::int64_t N) {
-    return "строка из " + std::to_string(N) +
-           (N % 10 == 1 && N % 100 != 11 ? " клетки" : " клеток");
+    return "строка из " + Counted(N, "клетки", "клеток", "клеток");
 }
 
 std::string Said(const std::string& Found, const std::string& Expected) {

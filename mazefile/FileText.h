@@ -16,6 +16,9 @@ struct TFault {
     // Found once every row was read (a corner, a point, a missing row): the reading explained
     // the whole grid.
     bool AfterRows = false;
+    // The start and the exit named by numbers stand on no free cells as read: reading the
+    // numbers the other way round may still explain the file.
+    bool PointsMissCells = false;
 };
 
 [[noreturn]] void Fail(std::int32_t Line, std::int32_t Column, std::string Text,
@@ -69,6 +72,8 @@ struct TCodePoint {
 // puts it in quotes.
 [[nodiscard]] std::string Clipped(std::string_view Text);
 [[nodiscard]] std::string Quoted(std::string_view Text);
+// The same in «», as the native format quotes its own lines.
+[[nodiscard]] std::string InGuillemets(std::string_view Text);
 
 // "строка из N клеток": after "из" the noun is genitive, singular only for one.
 [[nodiscard]] std::string RowOf(std::int64_t N);

@@ -48,12 +48,15 @@ void ReadRows(FileText::TLines& Lines, TMazeBuilder& Builder, bool SpacesFree, T
 [[nodiscard]] TMazeFormat ReadBracketed(FileText::TLines Lines, const TCharMapping& Mapping,
                                         TMazeBuilder& Builder);
 
-// A first line of one or two numbers: a size line (maybe followed by start and exit lines)
-// over a grid, or the first row of digits, whichever explains the file.
+// A first line of one, two or four numbers: a size line (maybe followed by start and exit
+// lines) over a grid, the start and the exit on one line, or the first row of digits, whichever
+// explains the file.
 [[nodiscard]] TLayoutRead ReadSized(FileText::TLines Lines, const TCharMapping& Mapping);
 
-// Whether a trimmed line is one or two whole numbers (a size line, if anything explains it so).
+// Whether a trimmed line is one to Most whole numbers (a size line, if anything explains it so).
 [[nodiscard]] bool IsNumbersLine(std::string_view Trimmed, std::size_t Most);
+// Whether a trimmed first line is what ReadSized may explain: one, two or four numbers.
+[[nodiscard]] bool IsSizeOrPointsLine(std::string_view Trimmed);
 
 template <typename TReadRow>
 void ReadRows(FileText::TLines& Lines, TMazeBuilder& Builder, bool SpacesFree, TReadRow ReadRow) {

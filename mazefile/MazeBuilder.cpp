@@ -34,6 +34,11 @@ std::string Listed(const std::vector<std::string>& Items) {
     return Out;
 }
 
+// "строка длиннее N клеток": after "длиннее" the noun is genitive.
+std::string LongerThan(std::int32_t Cells) {
+    return "строка длиннее " + Counted(Cells, "клетки", "клеток", "клеток");
+}
+
 std::string ShownInList(char32_t C) {
     const std::string S = Shown(C);
     // A quoted printable character reads bare in a list: # . s.
@@ -75,6 +80,21 @@ void TAlphabet::Clear(TRole Role) {
             Has = TRole::Unknown;
         }
     }
+}
+
+void TAlphabet::Doubt(char32_t C, std::string Text) {
+    Set(C, TRole::Unknown);
+    FDoubts.emplace_back(C, std::move(Text));
+}
+
+const std::string& TAlphabet::DoubtOf(char32_t C) const {
+    static const std::string None;
+    for (const auto& [Char, Text] : FDoubts) {
+        if (Char == C) {
+            return Text;
+        }
+    }
+    return None;
 }
 
 TRole TAlphabet::RoleOf(char32_t C) const {
@@ -147,8 +167,7 @@ void TMazeBuilder::Add(TRole Role, std::int32_t Column) {
                                                                 : FWidth;
     if (Col >= Most) {
         if (FStated) {
-            Fail(Line, Column,
-                 Said("строка длиннее " + std::to_string(Most) + " клеток", FStated->Said));
+            Fail(Line, Column, Said(LongerThan(Most), FStated->Said));
         }
         if (Most == MaxFileSide) {
             throw TFault{{Line, Column,
@@ -157,9 +176,8 @@ void TMazeBuilder::Add(TRole Role, std::int32_t Column) {
                           false, true}};
         }
         Fail(Line, Column,
-             Said("строка длиннее " + std::to_string(Most) + " клеток",
-                  std::to_string(Most) + ", как в первой строке (строка " +
-                      std::to_string(FRowLines.front()) + ")"));
+             Said(LongerThan(Most), std::to_string(Most) + ", как в первой строке (строка " +
+                                        std::to_string(FRowLines.front()) + ")"));
     }
     if (Role == TRole::Start || Role == TRole::Finish) {
         Mark(Role == TRole::Start, Rows() - 1, Col, Line, Column);

@@ -28,8 +28,13 @@ public:
     [[nodiscard]] std::string Describe() const;
 
     std::string Expected;
+    // A character whose role the file leaves open (a start letter in several cells, say) has no
+    // role, and this fault text says which choices would settle it; empty for any other.
+    void Doubt(char32_t C, std::string Text);
+    [[nodiscard]] const std::string& DoubtOf(char32_t C) const;
 
 private:
+    std::vector<std::pair<char32_t, std::string>> FDoubts;
     std::array<TRole, 128> FAscii{};
     std::vector<std::pair<char32_t, TRole>> FOther;
 };
@@ -67,6 +72,8 @@ public:
 
     [[nodiscard]] std::int32_t Rows() const { return static_cast<std::int32_t>(FCells.size()); }
     [[nodiscard]] bool Empty() const { return FCells.empty(); }
+    // The widest row so far; where rows must agree, the first row's width.
+    [[nodiscard]] std::int32_t Width() const { return FWidth; }
     [[nodiscard]] std::int32_t LastLine() const { return FRowLines.empty() ? 0 : FRowLines.back(); }
     // 0 <= Cell.Row, 0 <= Cell.Col; a row not read yet holds no walls.
     [[nodiscard]] bool IsWall(TCellPos Cell) const;

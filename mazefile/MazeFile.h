@@ -47,6 +47,9 @@ enum class TMazeFormat {
 struct TCharMapping {
     std::string Wall, Free, Start, Finish;
     bool Invert = false; // digit layouts: 1 free, 0 wall
+    // Where a file names its start and exit by numbers: counted from 0 or from 1; -1 as the
+    // file decides (the count under which both stand on free cells).
+    std::int32_t PointsFrom = -1;
 
     friend bool operator==(const TCharMapping&, const TCharMapping&) = default;
 };
@@ -65,7 +68,8 @@ struct TMazeError {
     std::int32_t Line = 0;
     std::int32_t Column = 0;
     std::string Text;
-    // A character the layout does not know: saying what it means (TCharMapping) may help.
+    // A character the layout does not know, or a reading the file leaves open (a letter in
+    // several cells, the count of its points): saying what it means (TCharMapping) may help.
     bool UnknownCharacter = false;
     // More rows or cells in a row than any reader holds (MaxFileSide).
     bool TooLarge = false;

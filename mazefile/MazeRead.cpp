@@ -50,7 +50,7 @@ bool FirstFilled(TLines& Lines, TLine& Line, TLines& From) {
 // The native header: ours, a later version of ours, or only like ours.
 void CheckHeader(const TLine& Line, std::string_view Head) {
     constexpr std::string_view Name = "PROKHODCHIK-MAZE";
-    const std::string Wanted = "'" + std::string(NativeHeader) + "'";
+    const std::string Wanted = "«" + std::string(NativeHeader) + "»";
     const std::string_view Version = Head.size() > Name.size() + 1 && Head[Name.size()] == ' '
                                          ? Head.substr(Name.size() + 1)
                                          : std::string_view();
@@ -60,9 +60,9 @@ void CheckHeader(const TLine& Line, std::string_view Head) {
     const bool Newer = AllDigits && Version[0] != '0' && (Version.size() > 1 || Version[0] > '1');
     if (Newer) {
         Fail(Line.Number, 1,
-             Said(Quoted(Head), Wanted + " (файл записан более новой версией программы)"));
+             Said(InGuillemets(Head), Wanted + " (файл записан более новой версией программы)"));
     }
-    Fail(Line.Number, 1, Said(Quoted(Head) + " — не файл лабиринта", Wanted));
+    Fail(Line.Number, 1, Said(InGuillemets(Head) + " — не файл лабиринта", Wanted));
 }
 
 TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {
@@ -85,7 +85,7 @@ TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {
     TMazeFormat Format = TMazeFormat::CharGrid;
     if (Text.front() == '[') {
         Format = ReadBracketed(From, Mapping, Builder);
-    } else if (IsNumbersLine(Text, 2)) {
+    } else if (IsSizeOrPointsLine(Text)) {
         return ReadSized(From, Mapping);
     } else if (IsDigit(static_cast<unsigned char>(Text.front()))) {
         Format = ReadDigits(From, Mapping, Builder);

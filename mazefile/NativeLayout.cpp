@@ -40,7 +40,7 @@ std::optional<std::int64_t> ValueOf(std::string_view Digits, std::int64_t Low, s
 
 // "key value" on a line of its own, value a whole number within [Low, High].
 std::int32_t ReadKey(const TLine& Line, std::string_view Key, std::int32_t Low, std::int32_t High) {
-    const std::string Wanted = "'" + std::string(Key) + " N', где N от " + std::to_string(Low) +
+    const std::string Wanted = "«" + std::string(Key) + " N», где N от " + std::to_string(Low) +
                                " до " + std::to_string(High);
     const std::string_view Text = TrimRight(Line.Text);
     if (Text.empty()) {
@@ -48,7 +48,7 @@ std::int32_t ReadKey(const TLine& Line, std::string_view Key, std::int32_t Low, 
     }
     if (Text.size() <= Key.size() + 1 || Text.substr(0, Key.size()) != Key ||
         Text[Key.size()] != ' ') {
-        Fail(Line.Number, 1, Said(Quoted(Text), Wanted));
+        Fail(Line.Number, 1, Said(InGuillemets(Text), Wanted));
     }
     const std::string_view Value = Text.substr(Key.size() + 1);
     const std::string_view Digits = DigitsAt(Value);
@@ -56,7 +56,8 @@ std::int32_t ReadKey(const TLine& Line, std::string_view Key, std::int32_t Low, 
     if (Digits.size() < Value.size()) {
         const std::int32_t Column = ValueColumn + static_cast<std::int32_t>(Digits.size());
         Fail(Line.Number, Column,
-             Said(Shown(Decode(Value.substr(Digits.size())).Value) + " в " + Quoted(Text), Wanted));
+             Said(Shown(Decode(Value.substr(Digits.size())).Value) + " в " + InGuillemets(Text),
+                  Wanted));
     }
     const auto Read = ValueOf(Digits, Low, High);
     if (!Read) {
@@ -67,7 +68,7 @@ std::int32_t ReadKey(const TLine& Line, std::string_view Key, std::int32_t Low, 
 
 // One cell of the way: "row column", both counted from 1.
 TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
-    const std::string Wanted = "'строка столбец' клетки пути, числа от 1 до " + std::to_string(N);
+    const std::string Wanted = "«строка столбец» клетки пути, числа от 1 до " + std::to_string(N);
     const std::string_view Text = TrimRight(Line.Text);
     const std::string_view Row = DigitsAt(Text);
     std::string_view Rest = Text.substr(Row.size());
@@ -79,7 +80,7 @@ TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
     const auto R = ValueOf(Row, 1, N);
     const auto C = ValueOf(Col, 1, N);
     if (!R || !C || Blanks == 0 || Row.size() + Blanks + Col.size() != Text.size()) {
-        Fail(Line.Number, 1, Said(Text.empty() ? "пустая строка" : Quoted(Text), Wanted));
+        Fail(Line.Number, 1, Said(Text.empty() ? "пустая строка" : InGuillemets(Text), Wanted));
     }
     return {static_cast<std::int32_t>(*R - 1), static_cast<std::int32_t>(*C - 1)};
 }
@@ -88,9 +89,9 @@ TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
 
 TBuilt ReadNative(TLines Lines) {
     TNativeLines In{Lines, {}};
-    const std::int32_t N = ReadKey(In.Next("'size N'"), "size", 1, MaxFileSide);
-    const std::int32_t Grenades = ReadKey(In.Next("'grenades K'"), "grenades", 0, MaxFileGrenades);
-    const std::string Stated = "как сказано в 'size " + std::to_string(N) + "'";
+    const std::int32_t N = ReadKey(In.Next("«size N»"), "size", 1, MaxFileSide);
+    const std::int32_t Grenades = ReadKey(In.Next("«grenades K»"), "grenades", 0, MaxFileGrenades);
+    const std::string Stated = "как сказано в «size " + std::to_string(N) + "»";
     TMazeBuilder Builder(TStatedSize{N, N, Stated});
     TAlphabet Alphabet;
     Alphabet.Set(U'#', TRole::Wall);
@@ -121,9 +122,10 @@ TBuilt ReadNative(TLines Lines) {
         }
         if (!Built.Maze.Way.empty() || Text.substr(0, 4) != "way ") {
             Fail(In.Line.Number, 1,
-                 Said(Built.Maze.Way.empty() ? "строка сверх размера (" + std::to_string(N) + ")"
-                                             : "строка после пути",
-                      Built.Maze.Way.empty() ? "конец файла или 'way K'" : "конец файла"));
+                 Said(Built.Maze.Way.empty()
+                          ? "строка сверх размера (" + Counted(N, "строка", "строки", "строк") + ")"
+                          : "строка после пути",
+                      Built.Maze.Way.empty() ? "конец файла или «way K»" : "конец файла"));
         }
         const std::int32_t Cells = ReadKey(In.Line, "way", 1, N * N);
         Built.Maze.Way.reserve(At(Cells));

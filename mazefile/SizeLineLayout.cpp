@@ -1,6 +1,7 @@
-// A first line of one or two numbers, as data-structure courses write: "rows cols" over the
-// grid, or "rows cols", then the start's and the exit's "row col", then the grid. Such a line
-// is a size line only where reading it as a row of digits does not explain the file.
+// A first line of numbers, as data-structure courses write: "rows cols" (or "W H") over the
+// grid; the same followed by the start's and the exit's points on two lines; or the two points
+// on one line of four numbers. Such a line is a size line only where reading it as a row of
+// digits does not explain the file.
 #include "Layouts.h"
 
 #include <algorithm>
@@ -47,43 +48,144 @@ bool NextFilled(TLines& Lines, TLine& Line) {
     return false;
 }
 
+std::int32_t ColumnOf(const TLine& Line, std::string_view Within) {
+    return ColumnAt(Line.Text, static_cast<std::size_t>(Within.data() - Line.Text.data()));
+}
+
 std::int32_t SideOf(std::string_view Digits, const TLine& Line) {
     std::int64_t Value = 0;
     for (const char C : Digits.substr(0, 10)) {
         Value = Value * 10 + (C - '0');
     }
     if (Digits.size() > 9 || Value < 1 || Value > MaxFileSide) {
-        Fail(Line.Number,
-             ColumnAt(Line.Text, static_cast<std::size_t>(Digits.data() - Line.Text.data())),
+        Fail(Line.Number, ColumnOf(Line, Digits),
              Said(Clipped(Digits), "размер от 1 до " + std::to_string(MaxFileSide)));
     }
     return static_cast<std::int32_t>(Value);
 }
 
-struct TPointLine {
-    TLine Line;
-    std::int64_t Row = 0;
-    std::int64_t Col = 0;
+// A point as the file writes it: two numbers, row and column or, after a "W H" size line, x
+// and y; Line and Column where its first number stands.
+struct TPoint {
+    std::int32_t Line = 0;
+    std::int32_t Column = 1;
+    std::int64_t First = 0;
+    std::int64_t Second = 0;
 };
 
-// The grid after the size line (and the point lines), its rows and columns as stated.
-// Swapped: the line says "cols rows", as some courses write width before height.
-TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping, const TLine& SizeLine,
-                     const std::vector<TPointLine>& Points, bool Swapped = false) {
-    const std::vector<std::string_view> Size = NumbersOf(Trim(SizeLine.Text));
-    std::int32_t Rows = SideOf(Size[0], SizeLine);
-    std::int32_t Cols = Size.size() > 1 ? SideOf(Size[1], SizeLine) : Rows;
-    if (Swapped) {
-        std::swap(Rows, Cols);
+// Where the file names its start and exit apart from the grid.
+struct TPoints {
+    std::vector<TPoint> Both; // the start, then the exit; empty when the file names neither
+    bool XFirst = false;      // "x y": the column first
+    bool ExitOnly = false;    // Both holds the exit alone; the start goes where none is named
+};
+
+// Point lines' numbers, two to a point; nothing unless every number fits in nine digits.
+std::optional<std::vector<TPoint>> PointsOn(const std::vector<TLine>& Lines) {
+    std::vector<TPoint> Out;
+    for (const TLine& Line : Lines) {
+        const std::vector<std::string_view> Numbers = NumbersOf(Trim(Line.Text));
+        for (std::size_t I = 0; I + 1 < Numbers.size(); I += 2) {
+            if (Numbers[I].size() > 9 || Numbers[I + 1].size() > 9) {
+                return std::nullopt;
+            }
+            Out.push_back({Line.Number, ColumnOf(Line, Numbers[I]),
+                           std::stoll(std::string(Numbers[I])),
+                           std::stoll(std::string(Numbers[I + 1]))});
+        }
+    }
+    if (Out.size() != 2) {
+        return std::nullopt;
+    }
+    return Out;
+}
+
+// The size a size line states, row count first.
+struct TSizeLine {
+    TLine Line;
+    bool WidthFirst = false; // "W H", as some courses write width before height
+};
+
+// The points placed on the grid, counted from 0 or from 1 as the file decides: the count under
+// which both stand on free cells inside. Where both counts do, only the user can say.
+void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows, std::int32_t Cols,
+                 const TCharMapping& Mapping) {
+    const auto CellOf = [&](const TPoint& P, std::int64_t Base) {
+        return std::pair{(Points.XFirst ? P.Second : P.First) - Base,
+                         (Points.XFirst ? P.First : P.Second) - Base};
+    };
+    const auto Fits = [&](std::int64_t Base) {
+        return std::all_of(Points.Both.begin(), Points.Both.end(), [&](const TPoint& P) {
+            const auto [R, C] = CellOf(P, Base);
+            return R >= 0 && R < Rows && C >= 0 && C < Cols &&
+                   !Builder.IsWall({static_cast<std::int32_t>(R), static_cast<std::int32_t>(C)});
+        });
+    };
+    const TPoint& First = Points.Both.front();
+    // Found once the whole grid was read: this reading explained every row.
+    // Both counts fitting is open to the user (--points-from); any other fault is the file's.
+    const auto Refuse = [&](const std::string& Found, const std::string& Expected, bool Missed) {
+        throw TFault{{First.Line, First.Column, Said(Found, Expected), !Missed}, true, Missed};
+    };
+    // "старт и выход, которые (не) стоят на свободных клетках", or the exit alone.
+    const auto Who = [&Points](bool Not) {
+        const std::string No = Not ? "не " : "";
+        return Points.ExitOnly ? "выход, который " + No + "стоит на свободной клетке"
+                               : "старт и выход, которые " + No + "стоят на свободных клетках";
+    };
+    std::int64_t Base = Mapping.PointsFrom;
+    if (Base >= 0) {
+        if (!Fits(Base)) {
+            Refuse(Who(true) + " при счёте от " + std::to_string(Base),
+                   "строка и столбец свободной клетки", true);
+        }
+    } else if (Fits(0) && Fits(1)) {
+        Refuse(Who(false) + " и при счёте от 0, и от 1",
+               "счёт точек, названный явно: --points-from 0 или --points-from 1", false);
+    } else if (Fits(0) || Fits(1)) {
+        Base = Fits(0) ? 0 : 1;
+    } else {
+        Refuse(Who(true) + " ни при счёте от 0, ни от 1", "строка и столбец свободной клетки",
+               true);
+    }
+    for (std::size_t I = 0; I < Points.Both.size(); ++I) {
+        const TPoint& P = Points.Both[I];
+        const auto [R, C] = CellOf(P, Base);
+        try {
+            Builder.Place(I == 0 && !Points.ExitOnly,
+                          {static_cast<std::int32_t>(R), static_cast<std::int32_t>(C)}, P.Line,
+                          P.Column);
+        } catch (TFault& Fault) {
+            Fault.AfterRows = true;
+            throw;
+        }
+    }
+}
+
+// The grid after the size line or the point lines; its rows and columns as stated, where a
+// size line states them.
+TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping,
+                     const std::optional<TSizeLine>& Size, const TPoints& Points) {
+    std::optional<TStatedSize> Stated;
+    if (Size) {
+        const std::vector<std::string_view> Numbers = NumbersOf(Trim(Size->Line.Text));
+        std::int32_t Rows = SideOf(Numbers[0], Size->Line);
+        std::int32_t Cols = Numbers.size() > 1 ? SideOf(Numbers[1], Size->Line) : Rows;
+        if (Size->WidthFirst) {
+            std::swap(Rows, Cols);
+        }
+        Stated = TStatedSize{Rows, Cols,
+                             "как сказано в строке размера (строка " +
+                                 std::to_string(Size->Line.Number) + ")"};
     }
     TLines Peek = Lines;
     TLine First;
     if (!NextFilled(Peek, First)) {
-        Fail(Peek.NextNumber(), 1, Said("конец файла", "строки лабиринта после строки размера"));
+        Fail(Peek.NextNumber(), 1,
+             Said("конец файла", Size ? "строки лабиринта после строки размера"
+                                      : "строки лабиринта после строки старта и выхода"));
     }
-    TMazeBuilder Builder(TStatedSize{Rows, Cols,
-                                     "как сказано в строке размера (строка " +
-                                         std::to_string(SizeLine.Number) + ")"});
+    TMazeBuilder Builder(Stated);
     const std::string_view Front = Trim(First.Text);
     const bool Digits = IsDigit(static_cast<unsigned char>(Front.front()));
     TMazeFormat Format =
@@ -92,36 +194,9 @@ TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping, const TLine& Siz
         Format = TMazeFormat::SizedCharGrid;
     }
     // Rows missing are the fault to report before any point on them.
-    if (!Points.empty() && Builder.Rows() == Rows) {
-        // Counted from 0 or from 1: whichever puts both points on free cells inside the maze.
-        const auto Fits = [&](std::int64_t Base) {
-            for (const TPointLine& P : Points) {
-                const std::int64_t R = P.Row - Base;
-                const std::int64_t C = P.Col - Base;
-                if (R < 0 || R >= Rows || C < 0 || C >= Cols ||
-                    Builder.IsWall({static_cast<std::int32_t>(R), static_cast<std::int32_t>(C)})) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        const std::int64_t Base = Fits(0) ? 0 : Fits(1) ? 1 : -1;
-        if (Base < 0) {
-            // Found once the whole grid was read: this reading explained every row.
-            TFault Fault{{Points[0].Line.Number, 1, {}, false}, true};
-            Fault.Error.Text =
-                Said("старт и выход, которые не стоят на свободных клетках ни при счёте от 0, "
-                     "ни от 1",
-                     "строка и столбец свободной клетки");
-            throw Fault;
-        }
-        for (std::size_t I = 0; I < Points.size(); ++I) {
-            const TPointLine& P = Points[I];
-            Builder.Place(
-                I == 0,
-                {static_cast<std::int32_t>(P.Row - Base), static_cast<std::int32_t>(P.Col - Base)},
-                P.Line.Number, 1);
-        }
+    const std::int32_t Rows = Stated ? Stated->Rows : Builder.Rows();
+    if (!Points.Both.empty() && Builder.Rows() == Rows) {
+        PlacePoints(Builder, Points, Rows, Stated ? Stated->Cols : Builder.Width(), Mapping);
     }
     return {Builder.Finish(true), Format};
 }
@@ -142,6 +217,11 @@ bool IsNumbersLine(std::string_view Trimmed, std::size_t Most) {
         return false;
     }
     return Numbers.back().data() + Numbers.back().size() == Trimmed.data() + Trimmed.size();
+}
+
+bool IsSizeOrPointsLine(std::string_view Trimmed) {
+    return IsNumbersLine(Trimmed, 2) ||
+           (IsNumbersLine(Trimmed, 4) && NumbersOf(Trimmed).size() == 4);
 }
 
 TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
@@ -167,36 +247,74 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
         return std::move(*Read);
     }
     TLines After = Lines;
-    TLine SizeLine;
-    NextFilled(After, SizeLine);
-    if (auto Read = Try([&] { return ReadBody(After, Mapping, SizeLine, {}); })) {
+    TLine Head;
+    NextFilled(After, Head);
+    const std::size_t Count = NumbersOf(Trim(Head.Text)).size();
+    if (Count == 4) {
+        // Else the start's and the exit's points on the one line, the grid's size its own. Their
+        // faults count only past every row: before, they would hide those of the rows of digits.
+        const std::optional<std::vector<TPoint>> Both = PointsOn({Head});
+        // "rows cols row col": the size and the exit, where the grid is as large as it says;
+        // then its fault is the file's.
+        if (Both) {
+            try {
+                return ReadBody(After, Mapping, TSizeLine{Head}, {{Both->back()}, false, true});
+            } catch (const TFault& Fault) {
+                if (Fault.AfterRows) {
+                    throw;
+                }
+            }
+        }
+        if (Both) {
+            for (const bool XFirst : {false, true}) {
+                try {
+                    return ReadBody(After, Mapping, {}, {*Both, XFirst});
+                } catch (const TFault& Fault) {
+                    // Past every row, the points are what is wrong with the file.
+                    if (Fault.AfterRows && Progress(Fault) > Progress(*Furthest)) {
+                        Furthest = Fault;
+                    }
+                    if (!Fault.PointsMissCells) {
+                        break;
+                    }
+                }
+            }
+        }
+        throw *Furthest;
+    }
+    const TSizeLine Size{Head};
+    if (auto Read = Try([&] { return ReadBody(After, Mapping, Size, {}); })) {
         return std::move(*Read);
     }
     // Width first only where it explains the whole file: its faults would only mislead.
-    if (NumbersOf(Trim(SizeLine.Text)).size() == 2) {
+    if (Count == 2) {
         try {
-            return ReadBody(After, Mapping, SizeLine, {}, true);
+            return ReadBody(After, Mapping, TSizeLine{Head, true}, {});
         } catch (const TFault&) {
         }
     }
     // The start's and the exit's lines between the size line and the grid.
-    std::vector<TPointLine> Points(2);
+    std::vector<TLine> PointLines(2);
     TLines Body = After;
     bool HasPoints = true;
-    for (TPointLine& P : Points) {
-        HasPoints = HasPoints && NextFilled(Body, P.Line) && IsNumbersLine(Trim(P.Line.Text), 2);
-        if (HasPoints) {
-            const std::vector<std::string_view> Numbers = NumbersOf(Trim(P.Line.Text));
-            HasPoints = Numbers.size() == 2 && Numbers[0].size() <= 9 && Numbers[1].size() <= 9;
-            if (HasPoints) {
-                P.Row = std::stoll(std::string(Numbers[0]));
-                P.Col = std::stoll(std::string(Numbers[1]));
-            }
-        }
+    for (TLine& Line : PointLines) {
+        HasPoints = HasPoints && NextFilled(Body, Line) && IsNumbersLine(Trim(Line.Text), 2) &&
+                    NumbersOf(Trim(Line.Text)).size() == 2;
     }
-    if (HasPoints) {
-        if (auto Read = Try([&] { return ReadBody(Body, Mapping, SizeLine, Points); })) {
+    const std::optional<std::vector<TPoint>> Both = HasPoints ? PointsOn(PointLines) : std::nullopt;
+    if (Both) {
+        if (auto Read = Try([&] { return ReadBody(Body, Mapping, Size, {*Both, false}); })) {
             return std::move(*Read);
+        }
+        // "W H" then "x y": the points in the size line's order. Where the sides are equal the
+        // grid cannot tell, so rows and columns are taken first and x y only where they fail.
+        const std::vector<std::string_view> Sides = NumbersOf(Trim(Head.Text));
+        if (Count == 2 && (Sides[0] != Sides[1] || Furthest->PointsMissCells)) {
+            if (auto Read = Try([&] {
+                    return ReadBody(Body, Mapping, TSizeLine{Head, true}, {*Both, true});
+                })) {
+                return std::move(*Read);
+            }
         }
     }
     throw *Furthest;

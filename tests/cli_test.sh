@@ -134,6 +134,14 @@ check "--invert: 1 free, 0 wall" 0 $'Гранат потрачено: 2\ns##\nx#
 check "without --invert the same digits are another maze" 2 "" \
   "prokhodchik: $work/inverted.txt:1:1: найдено: стена в левой верхней клетке, куда ставится старт, если файл его не называет; ожидалось: свободная клетка или отмеченный старт" \
   -- --solve "$work/inverted.txt"
+printf '3 3\n1 1\n1 2\n000\n000\n000\n' > "$work/points.txt"
+check "points on free cells counted from 0 and from 1 are left to the user" 2 "" \
+  "prokhodchik: $work/points.txt:2:1: найдено: старт и выход, которые стоят на свободных клетках и при счёте от 0, и от 1; ожидалось: счёт точек, названный явно: --points-from 0 или --points-from 1" \
+  -- --solve "$work/points.txt"
+check "--points-from 1 counts them from 1" 0 $'Гранат потрачено: 0\nsf.\n...\n...' "" -- \
+  --solve "$work/points.txt" --points-from 1
+check "--points-from takes 0 or 1" 2 "" "prokhodchik: «--points-from» ждёт 0 или 1, а не «2»$usage" \
+  -- --solve "$work/points.txt" --points-from 2
 
 # Where the maze comes from: standard input, a pipe, a FIFO, /dev/stdin.
 check "- reads standard input" 0 "$solved" "" in="$work/grid.txt" -- --solve -

@@ -596,6 +596,19 @@ TEST_F(MainFixture, ImportTellsTheReaderWhatTheCharactersMean) {
     EXPECT_EQ(Chooser->Offered, Dir.filePath("other.maze"));
 }
 
+// A file whose start and exit stand on free cells counted from 0 and from 1 is offered the
+// import too, and read as the count chosen there.
+TEST_F(MainFixture, PointsCountedEitherWayAreOfferedTheImport) {
+    const QString Path = Write("points.txt", "3 3\n1 1\n1 2\n000\n000\n000\n");
+    Chooser->Mapping = TCharMapping{"", "", "", "", false, 1};
+    const std::vector<TSeenMessage> Seen =
+        AnswerBoxes([&] { Main->OpenFile(Path); }, {QMessageBox::Open});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_TRUE(Seen[0].Text.contains("и при счёте от 0, и от 1")) << Seen[0].Text.toStdString();
+    EXPECT_EQ(Chooser->Imports, 1);
+    EXPECT_EQ(State(), "sf.\n...\n...");
+}
+
 // The import dialog previews the first rows as the file holds them and as they will be read,
 // and lets the file be opened only once it can be read.
 TEST_F(MainFixture, ImportDialogPreviewsTheRowsAsTheyWillBeRead) {
@@ -666,6 +679,44 @@ TEST_F(MainFixture, ImportDialogSaysTheWindowsLimit) {
         EXPECT_TRUE(Said.startsWith("Так не прочитать"));
         EXPECT_TRUE(Said.contains("ожидалось: не больше 50 в окне"));
         EXPECT_FALSE(Dialog.Buttons->button(QDialogButtonBox::Open)->isEnabled());
+    }
+}
+
+// Lines that hold no row (a size line, the start's and the exit's) stay empty beside the file's,
+// so each row read stands beside the line it came from; where only the user can say how the
+// start and the exit are counted, the dialog asks and reads as told.
+TEST_F(MainFixture, ImportDialogKeepsRowsBesideTheirLines) {
+    struct TCase {
+        const char* Bytes;
+        const char* Maze;
+    } Cases[] = {
+        {"3 4\n0 0\n2 3\n....\n.##.\n....\n", "\n\n\ns...\n.##.\n...f"},
+        {"2 3\n\n0 1 0\n0 0 0\n", "\n\ns#.\n..f"},
+        {"S.#\n..E\n", "s.#\n..f"},
+        {"[[0,1],\n [1,0]]\n", "s#\n#f"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Bytes);
+        TImportDialog Dialog("course.txt", Case.Bytes, {}, Main);
+        EXPECT_EQ(Dialog.txtMaze->toPlainText().toStdString(), Case.Maze)
+            << Dialog.lblVerdict->text().toStdString();
+    }
+    TImportDialog Dialog("points.txt", "3 3\n1 1\n1 2\n000\n000\n000\n", {}, Main);
+    Dialog.show();
+    QPushButton* OpenButton = Dialog.Buttons->button(QDialogButtonBox::Open);
+    EXPECT_FALSE(OpenButton->isEnabled());
+    EXPECT_TRUE(Dialog.lblVerdict->text().contains("и при счёте от 0, и от 1"))
+        << Dialog.lblVerdict->text().toStdString();
+    const struct {
+        int PointsFrom;
+        const char* Maze;
+    } Counts[] = {{0, "\n\n\n...\n.sf\n..."}, {1, "\n\n\nsf.\n...\n..."}};
+    Dialog.cmbPointsFrom->setFocus();
+    for (const auto& Count : Counts) {
+        QTest::keyClick(Dialog.cmbPointsFrom, Qt::Key_Down);
+        EXPECT_EQ(Dialog.Mapping().PointsFrom, Count.PointsFrom);
+        EXPECT_TRUE(OpenButton->isEnabled()) << Dialog.lblVerdict->text().toStdString();
+        EXPECT_EQ(Dialog.txtMaze->toPlainText().toStdString(), Count.Maze);
     }
 }
 

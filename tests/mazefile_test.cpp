@@ -117,6 +117,20 @@ const TImportCase ImportCases[] = {
     {"PercentLayoutWithAnXGoal", "%%%%\n%PX%\n%%%%", TMazeFormat::PercentGrid,
      "3x4\n####\n#sf#\n####", -1},
     {"SizeLineWidthFirst", "4 2\n#S##\n.E..", TMazeFormat::SizedCharGrid, "2x4\n#s##\n.f..", -1},
+    // Each character's role told from the whole file: the border, the counts, the letters.
+    {"CommaSizeLineOverPercentDashGrid", "5,7\n%%%%%%%\n%S----%\n%-%%%-%\n%----G%\n%%%%%%%",
+     TMazeFormat::PercentGrid, "5x7\n#######\n#s....#\n#.###.#\n#....f#\n#######", -1},
+    {"PercentGridWithSAndG", "%%%%\n%S %\n% G%\n%%%%", TMazeFormat::PercentGrid,
+     "4x4\n####\n#s.#\n#.f#\n####", -1},
+    {"PercentGridWithoutAPlayerHasDotsFree", "%%%%%\n%S..%\n%..G%\n%%%%%", TMazeFormat::PercentGrid,
+     "4x5\n#####\n#s..#\n#..f#\n#####", -1},
+    {"GameBoardGhostsAndCapsulesAreFree", "%%%%%%%\n%P  G.%\n% %%%o%\n%G    %\n%%%%%%%",
+     TMazeFormat::PercentGrid, "5x7\n#######\n#s...f#\n#.###.#\n#.....#\n#######", -1},
+    {"StarGridUnderSizeAndPointLines", "3 5\n1 1\n1 3\n*****\n* * *\n*****",
+     TMazeFormat::SizedCharGrid, "3x5\n#####\n#s#f#\n#####", -1},
+    {"StarWallsWithoutABorder", "S*.\n..*\n*.E", TMazeFormat::CharGrid, "3x3\ns#.\n..#\n#.f", -1},
+    {"TheBorderTellsTheWall", "WWWWW\nWS..W\nWWW.W\nW..EW\nWWWWW", TMazeFormat::CharGrid,
+     "5x5\n#####\n#s..#\n###.#\n#..f#\n#####", -1},
     {"PercentLayoutCrlfShortRows", "%%%%\r\n%P\r\n% .%\r\n%%%%\r\n", TMazeFormat::PercentGrid,
      "4x4\n####\n#s..\n#.f#\n####", -1},
     {"DigitsAfterLeadingSpaces", "  0 1\n  1 0", TMazeFormat::DigitMatrix, "2x2\ns#\n#f", -1},
@@ -132,6 +146,24 @@ const TImportCase ImportCases[] = {
      "3x4\n...s\n.##.\nf...", -1},
     {"SizeAndPointLinesOverDigits", "3 3\n0 0\n2 2\n0 1 0\n0 1 0\n0 0 0", TMazeFormat::DigitMatrix,
      "3x3\ns#.\n.#.\n..f", -1},
+    // "W H", then the start's and the exit's "x y": the points in the size line's order.
+    {"WidthHeightThenXYFromZero", "5 3\n0 1\n3 2\n1 1 1 1 1\n0 0 0 0 0\n1 1 1 0 1",
+     TMazeFormat::DigitMatrix, "3x5\n#####\ns....\n###f#", -1},
+    {"WidthHeightThenXYFromOne", "5 3\n1 2\n4 3\n1 1 1 1 1\n0 0 0 0 0\n1 1 1 0 1",
+     TMazeFormat::DigitMatrix, "3x5\n#####\ns....\n###f#", -1},
+    {"WidthHeightThenXYOverChars", "4 2\n2 0\n0 1\n##.#\n...#", TMazeFormat::SizedCharGrid,
+     "2x4\n##s#\nf..#", -1},
+    // A square size line cannot tell "x y" from "row col": the points' cells do.
+    {"SquareSizeXYWhereOnlyThatFits", "3 3\n0 2\n1 0\n0 0 1\n1 0 1\n0 0 1",
+     TMazeFormat::DigitMatrix, "3x3\n.f#\n#.#\ns.#", -1},
+    {"FourNumbersAreTheStartAndTheExit", "0 0 2 2\n0 1 0\n0 1 0\n0 0 0", TMazeFormat::DigitMatrix,
+     "3x3\ns#.\n.#.\n..f", -1},
+    {"FourNumbersFromOneOverChars", "1 3 3 1\n...\n.##\n...", TMazeFormat::SizedCharGrid,
+     "3x3\n..s\n.##\nf..", -1},
+    {"FourNumbersAreTheSizeAndTheExit", "3 4 2 4\n0 0 0 0\n1 1 1 0\n0 0 0 0",
+     TMazeFormat::DigitMatrix, "3x4\ns...\n###f\n....", -1},
+    {"FourDigitsStayARowWhereTheyAreOne", "0 1 0 0\n0 0 0 0", TMazeFormat::DigitMatrix,
+     "2x4\ns#..\n...f", -1},
     {"Utf16LittleEndian", std::string("\xFF\xFEs\0.\0\n\0#\0f\0", 12), TMazeFormat::CharGrid,
      "2x2\ns.\n#f", -1},
     {"Utf16BigEndian", std::string("\xFE\xFF\0s\0#\0\n\0.\0f", 12), TMazeFormat::CharGrid,
@@ -171,6 +203,25 @@ const TBadCase BadCases[] = {
      "1)"},
     {"LongDotRow", "s.\n.#.\n.f",
      "строка 2, столбец 3: найдено: строка длиннее 2 клеток; ожидалось: 2, как в первой строке "
+     "(строка 1)"},
+    // A count's noun takes its form from the count: 1 and 21 клетки, 5 and 11 клеток.
+    {"LongerThanOneCell", "0\n00",
+     "строка 2, столбец 2: найдено: строка длиннее 1 клетки; ожидалось: 1, как в первой строке "
+     "(строка 1)"},
+    {"LongerThanTwentyOneCells", std::string(21, '0') + "\n" + std::string(22, '0'),
+     "строка 2, столбец 22: найдено: строка длиннее 21 клетки; ожидалось: 21, как в первой строке "
+     "(строка 1)"},
+    {"LongerThanElevenCells", std::string(11, '0') + "\n" + std::string(12, '0'),
+     "строка 2, столбец 12: найдено: строка длиннее 11 клеток; ожидалось: 11, как в первой строке "
+     "(строка 1)"},
+    {"LongerThanTheStatedFiveCells", "2 5\n00000\n000000",
+     "строка 3, столбец 6: найдено: строка длиннее 5 клеток; ожидалось: как сказано в строке "
+     "размера (строка 1)"},
+    {"ShortRowOfTwentyOneCells", std::string(22, '0') + "\n" + std::string(21, '0'),
+     "строка 2, столбец 22: найдено: строка из 21 клетки; ожидалось: 22, как в первой строке "
+     "(строка 1)"},
+    {"ShortRowOfElevenCells", std::string(12, '0') + "\n" + std::string(11, '0'),
+     "строка 2, столбец 12: найдено: строка из 11 клеток; ожидалось: 12, как в первой строке "
      "(строка 1)"},
     {"UnknownCharacter", "s.#\n.x.\n..f",
      "строка 2, столбец 2: найдено: 'x'; ожидалось: # (стена), . (свободно), s, S или A (старт), "
@@ -216,63 +267,64 @@ const TBadCase BadCases[] = {
      "строка 1, столбец 10: найдено: строка из 1 клетки; ожидалось: 2, как в первой строке (строка "
      "1)"},
     {"NativeNewerVersion", "PROKHODCHIK-MAZE 2\nsize 2\ngrenades 0\n..\n..",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 2'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 2»; ожидалось: «PROKHODCHIK-MAZE 1» (файл "
      "записан более новой версией программы)"},
     {"NativeBadSize", "PROKHODCHIK-MAZE 1\nsize 0\ngrenades 0\n",
-     "строка 2, столбец 6: найдено: 0; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 6: найдено: 0; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeGrenadesOutOfRange", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 11\n.",
-     "строка 3, столбец 10: найдено: 11; ожидалось: 'grenades N', где N от 0 до 10"},
+     "строка 3, столбец 10: найдено: 11; ожидалось: «grenades N», где N от 0 до 10"},
     {"NativeTooFewRows", "PROKHODCHIK-MAZE 1\nsize 3\ngrenades 0\n...\n...",
-     "строка 6, столбец 1: найдено: 2 строки; ожидалось: 3, как сказано в 'size 3'"},
+     "строка 6, столбец 1: найдено: 2 строки; ожидалось: 3, как сказано в «size 3»"},
     {"NativeTooManyRows", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\n.",
-     "строка 5, столбец 1: найдено: строка сверх размера (1); ожидалось: конец файла или 'way K'"},
+     "строка 5, столбец 1: найдено: строка сверх размера (1 строка); ожидалось: конец файла или "
+     "«way K»"},
     {"NativeLettersOfImportsAreNotNative", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\nS.\n.f",
      "строка 4, столбец 1: найдено: 'S'; ожидалось: # (стена), . (свободно), s (старт) или f "
      "(финиш)"},
     // The key lines of the native format, one row a way each can be wrong.
     {"NativeSizeLineMissing", "PROKHODCHIK-MAZE 1\n",
-     "строка 2, столбец 1: найдено: конец файла; ожидалось: 'size N'"},
+     "строка 2, столбец 1: найдено: конец файла; ожидалось: «size N»"},
     {"NativeSizeLineBlank", "PROKHODCHIK-MAZE 1\n\nsize 2",
-     "строка 2, столбец 1: найдено: пустая строка; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 1: найдено: пустая строка; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeKeyMisspelt", "PROKHODCHIK-MAZE 1\nsise 2\ngrenades 0\n..\n..",
-     "строка 2, столбец 1: найдено: 'sise 2'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 1: найдено: «sise 2»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeWithoutValue", "PROKHODCHIK-MAZE 1\nsize\ngrenades 0\n",
-     "строка 2, столбец 1: найдено: 'size'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 1: найдено: «size»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeJunkAfterValue", "PROKHODCHIK-MAZE 1\nsize 2x\ngrenades 0\n",
-     "строка 2, столбец 7: найдено: 'x' в 'size 2x'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 7: найдено: 'x' в «size 2x»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeNegative", "PROKHODCHIK-MAZE 1\nsize -2\ngrenades 0\n",
-     "строка 2, столбец 6: найдено: '-' в 'size -2'; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 6: найдено: '-' в «size -2»; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeZeroZeroAsWritten", "PROKHODCHIK-MAZE 1\nsize 00\ngrenades 0\n",
-     "строка 2, столбец 6: найдено: 00; ожидалось: 'size N', где N от 1 до 2000"},
+     "строка 2, столбец 6: найдено: 00; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeSizeHugeAsWrittenAndCut",
      "PROKHODCHIK-MAZE 1\nsize " + std::string(30, '9') + std::string(30, '8') + "\ngrenades 0\n",
      "строка 2, столбец 6: найдено: " + std::string(30, '9') + std::string(10, '8') +
-         "…; ожидалось: 'size N', где N от 1 до 2000"},
+         "…; ожидалось: «size N», где N от 1 до 2000"},
     {"NativeGrenadesLineMissing", "PROKHODCHIK-MAZE 1\nsize 1",
-     "строка 3, столбец 1: найдено: конец файла; ожидалось: 'grenades K'"},
+     "строка 3, столбец 1: найдено: конец файла; ожидалось: «grenades K»"},
     {"NativeGrenadesKeyWrong", "PROKHODCHIK-MAZE 1\nsize 1\nlimit 3\n.",
-     "строка 3, столбец 1: найдено: 'limit 3'; ожидалось: 'grenades N', где N от 0 до 10"},
+     "строка 3, столбец 1: найдено: «limit 3»; ожидалось: «grenades N», где N от 0 до 10"},
     {"NativeBlankRowBlamedOnItsLine", "PROKHODCHIK-MAZE 1\nsize 3\ngrenades 0\n...\n\n...\n...",
      "строка 5, столбец 1: найдено: пустая строка; ожидалось: строка лабиринта 2 из 3"},
     {"NativeHeaderVersionZeroIsNotOurs", "PROKHODCHIK-MAZE 0\nsize 1\ngrenades 0\n.",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 0' — не файл лабиринта; ожидалось: "
-     "'PROKHODCHIK-MAZE 1'"},
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 0» — не файл лабиринта; ожидалось: "
+     "«PROKHODCHIK-MAZE 1»"},
     {"NativeHeaderGluedIsNotOurs", "PROKHODCHIK-MAZEX\n",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZEX' — не файл лабиринта; ожидалось: "
-     "'PROKHODCHIK-MAZE 1'"},
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZEX» — не файл лабиринта; ожидалось: "
+     "«PROKHODCHIK-MAZE 1»"},
     {"NativeHeaderVersionWithALeadingZeroIsNotOurs", "PROKHODCHIK-MAZE 02\n",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 02' — не файл лабиринта; ожидалось: "
-     "'PROKHODCHIK-MAZE 1'"},
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 02» — не файл лабиринта; ожидалось: "
+     "«PROKHODCHIK-MAZE 1»"},
     {"NativeHeaderVersionTenIsNewer", "PROKHODCHIK-MAZE 10\n",
-     "строка 1, столбец 1: найдено: 'PROKHODCHIK-MAZE 10'; ожидалось: 'PROKHODCHIK-MAZE 1' (файл "
+     "строка 1, столбец 1: найдено: «PROKHODCHIK-MAZE 10»; ожидалось: «PROKHODCHIK-MAZE 1» (файл "
      "записан более новой версией программы)"},
     {"NativeWayCellOutside", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\nway 2\n1 1\n1 3\n",
-     "строка 8, столбец 1: найдено: '1 3'; ожидалось: 'строка столбец' клетки пути, числа от 1 до "
+     "строка 8, столбец 1: найдено: «1 3»; ожидалось: «строка столбец» клетки пути, числа от 1 до "
      "2"},
     {"NativeWayShort", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\nway 3\n1 1\n1 2\n",
      "строка 9, столбец 1: найдено: конец файла; ожидалось: клетка пути 3 из 3"},
     {"NativeWayTooLong", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 2\n",
-     "строка 5, столбец 5: найдено: 2; ожидалось: 'way N', где N от 1 до 1"},
+     "строка 5, столбец 5: найдено: 2; ожидалось: «way N», где N от 1 до 1"},
     {"NativeLineAfterTheWay", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 1\n1 1\n.\n",
      "строка 7, столбец 1: найдено: строка после пути; ожидалось: конец файла"},
     // Characters that do not show are named.
@@ -309,6 +361,31 @@ const TBadCase BadCases[] = {
     {"PointLinesOverTooFewRows", "3 3\n1 0\n3 3\n1 1 3\n\n",
      "строка 5, столбец 1: найдено: 1 строка; ожидалось: 3, как сказано в строке размера (строка "
      "1)"},
+    {"PointsOnFreeCellsCountedEitherWay", "3 3\n1 1\n1 2\n000\n000\n000",
+     "строка 2, столбец 1: найдено: старт и выход, которые стоят на свободных клетках и при счёте "
+     "от 0, и от 1; ожидалось: счёт точек, названный явно: --points-from 0 или --points-from 1"},
+    {"TheSizeAndAnExitFittingEitherCount", "2 2 1 1\n0 0\n0 0",
+     "строка 1, столбец 5: найдено: выход, который стоит на свободной клетке и при счёте от 0, и "
+     "от 1; ожидалось: счёт точек, названный явно: --points-from 0 или --points-from 1"},
+    {"FourNumbersOnWalls", "0 0 1 1\n10\n01",
+     "строка 1, столбец 1: найдено: старт и выход, которые не стоят на свободных клетках ни при "
+     "счёте от 0, ни от 1; ожидалось: строка и столбец свободной клетки"},
+    {"TextAfterABracketedArray", "[[0,1],[1,0]] ok",
+     "строка 1, столбец 15: найдено: 'o' после списка; ожидалось: конец файла"},
+    {"TextOnALineAfterABracketedArray", "[[0,1],\n [1,0]]\n\n#",
+     "строка 4, столбец 1: найдено: '#' после списка; ожидалось: конец файла"},
+    {"ARepeatedFinishLetterIsLeftToTheUser", "#####\n#S G#\n# # #\n#G E#\n#####",
+     "строка 2, столбец 4: найдено: 'G' в 2 клетках, а финиш один; ожидалось: один финиш; если "
+     "G — не финиш: --free ' G' или --wall '#G'"},
+    {"ARepeatedStartLetterAmongDots", "A.A\n...\n..E",
+     "строка 1, столбец 1: найдено: 'A' в 2 клетках, а старт один; ожидалось: один старт; если "
+     "A — не старт: --free '.A' или --wall '#A'"},
+    {"TwoFinishLettersEachInOneCell", "S.G\n...\n..E",
+     "строка 1, столбец 3: найдено: 2 знака финиша: E и G, а финиш один; ожидалось: один финиш, "
+     "прочие — свободные клетки: --free '.G' (финиш E) или --free '.E' (финиш G)"},
+    {"ABoardWithAPlayerAndNoGoal", "%%%%\n%PG%\n%%%%",
+     "строка 3, столбец 4: найдено: стена в правой нижней клетке, куда ставится финиш, если файл "
+     "его не называет; ожидалось: свободная клетка или отмеченный финиш"},
     {"PointLinesOnOneCell", "3 4\n3 2\n3 2\n....\n.##.\n....",
      "строка 3, столбец 1: найдено: выход в клетке старта; ожидалось: другая клетка"},
     {"Utf16Broken", std::string("\xFF\xFEs\0.", 5),
@@ -459,6 +536,37 @@ const TMappedCase MappedCases[] = {
      {"", "", "", "5", false},
      TMazeFormat::MappedGrid,
      "2x3\ns#f\n..."},
+    {"ARepeatedLetterSaidToBeFree",
+     "#####\n#S G#\n# # #\n#G E#\n#####",
+     {"", " G", "", "", false},
+     TMazeFormat::MappedGrid,
+     "5x5\n#####\n#s..#\n#.#.#\n#..f#\n#####"},
+    {"OfTwoFinishLettersOneSaidToBeFree",
+     "S.G\n...\n..E",
+     {"", ".G", "", "", false},
+     TMazeFormat::MappedGrid,
+     "3x3\ns..\n...\n..f"},
+    {"ALetterTheUserNamesIsTakenAtTheirWord",
+     "A.A\n...\n..E",
+     {"", "", "A", "", false},
+     TMazeFormat::MappedGrid,
+     "строка 1, столбец 3: найдено: второй старт; ожидалось: один (первый: строка 1, столбец 1)"},
+    {"PointsCountedFromOneAsTold",
+     "3 3\n1 1\n1 2\n000\n000\n000",
+     {"", "", "", "", false, 1},
+     TMazeFormat::DigitMatrix,
+     "3x3\nsf.\n...\n..."},
+    {"PointsCountedFromZeroAsTold",
+     "3 3\n1 1\n1 2\n000\n000\n000",
+     {"", "", "", "", false, 0},
+     TMazeFormat::DigitMatrix,
+     "3x3\n...\n.sf\n..."},
+    {"PointsToldFromOneOffTheMaze",
+     "3 3\n0 0\n1 2\n000\n000\n000",
+     {"", "", "", "", false, 1},
+     TMazeFormat::DigitMatrix,
+     "строка 2, столбец 1: найдено: старт и выход, которые не стоят на свободных клетках при счёте "
+     "от 1; ожидалось: строка и столбец свободной клетки"},
     {"TheNativeFormatKeepsItsOwn",
      "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.",
      {"", ".", "", "", true},
@@ -496,6 +604,9 @@ TEST(MazeFile, OneCharacterHasOneMeaning) {
 TEST(MazeFile, AnUnknownCharacterSaysAMappingMayHelp) {
     EXPECT_TRUE(ReadMaze("s.@\n..f").Error.UnknownCharacter);
     EXPECT_TRUE(ReadMaze("0 1\n7 0").Error.UnknownCharacter);
+    EXPECT_TRUE(ReadMaze("#G#\nSGE").Error.UnknownCharacter);
+    EXPECT_TRUE(ReadMaze("3 3\n1 1\n1 2\n000\n000\n000").Error.UnknownCharacter);
+    EXPECT_FALSE(ReadMaze("2 2\n0 0\n1 1\n#.\n.#").Error.UnknownCharacter);
     EXPECT_FALSE(ReadMaze("s.#\n..").Error.UnknownCharacter);
     EXPECT_FALSE(ReadMaze("PROKHODCHIK-MAZE 1\nsize x").Error.UnknownCharacter);
 }
@@ -521,7 +632,7 @@ TEST(MazeFile, LimitsFireBeforeTheRestIsRead) {
          "строка 2000, столбец 2001: найдено: больше 2000 клеток в строке; ожидалось: не больше "
          "2000"},
         {"ALongRowOfDigits", "0\n" + std::string(1000000, '0') + NotText,
-         "строка 2, столбец 2: найдено: строка длиннее 1 клеток; ожидалось: 1, как в первой строке "
+         "строка 2, столбец 2: найдено: строка длиннее 1 клетки; ожидалось: 1, как в первой строке "
          "(строка 1)"},
         {"AMillionRows", Rows + "#\n#\n" + std::string(1000000, '\n') + "#" + NotText,
          "строка 2001, столбец 1: найдено: больше 2000 строк; ожидалось: не больше 2000"},

@@ -5,6 +5,7 @@
 #include "MazeLimits.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const char* const WallKey = "import/wall";
@@ -22,6 +26,7 @@ const char* const FreeKey = "import/free";
 const char* const StartKey = "import/start";
 const char* const FinishKey = "import/finish";
 const char* const InvertKey = "import/invert";
+const char* const PointsFromKey = "import/points-from";
 
 std::string Utf8(const QLineEdit* Field) {
     return Field->text().toStdString();
@@ -36,19 +41,38 @@ QString FirstRows(const std::string& Bytes, int Rows) {
     return Lines.mid(0, Rows).join('\n');
 }
 
-QString ReadRows(const TMazeData& Maze, int Rows) {
+QString RowText(const TMazeData& Maze, int R) {
+    QString Line;
+    for (int C = 0; C < Maze.Cols; ++C) {
+        const TCellPos P{R, C};
+        Line += P == Maze.Start                                                             ? 's'
+                : P == Maze.Finish                                                          ? 'f'
+                : Maze.Cells[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] == 1 ? '#'
+                                                                                            : '.';
+    }
+    return Line;
+}
+
+// The rows read, each on the line of the file it came from, so the two panes agree line for
+// line; where rows share a line (a bracketed array) they follow one another instead.
+QString ReadRows(const TReadResult& Read, int Lines) {
+    const TMazeData& Maze = *Read.Maze;
+    const std::vector<std::int32_t>& At = Read.RowLines;
+    const bool OwnLines =
+        static_cast<int>(At.size()) == Maze.Rows &&
+        std::adjacent_find(At.begin(), At.end(), std::greater_equal<>()) == At.end();
     QStringList Out;
-    for (int R = 0; R < std::min(Rows, Maze.Rows); ++R) {
-        QString Line;
-        for (int C = 0; C < Maze.Cols; ++C) {
-            const TCellPos P{R, C};
-            Line += P == Maze.Start    ? 's'
-                    : P == Maze.Finish ? 'f'
-                    : Maze.Cells[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] == 1
-                        ? '#'
-                        : '.';
+    if (!OwnLines) {
+        for (int R = 0; R < std::min(Lines, Maze.Rows); ++R) {
+            Out << RowText(Maze, R);
         }
-        Out << Line;
+        return Out.join('\n');
+    }
+    for (int R = 0; R < Maze.Rows && At[static_cast<std::size_t>(R)] <= Lines; ++R) {
+        while (Out.size() + 1 < At[static_cast<std::size_t>(R)]) {
+            Out << QString();
+        }
+        Out << RowText(Maze, R);
     }
     return Out.join('\n');
 }
@@ -67,13 +91,21 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
         return Edit;
     };
     const QString Each = " Каждый символ строки — один такой знак; пусто — как принято в файле.";
-    edWall = Field(Initial.Wall, "Символы стен, например #X%." + Each);
-    edFree = Field(Initial.Free, "Символы свободных клеток, например . или пробел." + Each);
+    edWall = Field(Initial.Wall, "Символы стен (например: #, X, %)." + Each);
+    edFree = Field(Initial.Free, "Символы свободных клеток (например: . или пробел)." + Each);
     edStart = Field(Initial.Start, "Символ старта, например S или A." + Each);
     edFinish = Field(Initial.Finish, "Символ финиша, например F или B." + Each);
     chkInvert = new QCheckBox("Цифры наоборот: 1 — свободно, 0 — стена", this);
     chkInvert->setChecked(Initial.Invert);
     connect(chkInvert, &QCheckBox::toggled, this, &TImportDialog::UpdatePreview);
+    cmbPointsFrom = new QComboBox(this);
+    cmbPointsFrom->addItem("как решит файл", -1);
+    cmbPointsFrom->addItem("от 0", 0);
+    cmbPointsFrom->addItem("от 1", 1);
+    cmbPointsFrom->setToolTip("Где файл называет старт и выход номерами строки и столбца: с "
+                              "какого числа они считаются.");
+    cmbPointsFrom->setCurrentIndex(std::max(0, cmbPointsFrom->findData(Initial.PointsFrom)));
+    connect(cmbPointsFrom, &QComboBox::currentIndexChanged, this, &TImportDialog::UpdatePreview);
 
     auto* Choices = new QFormLayout;
     Choices->addRow("Стены:", edWall);
@@ -81,6 +113,7 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     Choices->addRow("Старт:", edStart);
     Choices->addRow("Финиш:", edFinish);
     Choices->addRow(chkInvert);
+    Choices->addRow("Номера старта и выхода:", cmbPointsFrom);
 
     const QFont Fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto Preview = [this, &Fixed] {
@@ -129,7 +162,8 @@ std::optional<TMazeError> WindowFault(const TReadResult& Read) {
 }
 
 TCharMapping TImportDialog::Mapping() const {
-    return {Utf8(edWall), Utf8(edFree), Utf8(edStart), Utf8(edFinish), chkInvert->isChecked()};
+    return {Utf8(edWall),   Utf8(edFree),           Utf8(edStart),
+            Utf8(edFinish), chkInvert->isChecked(), cmbPointsFrom->currentData().toInt()};
 }
 
 void TImportDialog::UpdatePreview() {
@@ -144,7 +178,7 @@ void TImportDialog::UpdatePreview() {
         FRead.Error = *Fault;
     }
     const bool Read = !Fault;
-    txtMaze->setPlainText(Read ? ReadRows(*FRead.Maze, PreviewRows) : QString());
+    txtMaze->setPlainText(Read ? ReadRows(FRead, PreviewRows) : QString());
     lblVerdict->setText(
         Read ? QString("Лабиринт %1 × %2 (%3).")
                    .arg(FRead.Maze->Rows)
@@ -157,9 +191,12 @@ void TImportDialog::UpdatePreview() {
 
 TCharMapping TImportDialog::LastMapping() {
     TSettings& S = Settings();
-    return {S.Value(WallKey).toString().toStdString(), S.Value(FreeKey).toString().toStdString(),
+    // A value edited by hand to anything else leaves the count to the file.
+    int PointsFrom = S.Value(PointsFromKey, -1).toInt();
+    PointsFrom = PointsFrom == 0 || PointsFrom == 1 ? PointsFrom : -1;
+    return {S.Value(WallKey).toString().toStdString(),  S.Value(FreeKey).toString().toStdString(),
             S.Value(StartKey).toString().toStdString(), S.Value(FinishKey).toString().toStdString(),
-            S.Value(InvertKey, false).toBool()};
+            S.Value(InvertKey, false).toBool(),         PointsFrom};
 }
 
 void TImportDialog::RememberMapping(const TCharMapping& Mapping) {
@@ -169,4 +206,5 @@ void TImportDialog::RememberMapping(const TCharMapping& Mapping) {
     S.SetValue(StartKey, QString::fromStdString(Mapping.Start));
     S.SetValue(FinishKey, QString::fromStdString(Mapping.Finish));
     S.SetValue(InvertKey, Mapping.Invert);
+    S.SetValue(PointsFromKey, Mapping.PointsFrom);
 }

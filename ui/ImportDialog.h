@@ -11,6 +11,7 @@
 #include <string>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -44,9 +45,12 @@ public:
     QLineEdit* edStart;
     QLineEdit* edFinish;
     QCheckBox* chkInvert;
-    QPlainTextEdit* txtFile; // the first rows as the file holds them
-    QPlainTextEdit* txtMaze; // the same rows as read: # wall, . free, s start, f finish
-    QLabel* lblVerdict;      // the size read, or why the file cannot be read so
+    QComboBox* cmbPointsFrom; // as the file decides, from 0, from 1 (TCharMapping::PointsFrom)
+    QPlainTextEdit* txtFile;  // the first lines as the file holds them
+    // The same lines as read: # wall, . free, s start, f finish; each row beside its own line,
+    // lines that hold no row (a size line) left empty.
+    QPlainTextEdit* txtMaze;
+    QLabel* lblVerdict; // the size read, or why the file cannot be read so
     QDialogButtonBox* Buttons;
 
 private:
