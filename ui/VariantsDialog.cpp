@@ -93,11 +93,11 @@ std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, Q
                 QString::number(Count) + ".";
         return Variants;
     }
-    for (int I = 0; I < Count; ++I) {
-        TGenerateOptions One = Options;
-        One.Seed = VariantSeed(Options.Seed, I);
-        TVariant Variant{"Вариант " + QString::number(I + 1), VariantFileName(I, Count), One.Seed,
-                         GenerateMaze(One)};
+    std::vector<TVariantMaze> Made = GenerateVariants(Options, Count);
+    for (std::size_t I = 0; I < Made.size(); ++I) {
+        const int Number = static_cast<int>(I);
+        TVariant Variant{"Вариант " + QString::number(Number + 1), VariantFileName(Number, Count),
+                         Made[I].Seed, std::move(Made[I].Maze)};
         if (!Variant.Maze.Error.empty()) {
             Error = Variant.Title + ": " + QString::fromStdString(Variant.Maze.Error);
             return {};

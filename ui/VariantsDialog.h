@@ -51,8 +51,8 @@ using TWholeFileWriter = std::function<QString(const QString& Path, const QByteA
 // "3 файла", "21 файл": a count of files in words.
 [[nodiscard]] QString FileCount(qsizetype Count);
 
-// Count (1..MaxVariants) variants; variant I made from VariantSeed(Options.Seed, I). Empty, with
-// the reason in Error, when one of them cannot be made.
+// Count (1..MaxVariants) variants by GenerateVariants, each with the seed it was made from. Empty,
+// with the reason in Error, when one of them cannot be made.
 [[nodiscard]] std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count,
                                                  QString& Error);
 
