@@ -17,8 +17,9 @@ namespace {
 
 constexpr std::int32_t Free = 0;
 constexpr std::int32_t Wall = 1;
-// A maze that misses the least way length is made again from another seed, this many times.
-constexpr std::int32_t LengthAttempts = 32;
+// A maze that misses the least way length, or for a grenade target walls an inner line from edge
+// to edge, is made again from another seed, this many times.
+constexpr std::int32_t Attempts = 32;
 
 // Flat index of a cell of an N x N maze, row-major; the one place it is computed.
 struct TFlat {
@@ -407,67 +408,215 @@ TCheapest Cheapest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fi
     return Result;
 }
 
-// A family of parallel lines across the maze: rows, columns or either diagonal. A line whose
-// key lies strictly between the start's and the finish's separates them: every way crosses it.
-struct TLines {
-    std::int32_t (*Key)(TCellPos);
-    bool OddOnly;
+// ---- Separating barriers ----------------------------------------------------------------------
+// A height over the maze that changes by at most one level between neighbours makes each of its
+// levels a barrier: a way climbs from the start's height to the finish's one level at a time, so
+// it crosses every level between them. The height is a slope (down the rows, across the columns
+// or along the diagonal) plus a smooth random bump field, so the barriers wind and differ from
+// seed to seed instead of lying along whole rows.
+
+// The slope's key of a point, and by how much it changes at most in one step to a side
+// neighbour (Step4) or to any of the eight around (Step8).
+struct TSlope {
+    std::int32_t (*Key)(std::int32_t Row, std::int32_t Col, std::int32_t Side);
+    std::int32_t Step4;
+    std::int32_t Step8;
 };
 
-std::int32_t RowKey(TCellPos P) {
-    return P.Row;
-}
-std::int32_t ColKey(TCellPos P) {
-    return P.Col;
-}
-std::int32_t SumKey(TCellPos P) {
-    return P.Row + P.Col;
-}
-std::int32_t DiffKey(TCellPos P) {
-    return P.Row - P.Col;
-}
+constexpr TSlope Slopes[] = {
+    {[](std::int32_t R, std::int32_t, std::int32_t) { return R; }, 1, 1},
+    {[](std::int32_t, std::int32_t C, std::int32_t) { return C; }, 1, 1},
+    {[](std::int32_t R, std::int32_t C, std::int32_t) { return R + C; }, 1, 2},
+    {[](std::int32_t R, std::int32_t C, std::int32_t Side) { return R + Side - 1 - C; }, 1, 2},
+};
 
-std::vector<std::int32_t> LinesBetween(const TLines& Lines, TCellPos Start, TCellPos Finish) {
-    const std::int32_t A = std::min(Lines.Key(Start), Lines.Key(Finish));
-    const std::int32_t B = std::max(Lines.Key(Start), Lines.Key(Finish));
-    std::vector<std::int32_t> Keys;
-    for (std::int32_t K = A + 1; K < B; ++K) {
-        if (!Lines.OddOnly || K % 2 != 0) {
-            Keys.push_back(K);
+// The strongest bump field; weaker ones are tried when a target needs more levels than the
+// bumps leave room for, down to none (the slope alone).
+constexpr std::int32_t BumpLevels[] = {16, 8, 4, 0};
+constexpr std::int32_t StrongestBump = 16;
+
+// Per flat cell, the least and greatest height the cell touches. Random walls: a cell's own
+// height, and level K is the cells of height K. Lattice mazes: heights of the lattice cells, a
+// cell touching the lattice cells within one step of it (eight around), and level K is every
+// cell that touches heights on both sides of K + 1/2: connectors and pillars only, so a lattice
+// cell is never walled and the maze keeps its look. There Upper is 1, else 0.
+struct THeights {
+    std::int32_t Upper = 0;
+    std::vector<std::int32_t> Lo;
+    std::vector<std::int32_t> Hi;
+
+    // Cell I lies below level K, on it, or above it.
+    [[nodiscard]] bool Below(std::size_t I, std::int32_t K) const { return Hi[I] < K + Upper; }
+    [[nodiscard]] bool Above(std::size_t I, std::int32_t K) const { return Lo[I] > K; }
+};
+
+// Side x Side heights: Slope's key times a weight, plus bilinear bumps between random knots of
+// 0..Bump every Spacing points. The weight makes a step of the slope as large as one of the
+// strongest bumps; the sum is divided by the largest step it can take, so neighbours (side
+// ones, or all eight when Eight) differ by at most one. Whole numbers only, so every machine
+// gives the same heights.
+std::vector<std::int32_t> Heights(std::int32_t Side, const TSlope& Slope, std::int32_t Bump,
+                                  bool Eight, TSeededRandom& Random) {
+    const std::int64_t Spacing = std::max(2, Side / 3);
+    const std::int32_t Knots = (Side - 1) / static_cast<std::int32_t>(Spacing) + 2;
+    std::vector<std::int64_t> Knot(At(Knots) * At(Knots), 0);
+    if (Bump > 0) {
+        for (auto& K : Knot) {
+            K = Random.Below(Bump + 1);
         }
     }
-    return Keys;
-}
-
-std::string NoRoom(std::int32_t Target, std::size_t Most) {
-    return "Столько гранат не получится: просили " + std::to_string(Target) +
-           ", а между стартом и финишем в этом лабиринте помещается разделительных стен не "
-           "больше " +
-           std::to_string(Most) + ".";
-}
-
-// Walls Count of the lines Keys (ascending, at least Count of them) whole, spread evenly over
-// them; gives the keys walled.
-std::vector<std::int32_t> WallLines(TMatr& Map, std::int32_t N, const TLines& Lines,
-                                    const std::vector<std::int32_t>& Keys, std::int32_t Count) {
-    std::vector<std::int32_t> Walled;
-    for (std::int32_t I = 0; I < Count; ++I) {
-        Walled.push_back(Keys[At(2 * I + 1) * Keys.size() / (2 * At(Count))]);
+    const std::int64_t Reach = Eight ? 2 : 1;
+    const std::int64_t KeyStep = Eight ? Slope.Step8 : Slope.Step4;
+    // A step changes the bumps' sum (Spacing^2 times their height) by at most Bump * Spacing
+    // along each axis.
+    const std::int64_t Weight = std::max<std::int64_t>(1, StrongestBump * Reach / KeyStep);
+    const std::int64_t Divisor = Spacing * (Weight * KeyStep + Bump * Reach);
+    std::vector<std::int32_t> Out(At(Side) * At(Side));
+    for (std::int32_t R = 0; R < Side; ++R) {
+        for (std::int32_t C = 0; C < Side; ++C) {
+            const std::int64_t I = R / Spacing;
+            const std::int64_t J = C / Spacing;
+            const std::int64_t Fr = R % Spacing;
+            const std::int64_t Fc = C % Spacing;
+            auto K = [&](std::int64_t A, std::int64_t B) {
+                return Knot[static_cast<std::size_t>(A * Knots + B)];
+            };
+            const std::int64_t Bumps =
+                K(I, J) * (Spacing - Fr) * (Spacing - Fc) + K(I + 1, J) * Fr * (Spacing - Fc) +
+                K(I, J + 1) * (Spacing - Fr) * Fc + K(I + 1, J + 1) * Fr * Fc;
+            const std::int64_t Whole = Weight * Slope.Key(R, C, Side) * Spacing + Bumps;
+            Out[At(R) * At(Side) + At(C)] = static_cast<std::int32_t>(Whole / Divisor);
+        }
     }
+    return Out;
+}
+
+THeights CellHeights(std::int32_t N, bool Lattice, const TSlope& Slope, std::int32_t Bump,
+                     TSeededRandom& Random) {
+    const TFlat Flat{N};
+    THeights H;
+    H.Lo.resize(Flat.Cells());
+    H.Hi.resize(Flat.Cells());
+    if (!Lattice) {
+        H.Lo = Heights(N, Slope, Bump, false, Random);
+        H.Hi = H.Lo;
+        return H;
+    }
+    H.Upper = 1;
+    const std::int32_t Side = N % 2 == 1 ? N : N - 1;
+    const std::int32_t Cells = (Side + 1) / 2;
+    const std::vector<std::int32_t> Coarse = Heights(Cells, Slope, Bump, true, Random);
     for (std::int32_t R = 0; R < N; ++R) {
         for (std::int32_t C = 0; C < N; ++C) {
-            if (std::binary_search(Walled.begin(), Walled.end(), Lines.Key({R, C}))) {
-                Map[At(R)][At(C)] = Wall;
+            std::int32_t Lo = std::numeric_limits<std::int32_t>::max();
+            std::int32_t Hi = std::numeric_limits<std::int32_t>::min();
+            // The lattice cells (2I, 2J) within one step of (R, C).
+            for (std::int32_t I = R / 2; I <= (R + 1) / 2 && I < Cells; ++I) {
+                for (std::int32_t J = C / 2; J <= (C + 1) / 2 && J < Cells; ++J) {
+                    const std::int32_t V = Coarse[At(I) * At(Cells) + At(J)];
+                    Lo = std::min(Lo, V);
+                    Hi = std::max(Hi, V);
+                }
+            }
+            H.Lo[At(Flat({R, C}))] = Lo;
+            H.Hi[At(Flat({R, C}))] = Hi;
+        }
+    }
+    return H;
+}
+
+// The levels that lie between a cell below and a cell above: [First, Last], maybe empty.
+struct TLevels {
+    std::int32_t First = 0;
+    std::int32_t Last = -1;
+    [[nodiscard]] std::int32_t Count() const { return std::max(0, Last - First + 1); }
+};
+
+// The levels between two cells, whichever of them lies lower.
+TLevels LevelsBetween(const THeights& H, std::size_t A, std::size_t B) {
+    const TLevels Up{H.Hi[A] - H.Upper + 1, H.Lo[B] - 1};
+    const TLevels Down{H.Hi[B] - H.Upper + 1, H.Lo[A] - 1};
+    return Up.Count() >= Down.Count() ? Up : Down;
+}
+
+// Every level some cell is below and some other cell above.
+TLevels LevelsAcross(const THeights& H) {
+    return {*std::min_element(H.Hi.begin(), H.Hi.end()) - H.Upper + 1,
+            *std::max_element(H.Lo.begin(), H.Lo.end()) - 1};
+}
+
+std::string NoRoom(std::int32_t Target, std::int32_t Most) {
+    return "Столько гранат не получится: просили " + std::to_string(Target) +
+           ", а между стартом и финишем в этом лабиринте помещается не больше " +
+           Counted(Most, "разделительной стены", "разделительных стен", "разделительных стен") +
+           ".";
+}
+
+// Heights with at least Target levels between the ends (Ends gives them for heights); the
+// strongest bumps that leave room, the slope drawn at random. Nothing, with the most levels
+// any try had, when none leaves room.
+std::optional<std::pair<THeights, TLevels>>
+HeightsFor(std::int32_t N, bool Lattice, std::int32_t Target,
+           const std::function<TLevels(const THeights&)>& Ends, TSeededRandom& Random,
+           std::int32_t& Most) {
+    std::int32_t Order[] = {0, 1, 2, 3};
+    for (std::int32_t I = 3; I > 0; --I) {
+        std::swap(Order[I], Order[Random.Below(I + 1)]);
+    }
+    Most = 0;
+    for (const std::int32_t Bump : BumpLevels) {
+        for (const std::int32_t S : Order) {
+            THeights H = CellHeights(N, Lattice, Slopes[S], Bump, Random);
+            const TLevels Levels = Ends(H);
+            Most = std::max(Most, Levels.Count());
+            if (Levels.Count() >= Target) {
+                return std::pair{std::move(H), Levels};
             }
         }
     }
-    return Walled;
+    return std::nullopt;
 }
 
-// Makes the fewest-grenade way blow exactly Target walls. Walling a whole separating line adds at
-// least one wall to every way, so Target lines give at least Target; then freeing one wall of a
-// cheapest way takes exactly one off, until Target is left. Lattice mazes wall only odd lines and
-// free the cells between lattice cells first, so they keep their look.
+// Count levels of Levels (at least Count of them) drawn at random, never two side by side
+// when there is room for that; ascending.
+std::vector<std::int32_t> PickLevels(const TLevels& Levels, std::int32_t Count,
+                                     TSeededRandom& Random) {
+    const bool Apart = Levels.Count() >= 2 * Count - 1;
+    const std::int32_t Pool = Apart ? Levels.Count() - (Count - 1) : Levels.Count();
+    std::vector<std::int32_t> Index(At(Pool));
+    for (std::int32_t I = 0; I < Pool; ++I) {
+        Index[At(I)] = I;
+    }
+    for (std::int32_t I = 0; I < Count; ++I) {
+        std::swap(Index[At(I)], Index[At(I + Random.Below(Pool - I))]);
+    }
+    Index.resize(At(Count));
+    std::sort(Index.begin(), Index.end());
+    std::vector<std::int32_t> Picked;
+    for (std::int32_t I = 0; I < Count; ++I) {
+        Picked.push_back(Levels.First + Index[At(I)] + (Apart ? I : 0));
+    }
+    return Picked;
+}
+
+// Walls every cell on one of the levels Picked (ascending).
+void WallLevels(TMatr& Map, std::int32_t N, const THeights& H,
+                const std::vector<std::int32_t>& Picked) {
+    const TFlat Flat{N};
+    for (std::int32_t I = 0; I < N * N; ++I) {
+        const auto F = At(I);
+        // The cell is on the levels from its least height to its greatest, less Upper.
+        const auto K = std::lower_bound(Picked.begin(), Picked.end(), H.Lo[F]);
+        if (K != Picked.end() && *K <= H.Hi[F] - H.Upper) {
+            CellAt(Map, Flat.Pos(I)) = Wall;
+        }
+    }
+}
+
+// Makes the fewest-grenade way blow exactly Target walls. Target barriers add at least one wall
+// each to every way, so the cheapest needs at least Target; then freeing one wall of a cheapest
+// way takes exactly one off, until Target is left. Lattice mazes free the cells between lattice
+// cells first, so they keep their look.
 std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish, bool Lattice,
                          std::int32_t Target, TSeededRandom& Random) {
     const auto Pillar = [Lattice](TCellPos P) {
@@ -475,24 +624,16 @@ std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fi
     };
     TCheapest Way = Cheapest(Map, N, Start, Finish, Pillar);
     if (Way.Walls < Target) {
-        std::vector<TLines> Families{{RowKey, Lattice}, {ColKey, Lattice}};
-        if (!Lattice) {
-            Families.push_back({SumKey, false});
-            Families.push_back({DiffKey, false});
-        }
-        std::size_t Most = 0;
-        std::optional<TLines> Chosen;
-        for (const TLines& Lines : Families) {
-            const std::size_t Room = LinesBetween(Lines, Start, Finish).size();
-            Most = std::max(Most, Room);
-            if (!Chosen && Room >= At(Target)) {
-                Chosen = Lines;
-            }
-        }
-        if (!Chosen) {
+        const TFlat Flat{N};
+        std::int32_t Most = 0;
+        const auto Found = HeightsFor(
+            N, Lattice, Target,
+            [&](const THeights& H) { return LevelsBetween(H, At(Flat(Start)), At(Flat(Finish))); },
+            Random, Most);
+        if (!Found) {
             return NoRoom(Target, Most);
         }
-        WallLines(Map, N, *Chosen, LinesBetween(*Chosen, Start, Finish), Target);
+        WallLevels(Map, N, Found->first, PickLevels(Found->second, Target, Random));
         Way = Cheapest(Map, N, Start, Finish, Pillar);
     }
     while (Way.Walls > Target) {
@@ -510,49 +651,75 @@ std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fi
     return {};
 }
 
-// Far ends for a grenade target: Target rows are walled across the whole maze first, then the
-// start goes above them and the finish below, the two farthest apart by the wave (walls first,
-// then steps), by two sweeps. Ends chosen before the rows could lie side by side across them.
-std::optional<std::string> FarEndsAcrossRows(TMatr& Map, std::int32_t N, bool Lattice,
-                                             std::int32_t Target, TCellPos& Start,
-                                             TCellPos& Finish) {
-    const TLines Rows{RowKey, Lattice};
-    const std::vector<std::int32_t> Keys = LinesBetween(Rows, {0, 0}, {N - 1, N - 1});
-    if (Keys.size() < At(Target)) {
-        return NoRoom(Target, Keys.size());
+// Far ends for a grenade target: Target barriers are laid first, then the start goes below
+// them and the finish above, the two farthest apart by the wave (walls first, then steps), by
+// two sweeps. Ends chosen before the barriers could lie side by side across them.
+std::optional<std::string> FarEndsAcrossBarriers(TMatr& Map, std::int32_t N, bool Lattice,
+                                                 std::int32_t Target, TSeededRandom& Random,
+                                                 TCellPos& Start, TCellPos& Finish) {
+    std::int32_t Most = 0;
+    const auto Found = HeightsFor(N, Lattice, Target, LevelsAcross, Random, Most);
+    if (!Found) {
+        return NoRoom(Target, Most);
     }
-    const std::vector<std::int32_t> Walled = WallLines(Map, N, Rows, Keys, Target);
+    const THeights& H = Found->first;
+    const std::vector<std::int32_t> Picked = PickLevels(Found->second, Target, Random);
+    WallLevels(Map, N, H, Picked);
     const TFlat Flat{N};
+    const auto Low = [&](std::int32_t I) { return H.Below(At(I), Picked.front()); };
+    const auto High = [&](std::int32_t I) { return H.Above(At(I), Picked.back()); };
     const auto Steps = [](TCellPos) { return 1; };
-    // The free cell of rows [Top, Bottom) farthest from Source; the first in row order of ties.
-    auto FarthestIn = [&](const TCosts& From, std::int32_t Top, std::int32_t Bottom) {
+    // The free cell of a side farthest from Source, the first in row order of ties; a small
+    // side of dense random walls may have none, and then a wall of it is taken (and freed).
+    auto FarthestIn = [&](const TCosts& From, const std::function<bool(std::int32_t)>& Side) {
         std::optional<TCellPos> Best;
-        for (std::int32_t I = Top * N; I < Bottom * N; ++I) {
-            const TCellPos P = Flat.Pos(I);
-            if (CellAt(Map, P) == Free &&
-                (!Best || From.Cost[At(I)] > From.Cost[At(Flat(*Best))])) {
-                Best = P;
+        for (const bool AnyCell : {false, true}) {
+            for (std::int32_t I = 0; I < N * N; ++I) {
+                const TCellPos P = Flat.Pos(I);
+                if (Side(I) && (AnyCell || CellAt(Map, P) == Free) &&
+                    (!Best || From.Cost[At(I)] > From.Cost[At(Flat(*Best))])) {
+                    Best = P;
+                }
+            }
+            if (Best) {
+                break;
             }
         }
         return Best;
     };
-    const std::int32_t AboveEnd = Walled.front();
-    const std::int32_t BelowBegin = Walled.back() + 1;
     std::optional<TCellPos> Seed;
-    for (std::int32_t I = 0; I < AboveEnd * N && !Seed; ++I) {
-        if (CellAt(Map, Flat.Pos(I)) == Free) {
-            Seed = Flat.Pos(I);
+    for (const bool AnyCell : {false, true}) {
+        for (std::int32_t I = 0; I < N * N && !Seed; ++I) {
+            if (Low(I) && (AnyCell || CellAt(Map, Flat.Pos(I)) == Free)) {
+                Seed = Flat.Pos(I);
+            }
         }
     }
-    const std::optional<TCellPos> Low =
-        Seed ? FarthestIn(Costs(Map, N, *Seed, Steps), BelowBegin, N) : std::nullopt;
-    if (!Low) {
-        return "Нет свободных клеток по обе стороны разделительных стен, чтобы поставить старт и "
-               "финиш.";
+    const std::optional<TCellPos> Far =
+        Seed ? FarthestIn(Costs(Map, N, *Seed, Steps), High) : std::nullopt;
+    if (!Far) {
+        return "Нет клеток по обе стороны разделительных стен, чтобы поставить старт и финиш.";
     }
-    Finish = *Low;
-    Start = *FarthestIn(Costs(Map, N, Finish, Steps), 0, AboveEnd);
+    Finish = *Far;
+    Start = *FarthestIn(Costs(Map, N, Finish, Steps), Low);
     return std::nullopt;
+}
+
+// An inner row or column walled from edge to edge: what a set of variants should not share.
+bool HasWallLine(const TMatr& Map) {
+    const auto N = static_cast<std::int32_t>(Map.size());
+    for (std::int32_t I = 1; I + 1 < N; ++I) {
+        bool Row = true;
+        bool Col = true;
+        for (std::int32_t J = 0; J < N && (Row || Col); ++J) {
+            Row = Row && Map[At(I)][At(J)] != Free;
+            Col = Col && Map[At(J)][At(I)] != Free;
+        }
+        if (Row || Col) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- The check by the search ----------------------------------------------------------------
@@ -587,6 +754,29 @@ std::string Ask(TGenerated& Maze, std::int32_t N, std::int32_t Limit) {
     return {};
 }
 
+// Mirrors a cell upside down (Rows) and left to right (Cols) in an N x N maze.
+struct TMirror {
+    std::int32_t N;
+    bool Rows = false;
+    bool Cols = false;
+    [[nodiscard]] TCellPos operator()(TCellPos P) const {
+        return {Rows ? N - 1 - P.Row : P.Row, Cols ? N - 1 - P.Col : P.Col};
+    }
+};
+
+void MirrorMaze(TGenerated& Maze, const TMirror& Mirror) {
+    if (Mirror.Cols) {
+        for (auto& Row : Maze.Map) {
+            std::reverse(Row.begin(), Row.end());
+        }
+    }
+    if (Mirror.Rows) {
+        std::reverse(Maze.Map.begin(), Maze.Map.end());
+    }
+    Maze.Start = Mirror(Maze.Start);
+    Maze.Finish = Mirror(Maze.Finish);
+}
+
 std::string CheckOptions(const TGenerateOptions& Options) {
     if (Options.Size < MinGenSide || Options.Size > MaxGenSide) {
         return "Размер лабиринта — от " + std::to_string(MinGenSide) + " до " +
@@ -617,9 +807,17 @@ TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
     TGenerated Maze;
     Maze.Map = MakeKind(Options, Random);
     const bool Lattice = IsLattice(Options.Kind);
+    // An even side leaves the lattice a spare row and column. For a target the maze is mirrored
+    // at random at the end, so the lattice cells and pillars of variants lie in four ways and
+    // they share less; the ends are placed so that the mirror brings them to their corners.
+    TMirror Mirror{N};
+    if (Lattice && N % 2 == 0 && Options.GrenadesNeeded) {
+        Mirror.Rows = Random.Below(2) == 1;
+        Mirror.Cols = Random.Below(2) == 1;
+    }
     if (Options.FarthestEnds && Options.GrenadesNeeded.value_or(0) > 0) {
-        if (auto Fault = FarEndsAcrossRows(Maze.Map, N, Lattice, *Options.GrenadesNeeded,
-                                           Maze.Start, Maze.Finish)) {
+        if (auto Fault = FarEndsAcrossBarriers(Maze.Map, N, Lattice, *Options.GrenadesNeeded,
+                                               Random, Maze.Start, Maze.Finish)) {
             Maze.Error = *Fault;
             return Maze;
         }
@@ -631,8 +829,8 @@ TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
         }
         std::tie(Maze.Start, Maze.Finish) = *Ends;
     } else {
-        Maze.Start = {0, 0};
-        Maze.Finish = {N - 1, N - 1};
+        Maze.Start = Mirror({0, 0});
+        Maze.Finish = Mirror({N - 1, N - 1});
     }
     CellAt(Maze.Map, Maze.Start) = Free;
     CellAt(Maze.Map, Maze.Finish) = Free;
@@ -644,6 +842,7 @@ TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
             return Maze;
         }
     }
+    MirrorMaze(Maze, Mirror);
     Maze.Error = Ask(Maze, N, Limit);
     if (Maze.Error.empty() && Options.GrenadesNeeded && Maze.Grenades != Limit) {
         Maze.Error = "Генератор ошибся: поиск насчитал другое число гранат.";
@@ -698,21 +897,84 @@ TGenerated GenerateMaze(const TGenerateOptions& Options) {
         return Maze;
     }
     std::int32_t Longest = 0;
-    for (std::int32_t I = 0; I < LengthAttempts; ++I) {
+    std::optional<TGenerated> Lined;
+    for (std::int32_t I = 0; I < Attempts; ++I) {
         Maze = Attempt(Options, I == 0 ? Options.Seed : MixSeed(Options.Seed, At(I)));
-        if (!Maze.Error.empty() || Maze.Length >= Options.MinLength) {
+        if (!Maze.Error.empty()) {
             return Maze;
         }
+        if (Maze.Length >= Options.MinLength) {
+            // Random walls dense enough may wall a line whatever is done: the first is kept.
+            if (!Options.GrenadesNeeded || !HasWallLine(Maze.Map)) {
+                return Maze;
+            }
+            if (!Lined) {
+                Lined = Maze;
+            }
+        }
         Longest = std::max(Longest, Maze.Length);
+    }
+    if (Lined) {
+        return *Lined;
     }
     TGenerated Failed;
     Failed.Error = "Путь не короче " + Counted(Options.MinLength, "клетки", "клеток", "клеток") +
                    " не получился: самый длинный за " +
-                   Counted(LengthAttempts, "попытку", "попытки", "попыток") + " — " +
+                   Counted(Attempts, "попытку", "попытки", "попыток") + " — " +
                    Counted(Longest, "клетка", "клетки", "клеток") + ".";
     return Failed;
 }
 
 std::uint64_t VariantSeed(std::uint64_t Base, std::int32_t I) {
     return Base + static_cast<std::uint64_t>(I);
+}
+
+namespace {
+
+// A share of the cells that differ; the mazes are of one size.
+double ShareDiffering(const TMatr& A, const TMatr& B) {
+    std::size_t Differ = 0;
+    for (std::size_t R = 0; R < A.size(); ++R) {
+        for (std::size_t C = 0; C < A.size(); ++C) {
+            Differ += A[R][C] != B[R][C] ? 1U : 0U;
+        }
+    }
+    return static_cast<double>(Differ) / static_cast<double>(A.size() * A.size());
+}
+
+// Seeds tried for one variant before the one that differs most is kept.
+constexpr std::int32_t VariantTries = 64;
+
+} // namespace
+
+std::vector<TVariantMaze> GenerateVariants(const TGenerateOptions& Options, std::int32_t Count) {
+    std::vector<TVariantMaze> Made;
+    for (std::int32_t I = 0; I < Count; ++I) {
+        std::optional<TVariantMaze> Best;
+        double BestShare = -1;
+        for (std::int32_t Try = 0; Try < VariantTries; ++Try) {
+            TGenerateOptions One = Options;
+            One.Seed = Try == 0 ? VariantSeed(Options.Seed, I)
+                                : MixSeed(VariantSeed(Options.Seed, I), At(Try));
+            TVariantMaze Variant{One.Seed, GenerateMaze(One)};
+            if (!Variant.Maze.Error.empty()) {
+                Made.push_back(std::move(Variant));
+                return Made;
+            }
+            double Least = 1;
+            for (const TVariantMaze& Earlier : Made) {
+                Least = std::min(Least, ShareDiffering(Earlier.Maze.Map, Variant.Maze.Map));
+            }
+            if (Least > BestShare) {
+                BestShare = Least;
+                Best = std::move(Variant);
+            }
+            // Without a target the set stays as its seeds in a row have always made it.
+            if (BestShare >= VariantsDiffer || !Options.GrenadesNeeded) {
+                break;
+            }
+        }
+        Made.push_back(std::move(*Best));
+    }
+    return Made;
 }

@@ -51,6 +51,20 @@ struct TGenerated {
 // The same options give the same maze on every machine.
 [[nodiscard]] TGenerated GenerateMaze(const TGenerateOptions& Options);
 
-// Variant I (0-based) of a class set is made from this seed, so one variant can be made again
-// alone.
+// The first seed tried for variant I (0-based) of a class set.
 [[nodiscard]] std::uint64_t VariantSeed(std::uint64_t Base, std::int32_t I);
+
+// Variants must differ in at least this share of their cells, so that no two students copy.
+inline constexpr double VariantsDiffer = 0.25;
+
+struct TVariantMaze {
+    std::uint64_t Seed = 0; // the seed it was made from: GenerateMaze gives it again alone
+    TGenerated Maze;
+};
+
+// Count variants of Options (its Seed the base). Variant I comes from VariantSeed(Base, I), or,
+// for a grenade target, when that maze is too like an earlier variant, from the next of a few
+// seeds drawn from it; the one that differs most is kept when none differs enough (a small
+// maze has few shapes). Stops after the first variant that cannot be made: its Error says why.
+[[nodiscard]] std::vector<TVariantMaze> GenerateVariants(const TGenerateOptions& Options,
+                                                         std::int32_t Count);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -422,3 +423,110 @@ TEST(SeededRandom, KnownSeedGivesKnownDraws) {
 }
 
 } // namespace
+
+// ---- variety for a grenade target ----
+
+// The walls the search's own way blows, as painted red.
+std::vector<TCellPos> Blown(const TGenerated& G) {
+    const TMazeText Maze = AsText(G);
+    TRecordingGrid Grid(Maze);
+    FindExit(Grid, Maze.Map, G.Grenades, Maze.N, Maze.Start, Maze.Finish, Grid);
+    std::vector<TCellPos> Walls;
+    for (const auto& Fill : Grid.Fills) {
+        if (Fill.Color == clPathWall) {
+            Walls.push_back(Fill.Cell);
+        }
+    }
+    return Walls;
+}
+
+// Inner rows and columns walled from one edge to the other, as "row 4", "column 7".
+std::vector<std::string> WallLines(const TMatr& Map) {
+    const std::size_t N = Map.size();
+    std::vector<std::string> Lines;
+    for (std::size_t I = 1; I + 1 < N; ++I) {
+        bool Row = true;
+        bool Col = true;
+        for (std::size_t J = 0; J < N; ++J) {
+            Row = Row && Map[I][J] != 0;
+            Col = Col && Map[J][I] != 0;
+        }
+        if (Row) {
+            Lines.push_back("row " + std::to_string(I));
+        }
+        if (Col) {
+            Lines.push_back("column " + std::to_string(I));
+        }
+    }
+    return Lines;
+}
+
+double ShareDiffering(const TMatr& A, const TMatr& B) {
+    std::size_t Differ = 0;
+    for (std::size_t R = 0; R < A.size(); ++R) {
+        for (std::size_t C = 0; C < A.size(); ++C) {
+            Differ += A[R][C] != B[R][C] ? 1U : 0U;
+        }
+    }
+    return static_cast<double>(Differ) / static_cast<double>(A.size() * A.size());
+}
+
+// A class set made for an exact target must not give the answer away by its look: no wall
+// across the whole maze, variants unlike each other, the walls to blow in other places.
+TEST(GenerateMaze, VariantsForAGrenadeTargetAreVaried) {
+    struct TCase {
+        std::int32_t Size;
+        std::int32_t Grenades;
+    };
+    const TCase Cases[] = {{8, 1}, {12, 2}, {12, 3}, {15, 2}, {21, 4}, {30, 5}};
+    constexpr std::int32_t Variants = 4;
+    for (const TGenKind Kind : Kinds) {
+        for (const TCase& Case : Cases) {
+            for (const bool Far : {false, true}) {
+                SCOPED_TRACE(Trace(Kind, Case.Size, 500) + " K " + std::to_string(Case.Grenades) +
+                             (Far ? " far" : " corners"));
+                const TGenerateOptions Options{.Kind = Kind,
+                                               .Size = Case.Size,
+                                               .Seed = 500,
+                                               .GrenadesNeeded = Case.Grenades,
+                                               .FarthestEnds = Far};
+                std::vector<TGenerated> Made;
+                for (TVariantMaze& V : GenerateVariants(Options, Variants)) {
+                    TGenerateOptions Alone = Options;
+                    Alone.Seed = V.Seed;
+                    EXPECT_EQ(GenerateMaze(Alone).Map, V.Maze.Map) << "made again from its seed";
+                    Made.push_back(std::move(V.Maze));
+                }
+                ASSERT_EQ(Made.size(), At(Variants));
+                for (std::int32_t I = 0; I < Variants; ++I) {
+                    const TGenerated& G = Made[At(I)];
+                    ASSERT_EQ(G.Error, "") << "variant " << I;
+                    EXPECT_EQ(G.Grenades, Case.Grenades) << "variant " << I;
+                    EXPECT_EQ(LeastWalls(AsText(G)), Case.Grenades) << "variant " << I;
+                    EXPECT_EQ(WallLines(G.Map), std::vector<std::string>{})
+                        << "variant " << I << "\n"
+                        << MazeToText(AsText(G));
+                }
+                // A lattice kind keeps its lattice cells free and its pillars walled, half the
+                // cells; an even side lets them lie four ways, an odd side only one, and there
+                // two mazes of the kind seldom differ in much more than a quarter.
+                const bool Fixed = Kind != TGenKind::RandomWalls && Case.Size % 2 == 1;
+                const double Bar = Fixed ? 0.22 : VariantsDiffer;
+                std::vector<TCellPos> Everywhere = Blown(Made[0]);
+                for (std::int32_t I = 1; I < Variants; ++I) {
+                    const std::vector<TCellPos> These = Blown(Made[At(I)]);
+                    std::erase_if(Everywhere, [&](TCellPos P) {
+                        return std::find(These.begin(), These.end(), P) == These.end();
+                    });
+                    for (std::int32_t J = 0; J < I; ++J) {
+                        EXPECT_GE(ShareDiffering(Made[At(I)].Map, Made[At(J)].Map), Bar)
+                            << "variants " << J << " and " << I << "\n"
+                            << MazeToText(AsText(Made[At(J)])) << "\n"
+                            << MazeToText(AsText(Made[At(I)]));
+                    }
+                }
+                EXPECT_TRUE(Everywhere.empty()) << "a wall blown in every variant";
+            }
+        }
+    }
+}

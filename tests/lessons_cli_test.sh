@@ -89,7 +89,7 @@ done
 
 expect "an unknown kind" 2 "" "prokhodchik: «--generate» ждёт вид: random, perfect, prim или division, а не «maze»$usage" -- \
   --generate maze --seed 1
-expect "a target with no room says so" 2 "" "prokhodchik: Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте помещается разделительных стен не больше 2" -- \
+expect "a target with no room says so" 2 "" "prokhodchik: Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте помещается не больше 2 разделительных стен." -- \
   --generate perfect --size 5 --grenades-needed 3 --seed 1
 expect "a size out of range" 2 "" "prokhodchik: «--size» ждёт целое число от 2 до 2000, а не «1»$usage" -- \
   --generate prim --size 1 --seed 1
@@ -223,7 +223,9 @@ status=$?
 files=$(ls "$work/class" | wc -l)
 pages=$(pdfinfo "$work/class.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
 text=$(pdftotext "$work/class.pdf" - 2>/dev/null)
-if [[ $status == 0 && $files == 40 && $out == *"Вариант 40: $work/class/variant-40.maze, зерно 1039, гранат нужно 2"* &&
+# A variant too like an earlier one is made from another seed: the line names the one used.
+seed40=$(sed -n 's/^Вариант 40: .*, зерно \([0-9]*\), .*/\1/p' <<<"$out")
+if [[ $status == 0 && $files == 40 && $out == *"Вариант 40: $work/class/variant-40.maze, зерно $seed40, гранат нужно 2"* &&
   $out == *"PDF: $work/class.pdf, $pages страниц"* && $pages -gt 40 ]]; then
   ok "40 variants: 40 files and $pages pages"
 else
@@ -246,11 +248,11 @@ done
 for f in "$work"/class/variant-0{1,9}.maze "$work/class/variant-40.maze"; do
   first "$(basename "$f") reads back and needs 2" 0 "Гранат потрачено: 2" -- --solve "$f"
 done
-one=$(run --generate division --size 21 --grenades-needed 2 --seed 1039 2>/dev/null)
+one=$(run --generate division --size 21 --grenades-needed 2 --seed "$seed40" 2>/dev/null)
 if [[ $one == "$(cat "$work/class/variant-40.maze")" ]]; then
   ok "a variant is made again alone from its seed"
 else
-  fail "variant 40 differs from --seed 1039"
+  fail "variant 40 differs from --seed $seed40"
 fi
 
 # Variants never replace a class's files unasked, and old ones left over are named.

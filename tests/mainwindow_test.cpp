@@ -884,7 +884,7 @@ TEST_F(MainFixture, PrintIsNamedAfterTheMazeAndOffersItsPdfBesideIt) {
         QPrinter Printer;
         Main->SetUpPrinter(Printer);
         EXPECT_EQ(Printer.docName(), "Проходчик");
-        EXPECT_EQ(Main->PrintTexts().Title, "Проходчик");
+        EXPECT_EQ(Main->PrintTexts().Title, "Задача");
     }
     const QString Path = Dir.filePath("задача 3.maze");
     ASSERT_TRUE(Main->SaveTo(Path));

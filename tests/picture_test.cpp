@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -383,6 +384,51 @@ TEST(Sheets, AFiftyCellMazeFourToAPageIsNumberedEveryFive) {
     }
     for (const char* Left : {"2", "11", "49"}) {
         EXPECT_EQ(Numbers.count(Left), 0) << Left;
+    }
+}
+
+// The ruled line a student writes the name on, in millimetres, read from the page as printed:
+// the longest dark run starting just right of «имя», near its baseline.
+double NameLineMm(const TPdf& Pdf, int Page) {
+    constexpr int Dpi = 150;
+    const double PxPerPt = Dpi / 72.0;
+    const QImage Printed = Pdf.Grey(Page, Dpi);
+    const auto Words = Pdf.Words(Page);
+    const auto Name = std::find_if(Words.begin(), Words.end(),
+                                   [](const TPdf::TWord& W) { return W.Text == "имя"; });
+    if (Name == Words.end()) {
+        ADD_FAILURE() << "no name label";
+        return 0;
+    }
+    int Longest = 0;
+    const int From = static_cast<int>(Name->X1 * PxPerPt);
+    for (int Y = static_cast<int>((Name->Y1 - 4) * PxPerPt);
+         Y <= static_cast<int>((Name->Y1 + 4) * PxPerPt); ++Y) {
+        for (int X = From; X < From + Dpi / 8; ++X) {
+            int End = X;
+            while (End < Printed.width() && Grey(Printed, End, Y) < 128) {
+                ++End;
+            }
+            Longest = std::max(Longest, End - X);
+        }
+    }
+    return Longest * 25.4 / Dpi;
+}
+
+// A name is written by hand on paper: its line has room for one however many share a page
+// (it had 16 mm at four a page, beside the class and the date).
+TEST(Sheets, TheNameLineHasRoomForANameAtOneTwoOrFourAPage) {
+    for (const int PerPage : {1, 2, 4}) {
+        SCOPED_TRACE(PerPage);
+        TPdf Pdf;
+        ASSERT_EQ(Pdf.Write([&](QPagedPaintDevice& D) {
+            return PrintSheets(D, {Sheet("s.#\n.#f\n...", 1, "Вариант 1")}, PerPage, false);
+        }),
+                  1);
+        EXPECT_GE(NameLineMm(Pdf, 1), 50.0); // a surname and a first name by hand
+        // The class and the date are still asked for.
+        const QString Text = Pdf.Text(1);
+        EXPECT_TRUE(Text.contains("Класс") && Text.contains("Дата")) << Text.toStdString();
     }
 }
 

@@ -638,7 +638,9 @@ void TMazeFrame::SetUpPrinter(QPrinter& Printer) const {
 
 TPrintTexts TMazeFrame::PrintTexts() const {
     const TMazeData Maze = FForm->CurrentMaze();
-    return {DocumentTitle(), TaskLines(Maze.Rows, Maze.Grenades.value_or(0)), FForm->LastAnswer(),
+    // A sheet in a student's hands is headed by its task, not by the program that printed it.
+    const QString Title = FForm->FileName().isEmpty() ? QString("Задача") : DocumentTitle();
+    return {Title, TaskLines(Maze.Rows, Maze.Grenades.value_or(0)), FForm->LastAnswer(),
             ShownTexts(*Playback)};
 }
 

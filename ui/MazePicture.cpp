@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -210,16 +211,19 @@ void DrawWrapped(QPainter& P, int Left, int& Y, int Width, const QString& Text, 
     Y += Used.height();
 }
 
-// «Фамилия и имя ____ Класс ____ Дата ____» with ruled lines to write on.
-void DrawNameLine(QPainter& P, int Left, int& Y, int Width, const QFont& Font,
-                  const TPaper& Paper) {
+// A label and a ruled line to write on after it.
+struct TNameField {
+    const char* Label;
+    double Share; // of the room left for writing on its line
+};
+
+// Fields on one line from (Left, Y) inside Width, the room to write shared as they say; moves Y
+// below the line.
+void DrawFieldLine(QPainter& P, int Left, int& Y, int Width, const QFont& Font, const TPaper& Paper,
+                   std::initializer_list<TNameField> Fields) {
     P.setFont(Font);
     const QFontMetrics Metrics(Font);
     const int Base = Y + Metrics.ascent() + Paper.Mm(2);
-    const struct {
-        const char* Label;
-        double Share; // of the room left for writing
-    } Fields[] = {{"Фамилия и имя", 0.55}, {"Класс", 0.18}, {"Дата", 0.27}};
     const int Spacing = Paper.Mm(1.5) + Paper.Mm(3);
     int Writing = Width;
     for (const auto& Field : Fields) {
@@ -240,6 +244,31 @@ void DrawNameLine(QPainter& P, int Left, int& Y, int Width, const QFont& Font,
         X += Span;
     }
     Y = Base + Metrics.descent() + Paper.Mm(3);
+}
+
+// Room enough to write a surname and a first name by hand.
+constexpr double NameRoomMm = 60;
+
+// «Фамилия и имя ____ Класс ____ Дата ____» with ruled lines to write on; where the slot is too
+// narrow for the name to fit beside the class and date (four to a page), the name gets a line
+// of its own.
+void DrawNameLine(QPainter& P, int Left, int& Y, int Width, const QFont& Font,
+                  const TPaper& Paper) {
+    const QFontMetrics Metrics(Font);
+    const int Spacing = Paper.Mm(1.5) + Paper.Mm(3);
+    int Writing = Width;
+    for (const char* Label : {"Фамилия и имя", "Класс", "Дата"}) {
+        Writing -= Metrics.horizontalAdvance(QString::fromUtf8(Label)) + Spacing;
+    }
+    constexpr double NameShare = 0.55;
+    if (Writing * NameShare >= Paper.Mm(NameRoomMm)) {
+        DrawFieldLine(P, Left, Y, Width, Font, Paper,
+                      {{"Фамилия и имя", NameShare}, {"Класс", 0.18}, {"Дата", 0.27}});
+        return;
+    }
+    DrawFieldLine(P, Left, Y, Width, Font, Paper, {{"Фамилия и имя", 1.0}});
+    Y -= Paper.Mm(1);
+    DrawFieldLine(P, Left, Y, Width, Font, Paper, {{"Класс", 0.4}, {"Дата", 0.6}});
 }
 
 // A box at the bottom of Slot for the student's answer; the height it takes.
@@ -397,8 +426,9 @@ std::vector<TWayMark> WithoutEnds(std::vector<TWayMark> Way, TCellPos Start, TCe
 
 } // namespace
 
-QStringList TaskLines(std::int32_t N, std::int32_t Limit) {
-    return {QString("Лабиринт %1 × %1, гранат не больше %2.").arg(N).arg(Limit),
+QStringList TaskLines(std::int32_t N, std::optional<std::int32_t> Limit) {
+    return {Limit ? QString("Лабиринт %1 × %1, гранат не больше %2.").arg(N).arg(*Limit)
+                  : QString("Лабиринт %1 × %1.").arg(N),
             "Найдите путь от «s» до «f», на котором нужно взорвать меньше всего стен, отметьте "
             "его клетки и запишите, сколько гранат он требует."};
 }
@@ -507,8 +537,9 @@ int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes,
         }
     };
     Pass([&](const TSheetMaze& Maze, const QRect& Slot) {
-        DrawTaskSlot(P, Slot, Maze.Title, TaskLines(Maze.N, Maze.Limit), Maze.N, SheetCells(Maze),
-                     {}, PerPage, Paper);
+        const auto Stated = Maze.ShowLimit ? std::optional(Maze.Limit) : std::nullopt;
+        DrawTaskSlot(P, Slot, Maze.Title, TaskLines(Maze.N, Stated), Maze.N, SheetCells(Maze), {},
+                     PerPage, Paper);
     });
     if (WithAnswers) {
         Pass([&](const TSheetMaze& Maze, const QRect& Slot) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -37,8 +38,8 @@ struct TPictureTexts {
 bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
                      const TPictureTexts& Texts, QString& Error);
 
-// The task as a sheet says it: the maze's size and limit, and what to find.
-QStringList TaskLines(std::int32_t N, std::int32_t Limit);
+// The task as a sheet says it: the maze's size, the limit when one is given, and what to find.
+QStringList TaskLines(std::int32_t N, std::optional<std::int32_t> Limit);
 
 struct TPrintTexts {
     QString Title;       // the task page's heading
@@ -53,7 +54,8 @@ struct TPrintTexts {
 int PrintMaze(TStringGrid& Grid, QPagedPaintDevice& Device, const TPrintTexts& Texts);
 
 // A maze for a sheet: Map is at least N x N (0 free, 1 wall), Start and Finish in maze
-// coordinates; Limit the grenades allowed.
+// coordinates; Limit the grenades the answer key's search may spend, stated on the task only
+// when ShowLimit (a limit equal to the answer would give it away).
 struct TSheetMaze {
     QString Title;
     TMatr Map;
@@ -61,6 +63,7 @@ struct TSheetMaze {
     TCellPos Start;
     TCellPos Finish;
     std::int32_t Limit = 0;
+    bool ShowLimit = true;
 };
 
 // Task pages (PerPage 1, 2 or 4 mazes a page; other counts are taken as the nearest of these),

@@ -93,11 +93,11 @@ std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, Q
                 QString::number(Count) + ".";
         return Variants;
     }
-    for (int I = 0; I < Count; ++I) {
-        TGenerateOptions One = Options;
-        One.Seed = VariantSeed(Options.Seed, I);
-        TVariant Variant{"Вариант " + QString::number(I + 1), VariantFileName(I, Count), One.Seed,
-                         GenerateMaze(One)};
+    std::vector<TVariantMaze> Made = GenerateVariants(Options, Count);
+    for (std::size_t I = 0; I < Made.size(); ++I) {
+        const int Number = static_cast<int>(I);
+        TVariant Variant{"Вариант " + QString::number(Number + 1), VariantFileName(Number, Count),
+                         Made[I].Seed, std::move(Made[I].Maze)};
         if (!Variant.Maze.Error.empty()) {
             Error = Variant.Title + ": " + QString::fromStdString(Variant.Maze.Error);
             return {};
@@ -129,22 +129,38 @@ bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, 
     return true;
 }
 
-std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants) {
+std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants,
+                                      std::optional<int> Limit) {
     std::vector<TSheetMaze> Sheets;
     for (const TVariant& Variant : Variants) {
         const TGenerated& G = Variant.Maze;
+        // Unstated, the key's search may spend what the variant needs and no more.
         Sheets.push_back({Variant.Title, G.Map, static_cast<std::int32_t>(G.Map.size()), G.Start,
-                          G.Finish, G.Grenades});
+                          G.Finish, Limit.value_or(G.Grenades), Limit.has_value()});
     }
     return Sheets;
 }
 
-int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage) {
-    return PrintSheets(Device, VariantSheets(Variants), PerPage, true);
+QString SheetLimitFault(const std::vector<TVariant>& Variants, int Limit) {
+    for (const TVariant& Variant : Variants) {
+        if (Variant.Maze.Grenades >= Limit) {
+            return "Предел на листах должен быть больше ответа, а " + Variant.Title.toLower() +
+                   " требует " +
+                   QString::fromStdString(
+                       Counted(Variant.Maze.Grenades, "гранату", "гранаты", "гранат")) +
+                   ": такой предел подскажет ответ.";
+        }
+    }
+    return {};
+}
+
+int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage,
+                  std::optional<int> Limit) {
+    return PrintSheets(Device, VariantSheets(Variants, Limit), PerPage, true);
 }
 
 int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
-                     QString& Error, const TWholeFileWriter& Write) {
+                     QString& Error, const TWholeFileWriter& Write, std::optional<int> Limit) {
     // Painted in memory first: the file is then written whole by the one writer.
     QBuffer File;
     File.open(QIODevice::WriteOnly);
@@ -154,7 +170,7 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
         Pdf.setPageSize(QPageSize(QPageSize::A4));
         Pdf.setResolution(300);
         Pdf.setTitle("Варианты лабиринтов");
-        Pages = PrintVariants(Variants, Pdf, PerPage);
+        Pages = PrintVariants(Variants, Pdf, PerPage, Limit);
     }
     if (Pages == 0) {
         Error = Failed(Path, "страницы не нарисовались");

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -51,8 +52,8 @@ using TWholeFileWriter = std::function<QString(const QString& Path, const QByteA
 // "3 файла", "21 файл": a count of files in words.
 [[nodiscard]] QString FileCount(qsizetype Count);
 
-// Count (1..MaxVariants) variants; variant I made from VariantSeed(Options.Seed, I). Empty, with
-// the reason in Error, when one of them cannot be made.
+// Count (1..MaxVariants) variants by GenerateVariants, each with the seed it was made from. Empty,
+// with the reason in Error, when one of them cannot be made.
 [[nodiscard]] std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count,
                                                  QString& Error);
 
@@ -61,15 +62,23 @@ using TWholeFileWriter = std::function<QString(const QString& Path, const QByteA
 bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error,
                   const TWholeFileWriter& Write = WriteFileWhole);
 
-[[nodiscard]] std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants);
+// The sheets of the variants. Their task states no limit unless the teacher gives one (Limit),
+// which must be above every variant's answer: a limit equal to it would tell the answer.
+[[nodiscard]] std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants,
+                                                    std::optional<int> Limit = std::nullopt);
+
+// Empty when Limit may be printed on the sheets of Variants, else why not.
+[[nodiscard]] QString SheetLimitFault(const std::vector<TVariant>& Variants, int Limit);
 
 // The task pages (PerPage 1, 2 or 4) and then the answer key on Device; the number of pages.
-int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage);
+int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage,
+                  std::optional<int> Limit = std::nullopt);
 
 // The same as a PDF file on A4, written whole or not at all: the number of pages, or 0 with the
 // reason in Error.
 int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
-                     QString& Error, const TWholeFileWriter& Write = WriteFileWhole);
+                     QString& Error, const TWholeFileWriter& Write = WriteFileWhole,
+                     std::optional<int> Limit = std::nullopt);
 
 // «Варианты для класса»: the fields of a maze, how many, where, and how to print them.
 class TVariantsDialog : public QDialog {
