@@ -6,6 +6,7 @@
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -311,6 +312,7 @@ TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
     Type(Form->se_countGrenade, "1");
     EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
     Reactivate();
+    Key(Qt::Key_0, Qt::ControlModifier); // no longer fitted: 10 pixels
     for (int I = 0; I < 4; ++I) {
         Key(Qt::Key_Equal, Qt::ControlModifier);
     }
@@ -343,6 +345,7 @@ TEST_F(PlaybackFixture, ZoomStepsAndShowsTheSizeInUse) {
         }
         return (Main->lblZoom->text() + " | " + Checked).toStdString();
     };
+    Key(Qt::Key_0, Qt::ControlModifier); // no longer fitted: 10 pixels
     EXPECT_EQ(InUse(), "Клетка 10 пикс. | 10 пикс.");
     const struct {
         int Key;
@@ -357,7 +360,7 @@ TEST_F(PlaybackFixture, ZoomStepsAndShowsTheSizeInUse) {
         ASSERT_EQ(Grid().CellSize(), Press.Size);
         EXPECT_EQ(InUse(), QString("Клетка %1 пикс. | %1 пикс.").arg(Press.Size).toStdString());
     }
-    Main->mnuZoom->actions()[5]->trigger();
+    Main->agZoom->actions()[5]->trigger();
     EXPECT_EQ(Grid().CellSize(), 24);
     EXPECT_EQ(InUse(), "Клетка 24 пикс. | 24 пикс.");
     Grid().SetCellSize(22); // between the steps (an older setting): shown, none checked
@@ -406,6 +409,91 @@ TEST_F(PlaybackFixture, CtrlWheelZoomsAboutTheCellUnderThePointer) {
         EXPECT_EQ(Grid().CellSize(), Row.Size);
         EXPECT_EQ(Under(At), Before);
     }
+}
+
+// «Вписать в окно», on from the first start: the maze fills the grid area whatever its size,
+// past the zoom's 40 pixels where there is room, and follows the window and the maze's size.
+TEST_F(PlaybackFixture, AFittedMazeFillsTheGridAndFollowsTheWindow) {
+    QAction* Fit = Main->actFitToWindow;
+    ASSERT_TRUE(Fit->isChecked());
+    EXPECT_TRUE(Main->mnuView->actions().contains(Fit));
+    EXPECT_TRUE(Main->mnuZoom->actions().contains(Fit));
+    // The whole maze in view, and no room left for one more cell's growth along the narrower side.
+    auto Fills = [&]() -> std::string {
+        const int N = Grid().ColCount();
+        const QSize View = Grid().viewport()->size();
+        const int Side = std::min(View.width(), View.height());
+        if (Grid().VisibleCellRect(N - 1, N - 1).size() !=
+            QSize(Grid().CellSize(), Grid().CellSize()))
+            return "the last cell is not whole in view";
+        if (Grid().CellSize() > TStringGrid::DesignedCellSize && N * (Grid().Pitch() + 1) <= Side)
+            return "room left: " + std::to_string(Grid().CellSize()) + " px in " +
+                   std::to_string(Side);
+        return "fills";
+    };
+    EXPECT_EQ(Fills(), "fills");
+    EXPECT_GT(Grid().CellSize(), TStringGrid::MaxCellSize); // a 5 x 5 maze shown large
+    DrawMaze("s.#\n.#.\n..f");
+    EXPECT_EQ(Fills(), "fills");
+    EXPECT_EQ(Screen(), "s.#\n.#.\n..f");
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+        bool Resized;
+    } Rows[] = {
+        {"a larger window", [&] { Main->resize(Main->size() + QSize(200, 150)); }, true},
+        {"a smaller window", [&] { Main->resize(Main->size() - QSize(250, 100)); }, true},
+        {"a larger maze", [&] { Type(Form->se_size, "12"); }, true},
+        {"a random maze", [&] { ChooseItem(Form->rg_inputtype, itAtRandom); }, false},
+        {"the largest maze", [&] { Type(Form->se_size, "50"); }, true},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        const int Before = Grid().CellSize();
+        Row.Act();
+        Idle();
+        EXPECT_EQ(Grid().CellSize(), Grid().FitCellSize());
+        EXPECT_EQ(Grid().CellSize() != Before, Row.Resized);
+        if (Grid().CellSize() > TStringGrid::DesignedCellSize) {
+            EXPECT_EQ(Fills(), "fills");
+        }
+        EXPECT_TRUE(Fit->isChecked());
+    }
+    Type(Form->se_size, "4");
+    Idle();
+    const int Fitted = Grid().CellSize();
+    // A zoom key is a size chosen by hand: the fit goes, and the size is the key's.
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_FALSE(Fit->isChecked());
+    EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), 12);
+    Main->resize(Main->size() + QSize(50, 50));
+    Idle();
+    EXPECT_EQ(Grid().CellSize(), 12); // no longer follows the window
+    Main->resize(Main->size() - QSize(50, 50));
+    Idle();
+    Fit->trigger();
+    EXPECT_EQ(Grid().CellSize(), Fitted);
+    // «Крупнее» from a fitted size past the zoom's steps keeps it.
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), Fitted);
+    EXPECT_FALSE(Fit->isChecked());
+    // Turned off from the menu: back to the size last chosen by hand.
+    Fit->trigger();
+    Fit->trigger();
+    EXPECT_EQ(Grid().CellSize(), 12);
+    {
+        TMazeFrame Again;
+        EXPECT_FALSE(Again.actFitToWindow->isChecked());
+        EXPECT_EQ(Again.Form()->SG_Map->CellSize(), 12);
+    }
+    Fit->trigger();
+    {
+        TMazeFrame Again;
+        EXPECT_TRUE(Again.actFitToWindow->isChecked());
+    }
+    Form1 = Form;
 }
 
 // Runs only where the screen has two device pixels to a pixel (QT_SCALE_FACTOR=2).
