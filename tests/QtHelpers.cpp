@@ -80,7 +80,9 @@ bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int
             const int Distance = std::abs(C.red() - Fill.red()) +
                                  std::abs(C.green() - Fill.green()) +
                                  std::abs(C.blue() - Fill.blue());
-            if (Distance > 60 && C.lightness() < Fill.lightness()) {
+            // Dark ink on a light fill, or light ink on a dark one.
+            const bool Darker = C.lightness() < Fill.lightness();
+            if (Distance > 60 && (Darker || Fill.lightness() < 128)) {
                 return true;
             }
         }

@@ -290,7 +290,7 @@ TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
     EXPECT_NE(Grid().Overlay(), nullptr);
     // The way in its colours, and the wave's tint off it: (1, 3) reached in layer 2.
     const QImage P = GridPicture(Grid());
-    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 2, 0), WaveColours::Layer(1)));
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 2, 0), WaveColours::Layer(1, 2)));
     EXPECT_TRUE(SameColour(CellFill(P, Grid(), 0, 1), ToQColor(clPathWall)));
     EXPECT_TRUE(SameColour(CellFill(P, Grid(), 0, 0), ToQColor(clPathFree)));
     Key(Qt::Key_F6); // nothing past the end, and no second message
@@ -298,7 +298,7 @@ TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
     Key(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_FALSE(Play().AtEnd());
     EXPECT_EQ(Play().Replay()->Step(), Steps - 1);
-    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), WaveColours::Layer(0)));
+    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), WaveColours::Layer(0, 2)));
     Key(Qt::Key_Escape);
     EXPECT_EQ(Grid().Overlay(), nullptr);
     // Remembered for the next start.

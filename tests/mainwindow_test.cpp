@@ -999,7 +999,8 @@ TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
     const QSize Maze = Grid().WholeSize(20);
     EXPECT_GT(P.height(), Maze.height() + 20); // the status line and the legend under the maze
     // The start is reached in layer 0: its tint, not the plain white.
-    EXPECT_TRUE(SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0)));
+    EXPECT_TRUE(
+        SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0, Main->Playback->Limit())));
     for (const auto& [Colour, Label] : WaveColours::Legend(Main->Playback->Limit())) {
         bool Found = false;
         for (int Y = Maze.height(); Y < P.height() && !Found; ++Y) {
