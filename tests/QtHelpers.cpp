@@ -72,14 +72,17 @@ QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int AR
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {
     const QRect R = Grid.VisibleCellRect(ACol, ARow);
     const QColor Fill = CellFill(Picture, Grid, ACol, ARow);
-    // The bottom line is left out: the focus rectangle's dots run there.
+    // The bottom line is left out: the focus rectangle's dots run there. The letter's place
+    // grows with the cells.
     for (int Y = R.top() + 2; Y < R.bottom(); ++Y) {
-        for (int X = R.left() + 2; X <= R.left() + 7; ++X) {
+        for (int X = R.left() + 2; X <= R.left() + std::max(7, R.width() / 2); ++X) {
             const QColor C = Picture.pixelColor(X, Y);
             const int Distance = std::abs(C.red() - Fill.red()) +
                                  std::abs(C.green() - Fill.green()) +
                                  std::abs(C.blue() - Fill.blue());
-            if (Distance > 60 && C.lightness() < Fill.lightness()) {
+            // Dark ink on a light fill, or light ink on a dark one.
+            const bool Darker = C.lightness() < Fill.lightness();
+            if (Distance > 60 && (Darker || Fill.lightness() < 128)) {
                 return true;
             }
         }

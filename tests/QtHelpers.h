@@ -32,7 +32,8 @@ QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int AR
 // What the screen shows of the grid's cells once pending paints are done, against GridPicture's
 // fresh paint: a part repainted too little still shows what was there before.
 QImage GridOnScreen(TStringGrid& Grid);
-// True when the cell shows a dark mark on its fill in the letter's place.
+// True when the cell shows a mark in the letter's place: dark on a light fill, or any that
+// stands out of a dark one.
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
 
 struct TSeenMessage {

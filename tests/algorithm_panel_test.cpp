@@ -66,7 +66,9 @@ TEST_F(PanelFixture, F8ShowsItAtTheRightAndItsPlaceAndVisibilityAreRemembered) {
     EXPECT_EQ(Main->dockWidgetArea(&Panel()), Qt::RightDockWidgetArea);
     EXPECT_TRUE(Main->mnuView->actions().contains(Main->actAlgorithm));
     QTest::qWait(20);
-    EXPECT_GE(Form->width(), FormSize.width()); // the window widened, the form kept its size
+    // The window widened as far as the screen lets it; the form kept its size, or at least the
+    // designed one.
+    EXPECT_GE(Form->width(), std::min(FormSize.width(), 552 - 16));
     EXPECT_GT(Panel().geometry().left(), Form->geometry().left());
     // Moved to the left by the user, then the program closed and started again.
     Main->addDockWidget(Qt::LeftDockWidgetArea, &Panel());
@@ -247,6 +249,7 @@ TEST_F(PanelFixture, ByNeighbourStepsEachLookAndTheChoiceIsRemembered) {
 }
 
 TEST_F(PanelFixture, TheWayBackIsPaintedOneCellAStep) {
+    Grid().SetCellSize(TStringGrid::DesignedCellSize); // no wave numbers to read as letters
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
     Key(Qt::Key_F8);
@@ -277,6 +280,7 @@ TEST_F(PanelFixture, TheWayBackIsPaintedOneCellAStep) {
 }
 
 TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
+    Grid().SetCellSize(TStringGrid::DesignedCellSize); // no wave numbers to read as letters
     DrawMaze("s#.\n#..\n..f");
     Type(Form->se_countGrenade, "2");
     const TSeenMessage Instant = PressTask();
@@ -297,7 +301,7 @@ TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
     EXPECT_NE(Grid().Overlay(), nullptr);
     // The way in its colours, and the wave's tint off it: (1, 3) reached in layer 2.
     const QImage P = GridPicture(Grid());
-    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 2, 0), WaveColours::Layer(1)));
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 2, 0), WaveColours::Layer(1, 2)));
     EXPECT_TRUE(SameColour(CellFill(P, Grid(), 0, 1), ToQColor(clPathWall)));
     EXPECT_TRUE(SameColour(CellFill(P, Grid(), 0, 0), ToQColor(clPathFree)));
     Key(Qt::Key_F6); // nothing past the end, and no second message
@@ -305,7 +309,7 @@ TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
     Key(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_FALSE(Play().AtEnd());
     EXPECT_EQ(Play().Replay()->Step(), Steps - 1);
-    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), WaveColours::Layer(0)));
+    EXPECT_TRUE(SameColour(CellFill(GridPicture(Grid()), Grid(), 0, 0), WaveColours::Layer(0, 2)));
     Key(Qt::Key_Escape);
     EXPECT_EQ(Grid().Overlay(), nullptr);
     // Remembered for the next start.

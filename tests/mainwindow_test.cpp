@@ -106,10 +106,16 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     const int Above = Main->menuBar()->height() + Main->Wave->height();
     const int Below = Main->statusBar()->height();
     EXPECT_GT(Main->menuBar()->height(), 10);
+    // At the designed size the form is exactly as designed; a larger window only grows the grid.
+    Main->resize(552 - 16, 491 - 38 + Above + Below);
+    Idle();
     EXPECT_EQ(QRect(Form->mapTo(Main, QPoint(0, 0)), Form->size()),
               QRect(0, Above, 552 - 16, 491 - 38));
-    EXPECT_EQ(Main->height(), Above + 491 - 38 + Below);
     EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322, 433));
+    EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+    Main->resize(552 - 16 + 100, 491 - 38 + Above + Below + 60);
+    Idle();
+    EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322 + 100, 433 + 60));
     EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
     Main->resize(100, 100);
     EXPECT_EQ(Main->size(), QSize(500 - 16, 450 - 38 + Above + Below));
@@ -150,21 +156,24 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
 // layout and scrolls into view instead.
 TEST_F(MainFixture, TheWindowFitsTheScreen) {
     const QSize Screen = Main->screen()->availableSize();
+    const QRect Avail = Main->screen()->availableGeometry();
     const QSize Decoration(16, 48);
-    auto Fits = [&] {
-        return (Main->size() + Decoration).boundedTo(Screen) == Main->size() + Decoration;
-    };
+    // Its size and its place: no part of it past an edge of the screen.
+    auto Fits = [&] { return Avail.contains(QRect(Main->pos(), Main->size() + Decoration)); };
     std::printf("screen %dx%d, window %dx%d, minimum %dx%d\n", Screen.width(), Screen.height(),
                 Main->width(), Main->height(), Main->minimumSizeHint().width(),
                 Main->minimumSizeHint().height());
-    EXPECT_TRUE(Fits());
-    // It opens at its designed place where it fits there, and within the screen elsewhere.
-    const QRect Avail = Main->screen()->availableGeometry();
+    EXPECT_TRUE(Fits()) << "at " << Main->x() << "," << Main->y();
+    // It opens larger than the designed form where the screen has room for it, centred.
+    const int Bars = Main->height() - Form->height();
+    EXPECT_GE(Main->width() + Decoration.width(),
+              std::min(Screen.width() * 3 / 4, Screen.width()) - 1);
+    EXPECT_GE(Main->width(), std::min(552 - 16, Screen.width() - Decoration.width()));
+    EXPECT_GE(Main->height() + Decoration.height(),
+              std::min((Screen.height() - Bars) * 3 / 4 + Bars, Screen.height()) - 1);
     const QRect Outer(Main->pos(), Main->size() + Decoration);
-    EXPECT_TRUE(Avail.contains(Outer)) << "at " << Outer.x() << "," << Outer.y();
-    if (Avail.contains(QRect(QPoint(204, 136), Outer.size()))) {
-        EXPECT_EQ(Main->pos(), QPoint(204, 136));
-    }
+    EXPECT_LE((Outer.center() - Avail.center()).manhattanLength(), 2)
+        << "at " << Outer.x() << "," << Outer.y();
     auto* Area = Main->findChild<QScrollArea*>("FormArea");
     ASSERT_NE(Area, nullptr);
     // At its least, before any panel is made, the bar's own controls have gone into its overflow.
@@ -1041,7 +1050,8 @@ TEST_F(MainFixture, APictureDuringThePlaybackShowsTheWaveAndItsLegend) {
     const QSize Maze = Grid().WholeSize(20);
     EXPECT_GT(P.height(), Maze.height() + 20); // the status line and the legend under the maze
     // The start is reached in layer 0: its tint, not the plain white.
-    EXPECT_TRUE(SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0)));
+    EXPECT_TRUE(
+        SameColour(P.pixelColor(1 + 15, 1 + 3), WaveColours::Layer(0, Main->Playback->Limit())));
     for (const auto& [Colour, Label] : WaveColours::Legend(Main->Playback->Limit())) {
         bool Found = false;
         for (int Y = Maze.height(); Y < P.height() && !Found; ++Y) {

@@ -6,6 +6,7 @@
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -212,11 +214,10 @@ TEST_F(PlaybackFixture, TheLegendShowsEachLayerUpToTheLimit) {
             return false;
         };
         std::string Layers;
-        for (int Layer = 0; Layer <= MaxGrenades; ++Layer) {
-            Layers += Shows(WaveColours::Layer(Layer)) ? '1' : '0';
+        for (int Layer = 0; Layer <= Limit; ++Layer) {
+            Layers += Shows(WaveColours::Layer(Layer, Limit)) ? '1' : '0';
         }
-        EXPECT_EQ(Layers, std::string(static_cast<std::size_t>(Limit + 1), '1') +
-                              std::string(static_cast<std::size_t>(MaxGrenades - Limit), '0'));
+        EXPECT_EQ(Layers, std::string(static_cast<std::size_t>(Limit + 1), '1'));
         EXPECT_TRUE(Shows(WaveColours::BlownFrame));
         EXPECT_TRUE(Legend.text().startsWith(QString("слои 1")));
         EXPECT_EQ(Legend.text().contains(QString(">&nbsp;%1&nbsp;").arg(Limit + 1)), Limit > 0);
@@ -242,8 +243,9 @@ TEST_F(PlaybackFixture, TheLegendAtAKeptEndShowsTheRunsLayers) {
     EXPECT_EQ(WhilePlaying, TWaveBar::LegendText(2));
     const std::vector<TSeenMessage> Seen = AnswerBoxes(
         [&] {
+            // Layer by layer to the last step; past it, one step more.
             for (int I = 0; I < 50 && !Play().AtEnd(); ++I) {
-                Key(Qt::Key_F7);
+                Key(Play().Replay()->Step() < Play().Replay()->Steps() ? Qt::Key_F7 : Qt::Key_F6);
             }
         },
         {});
@@ -288,12 +290,12 @@ TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels
         const QRect Cell = Grid().VisibleCellRect(C, R);
         return P.pixelColor(Cell.left() + Dx, Cell.top() + Dy);
     };
-    EXPECT_TRUE(SameColour(At(0, 0, 15, 15), WaveColours::Layer(0))); // the start, layer 0
-    EXPECT_TRUE(SameColour(At(1, 0, 0, 10), WaveColours::Current));   // taken now
-    EXPECT_TRUE(SameColour(At(0, 1, 0, 10), WaveColours::Seed));      // a seed of layer 1
-    EXPECT_TRUE(SameColour(At(0, 1, 5, 5), WaveColours::Layer(1)));   // blown, in layer 1
-    EXPECT_TRUE(SameColour(At(2, 0, 3, 16), WaveColours::Layer(1)));  // reached in layer 1
-    EXPECT_TRUE(SameColour(At(2, 2, 10, 10), Qt::white));             // not reached yet
+    EXPECT_TRUE(SameColour(At(0, 0, 15, 15), WaveColours::Layer(0, 2))); // the start, layer 0
+    EXPECT_TRUE(SameColour(At(1, 0, 0, 10), WaveColours::Current));      // taken now
+    EXPECT_TRUE(SameColour(At(0, 1, 0, 10), WaveColours::Seed));         // a seed of layer 1
+    EXPECT_TRUE(SameColour(At(0, 1, 5, 5), WaveColours::Layer(1, 2)));   // blown, in layer 1
+    EXPECT_TRUE(SameColour(At(2, 0, 3, 16), WaveColours::Layer(1, 2)));  // reached in layer 1
+    EXPECT_TRUE(SameColour(At(2, 2, 10, 10), Qt::white));                // not reached yet
     // The wave number, 3, written in the middle of a reached cell of 20 pixels.
     int Ink = 0;
     for (int Y = 5; Y < 15; ++Y) {
@@ -311,6 +313,7 @@ TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
     Type(Form->se_countGrenade, "1");
     EXPECT_EQ(PressTask().Text, "Гранат потрачено: 0");
     Reactivate();
+    Key(Qt::Key_0, Qt::ControlModifier); // no longer fitted: 10 pixels
     for (int I = 0; I < 4; ++I) {
         Key(Qt::Key_Equal, Qt::ControlModifier);
     }
@@ -343,6 +346,7 @@ TEST_F(PlaybackFixture, ZoomStepsAndShowsTheSizeInUse) {
         }
         return (Main->lblZoom->text() + " | " + Checked).toStdString();
     };
+    Key(Qt::Key_0, Qt::ControlModifier); // no longer fitted: 10 pixels
     EXPECT_EQ(InUse(), "Клетка 10 пикс. | 10 пикс.");
     const struct {
         int Key;
@@ -357,7 +361,7 @@ TEST_F(PlaybackFixture, ZoomStepsAndShowsTheSizeInUse) {
         ASSERT_EQ(Grid().CellSize(), Press.Size);
         EXPECT_EQ(InUse(), QString("Клетка %1 пикс. | %1 пикс.").arg(Press.Size).toStdString());
     }
-    Main->mnuZoom->actions()[5]->trigger();
+    Main->agZoom->actions()[5]->trigger();
     EXPECT_EQ(Grid().CellSize(), 24);
     EXPECT_EQ(InUse(), "Клетка 24 пикс. | 24 пикс.");
     Grid().SetCellSize(22); // between the steps (an older setting): shown, none checked
@@ -408,6 +412,217 @@ TEST_F(PlaybackFixture, CtrlWheelZoomsAboutTheCellUnderThePointer) {
     }
 }
 
+// «Вписать в окно», on from the first start: the maze fills the grid area whatever its size,
+// past the zoom's 40 pixels where there is room, and follows the window and the maze's size.
+TEST_F(PlaybackFixture, AFittedMazeFillsTheGridAndFollowsTheWindow) {
+    QAction* Fit = Main->actFitToWindow;
+    ASSERT_TRUE(Fit->isChecked());
+    EXPECT_TRUE(Main->mnuView->actions().contains(Fit));
+    EXPECT_TRUE(Main->mnuZoom->actions().contains(Fit));
+    // The whole maze in view, and no room left for one more cell's growth along the narrower side.
+    auto Fills = [&]() -> std::string {
+        const int N = Grid().ColCount();
+        const QSize View = Grid().viewport()->size();
+        const int Side = std::min(View.width(), View.height());
+        if (Grid().VisibleCellRect(N - 1, N - 1).size() !=
+            QSize(Grid().CellSize(), Grid().CellSize()))
+            return "the last cell is not whole in view";
+        if (Grid().CellSize() > TStringGrid::DesignedCellSize && N * (Grid().Pitch() + 1) <= Side)
+            return "room left: " + std::to_string(Grid().CellSize()) + " px in " +
+                   std::to_string(Side);
+        return "fills";
+    };
+    EXPECT_EQ(Fills(), "fills");
+    EXPECT_GT(Grid().CellSize(), TStringGrid::MaxCellSize); // a 5 x 5 maze shown large
+    DrawMaze("s.#\n.#.\n..f");
+    EXPECT_EQ(Fills(), "fills");
+    EXPECT_EQ(Screen(), "s.#\n.#.\n..f");
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+        bool Resized;
+    } Rows[] = {
+        {"a larger window", [&] { Main->resize(Main->size() + QSize(200, 150)); }, true},
+        {"a smaller window", [&] { Main->resize(Main->size() - QSize(250, 100)); }, true},
+        {"a larger maze", [&] { Type(Form->se_size, "12"); }, true},
+        {"a random maze", [&] { ChooseItem(Form->rg_inputtype, itAtRandom); }, false},
+        {"the largest maze", [&] { Type(Form->se_size, "50"); }, true},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        const int Before = Grid().CellSize();
+        Row.Act();
+        Idle();
+        EXPECT_EQ(Grid().CellSize(), Grid().FitCellSize());
+        EXPECT_EQ(Grid().CellSize() != Before, Row.Resized);
+        if (Grid().CellSize() > TStringGrid::DesignedCellSize) {
+            EXPECT_EQ(Fills(), "fills");
+        }
+        EXPECT_TRUE(Fit->isChecked());
+    }
+    Type(Form->se_size, "4");
+    Idle();
+    const int Fitted = Grid().CellSize();
+    // A zoom key is a size chosen by hand: the fit goes, and the size is the key's.
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_FALSE(Fit->isChecked());
+    EXPECT_EQ(Grid().CellSize(), TStringGrid::DesignedCellSize);
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), 12);
+    Main->resize(Main->size() + QSize(50, 50));
+    Idle();
+    EXPECT_EQ(Grid().CellSize(), 12); // no longer follows the window
+    Main->resize(Main->size() - QSize(50, 50));
+    Idle();
+    Fit->trigger();
+    EXPECT_EQ(Grid().CellSize(), Fitted);
+    // «Крупнее» from a fitted size past the zoom's steps keeps it.
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Grid().CellSize(), Fitted);
+    EXPECT_FALSE(Fit->isChecked());
+    // Turned off from the menu: back to the size last chosen by hand.
+    Fit->trigger();
+    Fit->trigger();
+    EXPECT_EQ(Grid().CellSize(), 12);
+    {
+        TMazeFrame Again;
+        EXPECT_FALSE(Again.actFitToWindow->isChecked());
+        EXPECT_EQ(Again.Form()->SG_Map->CellSize(), 12);
+    }
+    Fit->trigger();
+    {
+        TMazeFrame Again;
+        EXPECT_TRUE(Again.actFitToWindow->isChecked());
+    }
+    Form1 = Form;
+}
+
+// The greyscale lightness L* of a colour (0 black, 100 white), and the contrast of two colours,
+// both from the relative luminance of their sRGB channels.
+double Luminance(const QColor& C) {
+    auto Linear = [](double V) {
+        return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
+}
+double GreyLightness(const QColor& C) {
+    const double Y = Luminance(C);
+    return Y > 0.008856 ? 116 * std::cbrt(Y) - 16 : 903.3 * Y;
+}
+double Contrast(const QColor& A, const QColor& B) {
+    const double La = Luminance(A) + 0.05;
+    const double Lb = Luminance(B) + 0.05;
+    return std::max(La, Lb) / std::min(La, Lb);
+}
+
+// Each layer of a run is told from its neighbours by its lightness alone, as on a greyscale
+// projector or print; the run's layers span light to dark, the first clearly off the white of a
+// free cell (the start is tinted too); a number written on any fill of the wave reads on it.
+TEST(WaveColoursTest, LayersStepClearlyInGreyAndTheirNumbersRead) {
+    for (int Limit = 0; Limit <= MaxGrenades; ++Limit) {
+        SCOPED_TRACE("limit " + std::to_string(Limit));
+        std::vector<double> L;
+        for (int Layer = 0; Layer <= Limit; ++Layer) {
+            const QColor Tint = WaveColours::Layer(Layer, Limit);
+            L.push_back(GreyLightness(Tint));
+            EXPECT_GE(Contrast(WaveColours::InkOn(Tint), Tint), 4.5) << "layer " << Layer;
+        }
+        EXPECT_GE(GreyLightness(Qt::white) - L.front(), 15) << "the first layer looks white";
+        for (std::size_t I = 0; I + 1 < L.size(); ++I) {
+            EXPECT_GE(L[I] - L[I + 1], 6) << "layers " << I << " and " << I + 1;
+        }
+        if (Limit > 0) {
+            EXPECT_GE(L.front() - L.back(), 55) << "the run's layers stay close together";
+        }
+    }
+    const std::pair<const char*, QColor> Fills[] = {
+        {"the green way", ToQColor(clPathFree)},
+        {"a blown wall on the way", ToQColor(clPathWall)},
+        {"a wall touched", WaveColours::Touched},
+        {"a free cell", Qt::white}};
+    for (const auto& [What, Fill] : Fills) {
+        EXPECT_GE(Contrast(WaveColours::InkOn(Fill), Fill), 4.5) << What;
+    }
+}
+
+// With «Показывать волну» the wave stays on the grid while the end's message is read, and the
+// way's numbers and the start's letter are written in an ink that reads on their fill.
+TEST_F(PlaybackFixture, AKeptWaveStaysWhileTheMessageIsReadAndItsNumbersRead) {
+    Grid().SetCellSize(40); // the wave's numbers are written from 16 pixels up
+    DrawMaze("s..\n...\n..f");
+    Idle();
+    Reactivate();
+    Main->Wave->actShowWave->setChecked(true);
+    Key(Qt::Key_F6);
+    const int Steps = Play().Replay()->Steps();
+    for (int I = 1; I < Steps; ++I) {
+        Key(Qt::Key_F6);
+    }
+    const TSeenMessage End = AnswerMessage([&] { Key(Qt::Key_F6); }, &Grid());
+    ASSERT_TRUE(End.Shown);
+    EXPECT_EQ(End.Text, "Гранат потрачено: 0");
+    // (0, 1) is off the way (s, down, down, right, right), reached in layer 1.
+    EXPECT_TRUE(SameColour(CellFill(End.GridWhileShown, Grid(), 1, 0), WaveColours::Layer(0, 0)))
+        << CellFill(End.GridWhileShown, Grid(), 1, 0).name().toStdString();
+    Reactivate();
+    ASSERT_TRUE(Play().AtEnd());
+    const QImage P = GridPicture(Grid());
+    // Ink of the wave number in the middle of a green cell of the way, (1, 0), and off the way.
+    auto InkIn = [&](int C, int R, const QColor& Ink) {
+        const QRect Cell = Grid().VisibleCellRect(C, R);
+        int Count = 0;
+        for (int Y = Cell.top() + 10; Y < Cell.bottom() - 10; ++Y) {
+            for (int X = Cell.left() + 10; X < Cell.right() - 10; ++X) {
+                Count += Contrast(P.pixelColor(X, Y), Ink) < 1.5 ? 1 : 0;
+            }
+        }
+        return Count;
+    };
+    EXPECT_TRUE(SameColour(CellFill(P, Grid(), 0, 1), ToQColor(clPathFree)));
+    EXPECT_GT(InkIn(0, 1, Qt::white), 10) << "a light number on the green way";
+    EXPECT_EQ(InkIn(0, 1, Qt::black), 0);
+    EXPECT_GT(InkIn(1, 1, WaveColours::InkOn(WaveColours::Layer(0, 0))), 10);
+    // Stepped back into the wave: the start in its layer's tint, with its letter.
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    const QImage Back = GridPicture(Grid());
+    const QRect Start = Grid().VisibleCellRect(0, 0);
+    // Right of the letter, clear of the frames on the cell's edges.
+    EXPECT_TRUE(SameColour(Back.pixelColor(Start.right() - 8, Start.center().y()),
+                           WaveColours::Layer(0, 0)));
+    EXPECT_TRUE(CellHasLetter(Back, Grid(), 0, 0));
+}
+
+// F7 goes layer by layer as far as the last step, never past it: the end comes with a step or
+// with play, so nothing is lost to a key pressed once too often and Shift+F6 still steps back.
+TEST_F(PlaybackFixture, NextLayerStopsAtTheLastStep) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Idle();
+    Reactivate();
+    Main->Wave->actStepwise->trigger();
+    const int Steps = Play().Replay()->Steps();
+    const std::vector<TSeenMessage> Seen = AnswerBoxes(
+        [&] {
+            for (int I = 0; I < 10; ++I) {
+                Key(Qt::Key_F7);
+            }
+        },
+        {});
+    EXPECT_TRUE(Seen.empty()) << "F7 ended the run";
+    EXPECT_EQ(Where(),
+              "paused " + std::to_string(Steps) + "/" + std::to_string(Steps) + " layer 1");
+    EXPECT_FALSE(Main->Wave->actNextLayer->isEnabled());
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(Play().Replay()->Step(), Steps - 1);
+    EXPECT_TRUE(Main->Wave->actNextLayer->isEnabled());
+    Key(Qt::Key_F7);
+    EXPECT_EQ(Play().Replay()->Step(), Steps);
+    const std::vector<TSeenMessage> End = AnswerBoxes([&] { Key(Qt::Key_F6); }, {});
+    ASSERT_EQ(End.size(), 1U);
+    EXPECT_EQ(End[0].Text, "Гранат потрачено: 1");
+}
+
 // Runs only where the screen has two device pixels to a pixel (QT_SCALE_FACTOR=2).
 TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
     if (Main->devicePixelRatioF() < 2) {
@@ -423,10 +638,11 @@ TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
     ASSERT_EQ(P.devicePixelRatio(), 2);
     // Along row 0 in device pixels: cell 0 is 40 pixels of its layer tint, then a line of
     // exactly 2 device pixels in pure silver, then cell 1 begins at once.
-    const int Y = 15 * 2;
+    // Between the frame's top edge and the start's letter, which sits where the grid puts it.
+    const int Y = 3 * 2;
     // Inside the frame that marks the start as the cell looked at (2 pixels, 4 device pixels).
     for (int X = 5; X < 35; ++X) {
-        ASSERT_TRUE(SameColour(P.pixelColor(X, Y), WaveColours::Layer(0))) << X;
+        ASSERT_TRUE(SameColour(P.pixelColor(X, Y), WaveColours::Layer(0, 2))) << X;
     }
     EXPECT_TRUE(SameColour(P.pixelColor(40, Y), QColor(192, 192, 192)));
     EXPECT_TRUE(SameColour(P.pixelColor(41, Y), QColor(192, 192, 192)));

@@ -48,9 +48,10 @@
 namespace {
 
 const char* const CellSizeKey = "cellSize";
+const char* const FitKey = "fitToWindow";
+const char* const GeometryKey = "windowGeometry";
 // What a window manager adds around the window, about: a title bar and thin borders.
 const QSize WindowDecoration(16, 48);
-const QPoint DesignedPlace(204, 136);
 const char* const WindowStateKey = "windowState"; // the panels' places and visibility
 const char* const ProgramName = "Проходчик";
 // The import dialog previews this much of a file: far more than the window's largest maze.
@@ -175,29 +176,38 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateMenus();
     InstallLessonMenus(*this);
     setAcceptDrops(true);
-    // The designed client area keeps its size; the window grows by the bars around it, as far
-    // as the screen has room. Below the form's minimum the area scrolls.
+    // The window opens at a size that suits the screen, the designed form being its least; it
+    // grows by the bars around the form, as far as the screen has room. Below the form's minimum
+    // the area scrolls.
     const int Bars = menuBar()->sizeHint().height() + Wave->sizeHint().height() +
                      statusBar()->sizeHint().height();
     // Some room for the form even on a screen too small for the bars.
     const QSize Room =
         (screen()->availableSize() - WindowDecoration - QSize(0, Bars)).expandedTo(QSize(160, 120));
     Area->setMinimumSize(FForm->minimumSize().boundedTo(Room));
-    resize(Designed.boundedTo(Room) + QSize(0, Bars));
-    // The designed place where the window fits there; else as near it as the screen allows.
+    resize((Room * 3 / 4).expandedTo(Designed).boundedTo(Room) + QSize(0, Bars));
+    // Centred in the screen's room; where it was last time, when that is still on a screen.
     const QRect Avail = screen()->availableGeometry();
-    const QSize Outer = size() + WindowDecoration;
-    move(std::max(Avail.left(), std::min(DesignedPlace.x(), Avail.right() + 1 - Outer.width())),
-         std::max(Avail.top(), std::min(DesignedPlace.y(), Avail.bottom() + 1 - Outer.height())));
+    move(Avail.center() - QRect(QPoint(0, 0), size() + WindowDecoration).center());
+    if (const QByteArray Kept = Settings().Value(GeometryKey).toByteArray(); !Kept.isEmpty()) {
+        restoreGeometry(Kept);
+    }
+    KeepOnScreen();
     FRoom = Room;
     FDesignedWidth = Designed.width();
     FFormMinimumWidth = FForm->minimumWidth();
     WatchPanel(Algorithm);
     restoreState(Settings().Value(WindowStateKey).toByteArray());
-    FForm->SG_Map->SetCellSize(
-        Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
-    connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
-            [](int Size) { Settings().SetValue(CellSizeKey, Size); });
+    TStringGrid* Grid = FForm->SG_Map;
+    Grid->SetCellSize(Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
+    Grid->SetFitToView(Settings().Value(FitKey, true).toBool());
+    actFitToWindow->setChecked(Grid->FitToView());
+    // Only a size chosen by hand is remembered: a fitted one follows the window.
+    connect(Grid, &TStringGrid::CellSizeChanged, this, [Grid](int Size) {
+        if (!Grid->FitToView()) {
+            Settings().SetValue(CellSizeKey, Size);
+        }
+    });
     // Any change to the maze ends the playback: an edit, undo and redo, an opened file.
     connect(FForm, &TForm1::ActionDone, Playback, &TWavePlayback::Stop);
     connect(FForm, &TForm1::SearchStarting, Playback, &TWavePlayback::Stop);
@@ -268,7 +278,16 @@ void TMazeFrame::FitPanels() {
     if (isVisible() && !isMaximized() && !isFullScreen()) {
         layout()->activate();
         resize(size().boundedTo(ScreenRoom()));
+        // Widened for a panel, the window may reach past the screen's edge: it moves back in.
+        KeepOnScreen();
     }
+}
+
+void TMazeFrame::KeepOnScreen() {
+    const QRect Avail = screen()->availableGeometry();
+    const QSize Outer = size() + WindowDecoration;
+    move(std::max(Avail.left(), std::min(x(), Avail.right() + 1 - Outer.width())),
+         std::max(Avail.top(), std::min(y(), Avail.bottom() + 1 - Outer.height())));
 }
 
 void TMazeFrame::SetFileChooser(std::unique_ptr<TFileChooser> Chooser) {
@@ -347,8 +366,10 @@ void TMazeFrame::CreateZoomActions() {
     if (!In.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal))) {
         In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
     }
-    actZoomIn =
-        Zoom("Крупнее", In, [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), 1); });
+    // From a fitted size past the largest step, «Крупнее» keeps it rather than shrinking it.
+    actZoomIn = Zoom("Крупнее", In, [](TStringGrid* G) {
+        return std::max(G->CellSize(), TStringGrid::ZoomStep(G->CellSize(), 1));
+    });
     actZoomOut = Zoom("Мельче", QKeySequence::keyBindings(QKeySequence::ZoomOut),
                       [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), -1); });
     actZoomReset = Zoom("Обычный размер", {QKeySequence(Qt::CTRL | Qt::Key_0)},
@@ -361,6 +382,25 @@ void TMazeFrame::CreateZoomActions() {
         Step->setData(Size);
         connect(Step, &QAction::triggered, Grid, [Grid, Size] { Grid->SetCellSize(Size); });
     }
+    actFitToWindow = new QAction("Вписать в окно", this);
+    actFitToWindow->setObjectName("actFitToWindow");
+    actFitToWindow->setCheckable(true);
+    actFitToWindow->setStatusTip("Клетки такого размера, чтобы весь лабиринт заполнил поле");
+    connect(actFitToWindow, &QAction::toggled, Grid, [Grid](bool On) {
+        if (On == Grid->FitToView()) {
+            return;
+        }
+        Grid->SetFitToView(On);
+        if (!On) {
+            // Back to the size last chosen by hand.
+            Grid->SetCellSize(Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
+        }
+    });
+    connect(Grid, &TStringGrid::FitToViewChanged, this, [this, Grid](bool On) {
+        Settings().SetValue(FitKey, On);
+        actFitToWindow->setChecked(On);
+        ShowZoom(Grid->CellSize());
+    });
     lblZoom = new QLabel(this);
     lblZoom->setObjectName("Zoom");
     lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0");
@@ -370,10 +410,12 @@ void TMazeFrame::CreateZoomActions() {
 }
 
 void TMazeFrame::ShowZoom(int Size) {
-    lblZoom->setText(QString("Клетка %1 пикс.").arg(Size));
+    const bool Fitted = FForm->SG_Map->FitToView();
+    lblZoom->setText(Fitted ? QString("Клетка %1 пикс., вписано").arg(Size)
+                            : QString("Клетка %1 пикс.").arg(Size));
     for (QAction* Step : agZoom->actions()) {
-        // A size between the steps (an older setting) checks none.
-        Step->setChecked(Step->data().toInt() == Size);
+        // A size between the steps (an older setting), or a fitted one, checks none.
+        Step->setChecked(!Fitted && Step->data().toInt() == Size);
     }
 }
 
@@ -402,7 +444,10 @@ void TMazeFrame::CreateMenus() {
     mnuView->addAction(actZoomIn);
     mnuView->addAction(actZoomOut);
     mnuView->addAction(actZoomReset);
+    mnuView->addAction(actFitToWindow);
     mnuZoom = mnuView->addMenu("Размер клетки");
+    mnuZoom->addAction(actFitToWindow);
+    mnuZoom->addSeparator();
     mnuZoom->addActions(agZoom->actions());
     mnuHelp = menuBar()->addMenu("&Справка");
     mnuHelp->addAction(actAbout);
@@ -700,6 +745,7 @@ bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
 void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
         Settings().SetValue(WindowStateKey, saveState());
+        Settings().SetValue(GeometryKey, saveGeometry());
         Event->accept();
     } else {
         Event->ignore();

@@ -109,6 +109,9 @@ public:
     QAction* actZoomIn;
     QAction* actZoomOut;
     QAction* actZoomReset;
+    // «Вписать в окно»: the cells as large as lets the maze fill the grid, kept so as the window
+    // or the maze changes; on by default, remembered; a zoom key or size chosen turns it off.
+    QAction* actFitToWindow;
     // The cell sizes by name in «Вид», the one in use checked; and in the status bar.
     QActionGroup* agZoom;
     QMenu* mnuZoom;
@@ -163,6 +166,8 @@ private:
     // Files opened from another layout than ours, by full path: «Сохранить» asks for a name.
     QSet<QString> FForeign;
     void FitPanels();
+    // Moves the window, its decoration included, within the screen's available room.
+    void KeepOnScreen();
 
     QSize FRoom;            // the screen's room for the form's area, the bars taken off
     int FDesignedWidth = 0; // the form's designed width, kept beside «Алгоритм»

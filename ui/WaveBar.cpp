@@ -60,14 +60,14 @@ QString TWaveBar::LegendText(int Limit) {
     // Counted from 1, as the status line and the panel «Алгоритм» count layers.
     QString Layers = "слои 1&nbsp;";
     for (int Layer = 0; Layer <= Limit; ++Layer) {
-        Layers += Swatch(WaveColours::Layer(Layer), {}, Width);
+        Layers += Swatch(WaveColours::Layer(Layer, Limit), {}, Width);
     }
     if (Limit > 0) {
         Layers += QString("&nbsp;%1").arg(Limit + 1);
     }
     const QString Gap = "&nbsp; ";
     return Layers + Gap + "стены:&nbsp;" +
-           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1)), WaveColours::BlownFrame),
+           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1), Limit), WaveColours::BlownFrame),
                     "взорвана") +
            "&nbsp;" + Labelled(Swatch(WaveColours::Touched), "задета") + Gap +
            Labelled(Swatch(WaveColours::Seed), "начало слоя") + Gap +
@@ -267,6 +267,7 @@ void TWaveBar::UpdateControls() {
         actPlayPause->setIcon(Playing ? FPauseIcon : FPlayIcon);
     }
     actStepBack->setEnabled(FPlayable && Running && FPlayback.Replay()->Step() > 0);
+    actNextLayer->setEnabled(FPlayable && !FBlocked && FPlayback.CanGoToNextLayer());
     actStop->setEnabled(Running);
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
     lblStatus->setText(FPlayback.StatusText());

@@ -6,13 +6,37 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
-// Light to dark, so that a later layer reads as deeper; no two neighbours alike.
-constexpr std::array<QRgb, 11> LayerTints{0xDCEAF7, 0xB7D4EE, 0x8DBAE2, 0x62A0D6,
-                                          0x3B86C8, 0x226CB0, 0x155592, 0x0D4074,
-                                          0x082D57, 0x041D3D, 0x021027};
+// The layers' lightness runs from this (clearly darker than the white of a free cell) ...
+constexpr double LightestLayer = 84;
+// ... to this, light enough for the black frame of a blown wall and the corner marks to show.
+constexpr double DarkestLayer = 20;
+constexpr int Layers = 11; // a limit of 0 to 10 grenades
+
+// sRGB's channel, 0 to 1, made linear.
+double Linear(double Channel) {
+    return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& C) {
+    return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
+}
+
+// A blue of lightness L*, its saturation kept: found by halving the HSL lightness.
+QColor BlueOfLightness(double Target) {
+    double Low = 0;
+    double High = 1;
+    for (int I = 0; I < 30; ++I) {
+        const double Mid = (Low + High) / 2;
+        (WaveColours::Lightness(QColor::fromHslF(0.58f, 0.62f, static_cast<float>(Mid))) < Target
+             ? Low
+             : High) = Mid;
+    }
+    return QColor::fromHslF(0.58f, 0.62f, static_cast<float>((Low + High) / 2)).toRgb();
+}
 
 // A frame Width pixels wide just inside Rect.
 void Frame(QPainter& P, const QRect& Rect, int Width, const QColor& Colour) {
@@ -24,16 +48,42 @@ void Frame(QPainter& P, const QRect& Rect, int Width, const QColor& Colour) {
 
 } // namespace
 
-QColor WaveColours::Layer(int Grenades) {
-    const auto I = static_cast<std::size_t>(std::clamp(Grenades, 0, 10));
-    return QColor::fromRgb(LayerTints[I]);
+double WaveColours::Lightness(const QColor& Colour) {
+    const double Y = Luminance(Colour);
+    const double F = Y > 216.0 / 24389 ? std::cbrt(Y) : (24389.0 / 27 * Y + 16) / 116;
+    return 116 * F - 16;
+}
+
+QColor WaveColours::Layer(int Grenades, int Limit) {
+    // Worked out once: painting asks for every reached cell.
+    static const auto Tints = [] {
+        std::array<std::array<QRgb, Layers>, Layers> Out{};
+        for (int K = 0; K < Layers; ++K) {
+            for (int I = 0; I <= K; ++I) {
+                const double Step = K == 0 ? 0 : (LightestLayer - DarkestLayer) / K;
+                Out[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)] =
+                    BlueOfLightness(LightestLayer - I * Step).rgb();
+            }
+        }
+        return Out;
+    }();
+    const int K = std::clamp(Limit, 0, Layers - 1);
+    const int I = std::clamp(Grenades, 0, K);
+    return QColor::fromRgb(Tints[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)]);
+}
+
+QColor WaveColours::InkOn(const QColor& Fill) {
+    // Contrast as (lighter + 0.05) / (darker + 0.05): black's is Y + 0.05 over 0.05, white's
+    // 1.05 over Y + 0.05.
+    const double Y = Luminance(Fill);
+    return (Y + 0.05) / 0.05 >= 1.05 / (Y + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
     // Layers counted from 1, as the status line and the panel «Алгоритм» count them.
-    std::vector<std::pair<QColor, QString>> Out{{Layer(0), "слой 1"}};
+    std::vector<std::pair<QColor, QString>> Out{{Layer(0, Limit), "слой 1"}};
     if (Limit > 0) {
-        Out.emplace_back(Layer(Limit), QString("слой %1").arg(Limit + 1));
+        Out.emplace_back(Layer(Limit, Limit), QString("слой %1").arg(Limit + 1));
     }
     Out.insert(Out.end(), {{BlownFrame, "рамка: взорванная стена"},
                            {Touched, "стена задета"},
@@ -56,14 +106,15 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
         return; // not reached: the maze shows through
     }
     const int Edge = Rect.width() >= 20 ? 2 : 1;
-    QColor Ink = Qt::black;
+    // The cell's fill, the start's included; the number or letter on it in the ink that reads
+    // best there.
+    QColor Fill = Qt::white;
     if (Cell.Wave < 0) {
-        P.fillRect(Rect, WaveColours::Touched);
+        Fill = WaveColours::Touched;
+        P.fillRect(Rect, Fill);
     } else if (Cell.Wave > 0) {
-        P.fillRect(Rect, WaveColours::Layer(Cell.Spent));
-        if (Cell.Spent >= 4) {
-            Ink = Qt::white;
-        }
+        Fill = WaveColours::Layer(Cell.Spent, FLimit);
+        P.fillRect(Rect, Fill);
         if (Cell.Wall) {
             // A blown wall: the layer's tint in a dark frame, the wall it was.
             Frame(P, Rect, 1, WaveColours::BlownFrame);
@@ -71,9 +122,10 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     }
     if (Cell.Way) {
         // The way back as it is traced: the colours «Задача» paints it in.
-        P.fillRect(Rect, ToQColor(Cell.Wall ? clPathWall : clPathFree));
-        Ink = Qt::black;
+        Fill = ToQColor(Cell.Wall ? clPathWall : clPathFree);
+        P.fillRect(Rect, Fill);
     }
+    const QColor Ink = WaveColours::InkOn(Fill);
     if (FReplay->IsLayerSeed(Pos)) {
         Frame(P, Rect, Edge, WaveColours::Seed);
     }
@@ -98,7 +150,9 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     P.setPen(Ink);
     if (!Text.isEmpty()) {
         P.setFont(Font);
-        P.drawText(Rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
+        // Where the grid writes the letter: inset by a fifth of the cell.
+        const int Inset = std::max(2, Rect.width() / 5);
+        P.drawText(Rect.adjusted(Inset, Inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
     } else if (Rect.width() >= NumbersFrom && Cell.Wave != 0) {
         QFont Small = Font;
         Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));
@@ -138,7 +192,7 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
     FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows, FKind);
     FAtEnd = false;
     FLimit = std::max(0, Maze.Grenades.value_or(0));
-    FOverlay.SetReplay(FReplay.get());
+    FOverlay.SetReplay(FReplay.get(), FLimit);
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
@@ -213,9 +267,14 @@ void TWavePlayback::StepBack() {
 }
 
 void TWavePlayback::NextLayer() {
-    if (FState != TPlayState::Stopped && !FAtEnd) {
-        Advance(FReplay->NextLayerStep());
+    // As far as the last step, never past it: the end comes with a step forward or with play.
+    if (FState != TPlayState::Stopped && !FAtEnd && FReplay->Step() < FReplay->Steps()) {
+        Show(FReplay->GoTo(FReplay->NextLayerStep()));
     }
+}
+
+bool TWavePlayback::CanGoToNextLayer() const {
+    return FState == TPlayState::Stopped || (!FAtEnd && FReplay->Step() < FReplay->Steps());
 }
 
 void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
@@ -231,18 +290,34 @@ void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
 void TWavePlayback::Finish() {
     // Stopped before anyone hears of the end, so whatever follows may start a search or a new
     // playback without finding this one half-way. The run is kept aside to come back under the
-    // way that the instant search paints.
+    // way that the instant search paints; meanwhile, with the wave kept, it stays on the grid,
+    // so the wave does not vanish while the end's message is read.
     std::unique_ptr<TWaveTrace> Trace = std::move(FTrace);
     std::unique_ptr<TWaveReplay> Replay = std::move(FReplay);
     const std::int32_t Limit = FLimit; // the kept wave still shows every layer of its run
-    Stop();
+    const bool Keep = FKeepWave && Replay;
+    if (Keep) {
+        FTimer.stop();
+        FState = TPlayState::Stopped;
+        FAtEnd = false;
+        FLimit = 0;
+        emit Changed();
+    } else {
+        Stop();
+    }
     emit Ended();
-    if (!FKeepWave || FState != TPlayState::Stopped || !Replay) {
+    const bool Shown = FGrid.Overlay() == &FOverlay;
+    if (!Keep || FState != TPlayState::Stopped || !FKeepWave) {
+        // Something else has the grid now, or the wave is not to stay.
+        if (Keep && FState == TPlayState::Stopped && Shown) {
+            FGrid.SetOverlay(nullptr);
+            FOverlay.SetReplay(nullptr);
+        }
         return;
     }
     FTrace = std::move(Trace);
     FReplay = std::move(Replay);
-    FOverlay.SetReplay(FReplay.get());
+    FOverlay.SetReplay(FReplay.get(), Limit);
     FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
     FAtEnd = true;

@@ -19,7 +19,14 @@
 // light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
 // cell being looked at, black for a cell pointed at in a queue.
 namespace WaveColours {
-QColor Layer(int Grenades);
+// The tint of layer Grenades (0 to Limit, Limit 0 to 10) in a run with that grenade limit: the
+// run's layers spread evenly in lightness, from a clearly tinted light blue to a dark one, so
+// that neighbours differ as much as the run allows, in greyscale too.
+QColor Layer(int Grenades, int Limit);
+// Black or white, whichever contrasts more with Fill: a number or a letter written on it.
+QColor InkOn(const QColor& Fill);
+// The lightness L* (0 black to 100 white) of a colour as a greyscale shows it.
+double Lightness(const QColor& Colour);
 inline const QColor Touched{0xE6, 0x9F, 0x00};
 inline const QColor Seed{0xF0, 0xE4, 0x42};
 inline const QColor Current{0xCC, 0x79, 0xA7};
@@ -36,7 +43,11 @@ std::vector<std::pair<QColor, QString>> Legend(int Limit);
 // looks at, a corner mark on every cell waiting in a queue, and the cell pointed at elsewhere.
 class TWaveOverlay final : public TGridOverlay {
 public:
-    void SetReplay(const TWaveReplay* Replay) { FReplay = Replay; }
+    // Limit is the run's grenade limit, which sets its layers' tints.
+    void SetReplay(const TWaveReplay* Replay, int Limit = 0) {
+        FReplay = Replay;
+        FLimit = Limit;
+    }
     // A cell framed because the user points at it outside the grid; (-1, -1) for none.
     void SetPointed(TCellPos Cell) { FPointed = Cell; }
     TCellPos Pointed() const { return FPointed; }
@@ -50,6 +61,7 @@ public:
 
 private:
     const TWaveReplay* FReplay = nullptr;
+    int FLimit = 0;
     TCellPos FPointed;
 };
 
@@ -81,8 +93,10 @@ public:
     // the end: Ended(), and then stopped, or, with the wave kept, paused on the last step.
     void StepForward();
     void StepBack();
-    // To the first step of the next layer, or the end of the run.
+    // To the first step of the next layer, or the last step of the run; never past it.
     void NextLayer();
+    // Whether NextLayer() would move (or, stopped, a start may come first).
+    bool CanGoToNextLayer() const;
     // Back to the plain maze: no overlay, nothing kept.
     void Stop();
     void SetSpeed(int StepsPerSecond);

@@ -13,6 +13,8 @@
 namespace {
 
 const QColor GridLineColor(192, 192, 192);
+// From this cell size up the letters are large enough to be smoothed.
+constexpr int LargeLetterCell = 24;
 
 } // namespace
 
@@ -69,6 +71,7 @@ void TStringGrid::ChangeCount(int& Counted, int Count) {
     TGridCell& Far = FSelection.FarEnd;
     Far = {std::min(Far.Col, FColCount - 1), std::min(Far.Row, FRowCount - 1)};
     UpdateScrollBars();
+    Refit();
     const TGridCell Current = FSelection.Current;
     const TGridCell Inside{std::min(Current.Col, FColCount - 1),
                            std::min(Current.Row, FRowCount - 1)};
@@ -235,6 +238,10 @@ QFont TStringGrid::LetterFont() const {
     if (FCellSize != DesignedCellSize && Font.pixelSize() > 0) {
         Font.setPixelSize(std::max(1, Font.pixelSize() * FCellSize / DesignedCellSize));
     }
+    // Crisp pixels suit only small letters: large ones without smoothing look jagged.
+    if (FCellSize >= LargeLetterCell) {
+        Font.setStyleStrategy(QFont::PreferAntialias);
+    }
     return Font;
 }
 
@@ -296,7 +303,33 @@ int TStringGrid::ZoomStep(int Size, int Steps) {
 }
 
 void TStringGrid::SetCellSize(int Size, std::optional<QPoint> Anchor) {
-    Size = std::clamp(Size, DesignedCellSize, MaxCellSize);
+    SetFitToView(false);
+    ApplyCellSize(std::clamp(Size, DesignedCellSize, MaxFitCellSize), Anchor);
+}
+
+void TStringGrid::SetFitToView(bool Fit) {
+    if (Fit == FFit) {
+        return;
+    }
+    FFit = Fit;
+    Refit();
+    emit FitToViewChanged(Fit);
+}
+
+int TStringGrid::FitCellSize() const {
+    // The room without scroll bars: a fitted maze needs none.
+    const QSize Room = maximumViewportSize();
+    const int Side = std::min(Room.width() / FColCount, Room.height() / FRowCount) - LineWidth;
+    return std::clamp(Side, DesignedCellSize, MaxFitCellSize);
+}
+
+void TStringGrid::Refit() {
+    if (FFit) {
+        ApplyCellSize(FitCellSize(), QPoint(0, 0));
+    }
+}
+
+void TStringGrid::ApplyCellSize(int Size, std::optional<QPoint> Anchor) {
     if (Size == FCellSize) {
         return;
     }
@@ -569,6 +602,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
 void TStringGrid::resizeEvent(QResizeEvent* Event) {
     QAbstractScrollArea::resizeEvent(Event);
     UpdateScrollBars();
+    Refit();
 }
 
 void TStringGrid::scrollContentsBy(int, int) {

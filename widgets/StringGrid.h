@@ -24,6 +24,8 @@ class TStringGrid : public QAbstractScrollArea, public TPaintGrid {
 public:
     static constexpr int DesignedCellSize = 10;
     static constexpr int MaxCellSize = 40;
+    // Fitting the maze to the view may grow the cells past the zoom's largest step.
+    static constexpr int MaxFitCellSize = 240;
     static constexpr int LineWidth = 1;
 
     explicit TStringGrid(QWidget* Parent = nullptr);
@@ -34,10 +36,18 @@ public:
     static constexpr std::array<int, 8> ZoomSteps{10, 12, 14, 16, 20, 24, 30, 40};
     // The size Steps zoom steps from Size (negative: smaller), within the first and last step.
     static int ZoomStep(int Size, int Steps);
-    // Within 10 to 40 pixels; the letters, the painted way and the overlay grow with the cells.
-    // The cell under Anchor (viewport coordinates) stays under it; with no anchor the current
-    // cell stays where it is when in view, else the top-left cell of the view does.
+    // Within 10 to MaxFitCellSize pixels (the zoom's steps go to 40); the letters, the painted
+    // way and the overlay grow with the cells. The cell under Anchor (viewport coordinates) stays
+    // under it; with no anchor the current cell stays where it is when in view, else the top-left
+    // cell of the view does. A size chosen so ends the fitting to the view.
     void SetCellSize(int Size, std::optional<QPoint> Anchor = std::nullopt);
+    // While on, the cells are as large as lets the whole maze fill the view, refitted as the view
+    // or the counts change; never below 10 pixels (the view then scrolls).
+    void SetFitToView(bool Fit);
+    bool FitToView() const { return FFit; }
+    // The cell size at which the whole maze fits the view as it is now, within 10 and
+    // MaxFitCellSize.
+    int FitCellSize() const;
     // Scrolls to the first column and row, as a new maze is first seen.
     void ShowTopLeft();
     // From one cell's left edge to the next one's: the cell and one grid line.
@@ -107,6 +117,7 @@ signals:
     void DrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& Canvas);
     void SelectCell(int ACol, int ARow, bool& CanSelect);
     void CellSizeChanged(int Size);
+    void FitToViewChanged(bool Fit);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -154,6 +165,8 @@ private:
     int FullyVisibleRows() const;
     int FullyVisibleCols() const;
     void DropTextsOutside();
+    void ApplyCellSize(int Size, std::optional<QPoint> Anchor);
+    void Refit();
     // Counted is FColCount or FRowCount.
     void ChangeCount(int& Counted, int Count);
 
@@ -167,6 +180,7 @@ private:
     void PaintFocus(QPainter& P) const;
 
     int FCellSize = DesignedCellSize;
+    bool FFit = false;
     int FColCount = 5;
     int FRowCount = 5;
     TSelection FSelection;
