@@ -33,7 +33,8 @@ std::string Grenades(std::int32_t Limit) {
 
 std::string BestBy(std::int32_t Walls, std::int32_t Best) {
     return Best == 0 ? "лучший путь обходится без взрывов"
-                     : "лучший путь взрывает на " + std::to_string(Walls - Best) + " меньше";
+                     : "лучший путь взрывает на " +
+                           Counted(Walls - Best, "стену", "стены", "стен") + " меньше";
 }
 
 // The least walls on a way from each cell to the finish, the cell itself included: 0-1 BFS.
@@ -64,21 +65,19 @@ std::vector<std::int32_t> WallsToFinish(const TMatr& Map, std::int32_t N, TCellP
     return Dist;
 }
 
-// The search itself, on a surface that keeps only its message: the fewest walls with no limit.
-class TMessageOnly final : public TNullSurface {
+// The search itself with no limit, as its observer hears it end: the fewest walls, or -1.
+class TBestHeard final : public TSearchObserver {
 public:
-    void ShowMessage(const std::string& Text) override { Message = Text; }
-    std::string Message;
+    void FinishReached(std::int32_t Grenades) override { Best = Grenades; }
+    std::int32_t Best = -1;
 };
 
 std::int32_t SearchBest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
-    TMessageOnly Surface;
-    FindExit(Surface, Map, std::numeric_limits<std::int32_t>::max(), N, Start, Finish, Surface);
-    const std::string Spent = MsgGrenadesSpent;
-    if (Surface.Message.rfind(Spent, 0) != 0) {
-        return -1;
-    }
-    return std::atoi(Surface.Message.c_str() + Spent.size());
+    TNullSurface Surface;
+    TBestHeard Heard;
+    FindExit(Surface, Map, std::numeric_limits<std::int32_t>::max(), N, Start, Finish, Surface,
+             &Heard);
+    return Heard.Best;
 }
 
 bool ValidMaze(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
@@ -115,6 +114,7 @@ TWayFault FindFault(std::int32_t N, TCellPos Start, TCellPos Finish,
                 return TWayFault::PastFinish;
             }
             if (std::abs(P.Row - Back.Row) + std::abs(P.Col - Back.Col) > 1) {
+                Verdict.StepFrom = Back;
                 return TWayFault::NotNeighbour;
             }
         }
@@ -131,7 +131,7 @@ TWayFault FindFault(std::int32_t N, TCellPos Start, TCellPos Finish,
     return TWayFault::None;
 }
 
-std::string FaultSentence(TWayFault Fault, const std::vector<TCellPos>& Way, TCellPos Wrong) {
+std::string FaultSentence(TWayFault Fault, TCellPos Back, TCellPos Wrong) {
     switch (Fault) {
     case TWayFault::Empty:
         return "Путь не отмечен: отметьте клетки от старта до финиша.";
@@ -143,13 +143,6 @@ std::string FaultSentence(TWayFault Fault, const std::vector<TCellPos>& Way, TCe
     case TWayFault::PastFinish:
         return "Это не путь: он доходит до финиша и идёт дальше, в клетку " + Cell(Wrong) + ".";
     case TWayFault::NotNeighbour: {
-        TCellPos Back;
-        for (std::size_t I = 1; I < Way.size(); ++I) {
-            if (Way[I] == Wrong) {
-                Back = Way[I - 1];
-                break;
-            }
-        }
         const bool Diagonal =
             std::abs(Wrong.Row - Back.Row) == 1 && std::abs(Wrong.Col - Back.Col) == 1;
         return "Это не путь: шаг из клетки " + Cell(Back) + " в клетку " + Cell(Wrong) +
@@ -173,17 +166,16 @@ std::string FaultSentence(TWayFault Fault, const std::vector<TCellPos>& Way, TCe
 TWayVerdict CheckWay(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
                      std::int32_t Limit, const std::vector<TCellPos>& Way) {
     TWayVerdict Verdict;
+    Verdict.Limit = std::max(Limit, 0);
     if (!ValidMaze(Map, N, Start, Finish)) {
-        Verdict.Sentence = FaultSentence(TWayFault::NoMaze, Way, {});
+        Verdict.Sentence = VerdictSentence(Verdict);
         return Verdict;
     }
-    Limit = std::max(Limit, 0);
+    Limit = Verdict.Limit;
     Verdict.Best = SearchBest(Map, N, Start, Finish);
     Verdict.Fault = FindFault(N, Start, Finish, Way, Verdict);
     if (Verdict.Fault != TWayFault::None) {
-        // A fault in the middle of a step without a cell (an empty way) frames nothing.
-        Verdict.Sentence =
-            FaultSentence(Verdict.Fault, Way, Verdict.FirstWrong.value_or(TCellPos{}));
+        Verdict.Sentence = VerdictSentence(Verdict);
         return Verdict;
     }
     Verdict.IsWay = true;
@@ -218,23 +210,34 @@ TWayVerdict CheckWay(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos 
             }
         }
     }
-
-    if (Verdict.Right) {
-        Verdict.Sentence = "Верно: это путь, он " + Blows(W) + ", гранат хватает, и меньше нельзя.";
-    } else if (Verdict.WithinLimit) {
-        Verdict.Sentence =
-            "Это путь, и гранат хватает, но он " + Blows(W) + ", а " + BestBy(W, Best) + ".";
-    } else if (Best <= Limit) {
-        Verdict.Sentence =
-            "Это путь, но он " + Blows(W) + ", а " + Grenades(Limit) + "; " + BestBy(W, Best) + ".";
-    } else if (Verdict.Fewest) {
-        Verdict.Sentence = "Это путь с наименьшим числом взрывов, но он " + Blows(W) + ", а " +
-                           Grenades(Limit) + ", так что выхода нет.";
-    } else {
-        Verdict.Sentence = "Это путь, но он " + Blows(W) + ", а " + Grenades(Limit) +
-                           "; даже лучшему пути их не хватит.";
-    }
+    Verdict.Sentence = VerdictSentence(Verdict);
     return Verdict;
+}
+
+std::string VerdictSentence(const TWayVerdict& V) {
+    if (V.Fault != TWayFault::None) {
+        // A fault with no cell (an empty way, no maze) names none.
+        return FaultSentence(V.Fault, V.StepFrom.value_or(TCellPos{}),
+                             V.FirstWrong.value_or(TCellPos{}));
+    }
+    const std::int32_t W = V.Walls;
+    const std::int32_t Best = V.Best;
+    if (V.Right) {
+        return "Верно: это путь, он " + Blows(W) + ", гранат хватает, и меньше нельзя.";
+    }
+    if (V.WithinLimit) {
+        return "Это путь, и гранат хватает, но он " + Blows(W) + ", а " + BestBy(W, Best) + ".";
+    }
+    if (Best <= V.Limit) {
+        return "Это путь, но он " + Blows(W) + ", а " + Grenades(V.Limit) + "; " + BestBy(W, Best) +
+               ".";
+    }
+    if (V.Fewest) {
+        return "Это путь с наименьшим числом взрывов, но он " + Blows(W) + ", а " +
+               Grenades(V.Limit) + ", так что выхода нет.";
+    }
+    return "Это путь, но он " + Blows(W) + ", а " + Grenades(V.Limit) +
+           "; даже лучшему пути их не хватит.";
 }
 
 std::string GuessSentence(std::int32_t Guess, std::int32_t Best) {

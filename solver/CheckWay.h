@@ -33,8 +33,14 @@ struct TWayVerdict {
     // The first cell that is wrong, maze coordinates: where a rule breaks, where the way leaves
     // every fewest way, or the first wall beyond the limit. None for a right way or an empty one.
     std::optional<TCellPos> FirstWrong;
-    std::string Sentence; // one Russian sentence saying all of the above
+    std::optional<TCellPos> StepFrom; // the cell before FirstWrong on a step that is no step
+    std::int32_t Limit = 0;           // the grenades allowed, never below 0
+    std::string Sentence;             // VerdictSentence of all of the above
 };
+
+// The one Russian sentence that tells a verdict: whether it is a way, how many walls it blows,
+// whether that is within the limit and whether it is the fewest.
+[[nodiscard]] std::string VerdictSentence(const TWayVerdict& Verdict);
 
 // Map is N x N (0 free, 1 wall); Start and Finish different cells of it, maze coordinates; Way
 // in maze coordinates, from the start. A Limit below 0 counts as 0.

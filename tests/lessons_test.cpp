@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -90,6 +91,37 @@ struct LessonFixture : testing::Test, TFormDriver {
     }
 
     TWayCheckMode& Check() { return *Main->findChild<TWayCheckMode*>("WayCheckMode"); }
+
+    // The way as its cells "(row,col)" in order, for messages that read as the grid does.
+    static std::string Cells(const std::vector<TCellPos>& Way) {
+        std::string Out;
+        for (const TCellPos P : Way) {
+            Out += "(" + std::to_string(P.Row) + "," + std::to_string(P.Col) + ")";
+        }
+        return Out;
+    }
+
+    // Marks as a student does: U D L R the arrows, X Backspace, "(r,c)" a click on that cell.
+    void Do(const std::string& Moves) {
+        for (std::size_t I = 0; I < Moves.size(); ++I) {
+            const char M = Moves[I];
+            if (M == '(') {
+                const std::size_t Comma = Moves.find(',', I);
+                const std::size_t Close = Moves.find(')', I);
+                ClickCell(Grid(), std::stoi(Moves.substr(Comma + 1, Close - Comma - 1)),
+                          std::stoi(Moves.substr(I + 1, Comma - I - 1)));
+                I = Close;
+                continue;
+            }
+            const Qt::Key K = M == 'U'   ? Qt::Key_Up
+                              : M == 'D' ? Qt::Key_Down
+                              : M == 'L' ? Qt::Key_Left
+                              : M == 'R' ? Qt::Key_Right
+                                         : Qt::Key_Backspace;
+            Grid().setFocus();
+            QTest::keyClick(&Grid(), K);
+        }
+    }
 
     QTemporaryDir Dir;
 };
@@ -456,7 +488,7 @@ TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
     EXPECT_TRUE(Check().Marks().Answer.empty());
     QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
     EXPECT_EQ(Check().Marks().Answer.size(), 7U);
-    EXPECT_EQ(Check().lblVerdict->text(), "Ответ поиска: Гранат потрачено: 0.");
+    EXPECT_EQ(Check().lblVerdict->text(), "Путь поиска показан на поле. Гранат потрачено: 0.");
     QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
     EXPECT_TRUE(Check().Marks().Answer.empty());
 
@@ -584,6 +616,336 @@ TEST_F(LessonFixture, TheCheckPanelsTextsShowWhole) {
             EXPECT_LE(Place.right(), Panel->width()) << Place.right() << " " << Panel->width();
         }
         QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    }
+}
+
+// Each arrow marks its own neighbour, a step back takes the step back, a click on an earlier
+// cell makes it the last one; the way never holds the start twice.
+TEST_F(LessonFixture, MarksFollowTheArrowsAndTheClicks) {
+    struct TCase {
+        const char* Moves;
+        const char* Way;
+    };
+    const TCase Cases[] = {
+        {"U", "(1,1)(0,1)"},
+        {"D", "(1,1)(2,1)"},
+        {"L", "(1,1)(1,0)"},
+        {"R", "(1,1)(1,2)"},
+        {"UR", "(1,1)(0,1)(0,2)"},
+        {"RL", "(1,1)"},
+        {"RLL", "(1,1)(1,0)"},
+        {"(1,2)L", "(1,1)"},
+        {"(1,1)", "(1,1)"},
+        {"(1,1)(1,2)", "(1,1)(1,2)"},
+        {"(1,2)(2,2)(2,1)(1,2)", "(1,1)(1,2)"},
+        {"(1,2)(2,2)(2,2)", "(1,1)(1,2)"},
+        {"RDX", "(1,1)(1,2)"},
+        {"(1,2)(1,1)", "(1,1)"},
+    };
+    Load("...\n"
+         ".s.\n"
+         "..f",
+         0);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Moves);
+        Action("actCheckWay")->trigger();
+        ASSERT_TRUE(Check().Active());
+        Do(Case.Moves);
+        EXPECT_EQ(Cells(Check().Way()), Case.Way);
+        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    }
+}
+
+// The window checks against the limit in its field: one wall more than it allows is over it,
+// and the first wall beyond the limit is the one framed.
+TEST_F(LessonFixture, TheWindowsCheckHoldsToTheLimit) {
+    struct TCase {
+        int Limit;
+        const char* Verdict;
+        std::optional<TCellPos> Framed;
+    };
+    const TCase Cases[] = {
+        {1,
+         "Это путь с наименьшим числом взрывов, но он взрывает 2 стены, а гранат всего 1, так что "
+         "выхода нет.",
+         TCellPos{0, 2}},
+        {2, "Верно: это путь, он взрывает 2 стены, гранат хватает, и меньше нельзя.", std::nullopt},
+        {3, "Верно: это путь, он взрывает 2 стены, гранат хватает, и меньше нельзя.", std::nullopt},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Limit);
+        Load("s##f\n"
+             "####\n"
+             "####\n"
+             "####",
+             Case.Limit);
+        Action("actCheckWay")->trigger();
+        Do("RRR");
+        QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+        EXPECT_EQ(Check().lblVerdict->text().toStdString(), Case.Verdict);
+        EXPECT_EQ(Check().Marks().Wrong, Case.Framed);
+        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    }
+}
+
+// «Показать ответ» tints the search's way under the marks: a free cell green, a blown wall red;
+// the sentence names the grenades once, in the search's own words.
+TEST_F(LessonFixture, TheAnswerTintsFreeAndBlownCellsApart) {
+    Load("s.#f\n"
+         "####\n"
+         "####\n"
+         "####",
+         1);
+    Action("actCheckWay")->trigger();
+    QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
+    EXPECT_EQ(Check().lblVerdict->text(), "Путь поиска показан на поле. Гранат потрачено: 1.");
+    EXPECT_EQ(Check().btnAnswer->text(), "Скрыть ответ");
+    const QImage Tinted = GridPicture(Grid());
+    EXPECT_EQ(CellFill(Tinted, Grid(), 1, 0), QColor(150, 220, 150)) << "a free cell of the way";
+    EXPECT_EQ(CellFill(Tinted, Grid(), 2, 0), QColor(255, 150, 150)) << "the wall it blows";
+    EXPECT_EQ(CellFill(Tinted, Grid(), 1, 1), QColor(Qt::black)) << "a wall off the way";
+    QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
+    const QImage Hidden = GridPicture(Grid());
+    EXPECT_EQ(CellFill(Hidden, Grid(), 1, 0), QColor(Qt::white));
+    EXPECT_EQ(CellFill(Hidden, Grid(), 2, 0), QColor(Qt::black));
+
+    // Out of grenades the search's own word is said, and there is nothing to hide.
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    Load("s##f\n"
+         "####\n"
+         "####\n"
+         "####",
+         1);
+    Action("actCheckWay")->trigger();
+    QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
+    EXPECT_EQ(Check().lblVerdict->text(), "Ответ поиска: Безысходность.");
+    EXPECT_TRUE(Check().Marks().Answer.empty());
+}
+
+// A mode started again starts clean: no verdict, no answer, no guess said, no marks.
+TEST_F(LessonFixture, TheModeStartsAgainWithNothingOfTheLastRun) {
+    Load("s.\n"
+         ".f",
+         0);
+    Action("actCheckWay")->trigger();
+    Do("RD");
+    QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+    TypeInto(Check().seGuess, "1");
+    QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
+    QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
+    ASSERT_FALSE(Check().lblGuess->text().isEmpty());
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+
+    Action("actCheckWay")->trigger();
+    EXPECT_TRUE(Check().lblVerdict->text().isEmpty()) << Check().lblVerdict->text().toStdString();
+    EXPECT_TRUE(Check().lblGuess->text().isEmpty());
+    EXPECT_TRUE(Check().Way().empty());
+    EXPECT_TRUE(Check().Marks().Answer.empty());
+    EXPECT_EQ(Check().btnAnswer->text(), "Показать ответ");
+    EXPECT_FALSE(Check().Marks().Wrong.has_value());
+}
+
+// «Стереть путь» is one step of the marks' history: Ctrl+Z brings the whole way back.
+TEST_F(LessonFixture, ErasingTheWayIsOneUndoStep) {
+    Load("s..\n"
+         "...\n"
+         "..f",
+         0);
+    Action("actCheckWay")->trigger();
+    Do("RRDD");
+    const std::vector<TCellPos> Marked = Check().Way();
+    ASSERT_EQ(Marked.size(), 5U);
+    QTest::mouseClick(Check().btnClearWay, Qt::LeftButton);
+    EXPECT_TRUE(Check().Way().empty());
+    EXPECT_EQ(GridPicture(Grid()).pixelColor(Grid().VisibleCellRect(1, 0).center()),
+              QColor(Qt::white));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Check().Way(), Marked);
+    EXPECT_EQ(GridPicture(Grid()).pixelColor(Grid().VisibleCellRect(1, 0).center()),
+              QColor(0, 70, 200));
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Check().Way().empty());
+    // Two undos: the erase, then the last step before it.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Check().Way(), std::vector<TCellPos>(Marked.begin(), Marked.end() - 1));
+}
+
+// Whatever the panel says, its buttons stay where they were: a click aimed at one never lands
+// on another.
+TEST_F(LessonFixture, TheCheckPanelsButtonsKeepTheirPlaces) {
+    Load("s#..\n"
+         "##..\n"
+         "...#\n"
+         "..#f",
+         2);
+    Action("actCheckWay")->trigger();
+    const std::vector<QWidget*> Buttons{Check().btnCheck,    Check().btnAnswer, Check().btnGuess,
+                                        Check().btnClearWay, Check().btnSave,   Check().btnClose};
+    auto Places = [&] {
+        Idle();
+        std::vector<QRect> Out;
+        for (QWidget* Button : Buttons) {
+            Out.emplace_back(Button->mapTo(&Check(), QPoint(0, 0)), Button->size());
+        }
+        return Out;
+    };
+    const std::vector<QRect> Before = Places();
+    Do("(1,1)(2,3)");
+    QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+    ASSERT_FALSE(Check().lblVerdict->text().isEmpty());
+    EXPECT_EQ(Places(), Before) << "a diagonal named";
+    TypeInto(Check().seGuess, "7");
+    QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
+    EXPECT_EQ(Places(), Before) << "a guess answered";
+    QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
+    EXPECT_EQ(Places(), Before) << "the answer shown";
+    Do("X");
+    EXPECT_EQ(Places(), Before) << "the verdict gone";
+}
+
+// Leaving the window while a marked way is unsaved asks, as an edited maze does; «Сохранить»
+// writes the maze with the way. A way saved, or brought by its file unchanged, asks nothing.
+TEST_F(LessonFixture, QuittingWithAnUnsavedWayAsks) {
+    Load("s.\n"
+         "#f",
+         0);
+    Form->MarkClean();
+    Action("actCheckWay")->trigger();
+    EXPECT_TRUE(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {}).empty()) << "nothing marked";
+    Main->show();
+    Reactivate();
+    Do("RD");
+    const std::vector<TSeenMessage> Seen =
+        AnswerBoxes([&] { EXPECT_FALSE(Main->close()); }, {QMessageBox::Cancel});
+    ASSERT_EQ(Seen.size(), 1U);
+    EXPECT_EQ(Seen[0].Text, "Сохранить изменения?");
+    EXPECT_TRUE(Main->isVisible());
+    EXPECT_TRUE(Check().Active());
+    EXPECT_EQ(Check().Way().size(), 3U);
+
+    const QString Path = Dir.filePath("сдано.maze");
+    Check().AskSavePath = [&](QWidget*, const QString&) { return Path; };
+    EXPECT_EQ(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {QMessageBox::Save}).size(), 1U);
+    const TReadResult Read =
+        ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
+    ASSERT_TRUE(Read.Maze.has_value()) << Read.Error.Describe();
+    EXPECT_EQ(Read.Maze->Way, (std::vector<TCellPos>{{0, 0}, {0, 1}, {1, 1}}));
+
+    // The handed-in file, opened again: nothing is asked until the way changes.
+    Main->show();
+    Reactivate();
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    ASSERT_TRUE(Main->OpenFile(Path));
+    Action("actCheckWay")->trigger();
+    ASSERT_EQ(Check().Way().size(), 3U);
+    EXPECT_TRUE(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {}).empty());
+    Main->show();
+    Reactivate();
+    QTest::mouseClick(Check().btnClearWay, Qt::LeftButton);
+    EXPECT_EQ(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {QMessageBox::Discard}).size(), 1U);
+}
+
+// A window that closed with the mode on comes back with the mode off and no panel of it; the
+// mode then starts as always.
+TEST_F(LessonFixture, ThePanelComesBackOnlyWithTheMode) {
+    Load("s.\n"
+         ".f",
+         0);
+    Form->MarkClean();
+    Action("actCheckWay")->trigger();
+    ASSERT_TRUE(Main->findChild<QDockWidget*>("CheckDock")->isVisible());
+    ASSERT_TRUE(Main->close());
+
+    TMazeFrame Again;
+    Again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Again));
+    Idle();
+    auto* Dock = Again.findChild<QDockWidget*>("CheckDock");
+    auto* Mode = Again.findChild<QAction*>("actCheckWay");
+    EXPECT_FALSE(Dock->isVisible());
+    EXPECT_FALSE(Mode->isChecked());
+    Mode->trigger();
+    EXPECT_TRUE(Dock->isVisible());
+    auto* Panel = Again.findChild<TWayCheckMode*>("WayCheckMode");
+    ASSERT_NE(Panel, nullptr);
+    EXPECT_TRUE(Panel->Active());
+    QTest::mouseClick(Panel->btnClose, Qt::LeftButton);
+    EXPECT_FALSE(Dock->isVisible());
+}
+
+// A handed-in file with a way says so in the status line and offers the mode, which brings the
+// way back; a file without one, or a maze changed since, says nothing.
+TEST_F(LessonFixture, AStoredWayIsSaidAndOffered) {
+    TMazeData Maze{2, 2, {{0, 0}, {1, 0}}, {0, 0}, {1, 1}, 0, {{0, 0}, {0, 1}, {1, 1}}};
+    const QString Handed = Dir.filePath("сдано.maze");
+    const QString Plain = Dir.filePath("задача.maze");
+    for (const auto& [Path, Data] : {std::pair{Handed, Maze}, {Plain, TMazeData(Maze)}}) {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        TMazeData Written = Data;
+        if (Path == Plain) {
+            Written.Way.clear();
+        }
+        File.write(QByteArray::fromStdString(WriteMaze(Written)));
+    }
+    auto* Note = Main->findChild<TStoredWayNote*>("StoredWayNote");
+    ASSERT_NE(Note, nullptr);
+    EXPECT_FALSE(Note->isVisible());
+    ASSERT_TRUE(Main->OpenFile(Handed));
+    Idle();
+    EXPECT_TRUE(Note->isVisible());
+    EXPECT_EQ(Note->lblNote->text(), "В файле сохранён путь: 3 клетки.");
+    QTest::mouseClick(Note->btnCheck, Qt::LeftButton);
+    ASSERT_TRUE(Check().Active());
+    EXPECT_EQ(Check().Way(), Maze.Way);
+    EXPECT_FALSE(Note->isVisible());
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EXPECT_TRUE(Note->isVisible());
+
+    // An edit leaves the way behind; undoing it finds the handed-in maze again.
+    ChooseItem(Form->rg_inputtype, itByHand);
+    ChooseItem(Form->rg_components, cmWall);
+    ClickCell(Grid(), 1, 0);
+    EXPECT_EQ(Form->CurrentMaze().Cells[0][1], 1);
+    EXPECT_FALSE(Note->isVisible());
+    Action("actCheckWay")->trigger();
+    EXPECT_TRUE(Check().Way().empty());
+    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    Form->Undo()->undo();
+    EXPECT_TRUE(Note->isVisible());
+
+    ASSERT_TRUE(AnswerBoxes([&] { Main->OpenFile(Plain); }, {}).empty());
+    EXPECT_FALSE(Note->isVisible());
+}
+
+// On a small screen, with «Алгоритм» docked beside it as well, every button of the panel is in
+// view whole, whatever the sentences under them.
+TEST_F(LessonFixture, TheCheckPanelsButtonsStayInView) {
+    Load("s#..\n"
+         "##..\n"
+         "...#\n"
+         "..#f",
+         2);
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    QTest::keyClick(Main, Qt::Key_F8);
+    ASSERT_TRUE(Main->Algorithm->isVisible());
+    Action("actCheckWay")->trigger();
+    ASSERT_TRUE(Check().Active());
+    Do("(1,1)(2,3)");
+    QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
+    TypeInto(Check().seGuess, "7");
+    QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
+    Idle();
+    for (QWidget* Button :
+         std::initializer_list<QWidget*>{Check().btnCheck, Check().btnAnswer, Check().btnGuess,
+                                         Check().btnClearWay, Check().btnSave, Check().btnClose}) {
+        SCOPED_TRACE(Button->objectName().toStdString() +
+                     qobject_cast<QPushButton*>(Button)->text().toStdString());
+        EXPECT_EQ(Button->visibleRegion().boundingRect(), Button->rect());
+        const QRect OnWindow(Button->mapTo(Main, QPoint(0, 0)), Button->size());
+        EXPECT_TRUE(Main->rect().contains(OnWindow));
     }
 }
 
@@ -762,12 +1124,13 @@ TEST_F(LessonFixture, CheckModeLocksWhatWouldThrowTheMarksAway) {
     EXPECT_TRUE(Check().Active());
     EXPECT_EQ(Check().Way(), Marks);
     EXPECT_EQ(State(), Before);
-    // «Задача» stays the form's own.
-    EXPECT_TRUE(Form->btn_Task->isEnabled());
+    // «Задача» would paint the answer unasked: that is «Показать ответ».
+    EXPECT_FALSE(Form->btn_Task->isEnabled());
 
     QTest::mouseClick(Check().btnClose, Qt::LeftButton);
     Idle();
     Locked(false);
+    EXPECT_TRUE(Form->btn_Task->isEnabled());
     EXPECT_TRUE(DragAccepted());
 }
 

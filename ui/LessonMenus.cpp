@@ -15,6 +15,27 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The panel shows only while the mode runs: a window putting back its remembered panels never
+// brings it back alone, with the mode off.
+class TCheckDock final : public TLazyDock {
+public:
+    TCheckDock(QWidget* Parent, std::function<QWidget*()> Make, QAction* Mode)
+        : TLazyDock("Проверка пути", Parent, std::move(Make)), FMode(Mode) {}
+    void setVisible(bool Visible) override { TLazyDock::setVisible(Visible && FMode->isChecked()); }
+
+private:
+    QAction* FMode;
+};
+
+} // namespace
 
 TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     TForm1& Form = *Frame.Form();
@@ -56,7 +77,7 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         });
         return Check;
     };
-    auto* Dock = new TLazyDock("Проверка пути", &Frame, MakeCheck);
+    auto* Dock = new TCheckDock(&Frame, MakeCheck, CheckWay);
     Menus.CheckDock = Dock;
     Menus.CheckDock->setObjectName("CheckDock");
     Menus.CheckDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -78,13 +99,40 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         Dialog->setAttribute(Qt::WA_DeleteOnClose);
         Dialog->open();
     });
+    // A handed-in file's way is said in the status line, with the mode a click away, for as long
+    // as the window holds the maze it was marked on.
+    auto Handed = std::make_shared<THandedWay>();
+    auto* Note = new TStoredWayNote(&Frame);
+    Note->setObjectName("StoredWayNote");
+    Frame.statusBar()->addPermanentWidget(Note);
+    Note->hide();
+    auto ShowNote = [&Form, Handed, Note, CheckWay] {
+        const std::vector<TCellPos> Way = Handed->For(Form.CurrentMaze());
+        Note->SetCells(Way.size());
+        Note->setVisible(!Way.empty() && !CheckWay->isChecked());
+    };
+    QObject::connect(&Frame, &TMazeFrame::MazeOpened, Note,
+                     [Handed, ShowNote](const TMazeData& Opened) {
+                         Handed->Opened(Opened);
+                         ShowNote();
+                     });
+    QObject::connect(&Form, &TForm1::ActionDone, Note, ShowNote);
+    QObject::connect(Form.Undo(), &QUndoStack::indexChanged, Note, ShowNote);
+    QObject::connect(Note, &TStoredWayNote::CheckAsked, CheckWay,
+                     [CheckWay] { CheckWay->setChecked(true); });
+
     // The panel widens the window by its own width, so the designed client area keeps its size.
     auto Widened = std::make_shared<int>(0);
     QAction* Generate = Menus.actGenerate;
     QObject::connect(
-        Menus.actCheckWay, &QAction::toggled, &Frame, [&Frame, Dock, Widened, Generate](bool On) {
+        Menus.actCheckWay, &QAction::toggled, &Frame,
+        [&Frame, &Form, Dock, Widened, Generate, Handed, ShowNote](bool On) {
             auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->Made());
             if (On && !Check->Active()) {
+                // The buttons stay in view beside «Алгоритм» as far as the screen has room for
+                // them; on a smaller one the panel scrolls as a whole.
+                Dock->widget()->setMinimumHeight(
+                    std::min(Check->minimumSizeHint().height(), Frame.ScreenRoom().height() / 3));
                 Frame.Playback->Stop();
                 const int Central = Frame.centralWidget()->width();
                 const int Outside = Frame.width();
@@ -96,7 +144,7 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
                     QSize(Frame.width() + Central - Frame.centralWidget()->width(), Frame.height())
                         .boundedTo(Frame.ScreenRoom()));
                 *Widened = Frame.width() - Outside;
-                Check->Start();
+                Check->Start(Handed->For(Form.CurrentMaze()));
                 // The marks are the student's work: the keys that would end the mode, or undo
                 // the teacher's maze under them, work on the marks or not at all.
                 Frame.Wave->SetBlocked(true);
@@ -104,6 +152,12 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
                 // Nor may a new, opened or reshaped maze throw the marks away unasked.
                 Frame.SetMazeLocked(true);
                 Generate->setEnabled(false);
+                // The answer is «Показать ответ», asked for; «Задача» would paint it unasked.
+                Form.SetTaskLocked(true);
+                // The marked way is the student's work: leaving the window asks about it.
+                Frame.SetModeWork([Check] { return Check->Unsaved(); },
+                                  [Check] { return Check->Save(); });
+                ShowNote();
             } else if (!On) {
                 if (Check != nullptr) {
                     Check->Stop();
@@ -112,6 +166,9 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
                 Frame.SetModeSteps({}, {});
                 Frame.SetMazeLocked(false);
                 Generate->setEnabled(true);
+                Form.SetTaskLocked(false);
+                Frame.SetModeWork({}, {});
+                ShowNote();
                 Dock->hide();
                 Frame.layout()->activate();
                 Frame.resize(Frame.width() - *Widened, Frame.height());

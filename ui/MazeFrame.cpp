@@ -506,6 +506,7 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
         FForeign.insert(Full);
     }
     Recent->Remember(Full);
+    emit MazeOpened(ToSquare(Maze));
     if (Maze.Rows != Maze.Cols) {
         Tell(QMessageBox::Information,
              QString("%1: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.")
@@ -534,7 +535,8 @@ bool TMazeFrame::SaveTo(const QString& Path) {
 }
 
 bool TMazeFrame::MaybeSave() {
-    if (FForm->Undo()->isClean()) {
+    const bool ModeUnsaved = FModeUnsaved && FModeUnsaved();
+    if (FForm->Undo()->isClean() && !ModeUnsaved) {
         return true;
     }
     QMessageBox Box(QMessageBox::Question, ProgramName, "Сохранить изменения?",
@@ -545,12 +547,14 @@ bool TMazeFrame::MaybeSave() {
     Box.button(QMessageBox::Discard)->setText("Не сохранять");
     Box.button(QMessageBox::Cancel)->setText("Отмена");
     Box.setDefaultButton(QMessageBox::Save);
-    if (!FForm->FileName().isEmpty()) {
+    if (ModeUnsaved) {
+        Box.setInformativeText("Отмеченный путь не сохранён.");
+    } else if (!FForm->FileName().isEmpty()) {
         Box.setInformativeText("Лабиринт " + Quoted(FForm->FileName()) + " изменён.");
     }
     switch (Box.exec()) {
     case QMessageBox::Save:
-        return SaveClick();
+        return ModeUnsaved ? FModeSave() : SaveClick();
     case QMessageBox::Discard:
         return true;
     default:
@@ -717,6 +721,11 @@ void TMazeFrame::SetModeSteps(std::function<void()> Undo, std::function<void()> 
     FModeRedo = std::move(Redo);
     actUndo->setEnabled(FModeUndo || FForm->Undo()->canUndo());
     actRedo->setEnabled(FModeRedo || FForm->Undo()->canRedo());
+}
+
+void TMazeFrame::SetModeWork(std::function<bool()> Unsaved, std::function<bool()> Save) {
+    FModeUnsaved = std::move(Unsaved);
+    FModeSave = std::move(Save);
 }
 
 void TMazeFrame::SetMazeLocked(bool Locked) {

@@ -94,6 +94,9 @@ public:
     // While a mode works on the maze as it is (marking a way), everything that would replace or
     // reshape the maze is disabled, a dropped file refused; false gives it all back.
     void SetMazeLocked(bool Locked);
+    // While a mode holds work of its own (a marked way), «Сохранить изменения?» is asked when it
+    // is unsaved and «Сохранить» saves it; empty functions leave the question to the maze.
+    void SetModeWork(std::function<bool()> Unsaved, std::function<bool()> Save);
 
     QAction* actNew;
     QAction* actOpen;
@@ -130,6 +133,10 @@ public:
     TAlgorithmPanel* Algorithm;
     QAction* actAlgorithm;
     TRecentFiles* Recent;
+
+signals:
+    // A file was opened into the window; Maze is what it held, its way included.
+    void MazeOpened(const TMazeData& Maze);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -174,5 +181,7 @@ private:
     int FFormMinimumWidth = 0;
     std::function<void()> FModeUndo;
     std::function<void()> FModeRedo;
+    std::function<bool()> FModeUnsaved;
+    std::function<bool()> FModeSave;
     bool FMazeLocked = false;
 };

@@ -313,7 +313,13 @@ void TForm1::btn_clearClick() {
 
 void TForm1::aplctnvnts1Idle(bool& Done) {
     Done = true;
-    btn_Task->setEnabled(StartPos.Row != -1 && FinishPos.Row != -1);
+    btn_Task->setEnabled(!FTaskLocked && StartPos.Row != -1 && FinishPos.Row != -1);
+}
+
+void TForm1::SetTaskLocked(bool Locked) {
+    FTaskLocked = Locked;
+    bool Done = true;
+    aplctnvnts1Idle(Done);
 }
 
 void TForm1::btn_TaskClick() {

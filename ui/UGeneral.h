@@ -91,6 +91,9 @@ public:
     void NewMaze();
     // The last search's message while its way is painted; empty otherwise.
     QString LastAnswer() const;
+    // While a mode must not have the answer painted (checking a student's way), «Задача» stays
+    // disabled whatever the points are.
+    void SetTaskLocked(bool Locked);
 
 signals:
     void FileNameChanged();
@@ -119,6 +122,7 @@ private:
     QString FSizeText = "5";     // the size field's text the maze was last made for
     QString FGrenadesText = "0"; // the grenade field's text as the history knows it
     int FInputType = itNone;     // rg_inputtype's item as the history knows it
+    bool FTaskLocked = false;
 };
 
 extern TForm1* Form1;

@@ -2,11 +2,11 @@
 #include "WayCheckMode.h"
 
 #include "MazeFrame.h"
+#include "RussianCount.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WholeFile.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,26 +15,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
+#include <utility>
 
 namespace {
 
-// The search's way for the maze at its limit, start first, and its message.
-class TWayRecorder final : public TNullSurface {
+// The search's way for the maze at its limit, start first, as its observer hears it painted.
+class TAnswerHeard final : public TSearchObserver {
 public:
-    TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
-        return {ACol, ARow, ACol + 1, ARow + 1};
-    }
-    void FillRect(const TRect& Rect) override { Way.insert(Way.begin(), {Rect.Top, Rect.Left}); }
-    void ShowMessage(const std::string& Text) override { Message = Text; }
+    void FinishReached(std::int32_t Spent) override { Grenades = Spent; }
+    void WayPainted(TCellPos Cell, bool /*Blown*/) override { Way.insert(Way.begin(), Cell); }
 
+    std::optional<std::int32_t> Grenades; // none when the limit ran out
     std::vector<TCellPos> Way;
-    std::string Message;
 };
 
 bool SameMaze(const TMazeData& A, const TMazeData& B) {
@@ -42,6 +40,70 @@ bool SameMaze(const TMazeData& A, const TMazeData& B) {
 }
 
 } // namespace
+
+// One step of the marks: the way kept up to Kept cells, then Before's tail or After's.
+class TWayStep final : public QUndoCommand {
+public:
+    TWayStep(TWayCheckMode& Mode, const std::vector<TCellPos>& Before,
+             const std::vector<TCellPos>& After, const QString& Name)
+        : QUndoCommand(Name), FMode(Mode) {
+        const auto [B, A] = std::mismatch(Before.begin(), Before.end(), After.begin(), After.end());
+        FKept = static_cast<std::size_t>(B - Before.begin());
+        FOld.assign(B, Before.end());
+        FNew.assign(A, After.end());
+    }
+    void undo() override { Put(FNew, FOld); }
+    void redo() override { Put(FOld, FNew); }
+
+private:
+    void Put(const std::vector<TCellPos>& Gone, const std::vector<TCellPos>& Come) {
+        auto& Way = FMode.FOverlay.Way;
+        Way.resize(FKept);
+        Way.insert(Way.end(), Come.begin(), Come.end());
+        std::vector<TCellPos> Cells(Gone);
+        Cells.insert(Cells.end(), Come.begin(), Come.end());
+        // The cell the way now ends on shows no change, but the one before the tail may.
+        if (FKept > 0) {
+            Cells.push_back(Way[FKept - 1]);
+        }
+        FMode.Changed(Cells);
+    }
+
+    TWayCheckMode& FMode;
+    std::size_t FKept = 0;
+    std::vector<TCellPos> FOld;
+    std::vector<TCellPos> FNew;
+};
+
+void THandedWay::Opened(const TMazeData& Maze) {
+    if (Maze.Way.empty()) {
+        FMaze.reset();
+    } else {
+        FMaze = Maze;
+    }
+}
+
+std::vector<TCellPos> THandedWay::For(const TMazeData& Now) const {
+    return FMaze && SameMaze(*FMaze, Now) ? FMaze->Way : std::vector<TCellPos>{};
+}
+
+TStoredWayNote::TStoredWayNote(QWidget* Parent) : QWidget(Parent) {
+    lblNote = new QLabel(this);
+    btnCheck = new QPushButton("Проверить путь", this);
+    btnCheck->setToolTip("Лабиринт → Проверить мой путь");
+    auto* Row = new QHBoxLayout(this);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->addWidget(lblNote);
+    Row->addWidget(btnCheck);
+    connect(btnCheck, &QPushButton::clicked, this, &TStoredWayNote::CheckAsked);
+}
+
+void TStoredWayNote::SetCells(std::size_t Cells) {
+    lblNote->setText(QString::fromStdString(
+        "В файле сохранён путь: " +
+        Counted(static_cast<std::int64_t>(Cells), "клетка", "клетки", "клеток") + "."));
+    btnCheck->setAccessibleDescription(lblNote->text());
+}
 
 void TWayOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                             const QString& Text) const {
@@ -84,16 +146,22 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
         return Dialog->exec() == QDialog::Accepted ? Dialog->selectedFiles().value(0) : QString();
     };
     lblHelp = new QLabel("Путь начинается на старте: отметьте клетки за ним до финиша щелчками "
-                         "или стрелками; щелчок по последней клетке (или Backspace) снимает её.",
+                         "или стрелками; щелчок по последней клетке (или Backspace) снимает её, "
+                         "Ctrl+Z отменяет шаг.",
                          this);
     lblHelp->setWordWrap(true);
     btnCheck = new QPushButton("Проверить", this);
     lblVerdict = new QLabel(this);
+    lblVerdict->setObjectName("lblVerdict");
     lblVerdict->setWordWrap(true);
     lblVerdict->setMinimumWidth(220);
+    lblVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     btnAnswer = new QPushButton("Показать ответ", this);
+    auto* GuessLabel = new QLabel("Сколько гранат нужно?", this);
     seGuess = new QSpinBox(this);
     seGuess->setRange(0, MaxSize * MaxSize);
+    GuessLabel->setBuddy(seGuess);
+    seGuess->setAccessibleName(GuessLabel->text());
     btnGuess = new QPushButton("Ответить", this);
     lblGuess = new QLabel(this);
     lblGuess->setWordWrap(true);
@@ -101,32 +169,44 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     btnSave = new QPushButton("Сохранить с путём…", this);
     btnClose = new QPushButton("Закончить проверку", this);
 
+    // The buttons come first and keep their places: a longer sentence never moves one out from
+    // under the pointer. The texts scroll beneath them, so a short panel still shows them all.
+    auto* Buttons = new QGridLayout;
+    Buttons->addWidget(btnCheck, 0, 0);
+    Buttons->addWidget(btnAnswer, 0, 1);
+    Buttons->addWidget(btnClearWay, 1, 0);
+    Buttons->addWidget(btnSave, 1, 1);
     auto* GuessRow = new QHBoxLayout;
     GuessRow->addWidget(seGuess);
     GuessRow->addWidget(btnGuess);
     GuessRow->addStretch(1);
+    auto* Texts = new QWidget;
+    auto* TextLines = new QVBoxLayout(Texts);
+    TextLines->setContentsMargins(0, 0, 0, 0);
+    TextLines->addWidget(lblVerdict);
+    TextLines->addWidget(lblGuess);
+    TextLines->addWidget(lblHelp);
+    TextLines->addStretch(1);
+    auto* TextArea = new QScrollArea(this);
+    TextArea->setObjectName("CheckTexts");
+    TextArea->setFrameShape(QFrame::NoFrame);
+    TextArea->setWidgetResizable(true);
+    TextArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea->setFocusPolicy(Qt::NoFocus);
+    TextArea->setWidget(Texts);
+    TextArea->setMinimumHeight(3 * fontMetrics().lineSpacing());
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(lblHelp);
-    Layout->addWidget(new QLabel("Сколько гранат нужно?", this));
+    Layout->addLayout(Buttons);
+    Layout->addWidget(GuessLabel);
     Layout->addLayout(GuessRow);
-    Layout->addWidget(lblGuess);
-    Layout->addWidget(btnCheck);
-    Layout->addWidget(lblVerdict);
-    Layout->addWidget(btnAnswer);
-    Layout->addWidget(btnClearWay);
-    Layout->addWidget(btnSave);
-    Layout->addStretch(1);
-    Layout->addWidget(btnClose);
+    Layout->addWidget(btnClose, 0, Qt::AlignRight);
+    Layout->addWidget(TextArea, 1);
 
     connect(btnCheck, &QPushButton::clicked, this, &TWayCheckMode::Check);
     connect(btnAnswer, &QPushButton::clicked, this, &TWayCheckMode::ToggleAnswer);
     connect(btnGuess, &QPushButton::clicked, this, &TWayCheckMode::Guess);
-    connect(btnClearWay, &QPushButton::clicked, this, [this] {
-        std::vector<TCellPos> Gone;
-        Gone.swap(FOverlay.Way);
-        Changed(Gone);
-    });
-    connect(btnSave, &QPushButton::clicked, this, &TWayCheckMode::Save);
+    connect(btnClearWay, &QPushButton::clicked, this, [this] { SetWay({}, "стирание пути"); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { Save(); });
     connect(btnClose, &QPushButton::clicked, this, [this] {
         Stop();
         emit Finished();
@@ -151,23 +231,18 @@ TWayCheckMode::~TWayCheckMode() {
     Stop();
 }
 
-void TWayCheckMode::Start() {
+void TWayCheckMode::Start(const std::vector<TCellPos>& Handed) {
     if (FActive) {
         return;
     }
     FActive = true;
     FMaze = FForm.CurrentMaze();
+    FSteps.clear();
     FOverlay = {};
-    FTakenOff.clear();
     FOverlay.Cells = FMaze.Cells;
-    // A file handed in with its way: the way comes back as it was marked.
-    if (!FForm.FileName().isEmpty()) {
-        const TReadResult Read =
-            ReadMazeFile(std::filesystem::path(QFile::encodeName(FForm.FileName()).toStdString()));
-        if (Read.Maze && SameMaze(*Read.Maze, FMaze)) {
-            FOverlay.Way = Read.Maze->Way;
-        }
-    }
+    FOverlay.Way = Handed;
+    FSavedWay = Handed;
+    FAnswerShown = false;
     lblVerdict->clear();
     lblGuess->clear();
     btnAnswer->setText("Показать ответ");
@@ -186,6 +261,7 @@ void TWayCheckMode::Stop() {
     FActive = false;
     if (FGridAlive.isNull()) {
         FOverlay = {};
+        FSteps.clear();
         return;
     }
     FGrid.viewport()->removeEventFilter(this);
@@ -194,6 +270,7 @@ void TWayCheckMode::Stop() {
         FGrid.SetOverlay(nullptr);
     }
     FOverlay = {};
+    FSteps.clear();
     FGrid.viewport()->update();
 }
 
@@ -253,7 +330,11 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
             Move(4);
             break;
         case Qt::Key_Backspace:
-            UndoMark();
+            if (!FOverlay.Way.empty()) {
+                std::vector<TCellPos> Shorter = FOverlay.Way;
+                Shorter.pop_back();
+                SetWay(std::move(Shorter), "снятие клетки");
+            }
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -270,77 +351,67 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TWayCheckMode::UndoMark() {
-    if (!FActive || FOverlay.Way.empty()) {
-        return;
+    if (FActive) {
+        FSteps.undo();
     }
-    const TCellPos Last = FOverlay.Way.back();
-    FOverlay.Way.pop_back();
-    const std::vector<TCellPos> Undone = std::move(FTakenOff);
-    Changed({Last});
-    FTakenOff = Undone;
-    FTakenOff.push_back(Last);
 }
 
 void TWayCheckMode::RedoMark() {
-    if (!FActive || FTakenOff.empty()) {
-        return;
+    if (FActive) {
+        FSteps.redo();
     }
-    const TCellPos Again = FTakenOff.back();
-    FTakenOff.pop_back();
-    FOverlay.Way.push_back(Again);
-    const std::vector<TCellPos> Undone = std::move(FTakenOff);
-    Changed({Again});
-    FTakenOff = Undone;
+}
+
+bool TWayCheckMode::Unsaved() const {
+    return FActive && FOverlay.Way != FSavedWay;
+}
+
+void TWayCheckMode::SetWay(std::vector<TCellPos> Way, const QString& Name) {
+    if (Way != FOverlay.Way) {
+        FSteps.push(new TWayStep(*this, FOverlay.Way, Way, Name));
+    }
 }
 
 void TWayCheckMode::Mark(TCellPos Cell) {
-    auto& Way = FOverlay.Way;
+    std::vector<TCellPos> Way = FOverlay.Way;
     const auto Found = std::find(Way.begin(), Way.end(), Cell);
     if (Found == Way.end()) {
         // Every way begins at the start: the first cell marked comes after it.
-        std::vector<TCellPos> Cells{Cell};
-        if (Way.empty() && FMaze.Start.Row >= 0) {
+        if (Way.empty() && FMaze.Start.Row >= 0 && !(Cell == FMaze.Start)) {
             Way.push_back(FMaze.Start);
-            Cells.push_back(FMaze.Start);
         }
         Way.push_back(Cell);
-        Changed(Cells);
+        SetWay(std::move(Way), "отметку клетки");
         return;
     }
     // The last cell is taken off; an earlier one becomes the last again.
-    const auto From = Found + 1 == Way.end() ? Found : Found + 1;
-    const std::vector<TCellPos> Gone(From, Way.end());
-    Way.erase(From, Way.end());
-    Changed(Gone);
+    Way.erase(Found + 1 == Way.end() ? Found : Found + 1, Way.end());
+    SetWay(std::move(Way), "снятие клеток");
 }
 
 void TWayCheckMode::Move(int Direction) {
-    auto& Way = FOverlay.Way;
+    if (FOverlay.Way.empty() && FMaze.Start.Row < 0) {
+        return;
+    }
+    std::vector<TCellPos> Way = FOverlay.Way;
     if (Way.empty()) {
-        if (FMaze.Start.Row < 0) {
-            return;
-        }
         Way.push_back(FMaze.Start);
     }
     const TCellPos Next = NextCell(Way.back(), Direction);
     if (Next.Row < 0 || Next.Col < 0 || Next.Row >= FMaze.Rows || Next.Col >= FMaze.Rows) {
-        Changed({Way.back()});
+        // Against the edge nothing is marked, not even the start alone.
         return;
     }
-    // Back onto the cell before: that step is taken back.
     if (Way.size() >= 2 && Way[Way.size() - 2] == Next) {
-        const TCellPos Last = Way.back();
+        // Back onto the cell before: that step is taken back.
         Way.pop_back();
-        Changed({Last});
-        return;
+    } else {
+        Way.push_back(Next);
     }
-    Way.push_back(Next);
-    Changed({Way[Way.size() - 2], Next});
+    SetWay(std::move(Way), "шаг");
 }
 
 void TWayCheckMode::Changed(std::vector<TCellPos> Cells) {
-    // A new mark starts a new line of marks: what was undone cannot be put back after it.
-    FTakenOff.clear();
     if (FOverlay.Wrong) {
         Cells.push_back(*FOverlay.Wrong);
         FOverlay.Wrong.reset();
@@ -374,24 +445,30 @@ void TWayCheckMode::Check() {
 }
 
 void TWayCheckMode::ToggleAnswer() {
-    std::vector<TCellPos> Cells = FOverlay.Answer;
-    if (!FOverlay.Answer.empty()) {
-        FOverlay.Answer.clear();
+    if (FAnswerShown) {
+        const std::vector<TCellPos> Cells = std::exchange(FOverlay.Answer, {});
+        FAnswerShown = false;
         btnAnswer->setText("Показать ответ");
         Repaint(Cells);
         return;
     }
     const TMazeData Maze = FForm.CurrentMaze();
-    TWayRecorder Recorder;
-    FindExit(Recorder, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
-             Recorder);
-    if (Recorder.Message.empty()) {
+    TNullSurface Surface;
+    TAnswerHeard Heard;
+    FindExit(Surface, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
+             Surface, &Heard);
+    if (Heard.Grenades) {
+        lblVerdict->setText("Путь поиска показан на поле. " + QString(MsgGrenadesSpent) +
+                            QString::number(*Heard.Grenades) + ".");
+    } else if (Maze.Start.Row >= 0 && Maze.Finish.Row >= 0) {
+        lblVerdict->setText("Ответ поиска: " + QString(MsgHopeless) + ".");
+    } else {
         lblVerdict->setText("В лабиринте нет старта или финиша — ответа нет.");
         return;
     }
-    FOverlay.Answer = Recorder.Way;
+    FAnswerShown = true;
+    FOverlay.Answer = Heard.Way;
     btnAnswer->setText("Скрыть ответ");
-    lblVerdict->setText("Ответ поиска: " + QString::fromStdString(Recorder.Message) + ".");
     Repaint(FOverlay.Answer);
 }
 
@@ -405,16 +482,19 @@ void TWayCheckMode::Guess() {
     lblGuess->setText(QString::fromStdString(GuessSentence(seGuess->value(), Verdict.Best)));
 }
 
-void TWayCheckMode::Save() {
+bool TWayCheckMode::Save() {
     const QString Path = AskSavePath(this, SuggestedPath());
     if (Path.isEmpty()) {
-        return;
+        return false;
     }
     const std::string Bytes = WriteMaze(MazeWithWay());
     if (const QString Reason = WriteFileWhole(Path, QByteArray::fromStdString(Bytes));
-        Reason.isEmpty()) {
-        lblVerdict->setText("Лабиринт с путём сохранён в «" + Path + "».");
-    } else {
+        !Reason.isEmpty()) {
         lblVerdict->setText("Не удалось сохранить «" + Path + "»: " + Reason + ".");
+        return false;
     }
+    FSavedWay = FOverlay.Way;
+    FSteps.setClean();
+    lblVerdict->setText("Лабиринт с путём сохранён в «" + Path + "».");
+    return true;
 }

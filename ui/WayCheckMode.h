@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,19 @@ class QPushButton;
 class QSpinBox;
 class TForm1;
 #include "StringGrid.h"
+
+// The maze a handed-in file brought with the way marked on it; the way counts only while the
+// window still holds that maze.
+class THandedWay {
+public:
+    void Opened(const TMazeData& Maze);
+    void Forget() { FMaze.reset(); }
+    // The stored way when Now is the maze it was marked on; empty otherwise.
+    std::vector<TCellPos> For(const TMazeData& Now) const;
+
+private:
+    std::optional<TMazeData> FMaze;
+};
 
 // The marks over the grid: the way's cells with their step numbers, the first wrong cell framed,
 // and on request the search's own way beneath them.
@@ -34,6 +48,22 @@ public:
     TMatr Cells;                  // to tell the answer's blown walls
 };
 
+// The status line's word that the maze's file holds a way, with a button that starts the mode.
+class TStoredWayNote : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TStoredWayNote(QWidget* Parent = nullptr);
+    // Says how many cells the stored way has.
+    void SetCells(std::size_t Cells);
+
+    QLabel* lblNote;
+    QPushButton* btnCheck; // «Проверить путь»
+
+signals:
+    void CheckAsked();
+};
+
 // The panel of the mode: what to do, the buttons and what the check said.
 class TWayCheckMode : public QWidget {
     Q_OBJECT
@@ -42,8 +72,9 @@ public:
     TWayCheckMode(TForm1& Form, QWidget* Parent = nullptr);
     ~TWayCheckMode() override;
 
-    // Takes over the grid's clicks and keys, and picks up a way saved with the maze's file.
-    void Start();
+    // Takes over the grid's clicks and keys; Handed is the way a handed-in file brought (it
+    // counts as saved), empty for a fresh start.
+    void Start(const std::vector<TCellPos>& Handed = {});
     // Gives the grid back, marks gone.
     void Stop();
     bool Active() const { return FActive; }
@@ -52,9 +83,15 @@ public:
     const TWayOverlay& Marks() const { return FOverlay; }
     // The maze as the form holds it, with the marked way.
     TMazeData MazeWithWay() const;
-    // Ctrl+Z and Ctrl+Shift+Z while the mode runs: the last marked cell taken off, put back.
+    // Ctrl+Z and Ctrl+Shift+Z while the mode runs: the marks' last step undone, done again.
     void UndoMark();
     void RedoMark();
+    // The marks differ from the way last saved with the maze (or brought by its file).
+    bool Unsaved() const;
+    // «Сохранить с путём…»: asks where, writes; true when written.
+    bool Save();
+    // The marks' own history: one step a click, key or «Стереть путь».
+    QUndoStack* Steps() { return &FSteps; }
 
     // The name «Сохранить с путём…» offers (the frame's «Сохранить как…» name).
     std::function<QString()> SuggestedPath;
@@ -83,12 +120,15 @@ private:
     void Mark(TCellPos Cell);
     // An arrow: one cell on from the way's end (from the start when nothing is marked).
     void Move(int Direction);
+    // The way becomes Way as one undoable step named Name; nothing when it is the same.
+    void SetWay(std::vector<TCellPos> Way, const QString& Name);
     void Check();
     void ToggleAnswer();
     void Guess();
-    void Save();
     // Marks changed: the verdict no longer holds, and the grid shows the new marks.
     void Changed(std::vector<TCellPos> Cells);
+
+    friend class TWayStep;
     void Repaint(const std::vector<TCellPos>& Cells);
 
     TForm1& FForm;
@@ -97,6 +137,8 @@ private:
     QPointer<TStringGrid> FGridAlive;
     TWayOverlay FOverlay;
     TMazeData FMaze;                 // the maze as it was when the mode began
-    std::vector<TCellPos> FTakenOff; // cells undone, the last one taken off at the back
+    std::vector<TCellPos> FSavedWay; // the way as last saved or handed in
+    QUndoStack FSteps;
+    bool FAnswerShown = false;
     bool FActive = false;
 };
