@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -148,6 +149,27 @@ void TForm1::ConnectHandlers() {
     for (TSpinEdit* Field : {se_size, se_countGrenade}) {
         connect(Field, &QAbstractSpinBox::editingFinished, FHistory, &TMazeHistory::EndTyping);
     }
+    ConnectComponentKeys();
+}
+
+void TForm1::ConnectComponentKeys() {
+    // Digits rather than letters: they are the same on a Russian and a Latin layout. They act
+    // in the grid only, so the two fields keep their digits.
+    const Qt::Key Keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    for (int I = 0; I < rg_components->Count(); ++I) {
+        const QKeySequence Key(Keys[I]);
+        auto* Shortcut = new QShortcut(Key, SG_Map, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(Shortcut, &QShortcut::activated, this, [this, I] { ChooseComponent(I); });
+        rg_components->Item(I)->setToolTip(
+            tr("Клавиша %1 в лабиринте; пробел или Enter ставит выбранное в клетку")
+                .arg(Key.toString(QKeySequence::NativeText)));
+    }
+    SG_Map->setToolTip(tr("Стрелки — перейти, пробел или Enter — поставить выбранное: "
+                          "1 старт, 2 финиш, 3 стена, 4 пусто"));
+}
+
+void TForm1::ChooseComponent(int Component) {
+    rg_components->SetItemIndex(Component);
 }
 
 TForm1::~TForm1() {

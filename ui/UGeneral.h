@@ -106,6 +106,9 @@ private:
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
+    // Keys 1 to 4 in the grid choose the component, as the group's items do.
+    void ConnectComponentKeys();
+    void ChooseComponent(int Component);
     int SizeN() const;
     void RandomMaze();
     // Writes "s" and "f" into the cells of the points that are placed; clearinfo comes first.

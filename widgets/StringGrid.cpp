@@ -76,6 +76,7 @@ void TStringGrid::ChangeCount(int& Counted, int Count) {
         bool CanSelect = true;
         emit SelectCell(Inside.Col, Inside.Row, CanSelect);
         FSelection = {Inside, Inside};
+        emit CurrentMoved(Inside.Col, Inside.Row);
     }
     viewport()->update();
 }
@@ -435,6 +436,7 @@ void TStringGrid::MoveCurrent(TGridCell Cell, bool Extend) {
         UpdateSelectionChange(Before, After);
     }
     ScrollIntoView(Cell);
+    emit CurrentMoved(Cell.Col, Cell.Row);
 }
 
 void TStringGrid::UpdateSelectionChange(const TSelection& Before, const TSelection& After) {
@@ -556,13 +558,28 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
             R = FRowCount - 1;
         }
         break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The keyboard's click: the cell under the cursor is acted on, as a press there would.
+        if (Event->modifiers() & ~Qt::KeypadModifier) {
+            QAbstractScrollArea::keyPressEvent(Event);
+            return;
+        }
+        MoveCurrent(FSelection.Current, false);
+        return;
     default:
         QAbstractScrollArea::keyPressEvent(Event);
         return;
     }
     const TGridCell Target{std::clamp(C, 0, FColCount - 1), std::clamp(R, 0, FRowCount - 1)};
     if (Target != FSelection.Current) {
-        MoveCurrent(Target, Shift);
+        // Moving is only looking: nothing is asked of the handler, so no cell is edited.
+        const TSelection Before = FSelection;
+        FSelection = {Target, Shift ? FSelection.FarEnd : Target};
+        UpdateSelectionChange(Before, FSelection);
+        ScrollIntoView(Target);
+        emit CurrentMoved(Target.Col, Target.Row);
     }
 }
 

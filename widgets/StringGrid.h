@@ -105,7 +105,11 @@ public:
 
 signals:
     void DrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& Canvas);
+    // Asked before a press (the mouse's, or Space or Enter on the current cell) makes a cell
+    // current; moving by the arrow keys asks nothing.
     void SelectCell(int ACol, int ARow, bool& CanSelect);
+    // The current cell is now this one, however it got there.
+    void CurrentMoved(int ACol, int ARow);
     void CellSizeChanged(int Size);
 
 protected:
