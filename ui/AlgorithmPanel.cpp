@@ -2,6 +2,8 @@
 // the solver gives for it; nothing here follows the search on its own.
 #include "AlgorithmPanel.h"
 
+#include "Accessible.h"
+
 #include "WaveExplain.h"
 #include "WavePlayback.h"
 
@@ -227,6 +229,8 @@ void TAlgorithmPanel::HighlightLine(int Line) {
     FLine = Line;
     if (QListWidgetItem* Item = lstCode->item(Line - 1)) {
         lstCode->scrollToItem(Item);
+        // Current, not selected: assistive tools read the highlighted line as the list's own.
+        lstCode->setCurrentItem(Item, QItemSelectionModel::NoUpdate);
     }
 }
 
@@ -270,4 +274,5 @@ void TAlgorithmPanel::Refresh() {
                                               .arg(std::abs(Replay->Cell(Current).Wave)));
     lblReached->setText(QString("Клеток достигнуто: %1").arg(Replay->Reached()));
     lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(*Replay)));
+    AnnounceChange(lblSentence);
 }

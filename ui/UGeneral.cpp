@@ -114,6 +114,10 @@ void TForm1::CreateControls() {
     SG_Map->setFont(Letters);
     SG_Map->SetColCount(5);
     SG_Map->SetRowCount(5);
+    SG_Map->SetCellDescriber([this](int ACol, int ARow) { return CellWords(ACol, ARow); });
+    // The fields' captions are labels of their own beside them: a screen reader needs them here.
+    se_size->setAccessibleName(lbl1->Caption());
+    se_countGrenade->setAccessibleName(lbl2->Caption());
 
     aplctnvnts1 = new TApplicationEvents(this);
 }
@@ -218,6 +222,26 @@ void TForm1::SG_MapDrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& 
     Canvas.FillRect(Rect);
     const QPoint At = SG_Map->TextOrigin(Rect);
     Canvas.TextOut(At.x(), At.y(), SG_Map->Cells(ACol, ARow));
+}
+
+QString TForm1::CellWords(int ACol, int ARow) const {
+    if (ARow >= static_cast<int>(Map.size()) || ACol >= static_cast<int>(Map[At(ARow)].size())) {
+        return {};
+    }
+    QStringList Words{Map[At(ARow)][At(ACol)] == 1 ? tr("стена") : tr("пусто")};
+    if (StartPos.Row == ARow && StartPos.Col == ACol) {
+        Words << tr("старт");
+    }
+    if (FinishPos.Row == ARow && FinishPos.Col == ACol) {
+        Words << tr("финиш");
+    }
+    if (const TKeptCell* Painted = SG_Map->PaintedLayer().Find({ACol, ARow})) {
+        Words << tr("путь");
+        if (Painted->Fill == ToQColor(clPathWall)) {
+            Words << tr("взорвана");
+        }
+    }
+    return Words.join(", ");
 }
 
 void TForm1::btn_exitClick() {

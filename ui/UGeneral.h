@@ -114,6 +114,9 @@ private:
     // Writes "s" and "f" into the cells of the points that are placed; clearinfo comes first.
     void LetterPoints();
     void ShowInputType(int Type);
+    // What the cell holds, in words: «стена» or «пусто», then «старт», «финиш», «путь»,
+    // «взорвана» as they apply.
+    QString CellWords(int ACol, int ARow) const;
 
     std::mt19937 FRandom;
     TMazeHistory* FHistory;

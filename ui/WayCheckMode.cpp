@@ -1,6 +1,8 @@
 // The way-checking mode: marks kept apart from the maze, the grid's input taken while it runs.
 #include "WayCheckMode.h"
 
+#include "Accessible.h"
+
 #include "MazeFrame.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
@@ -370,6 +372,7 @@ void TWayCheckMode::Check() {
         Cells.push_back(*FOverlay.Wrong);
     }
     lblVerdict->setText(QString::fromStdString(Verdict.Sentence));
+    AnnounceChange(lblVerdict);
     Repaint(Cells);
 }
 
@@ -387,11 +390,13 @@ void TWayCheckMode::ToggleAnswer() {
              Recorder);
     if (Recorder.Message.empty()) {
         lblVerdict->setText("В лабиринте нет старта или финиша — ответа нет.");
+        AnnounceChange(lblVerdict);
         return;
     }
     FOverlay.Answer = Recorder.Way;
     btnAnswer->setText("Скрыть ответ");
     lblVerdict->setText("Ответ поиска: " + QString::fromStdString(Recorder.Message) + ".");
+    AnnounceChange(lblVerdict);
     Repaint(FOverlay.Answer);
 }
 

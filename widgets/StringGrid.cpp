@@ -1,6 +1,9 @@
 // The string grid: cells, texts, current cell and selection, scrolling and the kept layer.
 #include "StringGrid.h"
 
+#include "Accessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -436,6 +439,8 @@ void TStringGrid::MoveCurrent(TGridCell Cell, bool Extend) {
         UpdateSelectionChange(Before, After);
     }
     ScrollIntoView(Cell);
+    // A press may have changed the cell's words as well as moved to it.
+    TellCurrent(Before.Current == Cell ? QAccessible::NameChanged : QAccessible::Focus);
     emit CurrentMoved(Cell.Col, Cell.Row);
 }
 
@@ -579,6 +584,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
         FSelection = {Target, Shift ? FSelection.FarEnd : Target};
         UpdateSelectionChange(Before, FSelection);
         ScrollIntoView(Target);
+        TellCurrent(QAccessible::Focus);
         emit CurrentMoved(Target.Col, Target.Row);
     }
 }
@@ -596,6 +602,38 @@ void TStringGrid::scrollContentsBy(int, int) {
 // what they show (the base class would repaint the whole widget).
 void TStringGrid::focusInEvent(QFocusEvent*) {
     UpdateCell(FSelection.Current);
+    TellCurrent(QAccessible::Focus);
+}
+
+void TStringGrid::TellCurrent(int Kind) const {
+    if (!hasFocus()) {
+        return;
+    }
+    QAccessibleEvent Event(const_cast<TStringGrid*>(this), static_cast<QAccessible::Event>(Kind));
+    Event.setChild(FSelection.Current.Row * FColCount + FSelection.Current.Col);
+    TellAssistiveTools(Event);
+}
+
+void TStringGrid::CurrentCellChanged() {
+    TellCurrent(QAccessible::NameChanged);
+}
+
+QString TStringGrid::CellDescription(int ACol, int ARow) const {
+    if (!HasCell(ACol, ARow)) {
+        return {};
+    }
+    QStringList Words;
+    const QString Own = FDescriber ? FDescriber(ACol, ARow) : Cells(ACol, ARow);
+    if (!Own.isEmpty()) {
+        Words << Own;
+    }
+    if (FOverlay != nullptr) {
+        const QString Shown = FOverlay->CellWords(ACol, ARow);
+        if (!Shown.isEmpty()) {
+            Words << Shown;
+        }
+    }
+    return Words.join(", ");
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent*) {
