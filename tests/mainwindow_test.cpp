@@ -956,7 +956,10 @@ TEST_F(MainFixture, EveryUserActionIsOneStepBackAndForth) {
     Step([&] { ClickCell(Grid(), 0, 0); });
     ChooseItem(Form->rg_components, cmFinish);
     Grid().setFocus();
-    Step([&] { QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier); });
+    const int BeforeMove = Undo().count();
+    QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier); // moving is no step
+    EXPECT_EQ(Undo().count(), BeforeMove);
+    Step([&] { QTest::keyClick(&Grid(), Qt::Key_Space); });
     Step([&] { QTest::mouseClick(Form->btn_clear, Qt::LeftButton); });
     Step([&] { ChooseItem(Form->rg_inputtype, itAtRandom); });
     Step([&] { Type(Form->se_countGrenade, "3"); }); // the limit is part of the maze

@@ -74,8 +74,10 @@ struct UserFuzz : testing::Test, TFormDriver {
                 Window->mapFromGlobal(Grid().viewport()->mapToGlobal(CellCentre(Grid(), C, R))));
         } else if (Roll < 44) {
             const Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
-                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-            const Qt::Key K = Keys[Below(8)];
+                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                    Qt::Key_Space,  Qt::Key_Return,   Qt::Key_1,    Qt::Key_2,
+                                    Qt::Key_3,      Qt::Key_4};
+            const Qt::Key K = Keys[Below(static_cast<int>(std::size(Keys)))];
             Qt::KeyboardModifiers M;
             M.setFlag(Qt::ControlModifier, Below(4) == 0);
             M.setFlag(Qt::ShiftModifier, Below(4) == 0);

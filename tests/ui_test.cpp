@@ -199,20 +199,47 @@ TEST_F(FormFixture, ShiftClicksAndDragsEditNothingButThePressedCell) {
     EXPECT_EQ(Screen(), "#..\n..s\n...");
 }
 
-TEST_F(FormFixture, KeysEditEachCellTheyLandOnAndNothingAtTheEdge) {
-    DrawMaze("....\n....\n....\n....");
+TEST_F(FormFixture, ArrowsMoveWithoutEditingAndSpaceOrEnterSetsTheChosenComponent) {
+    DrawMaze("s...\n....\n....\n...f");
     ChooseItem(Form->rg_components, cmWall);
-    ClickCell(Grid(), 0, 0);
-    for (const auto K : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_End}) {
+    ClickCell(Grid(), 1, 0);
+    // Moving over the start and the finish with «Стена» chosen leaves both where they are.
+    for (const auto K : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End}) {
         QTest::keyClick(&Grid(), K);
     }
-    EXPECT_EQ(State(), "###.\n..##\n....\n....");
-    ChooseItem(Form->rg_components, cmEmpty);
-    Grid().setFocus();
-    QTest::keyClick(&Grid(), Qt::Key_Right); // already in the last column
-    EXPECT_EQ(State(), "###.\n..##\n....\n....");
+    QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&Grid(), Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(State(), ".##.\n..##\n....\n....");
+    EXPECT_EQ(State(), "s#..\n....\n....\n...f");
+    struct TPress {
+        Qt::Key Move;   // from the cell before
+        Qt::Key Choose; // 0: the component stays
+        Qt::Key Press;  // Space or Enter
+        const char* After;
+    };
+    const TPress Presses[] = {
+        {Qt::Key_Down, Qt::Key(0), Qt::Key_Space, "s#..\n#...\n....\n...f"},
+        {Qt::Key_Right, Qt::Key_4, Qt::Key_Return, "s#..\n#...\n....\n...f"},
+        {Qt::Key_Right, Qt::Key_1, Qt::Key_Enter, ".#..\n#.s.\n....\n...f"},
+        {Qt::Key_Down, Qt::Key_2, Qt::Key_Space, ".#..\n#.s.\n..f.\n...."},
+        {Qt::Key_Up, Qt::Key_3, Qt::Key_Space, ".#..\n#.#.\n..f.\n...."},
+    };
+    for (const TPress& P : Presses) {
+        SCOPED_TRACE(P.After);
+        QTest::keyClick(&Grid(), P.Move);
+        if (P.Choose != Qt::Key(0)) {
+            QTest::keyClick(&Grid(), P.Choose);
+        }
+        QTest::keyClick(&Grid(), P.Press);
+        EXPECT_EQ(State(), P.After);
+    }
+    // The digit keys chose the item in the group too, and the fields keep their digits.
+    EXPECT_EQ(Form->rg_components->ItemIndex(), cmWall);
+    Form->se_countGrenade->setFocus();
+    QTest::keyClick(Form->se_countGrenade, Qt::Key_End);
+    QTest::keyClick(Form->se_countGrenade, Qt::Key_Backspace);
+    QTest::keyClick(Form->se_countGrenade, Qt::Key_2);
+    EXPECT_EQ(Form->se_countGrenade->Text(), "2");
+    EXPECT_EQ(Form->rg_components->ItemIndex(), cmWall);
 }
 
 TEST_F(FormFixture, WheelScrollsALargeMazeWithoutEditingIt) {

@@ -101,42 +101,50 @@ TEST_F(GridFixture, DraggingStretchesTheSelectionWithoutSelecting) {
     EXPECT_EQ(Grid->Selection(), QRect(QPoint(0, 0), QPoint(3, 2)));
 }
 
-TEST_F(GridFixture, KeysMoveTheCurrentCellAndSelectOnlyWhenItMoves) {
+TEST_F(GridFixture, KeysMoveTheCurrentCellAndOnlySpaceOrEnterSelect) {
+    std::vector<std::pair<int, int>> Moved;
+    QObject::connect(Grid.get(), &TStringGrid::CurrentMoved,
+                     [&](int C, int R) { Moved.emplace_back(C, R); });
     struct TStep {
         int Key;
         Qt::KeyboardModifiers Mods;
-        std::pair<int, int> Expected; // (-1, -1): no event
+        std::pair<int, int> Current; // where the current cell is afterwards
+        bool Moves;                  // the current cell changed
+        bool Selects;                // the handler was asked for the current cell
     };
     // 5 x 5 cells, all in view.
     const TStep Steps[] = {
-        {Qt::Key_Left, Qt::NoModifier, {-1, -1}},
-        {Qt::Key_Up, Qt::NoModifier, {-1, -1}},
-        {Qt::Key_Right, Qt::NoModifier, {1, 0}},
-        {Qt::Key_Down, Qt::ShiftModifier, {1, 1}},
-        {Qt::Key_End, Qt::NoModifier, {4, 1}},
-        {Qt::Key_Right, Qt::NoModifier, {-1, -1}},
-        {Qt::Key_Home, Qt::NoModifier, {0, 1}},
-        {Qt::Key_PageDown, Qt::NoModifier, {0, 4}},
-        {Qt::Key_PageUp, Qt::NoModifier, {0, 0}},
-        {Qt::Key_End, Qt::ControlModifier, {4, 4}},
-        {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
-        {Qt::Key_PageDown, Qt::ControlModifier, {0, 4}},
-        {Qt::Key_PageUp, Qt::ControlModifier, {0, 0}},
-        {Qt::Key_Right, Qt::ControlModifier, {4, 0}},
-        {Qt::Key_Left, Qt::ControlModifier, {0, 0}},
-        {Qt::Key_Down, Qt::ControlModifier, {-1, -1}},
-        {Qt::Key_A, Qt::NoModifier, {-1, -1}},
+        {Qt::Key_Left, Qt::NoModifier, {0, 0}, false, false},
+        {Qt::Key_Up, Qt::NoModifier, {0, 0}, false, false},
+        {Qt::Key_Right, Qt::NoModifier, {1, 0}, true, false},
+        {Qt::Key_Down, Qt::ShiftModifier, {1, 1}, true, false},
+        {Qt::Key_End, Qt::NoModifier, {4, 1}, true, false},
+        {Qt::Key_Right, Qt::NoModifier, {4, 1}, false, false},
+        {Qt::Key_Home, Qt::NoModifier, {0, 1}, true, false},
+        {Qt::Key_PageDown, Qt::NoModifier, {0, 4}, true, false},
+        {Qt::Key_PageUp, Qt::NoModifier, {0, 0}, true, false},
+        {Qt::Key_End, Qt::ControlModifier, {4, 4}, true, false},
+        {Qt::Key_Home, Qt::ControlModifier, {0, 0}, true, false},
+        {Qt::Key_PageDown, Qt::ControlModifier, {0, 4}, true, false},
+        {Qt::Key_PageUp, Qt::ControlModifier, {0, 0}, true, false},
+        {Qt::Key_Right, Qt::ControlModifier, {4, 0}, true, false},
+        {Qt::Key_Left, Qt::ControlModifier, {0, 0}, true, false},
+        {Qt::Key_Down, Qt::ControlModifier, {0, 0}, false, false},
+        {Qt::Key_A, Qt::NoModifier, {0, 0}, false, false},
+        {Qt::Key_Right, Qt::NoModifier, {1, 0}, true, false},
+        {Qt::Key_Space, Qt::NoModifier, {1, 0}, true, true},
+        {Qt::Key_Return, Qt::NoModifier, {1, 0}, true, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, {1, 0}, true, true},
+        {Qt::Key_Space, Qt::ControlModifier, {1, 0}, false, false},
     };
     for (const TStep& S : Steps) {
         SCOPED_TRACE(QKeySequence(S.Key | static_cast<int>(S.Mods)).toString().toStdString());
         Selected.clear();
+        Moved.clear();
         Key(S.Key, S.Mods);
-        if (S.Expected.first < 0) {
-            EXPECT_TRUE(Selected.empty());
-        } else {
-            EXPECT_EQ(Selected, TCellList{S.Expected});
-            EXPECT_EQ(std::make_pair(Grid->Col(), Grid->Row()), S.Expected);
-        }
+        EXPECT_EQ(std::make_pair(Grid->Col(), Grid->Row()), S.Current);
+        EXPECT_EQ(Selected, S.Selects ? TCellList{S.Current} : TCellList{});
+        EXPECT_EQ(Moved, S.Moves ? TCellList{S.Current} : TCellList{});
     }
 }
 

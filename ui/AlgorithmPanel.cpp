@@ -2,6 +2,8 @@
 // the solver gives for it; nothing here follows the search on its own.
 #include "AlgorithmPanel.h"
 
+#include "Accessible.h"
+
 #include "WaveExplain.h"
 #include "WavePlayback.h"
 
@@ -308,7 +310,10 @@ void TAlgorithmPanel::ScrollToLines() {
     }
     const auto Strong = std::find(FLit.begin(), FLit.end(), 2);
     if (Strong != FLit.end()) {
-        lstCode->scrollToItem(lstCode->item(static_cast<int>(Strong - FLit.begin())));
+        QListWidgetItem* Item = lstCode->item(static_cast<int>(Strong - FLit.begin()));
+        lstCode->scrollToItem(Item);
+        // Current, not selected: assistive tools read the highlighted line as the list's own.
+        lstCode->setCurrentItem(Item, QItemSelectionModel::NoUpdate);
     }
 }
 
@@ -358,4 +363,5 @@ void TAlgorithmPanel::Refresh() {
     lblReached->setText(QString("Клеток достигнуто: %1").arg(Replay->Reached()));
     lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(Step)));
     FitSentence();
+    AnnounceChange(lblSentence);
 }

@@ -46,6 +46,8 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     Menus.actCheckWay = new QAction("Проверить мой путь", &Frame);
     Menus.actCheckWay->setObjectName("actCheckWay");
     Menus.actCheckWay->setCheckable(true);
+    Menus.actCheckWay->setShortcut(Qt::Key_F9);
+    Menus.actCheckWay->setShortcutContext(Qt::WindowShortcut);
     Menus.actVariants = new QAction("Варианты для класса…", &Frame);
     Menus.actVariants->setObjectName("actVariants");
 

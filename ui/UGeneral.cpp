@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -113,6 +114,10 @@ void TForm1::CreateControls() {
     SG_Map->setFont(Letters);
     SG_Map->SetColCount(5);
     SG_Map->SetRowCount(5);
+    SG_Map->SetCellDescriber([this](int ACol, int ARow) { return CellWords(ACol, ARow); });
+    // The fields' captions are labels of their own beside them: a screen reader needs them here.
+    se_size->setAccessibleName(lbl1->Caption());
+    se_countGrenade->setAccessibleName(lbl2->Caption());
 
     aplctnvnts1 = new TApplicationEvents(this);
 }
@@ -148,6 +153,27 @@ void TForm1::ConnectHandlers() {
     for (TSpinEdit* Field : {se_size, se_countGrenade}) {
         connect(Field, &QAbstractSpinBox::editingFinished, FHistory, &TMazeHistory::EndTyping);
     }
+    ConnectComponentKeys();
+}
+
+void TForm1::ConnectComponentKeys() {
+    // Digits rather than letters: they are the same on a Russian and a Latin layout. They act
+    // in the grid only, so the two fields keep their digits.
+    const Qt::Key Keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    for (int I = 0; I < rg_components->Count(); ++I) {
+        const QKeySequence Key(Keys[I]);
+        auto* Shortcut = new QShortcut(Key, SG_Map, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(Shortcut, &QShortcut::activated, this, [this, I] { ChooseComponent(I); });
+        rg_components->Item(I)->setToolTip(
+            tr("Клавиша %1 в лабиринте; пробел или Enter ставит выбранное в клетку")
+                .arg(Key.toString(QKeySequence::NativeText)));
+    }
+    SG_Map->setToolTip(tr("Стрелки — перейти, пробел или Enter — поставить выбранное: "
+                          "1 старт, 2 финиш, 3 стена, 4 пусто"));
+}
+
+void TForm1::ChooseComponent(int Component) {
+    rg_components->SetItemIndex(Component);
 }
 
 TForm1::~TForm1() {
@@ -196,6 +222,26 @@ void TForm1::SG_MapDrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& 
     Canvas.FillRect(Rect);
     const QPoint At = SG_Map->TextOrigin(Rect);
     Canvas.TextOut(At.x(), At.y(), SG_Map->Cells(ACol, ARow));
+}
+
+QString TForm1::CellWords(int ACol, int ARow) const {
+    if (ARow >= static_cast<int>(Map.size()) || ACol >= static_cast<int>(Map[At(ARow)].size())) {
+        return {};
+    }
+    QStringList Words{Map[At(ARow)][At(ACol)] == 1 ? tr("стена") : tr("пусто")};
+    if (StartPos.Row == ARow && StartPos.Col == ACol) {
+        Words << tr("старт");
+    }
+    if (FinishPos.Row == ARow && FinishPos.Col == ACol) {
+        Words << tr("финиш");
+    }
+    if (const TKeptCell* Painted = SG_Map->PaintedLayer().Find({ACol, ARow})) {
+        Words << tr("путь");
+        if (Painted->Fill == ToQColor(clPathWall)) {
+            Words << tr("взорвана");
+        }
+    }
+    return Words.join(", ");
 }
 
 void TForm1::btn_exitClick() {

@@ -109,11 +109,17 @@ private:
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
+    // Keys 1 to 4 in the grid choose the component, as the group's items do.
+    void ConnectComponentKeys();
+    void ChooseComponent(int Component);
     int SizeN() const;
     void RandomMaze();
     // Writes "s" and "f" into the cells of the points that are placed; clearinfo comes first.
     void LetterPoints();
     void ShowInputType(int Type);
+    // What the cell holds, in words: «стена» or «пусто», then «старт», «финиш», «путь»,
+    // «взорвана» as they apply.
+    QString CellWords(int ACol, int ARow) const;
 
     std::mt19937 FRandom;
     TMazeHistory* FHistory;

@@ -1,6 +1,8 @@
 // The wave bar's actions and keys, the speed slider's scale, and the status lines' texts.
 #include "WaveBar.h"
 
+#include "Accessible.h"
+
 #include "Application.h"
 #include "SvgIcon.h"
 #include "WavePlayback.h"
@@ -72,6 +74,15 @@ QString TWaveBar::LegendText(int Limit) {
            "&nbsp;" + Labelled(Swatch(WaveColours::Touched), "задета") + Gap +
            Labelled(Swatch(WaveColours::Seed), "начало слоя") + Gap +
            Labelled(Swatch(WaveColours::Current), "текущая клетка");
+}
+
+QString TWaveBar::LegendWords(int Limit) {
+    return Limit > 0 ? tr("Слои от 1 до %1, от светлого синего к тёмному; стены: взорвана — в "
+                          "тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка "
+                          "волны — фиолетовая рамка")
+                           .arg(Limit + 1)
+                     : tr("Слой 1 — синий; стены: взорвана — в тёмной рамке, задета — "
+                          "оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка");
 }
 
 int TWaveBar::SpeedOf(int Slider) {
@@ -157,6 +168,7 @@ void TWaveBar::CreateControls() {
     sldSpeed->setFixedWidth(110);
     sldSpeed->setValue(SliderOf(FPlayback.Speed()));
     sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
+    sldSpeed->setAccessibleName(tr("Скорость волны"));
     addWidget(sldSpeed);
     lblSpeed = new QLabel(this);
     lblSpeed->setMinimumWidth(QFontMetrics(lblSpeed->font()).horizontalAdvance("500 шаг/с "));
@@ -270,7 +282,17 @@ void TWaveBar::UpdateControls() {
     actNextLayer->setEnabled(FPlayable && !FBlocked && FPlayback.CanGoToNextLayer());
     actStop->setEnabled(Running);
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
-    lblStatus->setText(FPlayback.StatusText());
+    // The slider's own steps are a logarithm's: the speed itself is what a listener wants.
+    sldSpeed->setAccessibleDescription(lblSpeed->text());
+    const QString Status = FPlayback.StatusText();
+    if (Status != lblStatus->text()) {
+        lblStatus->setText(Status);
+        // Step by step a screen reader speaks each step; while the wave plays it would only
+        // stumble over its own words.
+        if (!Playing) {
+            AnnounceChange(lblStatus);
+        }
+    }
     // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
     // The legend changes only with the limit, not at each step.
     // While the player is blocked its hint would point at disabled keys: the line stays empty.
@@ -283,5 +305,7 @@ void TWaveBar::UpdateControls() {
                            : Legend == BlockedLegend
                                ? QString()
                                : QString("«Пошагово» или F5 покажет волну по шагам."));
+        // The squares are pictures: a screen reader is given the words instead.
+        lblLegend->setAccessibleName(Running ? LegendWords(Legend) : QString());
     }
 }

@@ -34,6 +34,8 @@ public:
 
     // What the colours mean for a run with this grenade limit (rich text).
     static QString LegendText(int Limit);
+    // The legend in words, for assistive tools.
+    static QString LegendWords(int Limit);
 
     // The player's actions in the order the bar shows them, for «Вид».
     void AddActionsTo(QMenu* Menu) const;

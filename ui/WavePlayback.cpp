@@ -2,6 +2,7 @@
 #include "WavePlayback.h"
 #include "ULabirint.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -90,6 +91,14 @@ std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
                            {Seed, "начало слоя"},
                            {Current, "текущая клетка"}});
     return Out;
+}
+
+QString TWaveOverlay::CellWords(int ACol, int ARow) const {
+    if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
+        return {};
+    }
+    const int Wave = FReplay->Cell({ARow, ACol}).Wave;
+    return Wave > 0 ? QCoreApplication::translate("TWaveOverlay", "волна %1").arg(Wave) : QString();
 }
 
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,

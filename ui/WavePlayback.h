@@ -53,6 +53,7 @@ public:
     TCellPos Pointed() const { return FPointed; }
     void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                    const QString& Text) const override;
+    QString CellWords(int ACol, int ARow) const override;
     // Wave numbers are written into cells at least this large.
     static constexpr int NumbersFrom = 16;
     // The side of the corner mark (a triangle in the lower right) of a queued cell, at least 3

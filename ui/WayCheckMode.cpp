@@ -1,6 +1,8 @@
 // The way-checking mode: marks kept apart from the maze, the grid's input taken while it runs.
 #include "WayCheckMode.h"
 
+#include "Accessible.h"
+
 #include "MazeFrame.h"
 #include "RussianCount.h"
 #include "StringGrid.h"
@@ -441,6 +443,7 @@ void TWayCheckMode::Check() {
         Cells.push_back(*FOverlay.Wrong);
     }
     lblVerdict->setText(QString::fromStdString(Verdict.Sentence));
+    AnnounceChange(lblVerdict);
     Repaint(Cells);
 }
 
@@ -460,10 +463,13 @@ void TWayCheckMode::ToggleAnswer() {
     if (Heard.Grenades) {
         lblVerdict->setText("Путь поиска показан на поле. " + QString(MsgGrenadesSpent) +
                             QString::number(*Heard.Grenades) + ".");
+        AnnounceChange(lblVerdict);
     } else if (Maze.Start.Row >= 0 && Maze.Finish.Row >= 0) {
         lblVerdict->setText("Ответ поиска: " + QString(MsgHopeless) + ".");
+        AnnounceChange(lblVerdict);
     } else {
         lblVerdict->setText("В лабиринте нет старта или финиша — ответа нет.");
+        AnnounceChange(lblVerdict);
         return;
     }
     FAnswerShown = true;

@@ -1,6 +1,7 @@
 // Names, style and locale of the application, set in one place.
 #include "Application.h"
 
+#include "Accessible.h"
 #include "SvgIcon.h"
 
 #include <QApplication>
@@ -139,6 +140,7 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
     QApplication::setStyle(new TProgramStyle);
     InstallQtTranslations(QLocale::system());
+    InstallAccessibleWidgets();
 }
 
 QString InstallQtTranslations(const QLocale& Locale) {

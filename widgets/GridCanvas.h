@@ -76,4 +76,10 @@ public:
     // Text the cell's text, for an overlay that covers it to write it again.
     virtual void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                            const QString& Text) const = 0;
+    // What the overlay shows on the cell, in words for assistive tools; empty for nothing.
+    virtual QString CellWords(int ACol, int ARow) const {
+        (void)ACol;
+        (void)ARow;
+        return {};
+    }
 };

@@ -1,6 +1,8 @@
 // The radio group: items laid out evenly below the caption, Click only on a real change.
 #include "RadioGroup.h"
 
+#include "Accessible.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QStyle>
@@ -16,6 +18,8 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidg
         FButtons.push_back(Button);
     }
     FGroup->setExclusive(true);
+    // The caption may carry a designer's trailing blank; a screen reader is given the words.
+    setAccessibleName(AccessibleCaption(Caption));
     connect(FGroup, &QButtonGroup::idToggled, this, [this](int Id, bool Checked) {
         if (!Checked || FSetting || Id == FItemIndex) {
             return;

@@ -1,6 +1,9 @@
 // The spin field: free typing, clamped reading, one-step arrows and the focus-out correction.
 #include "SpinEdit.h"
 
+#include "Accessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -14,6 +17,8 @@ TSpinEdit::TSpinEdit(int MinValue, int MaxValue, int Value, QWidget* Parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         // The arrows' enabled look follows the value at once, not at the next hover.
         update();
+        QAccessibleValueChangeEvent Told(this, this->Value());
+        TellAssistiveTools(Told);
         emit Change();
     });
 }

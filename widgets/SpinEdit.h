@@ -9,6 +9,10 @@
 // not the field's own: they reach the window's shortcuts, which undo what the user did.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // Read by assistive tools, which know a spin box by these three.
+    Q_PROPERTY(int value READ Value NOTIFY Change)
+    Q_PROPERTY(int minimum READ MinValue CONSTANT)
+    Q_PROPERTY(int maximum READ MaxValue CONSTANT)
 
 public:
     TSpinEdit(int MinValue, int MaxValue, int Value, QWidget* Parent = nullptr);

@@ -1,6 +1,9 @@
 // The string grid: cells, texts, current cell and selection, scrolling and the kept layer.
 #include "StringGrid.h"
 
+#include "Accessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -79,6 +82,7 @@ void TStringGrid::ChangeCount(int& Counted, int Count) {
         bool CanSelect = true;
         emit SelectCell(Inside.Col, Inside.Row, CanSelect);
         FSelection = {Inside, Inside};
+        emit CurrentMoved(Inside.Col, Inside.Row);
     }
     viewport()->update();
 }
@@ -468,6 +472,9 @@ void TStringGrid::MoveCurrent(TGridCell Cell, bool Extend) {
         UpdateSelectionChange(Before, After);
     }
     ScrollIntoView(Cell);
+    // A press may have changed the cell's words as well as moved to it.
+    TellCurrent(Before.Current == Cell ? QAccessible::NameChanged : QAccessible::Focus);
+    emit CurrentMoved(Cell.Col, Cell.Row);
 }
 
 void TStringGrid::UpdateSelectionChange(const TSelection& Before, const TSelection& After) {
@@ -589,13 +596,29 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
             R = FRowCount - 1;
         }
         break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The keyboard's click: the cell under the cursor is acted on, as a press there would.
+        if (Event->modifiers() & ~Qt::KeypadModifier) {
+            QAbstractScrollArea::keyPressEvent(Event);
+            return;
+        }
+        MoveCurrent(FSelection.Current, false);
+        return;
     default:
         QAbstractScrollArea::keyPressEvent(Event);
         return;
     }
     const TGridCell Target{std::clamp(C, 0, FColCount - 1), std::clamp(R, 0, FRowCount - 1)};
     if (Target != FSelection.Current) {
-        MoveCurrent(Target, Shift);
+        // Moving is only looking: nothing is asked of the handler, so no cell is edited.
+        const TSelection Before = FSelection;
+        FSelection = {Target, Shift ? FSelection.FarEnd : Target};
+        UpdateSelectionChange(Before, FSelection);
+        ScrollIntoView(Target);
+        TellCurrent(QAccessible::Focus);
+        emit CurrentMoved(Target.Col, Target.Row);
     }
 }
 
@@ -613,6 +636,38 @@ void TStringGrid::scrollContentsBy(int, int) {
 // what they show (the base class would repaint the whole widget).
 void TStringGrid::focusInEvent(QFocusEvent*) {
     UpdateCell(FSelection.Current);
+    TellCurrent(QAccessible::Focus);
+}
+
+void TStringGrid::TellCurrent(int Kind) const {
+    if (!hasFocus()) {
+        return;
+    }
+    QAccessibleEvent Event(const_cast<TStringGrid*>(this), static_cast<QAccessible::Event>(Kind));
+    Event.setChild(FSelection.Current.Row * FColCount + FSelection.Current.Col);
+    TellAssistiveTools(Event);
+}
+
+void TStringGrid::CurrentCellChanged() {
+    TellCurrent(QAccessible::NameChanged);
+}
+
+QString TStringGrid::CellDescription(int ACol, int ARow) const {
+    if (!HasCell(ACol, ARow)) {
+        return {};
+    }
+    QStringList Words;
+    const QString Own = FDescriber ? FDescriber(ACol, ARow) : Cells(ACol, ARow);
+    if (!Own.isEmpty()) {
+        Words << Own;
+    }
+    if (FOverlay != nullptr) {
+        const QString Shown = FOverlay->CellWords(ACol, ARow);
+        if (!Shown.isEmpty()) {
+            Words << Shown;
+        }
+    }
+    return Words.join(", ");
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent*) {

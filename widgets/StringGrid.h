@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -92,6 +93,14 @@ public:
     // Draws the whole visible grid now, before returning.
     void Repaint();
 
+    // Says in words what a cell holds, for assistive tools ("стена, старт"); the overlay's own
+    // words follow it.
+    using TCellDescriber = std::function<QString(int ACol, int ARow)>;
+    void SetCellDescriber(TCellDescriber Describer) { FDescriber = std::move(Describer); }
+    QString CellDescription(int ACol, int ARow) const;
+    // The cell's words changed while it is current: assistive tools read it again.
+    void CurrentCellChanged();
+
     // Shown over every cell until taken away (nullptr); the grid does not own it.
     void SetOverlay(const TGridOverlay* Overlay);
     const TGridOverlay* Overlay() const { return FOverlay; }
@@ -115,7 +124,11 @@ public:
 
 signals:
     void DrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& Canvas);
+    // Asked before a press (the mouse's, or Space or Enter on the current cell) makes a cell
+    // current; moving by the arrow keys asks nothing.
     void SelectCell(int ACol, int ARow, bool& CanSelect);
+    // The current cell is now this one, however it got there.
+    void CurrentMoved(int ACol, int ARow);
     void CellSizeChanged(int Size);
     void FitToViewChanged(bool Fit);
 
@@ -159,6 +172,8 @@ private:
     // Schedules a repaint of what changes between two selections: their ranges and focus cells.
     void UpdateSelectionChange(const TSelection& Before, const TSelection& After);
     void UpdateCell(TGridCell Cell);
+    // Tells assistive tools that the current cell has the focus (Kind Focus) or new words.
+    void TellCurrent(int Kind) const;
     void ScrollIntoView(TGridCell Cell);
     void UpdateScrollBars();
     QPoint Offset() const;
@@ -194,4 +209,5 @@ private:
     TKeptLayer FKept;
     TKeptCanvas FKeptCanvas;
     const TGridOverlay* FOverlay = nullptr;
+    TCellDescriber FDescriber;
 };
