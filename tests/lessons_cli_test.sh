@@ -89,7 +89,7 @@ done
 
 expect "an unknown kind" 2 "" "prokhodchik: «--generate» ждёт вид: random, perfect, prim или division, а не «maze»$usage" -- \
   --generate maze --seed 1
-expect "a target with no room says so" 2 "" "prokhodchik: Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте помещается не больше 2 разделительных стен." -- \
+expect "a target with no room says so" 2 "" "prokhodchik: Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте помещается не больше 2 разделительных стен" -- \
   --generate perfect --size 5 --grenades-needed 3 --seed 1
 expect "a size out of range" 2 "" "prokhodchik: «--size» ждёт целое число от 2 до 2000, а не «1»$usage" -- \
   --generate prim --size 1 --seed 1
