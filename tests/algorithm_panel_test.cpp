@@ -418,6 +418,10 @@ TEST_F(PanelFixture, TheSentenceAndTheStepsLineStayInViewBesideA20x20MazeAt20Pix
             ASSERT_GE(Said->height(), Said->heightForWidth(Said->width()))
                 << Said->text().toStdString();
             Worst = std::max(Worst, Said->heightForWidth(Said->width()));
+            // Maximised on a 1366 x 768 screen or larger, the whole panel fits without scrolling.
+            if (Maximised && Screen.width() >= 1366 && Screen.height() >= 768) {
+                ASSERT_EQ(Area->verticalScrollBar()->maximum(), 0);
+            }
             const int Line = WaveExplain::CurrentLine(*Play().Replay());
             ASSERT_TRUE(
                 List->viewport()->rect().contains(List->visualItemRect(List->item(Line - 1))))
