@@ -319,6 +319,33 @@ TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
     Form1 = Form;
 }
 
+// A wall waits in its queue with the wave the search stores, negative, as line 7 says: its item
+// is drawn as a strip of the same items with that wave shows it, not as one with the wave
+// positive.
+TEST_F(PanelFixture, AWallWaitingInItsQueueShowsItsNegativeWave) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Key(Qt::Key_F8);
+    Stepwise();
+    Key(Qt::Key_F6); // (1, 2) and (2, 1) touched, both with wave -2
+    TQueueStrip* Walls = Panel().stripWalls;
+    ASSERT_EQ(Walls->Count(), 2U);
+    ASSERT_EQ(Play().Replay()->WallQueue().front().Wave, -2);
+    auto FirstItem = [](TQueueStrip& Strip) {
+        return Strip.viewport()->grab().toImage().copy(Strip.ItemRect(0));
+    };
+    const QImage OnPanel = FirstItem(*Walls);
+    auto Drawn = [&](std::int32_t Wave) {
+        TQueueStrip Alone;
+        Alone.resize(Walls->size());
+        const std::deque<TQueueItem> Items{{{0, 1}, Wave}};
+        Alone.SetItems(&Items);
+        return FirstItem(Alone);
+    };
+    EXPECT_EQ(OnPanel, Drawn(-2));
+    EXPECT_NE(OnPanel, Drawn(2));
+}
+
 // Once the finish is marked nothing more is taken from the queues: both say so, greyed, and the
 // words for the cell of the step are the panel's and the legend's alike.
 TEST_F(PanelFixture, AfterTheFinishTheQueuesAreGreyedAndSaySoAndTheLegendSaysTheCurrentCell) {
@@ -422,6 +449,10 @@ TEST_F(PanelFixture, TheSentenceAndTheStepsLineStayInViewBesideA20x20MazeAt20Pix
             ASSERT_GE(Said->height(), Said->heightForWidth(Said->width()))
                 << Said->text().toStdString();
             Worst = std::max(Worst, Said->heightForWidth(Said->width()));
+            // Maximised on a 1366 x 768 screen or larger, the whole panel fits without scrolling.
+            if (Maximised && Screen.width() >= 1366 && Screen.height() >= 768) {
+                ASSERT_EQ(Area->verticalScrollBar()->maximum(), 0);
+            }
             const int Line = WaveExplain::CurrentLine(*Play().Replay());
             ASSERT_TRUE(
                 List->viewport()->rect().contains(List->visualItemRect(List->item(Line - 1))))

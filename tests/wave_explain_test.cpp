@@ -353,9 +353,10 @@ TEST(WaveExplainLines, StateEveryRuleTheSearchFollows) {
          {"гранат :="}},
         {WaveExplain::LineWayFrom, {"путь от финиша к старту", "P := финиш"}, {"назад"}},
         {WaveExplain::LineWayBlown,
-         {"взорванная стена", "первая по порядку", "из предыдущего слоя", "какой бы ни была"},
+         {"взорванная стена", "первая по порядку (слева, справа, сверху, снизу)",
+          "из предыдущего слоя", "какой бы ни была"},
          {"прошлого"}},
-        {WaveExplain::LineWayFree, {"первая по порядку", "на 1 меньше", "в том же слое"}, {}},
+        {WaveExplain::LineWayFree, {"первая в том же порядке", "на 1 меньше", "в том же слое"}, {}},
     };
     for (const TCase& Case : Cases) {
         const std::string& Text = Lines[At(Case.Line - 1)];
