@@ -895,7 +895,7 @@ TEST_F(LessonFixture, AStoredWayIsSaidAndOffered) {
     ASSERT_TRUE(Main->OpenFile(Handed));
     Idle();
     EXPECT_TRUE(Note->isVisible());
-    EXPECT_EQ(Note->lblNote->text(), "В файле сохранён путь: 3 клетки.");
+    EXPECT_EQ(Note->lblNote->text(), "Сохранён путь: 3 клетки");
     QTest::mouseClick(Note->btnCheck, Qt::LeftButton);
     ASSERT_TRUE(Check().Active());
     EXPECT_EQ(Check().Way(), Maze.Way);

@@ -18,7 +18,6 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -131,10 +130,6 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         [&Frame, &Form, Dock, Widened, Generate, Handed, ShowNote](bool On) {
             auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->Made());
             if (On && !Check->Active()) {
-                // The buttons stay in view beside «Алгоритм» as far as the screen has room for
-                // them; on a smaller one the panel scrolls as a whole.
-                Dock->widget()->setMinimumHeight(
-                    std::min(Check->minimumSizeHint().height(), Frame.ScreenRoom().height() / 3));
                 Frame.Playback->Stop();
                 const int Central = Frame.centralWidget()->width();
                 const int Outside = Frame.width();

@@ -91,7 +91,9 @@ std::vector<TCellPos> THandedWay::For(const TMazeData& Now) const {
 
 TStoredWayNote::TStoredWayNote(QWidget* Parent) : QWidget(Parent) {
     lblNote = new QLabel(this);
-    btnCheck = new QPushButton("Проверить путь", this);
+    // Short, so the wave's hint beside it keeps its room on a narrow window.
+    btnCheck = new QPushButton("Проверить", this);
+    btnCheck->setAccessibleName("Проверить сохранённый путь");
     btnCheck->setToolTip("Лабиринт → Проверить мой путь");
     auto* Row = new QHBoxLayout(this);
     Row->setContentsMargins(0, 0, 0, 0);
@@ -101,9 +103,9 @@ TStoredWayNote::TStoredWayNote(QWidget* Parent) : QWidget(Parent) {
 }
 
 void TStoredWayNote::SetCells(std::size_t Cells) {
-    lblNote->setText(QString::fromStdString(
-        "В файле сохранён путь: " +
-        Counted(static_cast<std::int64_t>(Cells), "клетка", "клетки", "клеток") + "."));
+    lblNote->setText(
+        QString::fromStdString("Сохранён путь: " + Counted(static_cast<std::int64_t>(Cells),
+                                                           "клетка", "клетки", "клеток")));
     btnCheck->setAccessibleDescription(lblNote->text());
 }
 

@@ -58,7 +58,7 @@ public:
     void SetCells(std::size_t Cells);
 
     QLabel* lblNote;
-    QPushButton* btnCheck; // «Проверить путь»
+    QPushButton* btnCheck; // «Проверить»: the mode starts with the way
 
 signals:
     void CheckAsked();
