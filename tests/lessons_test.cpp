@@ -24,6 +24,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -31,9 +33,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -68,6 +72,13 @@ struct LessonFixture : testing::Test, TFormDriver {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(Dialog));
         }
         return Dialog;
+    }
+
+    // Waits, a few seconds at most, until a dialog that deletes itself on closing is gone, so
+    // that the next one opened is the one found.
+    static void WaitGone(QDialog* Dialog) {
+        const QPointer<QDialog> Watched(Dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Watched.isNull(); }, 5000));
     }
 
     // Replaces a field's text as a user does: select it all, then type over it, one key event a
@@ -259,7 +270,7 @@ TEST_F(LessonFixture, VariantsGoToTheFolderAndToAPdfWithTheirAnswers) {
     TypeInto(Dialog->edFolder, Folder);
     TypeInto(Dialog->edPdf, Pdf);
     QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Готово: файлов 3"))
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Готово: 3 файла в папке"))
         << Dialog->lblInfo->text().toStdString();
 
     for (int I = 0; I < 3; ++I) {
@@ -283,7 +294,8 @@ TEST_F(LessonFixture, VariantsGoToTheFolderAndToAPdfWithTheirAnswers) {
     EXPECT_EQ(Text.count("Вариант 4"), 0);
     const int Pages = PdfPages(Pdf);
     EXPECT_GT(Pages, 3); // one task a page, then the key
-    EXPECT_TRUE(Dialog->lblInfo->text().contains("страниц: " + QString::number(Pages)));
+    EXPECT_TRUE(Dialog->lblInfo->text().contains(QString(" на %1 листах.").arg(Pages)))
+        << Dialog->lblInfo->text().toStdString();
 }
 
 TEST_F(LessonFixture, AVariantThatCannotBeMadeWritesNothing) {
@@ -321,7 +333,7 @@ TEST_F(LessonFixture, VariantsAskOnceBeforeReplacingAndNameTheOldOnes) {
     QPushButton* Make = Dialog->Buttons->button(QDialogButtonBox::Ok);
     const auto Click = [Make] { QTest::mouseClick(Make, Qt::LeftButton); };
     EXPECT_TRUE(AnswerBoxes(Click, {}).empty()) << "asked about a fresh folder";
-    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Готово: файлов 3"));
+    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Готово: 3 файла"));
     const QString Second = QDir(Folder).filePath("variant-02.maze");
     QFile Mine(Second);
     ASSERT_TRUE(Mine.open(QIODevice::WriteOnly));
@@ -341,7 +353,7 @@ TEST_F(LessonFixture, VariantsAskOnceBeforeReplacingAndNameTheOldOnes) {
     EXPECT_TRUE(Seen[0].Text.endsWith("будут заменены: 1 (variant-01.maze)."))
         << Seen[0].Text.toStdString();
     EXPECT_EQ(Dialog->lblInfo->text(),
-              "Готово: файлов 1 в папке «" + QDir::toNativeSeparators(Folder) +
+              "Готово: 1 файл в папке «" + QDir::toNativeSeparators(Folder) +
                   "». В папке остались прежние файлы вариантов с номерами больше 1: 2 файла "
                   "(variant-02.maze … variant-03.maze); они не удалены.");
     EXPECT_EQ(ReadAll(Second), "mine\n");
@@ -375,6 +387,145 @@ TEST_F(LessonFixture, AMissingPdfNameIsSaidBeforeAnyFileIsReplaced) {
     EXPECT_EQ(ReadAll(First), "mine\n");
     EXPECT_EQ(QDir(Folder).entryList(QDir::Files), QStringList({"variant-01.maze"}));
     EXPECT_FALSE(QDir(Dir.filePath("новая")).exists());
+}
+
+// A write that fails is said as a failure with its reason, never as «Готово».
+TEST_F(LessonFixture, AFailedWriteOfTheVariantsIsSaidWithItsReason) {
+    struct TCase {
+        const char* What;
+        int Output;          // 0 files only, 1 files and a PDF
+        const char* Blocked; // made a folder, so that a file cannot be written there
+        const char* Said;    // how the summary begins
+    };
+    const TCase Cases[] = {
+        {"a variant's file", 0, "класс/variant-02.maze",
+         "Не все варианты записаны. Не удалось записать «"},
+        {"the PDF", 1, "варианты.pdf", "Записано 3 файла в папку «"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        QTemporaryDir Here;
+        auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+        ASSERT_NE(Dialog, nullptr);
+        TypeInto(Dialog->Fields->seSize, "6");
+        TypeInto(Dialog->seCount, "3");
+        Dialog->cbOutput->setCurrentIndex(Case.Output);
+        ASSERT_TRUE(QDir(Here.path()).mkpath(Case.Blocked));
+        TypeInto(Dialog->edFolder, Here.filePath("класс"));
+        TypeInto(Dialog->edPdf, Here.filePath("варианты.pdf"));
+        bool Made = true;
+        // The blocking folder counts as a variant's file to replace: the teacher agrees.
+        AnswerBoxes([&] { Made = Dialog->Make(); }, {QMessageBox::Yes});
+        const QString Said = Dialog->lblInfo->text();
+        EXPECT_FALSE(Made);
+        EXPECT_TRUE(Said.startsWith(Case.Said)) << Said.toStdString();
+        EXPECT_TRUE(Said.contains("Не удалось записать «" +
+                                  QDir::toNativeSeparators(Here.filePath(Case.Blocked)) + "»: "))
+            << Said.toStdString();
+        EXPECT_FALSE(Said.contains("Готово")) << Said.toStdString();
+        Dialog->reject();
+        WaitGone(Dialog);
+    }
+}
+
+// On a low screen (1280 x 800 at scale 2 is 640 x 400) each dialog fits, its buttons in view and
+// its last field reached by scrolling, and it is wide enough for its whole title.
+TEST_F(LessonFixture, TheLessonDialogsFitALowScreenWithTheirTitlesWhole) {
+    const QRect Room(0, 0, 640, 400);
+    auto Check = [&](QDialog& Dialog, QScrollArea& Scroll, QDialogButtonBox& Buttons,
+                     QWidget& Last) {
+        SCOPED_TRACE(Dialog.windowTitle().toStdString());
+        FitDialog(Dialog, Scroll, Room);
+        Idle();
+        EXPECT_LE(Dialog.width(), Room.width());
+        EXPECT_LE(Dialog.height(), Room.height());
+        EXPECT_LE(Dialog.minimumSizeHint().height(), Room.height());
+        for (QAbstractButton* Button : Buttons.buttons()) {
+            const QRect Where(Button->mapTo(&Dialog, QPoint(0, 0)), Button->size());
+            EXPECT_TRUE(Dialog.rect().contains(Where)) << Button->text().toStdString();
+        }
+        Scroll.ensureWidgetVisible(&Last);
+        const QRect Seen(Last.mapTo(Scroll.viewport(), QPoint(0, 0)), Last.size());
+        EXPECT_TRUE(Scroll.viewport()->rect().contains(Seen));
+        const QString Title =
+            Dialog.windowTitle() + " — " + QGuiApplication::applicationDisplayName();
+        EXPECT_GE(Dialog.width(), QFontMetrics(Dialog.font()).horizontalAdvance(Title) + 100);
+    };
+    auto* Generate = OpenDialog<TGenerateDialog>("actGenerate");
+    ASSERT_NE(Generate, nullptr);
+    Check(*Generate, *Generate->Scroll, *Generate->Buttons, *Generate->Fields->seMinLength);
+    Generate->reject();
+    WaitGone(Generate);
+    auto* Variants = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Variants, nullptr);
+    Check(*Variants, *Variants->Scroll, *Variants->Buttons, *Variants->edPdf);
+    Variants->reject();
+}
+
+// What was chosen last time comes back when a dialog is opened again.
+TEST_F(LessonFixture, TheLessonDialogsRememberTheirChoices) {
+    auto* Generate = OpenDialog<TGenerateDialog>("actGenerate");
+    ASSERT_NE(Generate, nullptr);
+    TGenerateFields* F = Generate->Fields;
+    F->cbKind->setCurrentIndex(F->cbKind->findText("Рекурсивное деление"));
+    F->cbEnds->setCurrentIndex(1);
+    QTest::mouseClick(F->chGrenades, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, F->chGrenades->height() / 2));
+    TypeInto(F->seGrenades, "2");
+    QTest::mouseClick(Generate->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    WaitGone(Generate);
+    Generate = OpenDialog<TGenerateDialog>("actGenerate");
+    ASSERT_NE(Generate, nullptr);
+    F = Generate->Fields;
+    EXPECT_EQ(F->cbKind->currentText(), "Рекурсивное деление");
+    EXPECT_EQ(F->cbEnds->currentIndex(), 1);
+    EXPECT_TRUE(F->chGrenades->isChecked());
+    EXPECT_TRUE(F->seGrenades->isEnabled());
+    EXPECT_EQ(F->seGrenades->value(), 2);
+    Generate->reject();
+    WaitGone(Generate);
+
+    auto* Variants = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Variants, nullptr);
+    F = Variants->Fields;
+    F->cbKind->setCurrentIndex(F->cbKind->findText("Алгоритм Прима"));
+    TypeInto(F->seSize, "8");
+    TypeInto(Variants->seCount, "7");
+    Variants->cbPerPage->setCurrentIndex(2);
+    Variants->cbOutput->setCurrentIndex(0);
+    const QString Folder = Dir.filePath("7б");
+    TypeInto(Variants->edFolder, Folder);
+    QTest::mouseClick(Variants->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(Variants->lblInfo->text().startsWith("Готово: 7 файлов"))
+        << Variants->lblInfo->text().toStdString();
+    Variants->reject();
+    WaitGone(Variants);
+    Variants = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Variants, nullptr);
+    EXPECT_EQ(Variants->Fields->cbKind->currentText(), "Алгоритм Прима");
+    EXPECT_EQ(Variants->Fields->seSize->value(), 8);
+    EXPECT_EQ(Variants->seCount->value(), 7);
+    EXPECT_EQ(Variants->cbPerPage->currentData().toInt(), 4);
+    EXPECT_EQ(Variants->cbOutput->currentIndex(), 0);
+    EXPECT_EQ(Variants->edFolder->text(), Folder);
+    Variants->reject();
+}
+
+// A count is told with its noun in the right form.
+TEST_F(LessonFixture, TheLeastLengthSaysItsCellsInTheRightForm) {
+    auto* Generate = OpenDialog<TGenerateDialog>("actGenerate");
+    ASSERT_NE(Generate, nullptr);
+    QSpinBox* Least = Generate->Fields->seMinLength;
+    const std::pair<const char*, const char*> Cases[] = {{"1", "1 клетка"},
+                                                         {"3", "3 клетки"},
+                                                         {"5", "5 клеток"},
+                                                         {"12", "12 клеток"},
+                                                         {"22", "22 клетки"}};
+    for (const auto& [Typed, Text] : Cases) {
+        TypeInto(Least, Typed);
+        EXPECT_EQ(Least->text(), Text);
+    }
+    Generate->reject();
 }
 
 // The window's writer never puts a file in place of a pipe or a device: it writes into it.

@@ -1,13 +1,16 @@
 // The generate dialog: its fields, the preview and the maze handed to the form.
 #include "GenerateDialog.h"
 
+#include "Application.h"
 #include "MazeLimits.h"
 #include "RussianCount.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +18,11 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +36,12 @@ QString CellCount(int N) {
     return QString::fromStdString(Counted(N, "клетка", "клетки", "клеток"));
 }
 
+// The noun alone, for a spin box's suffix that follows its number.
+QString CellNoun(int N) {
+    const QString Both = CellCount(N);
+    return Both.mid(Both.indexOf(' '));
+}
+
 } // namespace
 
 std::uint64_t FreshSeed() {
@@ -36,7 +49,7 @@ std::uint64_t FreshSeed() {
 }
 
 TMazePreview::TMazePreview(QWidget* Parent) : QWidget(Parent) {
-    setMinimumSize(200, 200);
+    setMinimumSize(160, 160);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -103,7 +116,9 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     seGrenades->setValue(1);
     seMinLength = new QSpinBox(this);
     seMinLength->setRange(0, MaxSize * MaxSize);
-    seMinLength->setSuffix(" клеток");
+    seMinLength->setSuffix(CellNoun(0));
+    connect(seMinLength, &QSpinBox::valueChanged, this,
+            [this](int N) { seMinLength->setSuffix(CellNoun(N)); });
 
     auto* SeedRow = new QHBoxLayout;
     SeedRow->addWidget(edSeed, 1);
@@ -141,6 +156,61 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     seGrenades->setEnabled(false);
 }
 
+void TGenerateFields::Restore(const QString& Group, bool WithSize) {
+    TSettings& Store = Settings();
+    const QString Kind = Store.Value(Group + "/kind").toString();
+    for (int I = 0; I < cbKind->count(); ++I) {
+        if (GenKindName(static_cast<TGenKind>(cbKind->itemData(I).toInt())) == Kind.toStdString()) {
+            cbKind->setCurrentIndex(I);
+        }
+    }
+    cbEnds->setCurrentIndex(std::clamp(Store.Value(Group + "/ends", 0).toInt(), 0, 1));
+    seWallShare->setValue(Store.Value(Group + "/wallShare", seWallShare->value()).toInt());
+    chGrenades->setChecked(Store.Value(Group + "/grenadesNeeded", false).toBool());
+    seGrenades->setValue(Store.Value(Group + "/grenades", seGrenades->value()).toInt());
+    seMinLength->setValue(Store.Value(Group + "/minLength", seMinLength->value()).toInt());
+    if (WithSize) {
+        seSize->setValue(Store.Value(Group + "/size", seSize->value()).toInt());
+    }
+}
+
+void TGenerateFields::Remember(const QString& Group, bool WithSize) const {
+    TSettings& Store = Settings();
+    const std::string_view Kind = GenKindName(static_cast<TGenKind>(cbKind->currentData().toInt()));
+    Store.SetValue(Group + "/kind",
+                   QString::fromUtf8(Kind.data(), static_cast<qsizetype>(Kind.size())));
+    Store.SetValue(Group + "/ends", cbEnds->currentIndex());
+    Store.SetValue(Group + "/wallShare", seWallShare->value());
+    Store.SetValue(Group + "/grenadesNeeded", chGrenades->isChecked());
+    Store.SetValue(Group + "/grenades", seGrenades->value());
+    Store.SetValue(Group + "/minLength", seMinLength->value());
+    if (WithSize) {
+        Store.SetValue(Group + "/size", seSize->value());
+    }
+}
+
+void FitDialog(QDialog& Dialog, QScrollArea& Scroll, QRect Room) {
+    if (Room.isEmpty()) {
+        const QScreen* Screen =
+            Dialog.screen() != nullptr ? Dialog.screen() : QGuiApplication::primaryScreen();
+        Room = Screen->availableGeometry();
+    }
+    // The window manager's frame and title bar take a little of the room.
+    const QSize Most = Room.size() - QSize(16, 40);
+    // The whole of the fields as the size wanted, then the scroll area let shrink below it.
+    const int Frame = 2 * Scroll.frameWidth();
+    Scroll.setMinimumSize(Scroll.widget()->sizeHint() + QSize(Frame, Frame));
+    Dialog.layout()->invalidate();
+    const QSize Whole = Dialog.sizeHint();
+    // Only what does not fit may scroll: the fields keep their width where it fits.
+    Scroll.setMinimumSize(Whole.width() <= Most.width() ? Scroll.minimumWidth() : 0, 0);
+    Dialog.layout()->invalidate();
+    // The title as the window manager shows it, with room for its icon and buttons.
+    const QString Title = Dialog.windowTitle() + " — " + QGuiApplication::applicationDisplayName();
+    const int TitleWidth = QFontMetrics(Dialog.font()).horizontalAdvance(Title) * 6 / 5 + 160;
+    Dialog.resize(Whole.expandedTo(QSize(TitleWidth, 0)).boundedTo(Most));
+}
+
 bool TGenerateFields::Options(TGenerateOptions& Options, QString& Error) const {
     bool Ok = false;
     const std::uint64_t Seed = edSeed->text().toULongLong(&Ok);
@@ -161,24 +231,50 @@ bool TGenerateFields::Options(TGenerateOptions& Options, QString& Error) const {
     return true;
 }
 
+namespace {
+
+constexpr const char* GenerateGroup = "generate";
+
+} // namespace
+
 TGenerateDialog::TGenerateDialog(int Size, std::uint64_t Seed, QWidget* Parent) : QDialog(Parent) {
     setWindowTitle("Сгенерировать лабиринт");
     Fields = new TGenerateFields(Size, Seed, this);
+    Fields->Restore(GenerateGroup, false);
+    Scroll = new QScrollArea(this);
+    Scroll->setWidget(Fields);
+    Scroll->setWidgetResizable(true);
+    Scroll->setFrameShape(QFrame::NoFrame);
     Preview = new TMazePreview(this);
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->button(QDialogButtonBox::Ok)->setText("Взять");
     Buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    // The preview beside the fields rather than under them: a low screen has room for both.
+    auto* Top = new QHBoxLayout;
+    Top->addWidget(Scroll, 0);
+    Top->addWidget(Preview, 1);
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Fields);
-    Layout->addWidget(Preview, 1);
+    Layout->addLayout(Top, 1);
     Layout->addWidget(lblInfo);
     Layout->addWidget(Buttons);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Fields, &TGenerateFields::Changed, this, &TGenerateDialog::Remake);
     Remake();
+}
+
+void TGenerateDialog::accept() {
+    Fields->Remember(GenerateGroup, false);
+    QDialog::accept();
+}
+
+void TGenerateDialog::showEvent(QShowEvent* Event) {
+    if (!Event->spontaneous()) {
+        FitDialog(*this, *Scroll);
+    }
+    QDialog::showEvent(Event);
 }
 
 void TGenerateDialog::Remake() {

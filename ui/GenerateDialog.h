@@ -17,6 +17,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 // A maze drawn small: walls black, free cells white, the start green and the finish red. The
@@ -49,6 +50,11 @@ public:
     // The options as the fields give them; false, with the reason, when the seed is not a number.
     bool Options(TGenerateOptions& Options, QString& Error) const;
 
+    // The choices of the last time under Group in the settings (the kind, the ends, the share of
+    // walls, the target, the least length, and the size when WithSize), and keeping them there.
+    void Restore(const QString& Group, bool WithSize);
+    void Remember(const QString& Group, bool WithSize) const;
+
     QComboBox* cbKind;
     QSpinBox* seSize;
     QLineEdit* edSeed;
@@ -63,10 +69,16 @@ signals:
     void Changed();
 };
 
+// Sizes a dialog whose fields sit in Scroll to show them whole where there is room, never
+// beyond Room (the screen's available area when empty): what does not fit scrolls, and the
+// parts outside Scroll (the buttons) stay in view. Wide enough for its title not to be cut.
+void FitDialog(QDialog& Dialog, QScrollArea& Scroll, QRect Room = {});
+
 class TGenerateDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The kind and difficulty of the last maze taken come back; Size is the window's maze's.
     TGenerateDialog(int Size, std::uint64_t Seed, QWidget* Parent = nullptr);
 
     // The maze made, as the form loads it: its limit the grenades it needs (at most the window's
@@ -75,9 +87,15 @@ public:
     const TGenerated& Result() const { return FResult; }
 
     TGenerateFields* Fields;
+    QScrollArea* Scroll; // around the fields, on a screen too small for them
     TMazePreview* Preview;
     QLabel* lblInfo; // what the maze needs, or why it cannot be made
     QDialogButtonBox* Buttons;
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
 
 private:
     // Makes the maze for the fields as they are now; OK only when there is one.

@@ -1,11 +1,13 @@
 // Class variants: made from consecutive seeds, written as files, printed with their answer key.
 #include "VariantsDialog.h"
 
+#include "Application.h"
 #include "GenerateDialog.h"
 #include "MazeFile.h"
 #include "RussianCount.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -22,6 +24,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -183,27 +187,43 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
     return Pages;
 }
 
+namespace {
+
+constexpr const char* VariantsGroup = "variants";
+
+QString SheetCount(int N) {
+    return QString::fromStdString(Counted(N, "лист", "листа", "листов"));
+}
+
+} // namespace
+
 TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) : QDialog(Parent) {
     setWindowTitle("Варианты для класса");
-    Fields = new TGenerateFields(Size, Seed, this);
-    seCount = new QSpinBox(this);
+    auto* Inner = new QWidget(this);
+    Fields = new TGenerateFields(Size, Seed, Inner);
+    seCount = new QSpinBox(Inner);
     seCount->setRange(1, MaxVariants);
     seCount->setValue(25);
-    cbPerPage = new QComboBox(this);
+    cbPerPage = new QComboBox(Inner);
     for (const int Per : {1, 2, 4}) {
         cbPerPage->addItem(QString::number(Per), Per);
     }
-    edFolder = new QLineEdit(this);
-    btnFolder = new QPushButton("Обзор…", this);
-    cbOutput = new QComboBox(this);
+    chLimit = new QCheckBox("Указать: гранат не больше", Inner);
+    seLimit = new QSpinBox(Inner);
+    seLimit->setRange(1, 99);
+    seLimit->setValue(5);
+    edFolder = new QLineEdit(Inner);
+    btnFolder = new QPushButton("Обзор…", Inner);
+    cbOutput = new QComboBox(Inner);
     cbOutput->addItem("Только файлы");
     cbOutput->addItem("Файлы и PDF");
     cbOutput->addItem("Файлы и печать");
     cbOutput->setCurrentIndex(1);
-    edPdf = new QLineEdit(this);
-    btnPdf = new QPushButton("Обзор…", this);
+    edPdf = new QLineEdit(Inner);
+    btnPdf = new QPushButton("Обзор…", Inner);
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
+    lblInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, this);
     Buttons->button(QDialogButtonBox::Ok)->setText("Сделать");
     Buttons->button(QDialogButtonBox::Close)->setText("Закрыть");
@@ -214,17 +234,43 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     auto* PdfRow = new QHBoxLayout;
     PdfRow->addWidget(edPdf, 1);
     PdfRow->addWidget(btnPdf);
+    auto* LimitRow = new QHBoxLayout;
+    LimitRow->addWidget(chLimit);
+    LimitRow->addWidget(seLimit);
+    LimitRow->addStretch(1);
     auto* More = new QFormLayout;
     More->addRow("Вариантов:", seCount);
-    More->addRow("Лабиринтов на странице:", cbPerPage);
+    More->addRow("Лабиринтов на листе:", cbPerPage);
+    More->addRow("Предел на листах:", LimitRow);
     More->addRow("Папка для файлов:", FolderRow);
-    More->addRow("Кроме файлов:", cbOutput);
+    More->addRow("Что сделать:", cbOutput);
     More->addRow("Файл PDF:", PdfRow);
+    auto* Column = new QVBoxLayout(Inner);
+    Column->setContentsMargins(0, 0, 0, 0);
+    Column->addWidget(Fields);
+    Column->addLayout(More);
+    Column->addStretch(1);
+    Scroll = new QScrollArea(this);
+    Scroll->setWidget(Inner);
+    Scroll->setWidgetResizable(true);
+    Scroll->setFrameShape(QFrame::NoFrame);
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Fields);
-    Layout->addLayout(More);
+    Layout->addWidget(Scroll, 1);
     Layout->addWidget(lblInfo);
     Layout->addWidget(Buttons);
+
+    // The last run's choices, its folder and PDF included; the seed stays the new one.
+    TSettings& Store = Settings();
+    Fields->Restore(VariantsGroup, true);
+    const QString Group = VariantsGroup;
+    seCount->setValue(Store.Value(Group + "/count", seCount->value()).toInt());
+    cbPerPage->setCurrentIndex(
+        std::max(0, cbPerPage->findData(Store.Value(Group + "/perPage", 1).toInt())));
+    chLimit->setChecked(Store.Value(Group + "/limitShown", false).toBool());
+    seLimit->setValue(Store.Value(Group + "/limit", seLimit->value()).toInt());
+    cbOutput->setCurrentIndex(std::clamp(Store.Value(Group + "/output", 1).toInt(), 0, 2));
+    edFolder->setText(Store.Value(Group + "/folder").toString());
+    edPdf->setText(Store.Value(Group + "/pdf").toString());
 
     connect(btnFolder, &QPushButton::clicked, this, [this] {
         const QString Folder =
@@ -241,60 +287,106 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
         }
     });
     connect(cbOutput, &QComboBox::currentIndexChanged, this, &TVariantsDialog::Refresh);
+    connect(chLimit, &QCheckBox::toggled, this, &TVariantsDialog::Refresh);
     connect(Buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,
             &TVariantsDialog::Make);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     Refresh();
 }
 
+void TVariantsDialog::showEvent(QShowEvent* Event) {
+    if (!Event->spontaneous()) {
+        FitDialog(*this, *Scroll);
+    }
+    QDialog::showEvent(Event);
+}
+
 void TVariantsDialog::Refresh() {
     const bool Pdf = cbOutput->currentIndex() == 1;
     edPdf->setEnabled(Pdf);
     btnPdf->setEnabled(Pdf);
+    // Files alone have no sheets to state a limit on.
+    chLimit->setEnabled(cbOutput->currentIndex() != 0);
+    seLimit->setEnabled(chLimit->isEnabled() && chLimit->isChecked());
+}
+
+void TVariantsDialog::Remember() const {
+    TSettings& Store = Settings();
+    const QString Group = VariantsGroup;
+    Fields->Remember(Group, true);
+    Store.SetValue(Group + "/count", seCount->value());
+    Store.SetValue(Group + "/perPage", cbPerPage->currentData().toInt());
+    Store.SetValue(Group + "/limitShown", chLimit->isChecked());
+    Store.SetValue(Group + "/limit", seLimit->value());
+    Store.SetValue(Group + "/output", cbOutput->currentIndex());
+    Store.SetValue(Group + "/folder", edFolder->text());
+    Store.SetValue(Group + "/pdf", edPdf->text());
 }
 
 bool TVariantsDialog::Make() {
+    Remember();
     TGenerateOptions Options;
     QString Error;
     std::vector<TVariant> Variants;
     const QString Folder = edFolder->text();
     const int Count = seCount->value();
-    const bool Pdf = cbOutput->currentIndex() == 1;
+    const int Output = cbOutput->currentIndex();
+    const bool Pdf = Output == 1;
+    const std::optional<int> Limit =
+        Output != 0 && chLimit->isChecked() ? std::optional(seLimit->value()) : std::nullopt;
     // Said before the question and the files: a run that cannot finish replaces nothing.
     if (Fields->Options(Options, Error) && Pdf && edPdf->text().isEmpty()) {
         Error = "Не выбран файл PDF.";
     }
-    if (Error.isEmpty() && !Folder.isEmpty() && !AskToReplace(Folder, Count)) {
-        lblInfo->setText("Ничего не записано: файлы вариантов в папке остались как были.");
-        return false;
+    if (Error.isEmpty() && Folder.isEmpty()) {
+        Error = "Не выбрана папка для файлов.";
     }
     if (Error.isEmpty()) {
         Variants = MakeVariants(Options, Count, Error);
     }
-    if (Error.isEmpty()) {
-        SaveVariants(Variants, Folder, Error);
-    }
-    const int PerPage = cbPerPage->currentData().toInt();
-    QString Printed;
-    if (Error.isEmpty() && Pdf) {
-        if (const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error);
-            Pages > 0) {
-            Printed = " и PDF «" + QDir::toNativeSeparators(edPdf->text()) +
-                      "», страниц: " + QString::number(Pages);
-        }
-    } else if (Error.isEmpty() && cbOutput->currentIndex() == 2) {
-        QPrinter Printer;
-        QPrintDialog Ask(&Printer, this);
-        if (Ask.exec() == QDialog::Accepted) {
-            Printed = ", отпечатано страниц: " +
-                      QString::number(PrintVariants(Variants, Printer, PerPage));
-        }
+    if (Error.isEmpty() && Limit) {
+        Error = SheetLimitFault(Variants, *Limit);
     }
     if (!Error.isEmpty()) {
         lblInfo->setText(Error);
         return false;
     }
-    QString Info = "Готово: файлов " + QString::number(Variants.size()) + " в папке «" +
+    if (!AskToReplace(Folder, Count)) {
+        lblInfo->setText("Ничего не записано: файлы вариантов в папке остались как были.");
+        return false;
+    }
+    if (!SaveVariants(Variants, Folder, Error)) {
+        lblInfo->setText("Не все варианты записаны. " + Error);
+        return false;
+    }
+    const QString Files = "Записано " + FileCount(static_cast<qsizetype>(Variants.size())) +
+                          " в папку «" + QDir::toNativeSeparators(Folder) + "»";
+    const int PerPage = cbPerPage->currentData().toInt();
+    QString Printed;
+    if (Pdf) {
+        const int Pages =
+            WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error, WriteFileWhole, Limit);
+        if (Pages == 0) {
+            lblInfo->setText(Files + ", но PDF не записан. " + Error);
+            return false;
+        }
+        Printed = " и PDF «" + QDir::toNativeSeparators(edPdf->text()) + "» на " +
+                  QString::fromStdString(Counted(Pages, "листе", "листах", "листах"));
+    } else if (Output == 2) {
+        QPrinter Printer;
+        QPrintDialog Ask(&Printer, this);
+        if (Ask.exec() == QDialog::Accepted) {
+            const int Pages = PrintVariants(Variants, Printer, PerPage, Limit);
+            if (Pages == 0) {
+                lblInfo->setText(Files + ", но напечатать не удалось: принтер не принял листы.");
+                return false;
+            }
+            Printed = ", отпечатано " + SheetCount(Pages);
+        } else {
+            Printed = "; печать отменена";
+        }
+    }
+    QString Info = "Готово: " + FileCount(static_cast<qsizetype>(Variants.size())) + " в папке «" +
                    QDir::toNativeSeparators(Folder) + "»" + Printed + ".";
     // Files of an earlier, larger run would be handed out with these: the teacher is told.
     if (const QStringList Stale = StaleVariantFiles(Folder, Count); !Stale.isEmpty()) {

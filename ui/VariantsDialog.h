@@ -16,12 +16,14 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class TGenerateFields;
 
@@ -80,7 +82,8 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
                      QString& Error, const TWholeFileWriter& Write = WriteFileWhole,
                      std::optional<int> Limit = std::nullopt);
 
-// «Варианты для класса»: the fields of a maze, how many, where, and how to print them.
+// «Варианты для класса»: the fields of a maze, how many, where, and how to print them. The
+// choices of the last run come back (the seed is new each time).
 class TVariantsDialog : public QDialog {
     Q_OBJECT
 
@@ -89,20 +92,28 @@ public:
 
     TGenerateFields* Fields;
     QSpinBox* seCount;
-    QComboBox* cbPerPage; // 1, 2 or 4 mazes a page
-    QLineEdit* edFolder;  // where the files go
+    QComboBox* cbPerPage; // 1, 2 or 4 mazes a sheet
+    QCheckBox* chLimit;   // a grenade limit stated on the sheets, the teacher's choice
+    QSpinBox* seLimit;
+    QLineEdit* edFolder; // where the files go
     QPushButton* btnFolder;
     QComboBox* cbOutput; // files only, files and a PDF, files and the printer
     QLineEdit* edPdf;
     QPushButton* btnPdf;
-    QLabel* lblInfo; // what was made, or why not
+    QScrollArea* Scroll; // around the fields, on a screen too small for them
+    QLabel* lblInfo;     // what was made, or why not
     QDialogButtonBox* Buttons;
 
-    // Makes the variants and writes them as the fields say; the outcome goes to lblInfo.
+    // Makes the variants and writes them as the fields say; the outcome goes to lblInfo. False
+    // when anything was not made or not written.
     bool Make();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void Refresh();
     // True when none of the Count files is in Folder yet, or the user agrees to replace them.
     bool AskToReplace(const QString& Folder, int Count);
+    void Remember() const;
 };
