@@ -95,7 +95,13 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
     const std::string Given = Mapping.Wall + Mapping.Free + Mapping.Start + Mapping.Finish;
     const std::string Free = CharsOf(A, TRole::Free);
     const std::string Walls = CharsOf(A, TRole::Wall);
-    const std::string Wall = Walls.empty() ? "#" : Walls.substr(0, 1);
+    const std::string Wall = Walls.empty() ? "#" : Walls;
+    // The user's choices with one field put otherwise.
+    const auto With = [&Mapping](std::string TCharMapping::*Field, std::string Chars) {
+        TCharMapping Settled = Mapping;
+        Settled.*Field = std::move(Chars);
+        return Settled;
+    };
     for (const TRole Role : {TRole::Start, TRole::Finish}) {
         const std::string Name = Role == TRole::Start ? "старт" : "финиш";
         std::vector<char> Letters; // each in one cell
@@ -111,18 +117,22 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
                 continue;
             }
             const std::string Letter(1, C);
-            A.Doubt(
-                static_cast<char32_t>(C),
+            TMazeError Fault;
+            Fault.Text =
                 Said("'" + Letter + "' в " +
                          Counted(static_cast<std::int64_t>(Times), "клетке", "клетках", "клетках") +
                          ", а " + Name + " один",
                      "один " + Name + "; если " + Letter + " — не " + Name + ": --free '" + Free +
-                         Letter + "' или --wall '" + Wall + Letter + "'"));
+                         Letter + "' или --wall '" + Wall + Letter + "'");
+            Fault.Settles = {With(&TCharMapping::Free, Free + Letter),
+                             With(&TCharMapping::Wall, Wall + Letter)};
+            A.Doubt(static_cast<char32_t>(C), std::move(Fault));
         }
         if (Letters.size() < 2) {
             continue;
         }
         std::string Choices;
+        TMazeError Fault;
         for (const char Meant : Letters) {
             std::string Others;
             for (const char C : Letters) {
@@ -130,14 +140,15 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
             }
             Choices += (Choices.empty() ? "" : " или ") + std::string("--free '") + Free + Others +
                        "' (" + Name + " " + Meant + ")";
+            Fault.Settles.push_back(With(&TCharMapping::Free, Free + Others));
         }
-        const std::string Text =
+        Fault.Text =
             Said(Counted(static_cast<std::int64_t>(Letters.size()), "знак", "знака", "знаков") +
                      (Role == TRole::Start ? " старта: " : " финиша: ") + Listed(Letters) + ", а " +
                      Name + " один",
                  "один " + Name + ", прочие — свободные клетки: " + Choices);
         for (const char C : Letters) {
-            A.Doubt(static_cast<char32_t>(C), Text);
+            A.Doubt(static_cast<char32_t>(C), Fault);
         }
     }
 }
@@ -213,8 +224,12 @@ void ReadCellRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& 
     for (; !Text.empty(); ++Column) {
         const TCodePoint C = Decode(Text);
         const TRole Role = Alphabet.RoleOf(C.Value);
-        if (Role == TRole::Unknown && !Alphabet.DoubtOf(C.Value).empty()) {
-            Fail(Line.Number, Column, Alphabet.DoubtOf(C.Value), true);
+        if (const TMazeError* Doubt = Alphabet.DoubtOf(C.Value); Role == TRole::Unknown && Doubt) {
+            TFault Fault{*Doubt};
+            Fault.Error.Line = Line.Number;
+            Fault.Error.Column = Column;
+            Fault.Error.UnknownCharacter = true;
+            throw Fault;
         }
         if (Role == TRole::Unknown || Role == TRole::Separator) {
             Fail(Line.Number, Column, Said(Shown(C.Value), Alphabet.Expected), true);

@@ -82,19 +82,18 @@ void TAlphabet::Clear(TRole Role) {
     }
 }
 
-void TAlphabet::Doubt(char32_t C, std::string Text) {
+void TAlphabet::Doubt(char32_t C, TMazeError Fault) {
     Set(C, TRole::Unknown);
-    FDoubts.emplace_back(C, std::move(Text));
+    FDoubts.emplace_back(C, std::move(Fault));
 }
 
-const std::string& TAlphabet::DoubtOf(char32_t C) const {
-    static const std::string None;
-    for (const auto& [Char, Text] : FDoubts) {
+const TMazeError* TAlphabet::DoubtOf(char32_t C) const {
+    for (const auto& [Char, Fault] : FDoubts) {
         if (Char == C) {
-            return Text;
+            return &Fault;
         }
     }
-    return None;
+    return nullptr;
 }
 
 TRole TAlphabet::RoleOf(char32_t C) const {

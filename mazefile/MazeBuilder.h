@@ -29,12 +29,13 @@ public:
 
     std::string Expected;
     // A character whose role the file leaves open (a start letter in several cells, say) has no
-    // role, and this fault text says which choices would settle it; empty for any other.
-    void Doubt(char32_t C, std::string Text);
-    [[nodiscard]] const std::string& DoubtOf(char32_t C) const;
+    // role, and this fault (its text and the mappings that settle it) is told where it stands;
+    // nothing for any other character.
+    void Doubt(char32_t C, TMazeError Fault);
+    [[nodiscard]] const TMazeError* DoubtOf(char32_t C) const;
 
 private:
-    std::vector<std::pair<char32_t, std::string>> FDoubts;
+    std::vector<std::pair<char32_t, TMazeError>> FDoubts;
     std::array<TRole, 128> FAscii{};
     std::vector<std::pair<char32_t, TRole>> FOther;
 };

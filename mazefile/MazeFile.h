@@ -73,6 +73,8 @@ struct TMazeError {
     bool UnknownCharacter = false;
     // More rows or cells in a row than any reader holds (MaxFileSide).
     bool TooLarge = false;
+    // Where the file leaves a reading open: the choices, each a whole mapping, that settle it.
+    std::vector<TCharMapping> Settles{};
 
     // "строка 3, столбец 7: найдено: ...; ожидалось: ..." (or the text alone without a place).
     [[nodiscard]] std::string Describe() const;

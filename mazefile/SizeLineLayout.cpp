@@ -124,8 +124,12 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
     const TPoint& First = Points.Both.front();
     // Found once the whole grid was read: this reading explained every row.
     // Both counts fitting is open to the user (--points-from); any other fault is the file's.
-    const auto Refuse = [&](const std::string& Found, const std::string& Expected, bool Missed) {
-        throw TFault{{First.Line, First.Column, Said(Found, Expected), !Missed}, true, Missed};
+    const auto Refuse = [&](const std::string& Found, const std::string& Expected, bool Missed,
+                            std::vector<TCharMapping> Settles = {}) {
+        throw TFault{
+            {First.Line, First.Column, Said(Found, Expected), !Missed, false, std::move(Settles)},
+            true,
+            Missed};
     };
     // "старт и выход, которые (не) стоят на свободных клетках", or the exit alone.
     const auto Who = [&Points](bool Not) {
@@ -140,8 +144,12 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
                    "строка и столбец свободной клетки", true);
         }
     } else if (Fits(0) && Fits(1)) {
+        TCharMapping From0 = Mapping, From1 = Mapping;
+        From0.PointsFrom = 0;
+        From1.PointsFrom = 1;
         Refuse(Who(false) + " и при счёте от 0, и от 1",
-               "счёт точек, названный явно: --points-from 0 или --points-from 1", false);
+               "счёт точек, названный явно: --points-from 0 или --points-from 1", false,
+               {From0, From1});
     } else if (Fits(0) || Fits(1)) {
         Base = Fits(0) ? 0 : 1;
     } else {

@@ -729,6 +729,46 @@ TEST_F(MainFixture, ImportDialogKeepsRowsBesideTheirLines) {
     }
 }
 
+// Where the file leaves its reading open, the dialog offers the choices that settle it as
+// buttons; one pressed puts its choice in the fields and the file reads.
+TEST_F(MainFixture, ImportDialogOffersTheChoicesThatSettleAReading) {
+    const struct {
+        const char* Bytes;
+        std::vector<std::string> Offered;
+        int Pressed;
+        const char* Maze;
+        TCharMapping Mapping;
+    } Cases[] = {
+        {"#####\n#S G#\n# # #\n#G E#\n#####\n",
+         {"Свободно: пробел, G", "Стены: #, G"},
+         0,
+         "#####\n#s..#\n#.#.#\n#..f#\n#####",
+         {"", " G", "", "", false}},
+        {"3 3\n1 1\n1 2\n000\n000\n000\n",
+         {"номера от 0", "номера от 1"},
+         1,
+         "\n\n\nsf.\n...\n...",
+         {"", "", "", "", false, 1}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Bytes);
+        TImportDialog Dialog("course.txt", Case.Bytes, {}, Main);
+        Dialog.show();
+        std::vector<std::string> Offered;
+        for (const QPushButton* Button : Dialog.btnSettles) {
+            Offered.push_back(Button->text().toStdString());
+        }
+        EXPECT_EQ(Offered, Case.Offered);
+        ASSERT_GT(Dialog.btnSettles.size(), Case.Pressed);
+        QTest::mouseClick(Dialog.btnSettles[Case.Pressed], Qt::LeftButton);
+        EXPECT_TRUE(Dialog.Buttons->button(QDialogButtonBox::Open)->isEnabled())
+            << Dialog.lblVerdict->text().toStdString();
+        EXPECT_EQ(Dialog.txtMaze->toPlainText().toStdString(), Case.Maze);
+        EXPECT_EQ(Dialog.Mapping(), Case.Mapping);
+        EXPECT_TRUE(Dialog.btnSettles.isEmpty());
+    }
+}
+
 // Qt's own dialog, driven with keys: a name typed bare gets its extension inside the dialog, so
 // the dialog asks before replacing the file that will really be written.
 TEST_F(MainFixture, SaveDialogsAskBeforeReplacingTheFileWritten) {

@@ -611,6 +611,31 @@ TEST(MazeFile, AnUnknownCharacterSaysAMappingMayHelp) {
     EXPECT_FALSE(ReadMaze("PROKHODCHIK-MAZE 1\nsize x").Error.UnknownCharacter);
 }
 
+// Where the file leaves its reading open, the refusal carries the choices that settle it, and
+// each of them does read the file.
+TEST(MazeFile, OpenReadingsCarryTheChoicesThatSettleThem) {
+    const struct {
+        const char* Bytes;
+        std::vector<TCharMapping> Settles;
+    } Cases[] = {
+        {"#####\n#S G#\n# # #\n#G E#\n#####",
+         {{"", " G", "", "", false}, {"#G", "", "", "", false}}},
+        {"S.G\n...\n..E", {{"", ".G", "", "", false}, {"", ".E", "", "", false}}},
+        {"3 3\n1 1\n1 2\n000\n000\n000", {{"", "", "", "", false, 0}, {"", "", "", "", false, 1}}},
+        {"s.#\n.x.\n..f", {}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Bytes);
+        const TReadResult Read = ReadMaze(Case.Bytes);
+        ASSERT_FALSE(Read.Maze);
+        EXPECT_EQ(Read.Error.Settles, Case.Settles);
+        for (const TCharMapping& Settle : Read.Error.Settles) {
+            const TReadResult Settled = ReadMaze(Case.Bytes, Settle);
+            EXPECT_TRUE(Settled.Maze) << Settled.Error.Describe();
+        }
+    }
+}
+
 // The limits fire at the line that breaks them: whatever follows is never looked at, so a byte
 // that is not text after it cannot be what the error names.
 TEST(MazeFile, LimitsFireBeforeTheRestIsRead) {

@@ -77,6 +77,34 @@ QString ReadRows(const TReadResult& Read, int Lines) {
     return Out.join('\n');
 }
 
+// A field's characters as a user reads them: "пробел, G".
+QString Characters(const std::string& Utf8Text) {
+    QStringList Out;
+    for (const QChar C : QString::fromStdString(Utf8Text)) {
+        Out << (C == ' ' ? QString("пробел") : QString(C));
+    }
+    return Out.join(", ");
+}
+
+// What a choice changes in the fields, as its button says it.
+QString ChangeText(const TCharMapping& From, const TCharMapping& To) {
+    QStringList Out;
+    const std::pair<const char*, std::string TCharMapping::*> Fields[] = {
+        {"Стены", &TCharMapping::Wall},
+        {"Свободно", &TCharMapping::Free},
+        {"Старт", &TCharMapping::Start},
+        {"Финиш", &TCharMapping::Finish}};
+    for (const auto& [Name, Field] : Fields) {
+        if (From.*Field != To.*Field) {
+            Out << QString("%1: %2").arg(Name, Characters(To.*Field));
+        }
+    }
+    if (From.PointsFrom != To.PointsFrom && To.PointsFrom >= 0) {
+        Out << QString("номера от %1").arg(To.PointsFrom);
+    }
+    return Out.join("; ");
+}
+
 } // namespace
 
 TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TCharMapping& Initial,
@@ -137,6 +165,12 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     }
     lblVerdict = new QLabel(this);
     lblVerdict->setWordWrap(true);
+    FSettles = new QWidget(this);
+    auto* SettlesRow = new QHBoxLayout(FSettles);
+    SettlesRow->setContentsMargins(0, 0, 0, 0);
+    SettlesRow->addWidget(new QLabel("Прочитать так:", FSettles));
+    SettlesRow->addStretch();
+    FSettles->hide();
     Buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
     Buttons->button(QDialogButtonBox::Open)->setText("Открыть");
     Buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
@@ -147,6 +181,7 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     All->addLayout(Choices);
     All->addLayout(Side);
     All->addWidget(lblVerdict);
+    All->addWidget(FSettles);
     All->addWidget(Buttons);
     UpdatePreview();
 }
@@ -187,6 +222,35 @@ void TImportDialog::UpdatePreview() {
                                           static_cast<qsizetype>(FormatName(FRead.Format).size())))
              : "Так не прочитать: " + QString::fromStdString(Fault->Describe()));
     Buttons->button(QDialogButtonBox::Open)->setEnabled(Read);
+    ShowSettles(Read ? std::vector<TCharMapping>() : Fault->Settles);
+}
+
+void TImportDialog::ShowSettles(const std::vector<TCharMapping>& Settles) {
+    // The button pressed may be the one asking for this: it goes once its click is over.
+    for (QPushButton* Button : btnSettles) {
+        Button->hide();
+        Button->deleteLater();
+    }
+    btnSettles.clear();
+    auto* Row = static_cast<QHBoxLayout*>(FSettles->layout());
+    const TCharMapping Now = Mapping();
+    for (const TCharMapping& Settle : Settles) {
+        auto* Button = new QPushButton(ChangeText(Now, Settle), FSettles);
+        Button->setAutoDefault(false);
+        connect(Button, &QPushButton::clicked, this, [this, Settle] { Apply(Settle); });
+        Row->insertWidget(Row->count() - 1, Button);
+        btnSettles << Button;
+    }
+    FSettles->setVisible(!btnSettles.isEmpty());
+}
+
+void TImportDialog::Apply(const TCharMapping& Chosen) {
+    edWall->setText(QString::fromStdString(Chosen.Wall));
+    edFree->setText(QString::fromStdString(Chosen.Free));
+    edStart->setText(QString::fromStdString(Chosen.Start));
+    edFinish->setText(QString::fromStdString(Chosen.Finish));
+    chkInvert->setChecked(Chosen.Invert);
+    cmbPointsFrom->setCurrentIndex(std::max(0, cmbPointsFrom->findData(Chosen.PointsFrom)));
 }
 
 TCharMapping TImportDialog::LastMapping() {

@@ -5,10 +5,12 @@
 #include "MazeFile.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +18,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 // Why the window cannot take what was read: the reader's fault, or a maze larger than the
 // window holds, said with the window's limit; nothing when it can.
@@ -51,11 +54,17 @@ public:
     // lines that hold no row (a size line) left empty.
     QPlainTextEdit* txtMaze;
     QLabel* lblVerdict; // the size read, or why the file cannot be read so
+    // Where the file leaves its reading open: one button a choice that settles it, which puts
+    // that choice in the fields.
+    QList<QPushButton*> btnSettles;
     QDialogButtonBox* Buttons;
 
 private:
     void UpdatePreview();
+    void ShowSettles(const std::vector<TCharMapping>& Settles);
+    void Apply(const TCharMapping& Chosen);
 
+    QWidget* FSettles; // the row of btnSettles, under its caption
     std::string FBytes;
     TReadResult FRead;
 };
