@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need, when missing.
+# Installs the Debian 12 packages the build, the tests and the program need, when missing;
+# `deps.sh web` those of the web page instead (emscripten, Chromium, Node.js and npm).
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,12 @@ PACKAGES=(
   help2man locales librsvg2-bin lintian devscripts
   qt6-translations-l10n
 )
+
+if [[ ${1:-} == web ]]; then
+  PACKAGES=(emscripten chromium)
+  # Any Node.js 18 or later serves; Debian's only when the machine has none of its own.
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then PACKAGES+=(nodejs npm); fi
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

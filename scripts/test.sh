@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: a short fuzz run of the solver
-# (clang, libFuzzer), the whole suite under ASan + UBSan, and the whole suite in the CI build.
+# (clang, libFuzzer), the whole suite under ASan + UBSan, the whole suite in the CI build, and the
+# web page's tests (its engine against the native program, journeys in headless Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,5 @@ ctest --preset asan -j "$jobs"
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+
+scripts/web.sh --test

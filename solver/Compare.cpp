@@ -46,28 +46,33 @@ struct TWaveCounter final : TSearchObserver {
     std::int64_t WallPeak = 0;
 };
 
-// A run shorter than a millisecond is repeated for a few milliseconds and its least time kept,
-// so the small mazes of the window give steady figures.
+// A run shorter than a millisecond is repeated for a few milliseconds and the mean kept, so the
+// small mazes of the window give steady figures, and a coarse clock (a browser's) still counts.
 double Milliseconds(const std::function<void()>& Run) {
     using TClock = std::chrono::steady_clock;
     const auto Begin = TClock::now();
-    double Least = 0;
-    for (int Runs = 0;; ++Runs) {
-        const auto From = TClock::now();
-        Run();
-        const auto To = TClock::now();
-        const double Took = std::chrono::duration<double, std::milli>(To - From).count();
-        Least = Runs == 0 ? Took : std::min(Least, Took);
-        if (Took >= 1.0 || std::chrono::duration<double, std::milli>(To - Begin).count() >= 5.0 ||
-            Runs >= 1000) {
-            return Least;
-        }
+    Run();
+    const auto First = TClock::now();
+    const double Once = std::chrono::duration<double, std::milli>(First - Begin).count();
+    if (Once >= 1.0) {
+        return Once;
     }
+    int Runs = 1;
+    double Total = Once;
+    while (Total < 5.0 && Runs < 100000) {
+        Run();
+        ++Runs;
+        Total = std::chrono::duration<double, std::milli>(TClock::now() - Begin).count();
+    }
+    return Total / Runs;
 }
 
-TCompareRow Row(const char* Name, const TSearchFigures& F, double Ms) {
-    return {Name, F.Found, F.Grenades, F.Length, F.Examined, F.PeakQueue, Ms, 0, 0};
+TCompareRow Row(TSearchKind Kind, const TSearchFigures& F, double Ms) {
+    return {Kind, F.Found, F.Grenades, F.Length, F.Examined, F.PeakQueue, Ms, 0, 0};
 }
+
+constexpr TCountWords GrenadeCount{"{n} граната", "{n} гранаты", "{n} гранат", "{n} grenade",
+                                   "{n} grenades"};
 
 } // namespace
 
@@ -80,7 +85,7 @@ std::vector<TCompareRow> CompareSearches(const TMatr& Map, std::int32_t N, TCell
     TNullSurface Screen;
     TWaveCounter Counter;
     FindExit(Screen, Map, Limit, N, Start, Finish, Screen, &Counter);
-    Rows.push_back(Row("Послойная волна (эта программа)", Counter.Figures, Milliseconds([&] {
+    Rows.push_back(Row(TSearchKind::LayeredWave, Counter.Figures, Milliseconds([&] {
                            FindExit(Screen, Map, Limit, N, Start, Finish, Screen);
                        })));
     Rows.back().WaveQueuePeak = Counter.WavePeak;
@@ -89,16 +94,31 @@ std::vector<TCompareRow> CompareSearches(const TMatr& Map, std::int32_t N, TCell
     TSearchFigures Figures;
     const double ZeroOne =
         Milliseconds([&] { Figures = SearchZeroOneBfs(Map, N, Start, Finish, Limit); });
-    Rows.push_back(Row("0-1 поиск в ширину (дек)", Figures, ZeroOne));
+    Rows.push_back(Row(TSearchKind::ZeroOneBfs, Figures, ZeroOne));
     const double Dijkstra =
         Milliseconds([&] { Figures = SearchWallDijkstra(Map, N, Start, Finish, Limit); });
-    Rows.push_back(Row("Дейкстра (стена стоит 1)", Figures, Dijkstra));
+    Rows.push_back(Row(TSearchKind::WallDijkstra, Figures, Dijkstra));
     const double Plain = Milliseconds([&] { Figures = SearchPlainBfs(Map, N, Start, Finish); });
-    Rows.push_back(Row("Поиск в ширину без гранат", Figures, Plain));
+    Rows.push_back(Row(TSearchKind::PlainBfs, Figures, Plain));
     return Rows;
 }
 
-std::string CompareConclusion(const std::vector<TCompareRow>& Rows) {
+std::string SearchName(TSearchKind Kind, TLanguage Language) {
+    switch (Kind) {
+    case TSearchKind::LayeredWave:
+        return Say(Language, {"Послойная волна (эта программа)", "Layered wave (this program)"});
+    case TSearchKind::ZeroOneBfs:
+        return Say(Language, {"0-1 поиск в ширину (дек)", "0-1 breadth-first search (deque)"});
+    case TSearchKind::WallDijkstra:
+        return Say(Language, {"Дейкстра (стена стоит 1)", "Dijkstra (a wall costs 1)"});
+    case TSearchKind::PlainBfs:
+        return Say(Language, {"Поиск в ширину без гранат", "Breadth-first search, no grenades"});
+    }
+    return {};
+}
+
+TCompareVerdict CompareVerdict(const std::vector<TCompareRow>& Rows) {
+    using TKind = TCompareVerdict::TKind;
     if (Rows.size() < 4) {
         return {};
     }
@@ -111,27 +131,61 @@ std::string CompareConclusion(const std::vector<TCompareRow>& Rows) {
     const bool Consistent = Agree && (!Plain.Found || (Wave.Found && Wave.Grenades == 0)) &&
                             (!Wave.Found || Wave.Grenades > 0 || Plain.Found);
     if (!Consistent) {
-        std::string Text = "Поиски расходятся:";
-        for (std::size_t I = 0; I < 4; ++I) {
-            const TCompareRow& R = Rows[I];
-            Text += (I == 0 ? " «" : ", «") + R.Name + "» — " +
-                    (R.Found ? "гранат " + std::to_string(R.Grenades) : std::string("пути нет"));
-        }
-        return Text + "; один из них ошибается.";
+        return {TKind::Disagree};
     }
     if (!Wave.Found) {
-        return "В пределах данных гранат пути нет: его не находит ни один из четырёх поисков.";
+        return {TKind::NoWay};
     }
     if (!Plain.Found) {
-        return "Без гранат пути нет: простой поиск в ширину его не находит, а послойная волна, "
-               "0-1 поиск и Дейкстра сходятся на наименьшем числе гранат — " +
-               std::to_string(Wave.Grenades) + ".";
+        return {TKind::NeedsGrenades, Wave.Grenades};
     }
     const auto Fewest =
         std::min_element(Rows.begin(), Rows.end(), [](const TCompareRow& A, const TCompareRow& B) {
             return A.Examined < B.Examined;
         });
-    return "Стены взрывать не нужно: путь без гранат находят все четыре поиска, а меньше всего "
-           "клеток осмотрено у «" +
-           Fewest->Name + "» — " + std::to_string(Fewest->Examined) + ".";
+    return {TKind::NoGrenadesNeeded, 0, Fewest->Kind, Fewest->Examined};
+}
+
+std::string CompareConclusion(const std::vector<TCompareRow>& Rows, TLanguage Language) {
+    using TKind = TCompareVerdict::TKind;
+    const TCompareVerdict Verdict = CompareVerdict(Rows);
+    switch (Verdict.Kind) {
+    case TKind::None:
+        return {};
+    case TKind::Disagree: {
+        std::string Results;
+        for (std::size_t I = 0; I < 4; ++I) {
+            const TCompareRow& R = Rows[I];
+            Results += Say(
+                Language,
+                {I == 0 ? "«{1}» — {2}" : ", «{1}» — {2}", I == 0 ? "“{1}”: {2}" : ", “{1}”: {2}"},
+                {SearchName(R.Kind, Language), R.Found ? Count(Language, R.Grenades, GrenadeCount)
+                                                       : Say(Language, {"пути нет", "no way"})});
+        }
+        return Say(Language,
+                   {"Поиски расходятся: {1}; один из них ошибается.",
+                    "The searches disagree: {1}; one of them is wrong."},
+                   {Results});
+    }
+    case TKind::NoWay:
+        return Say(Language,
+                   {"В пределах данных гранат пути нет: его не находит ни один из четырёх поисков.",
+                    "No way within the grenades given: none of the four searches finds one."});
+    case TKind::NeedsGrenades:
+        return Say(Language,
+                   {"Без гранат пути нет: простой поиск в ширину его не находит, а послойная "
+                    "волна, 0-1 поиск и Дейкстра сходятся на наименьшем числе гранат — {1}.",
+                    "Without grenades there is no way: the plain breadth-first search finds none, "
+                    "while the layered wave, the 0-1 search and Dijkstra agree on the fewest "
+                    "grenades: {1}."},
+                   {std::to_string(Verdict.Grenades)});
+    case TKind::NoGrenadesNeeded:
+        return Say(Language,
+                   {"Стены взрывать не нужно: путь без гранат находят все четыре поиска, а меньше "
+                    "всего клеток осмотрено у «{1}» — {2}.",
+                    "No wall needs blowing: all four searches find a way without grenades, and "
+                    "“{1}” examines the fewest cells: {2}."},
+                   {SearchName(Verdict.Fewest, Language), std::to_string(Verdict.Examined)});
+    }
+    return {};
 }

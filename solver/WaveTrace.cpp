@@ -136,7 +136,8 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
         }
         FWaveQueue.clear();
         FWallQueue.clear();
-        FLayerSeeds.assign(Seeds.begin() + Event.SeedsBegin, Seeds.begin() + Event.SeedsEnd);
+        FLayerSeeds.assign(Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsBegin),
+                           Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsEnd));
         for (const TCellPos Seed : FLayerSeeds) {
             FIsSeed[Index(Seed)] = 1;
             TReplayCell& C = FCells[Index(Seed)];
@@ -167,7 +168,7 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
                 Push(FWaveQueue, FWavePeak, {Event.Cell, Event.Wave}, TQueued::Wave);
             }
         } else {
-            Push(FWallQueue, FWallPeak, {Event.Cell, -Event.Wave}, TQueued::Walls);
+            Push(FWallQueue, FWallPeak, {Event.Cell, Event.Wave}, TQueued::Walls);
         }
         break;
     }

@@ -62,7 +62,8 @@ struct TReplayCell {
     friend bool operator==(const TReplayCell&, const TReplayCell&) = default;
 };
 
-// One cell waiting in a queue: Wave is its wave number (for a wall, the one it gets when blown).
+// One cell waiting in a queue with its mark's wave: positive in the wave queue; negative in the
+// wall queue, minus the wave the wall gets when it is blown.
 struct TQueueItem {
     TCellPos Cell;
     std::int32_t Wave = 0;

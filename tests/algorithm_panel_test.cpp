@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -26,20 +27,27 @@ struct PanelFixture : testing::Test, TFormDriver {
     void SetUp() override { ASSERT_TRUE(Active); }
     TWavePlayback& Play() { return *Main->Playback; }
     TAlgorithmPanel& Panel() { return *Main->Algorithm; }
-    // The numbers of the lines drawn on the highlight's colour, read from the list's pixels.
+    // The lines drawn on the highlight's colours, read from the list's pixels: the strong one,
+    // then "+" and the light ones, as "3+2,4". Each line is scrolled into view to be read, and
+    // the list is left scrolled as it was.
     std::string LitLines() {
         QListWidget* List = Panel().lstCode;
-        const QImage P = List->viewport()->grab().toImage();
-        std::string Out;
+        const int Scrolled = List->verticalScrollBar()->value();
+        std::string Strong;
+        std::string Light;
         for (int Row = 0; Row < List->count(); ++Row) {
+            List->scrollToItem(List->item(Row));
+            const QImage P = List->viewport()->grab().toImage();
             const QRect R = List->visualItemRect(List->item(Row));
-            if (P.rect().contains(R.left() + 1, R.center().y()) &&
-                SameColour(P.pixelColor(R.left() + 1, R.center().y()),
-                           TAlgorithmPanel::LineColour())) {
-                Out += (Out.empty() ? "" : " ") + std::to_string(Row + 1);
+            const QColor Seen = P.pixelColor(R.left() + 1, R.center().y());
+            if (SameColour(Seen, TAlgorithmPanel::LineColour())) {
+                Strong += (Strong.empty() ? "" : " ") + std::to_string(Row + 1);
+            } else if (SameColour(Seen, TAlgorithmPanel::AlsoColour())) {
+                Light += (Light.empty() ? "+" : ",") + std::to_string(Row + 1);
             }
         }
-        return Out;
+        List->verticalScrollBar()->setValue(Scrolled);
+        return Strong + Light;
     }
     std::string Text(const QLabel* L) { return L->text().toStdString(); }
     // «Пошагово», once the idle moment has let the player follow «Задача».
@@ -101,14 +109,14 @@ TEST_F(PanelFixture, EachStepHighlightsItsLineAndTellsItsStateAndSentence) {
     };
     // Steps 0 to 3 by F6: the start, (1, 1) taken, layer 1 used up, (1, 2) taken.
     const TStep Expected[] = {
-        {"1", "Слой 1 · гранат потрачено: 0 из 2", "Клетка: —", "Клеток достигнуто: 1",
+        {"1", "Слой 1 · гранат потрачено: 0 из 2", "Текущая клетка: —", "Клеток достигнуто: 1",
          "Очередь волны: 1 · наибольшая: 1", "Очередь стен: 0 · наибольшая: 0"},
-        {"3", "Слой 1 · гранат потрачено: 0 из 2", "Клетка: (1, 1), волна 1",
+        {"3+2,4,5,7", "Слой 1 · гранат потрачено: 0 из 2", "Текущая клетка: (1, 1), волна 1",
          "Клеток достигнуто: 1", "Очередь волны: 0 · наибольшая: 1",
          "Очередь стен: 2 · наибольшая: 2"},
-        {"11", "Слой 2 · гранат потрачено: 1 из 2", "Клетка: —", "Клеток достигнуто: 3",
+        {"11+9", "Слой 2 · гранат потрачено: 1 из 2", "Текущая клетка: —", "Клеток достигнуто: 3",
          "Очередь волны: 2 · наибольшая: 2", "Очередь стен: 0 · наибольшая: 2"},
-        {"3", "Слой 2 · гранат потрачено: 1 из 2", "Клетка: (1, 2), волна 2",
+        {"3+2,4,5,6", "Слой 2 · гранат потрачено: 1 из 2", "Текущая клетка: (1, 2), волна 2",
          "Клеток достигнуто: 5", "Очередь волны: 3 · наибольшая: 3",
          "Очередь стен: 0 · наибольшая: 2"},
     };
@@ -132,12 +140,12 @@ TEST_F(PanelFixture, EachStepHighlightsItsLineAndTellsItsStateAndSentence) {
     // Back to the start: the line and the sentence follow.
     Key(Qt::Key_F6, Qt::ShiftModifier);
     Key(Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_EQ(LitLines(), "3");
-    EXPECT_EQ(Text(Panel().lblCurrent), "Клетка: (1, 1), волна 1");
+    EXPECT_EQ(LitLines(), "3+2,4,5,7");
+    EXPECT_EQ(Text(Panel().lblCurrent), "Текущая клетка: (1, 1), волна 1");
     Key(Qt::Key_Escape);
     EXPECT_EQ(LitLines(), "");
     EXPECT_EQ(Panel().stripWave->Count(), 0U);
-    EXPECT_EQ(Text(Panel().lblCurrent), "Клетка: —");
+    EXPECT_EQ(Text(Panel().lblCurrent), "Текущая клетка: —");
 }
 
 TEST_F(PanelFixture, PointingAtAQueueItemFramesItsCellOnTheGrid) {
@@ -149,6 +157,8 @@ TEST_F(PanelFixture, PointingAtAQueueItemFramesItsCellOnTheGrid) {
     Key(Qt::Key_F6); // the two walls wait in the wall queue: (1, 2), then (2, 1)
     TQueueStrip* Strip = Panel().stripWalls;
     ASSERT_EQ(Strip->Count(), 2U);
+    // Below the sentence: scrolled to, as a user scrolls the panel on a small screen.
+    Panel().findChild<QScrollArea*>()->ensureWidgetVisible(Strip);
     auto Edge = [&](const QImage& P, int C, int R) {
         const QRect Cell = Grid().VisibleCellRect(C, R);
         return P.pixelColor(Cell.left(), Cell.center().y());
@@ -216,7 +226,7 @@ TEST_F(PanelFixture, ByNeighbourStepsEachLookAndTheChoiceIsRemembered) {
     EXPECT_EQ(Play().StepKind(), TStepKind::ByLook);
     EXPECT_EQ(Play().Replay()->Step(), 11); // the last look of (1, 2): down
     EXPECT_EQ(Play().Replay()->Looked(), (TCellPos{1, 1}));
-    EXPECT_EQ(LitLines(), "6");
+    EXPECT_EQ(LitLines(), "6+4");
     EXPECT_EQ(Text(Panel().lblSentence), "Снизу (2, 2) свободна — волна 3, в очередь волны.");
     // The neighbour looked at is framed on the grid.
     Grid().SetCellSize(20);
@@ -225,7 +235,7 @@ TEST_F(PanelFixture, ByNeighbourStepsEachLookAndTheChoiceIsRemembered) {
                            WaveColours::Current));
     EXPECT_TRUE(Menu->actions().contains(Main->Wave->actByCell));
     Key(Qt::Key_F6, Qt::ShiftModifier); // back to the look up, beyond the edge
-    EXPECT_EQ(LitLines(), "5");
+    EXPECT_EQ(LitLines(), "5+4");
     EXPECT_EQ(Text(Panel().lblSentence), "Сверху — край лабиринта, пропускаем.");
     EXPECT_FALSE(SameColour(GridPicture(Grid()).pixelColor(Looked.left() + 2, Looked.center().y()),
                             WaveColours::Current));
@@ -245,10 +255,11 @@ TEST_F(PanelFixture, TheWayBackIsPaintedOneCellAStep) {
     for (int I = 0; I < Steps - 5; ++I) {
         Key(Qt::Key_F6);
     }
-    EXPECT_EQ(LitLines(), "8"); // the finish marked: out of the loop
+    EXPECT_EQ(LitLines(), "8+12"); // the finish marked: out of the loop, the way from it
     const char* Way[] = {"s#.\n#..\n..F", "s#.\n#..\n.oF", "s#.\n#..\nooF", "s#.\nx..\nooF",
                          "S#.\nx..\nooF"};
-    const char* Lit[] = {"15", "15", "15", "14", "16"};
+    // Each cell painted (13) by the rule that picks the next one; the start last.
+    const char* Lit[] = {"13+15", "13+15", "13+15", "13+14", "16"};
     for (std::size_t I = 0; I < std::size(Way); ++I) {
         Key(Qt::Key_F6);
         SCOPED_TRACE("way step " + std::to_string(I));
@@ -302,6 +313,121 @@ TEST_F(PanelFixture, ShowWaveKeepsTheWaveUnderTheWayAndStepsBackIntoIt) {
     EXPECT_TRUE(Again.Wave->actShowWave->isChecked());
     EXPECT_TRUE(Again.Playback->KeepWave());
     Form1 = Form;
+}
+
+// Once the finish is marked nothing more is taken from the queues: both say so, greyed, and the
+// words for the cell of the step are the panel's and the legend's alike.
+TEST_F(PanelFixture, AfterTheFinishTheQueuesAreGreyedAndSaySoAndTheLegendSaysTheCurrentCell) {
+    DrawMaze("s#.\n#..\n..f");
+    Type(Form->se_countGrenade, "2");
+    Key(Qt::Key_F8);
+    Stepwise();
+    TQueueStrip* Strip = Panel().stripWave;
+    Panel().findChild<QScrollArea*>()->ensureWidgetVisible(Strip);
+    // The first item's text, active or greyed: the ink darkest in its box.
+    auto Ink = [&] {
+        const QImage P = Strip->viewport()->grab().toImage();
+        const QRect Item = Strip->ItemRect(0);
+        int Darkest = 255;
+        for (int Y = Item.top() + 2; Y < Item.bottom() - 1; ++Y) {
+            for (int X = Item.left() + 2; X < Item.right() - 1; ++X) {
+                Darkest = std::min(Darkest, qGray(P.pixel(X, Y)));
+            }
+        }
+        return Darkest;
+    };
+    const int Steps = Play().Replay()->Steps();
+    for (int I = 0; I < Steps - 6; ++I) {
+        Key(Qt::Key_F6);
+    }
+    ASSERT_FALSE(Play().Replay()->Found()); // (2, 3) taken: the finish is marked by this step
+    ASSERT_GT(Strip->Count(), 0U);
+    EXPECT_FALSE(Strip->Over());
+    const int Before = Ink();
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(Play().Replay()->Found());
+    for (TQueueStrip* Each : {Panel().stripWave, Panel().stripWalls}) {
+        EXPECT_TRUE(Each->Over());
+    }
+    EXPECT_GT(Ink(), Before + 40) << "greyed";
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_FALSE(Strip->Over());
+    EXPECT_EQ(Ink(), Before);
+    EXPECT_TRUE(Text(Panel().lblCurrent).starts_with("Текущая клетка: "));
+    const QString Legend = Main->Wave->lblLegend->text() + Main->Wave->lblLegend->toolTip();
+    EXPECT_TRUE(Legend.contains("текущая клетка")) << Legend.toStdString();
+    EXPECT_FALSE(Legend.contains("клетка волны"));
+    EXPECT_TRUE(Legend.contains("Оранжевая клетка — стена"));
+}
+
+// Two wall columns across a 20 x 20 maze: layer ends with twenty walls and a long way back, so
+// the longest sentences the panel says.
+std::string TwoWallColumns() {
+    std::string Text;
+    for (int R = 0; R < 20; ++R) {
+        for (int C = 0; C < 20; ++C) {
+            Text += R == 0 && C == 0     ? 's'
+                    : R == 19 && C == 19 ? 'f'
+                    : C == 6 || C == 13  ? '#'
+                                         : '.';
+        }
+        Text += R < 19 ? "\n" : "";
+    }
+    return Text;
+}
+
+// On the screen it runs on (ctest runs it on a 1366 x 768 one and on a 1280 x 800 one at twice
+// the scale), as the window opens and maximised, at every step: the sentence is whole and in
+// view, and so is the line the step executes above all.
+TEST_F(PanelFixture, TheSentenceAndTheStepsLineStayInViewBesideA20x20MazeAt20Pixels) {
+    DrawMaze(TwoWallColumns());
+    Type(Form->se_countGrenade, "2");
+    Grid().SetCellSize(20);
+    Key(Qt::Key_F8);
+    ASSERT_TRUE(Panel().isVisible());
+    const QRect Screen = Main->screen()->availableGeometry();
+    std::printf("screen %dx%d\n", Screen.width(), Screen.height());
+    auto* Area = Panel().findChild<QScrollArea*>();
+    ASSERT_NE(Area, nullptr);
+    QLabel* Said = Panel().lblSentence;
+    QListWidget* List = Panel().lstCode;
+    for (const bool Maximised : {false, true}) {
+        SCOPED_TRACE(Maximised ? "maximised" : "as it opens");
+        if (Maximised) {
+            Main->showMaximized();
+            Idle();
+        }
+        Stepwise();
+        int Worst = 0; // the most lines a sentence took, for the record
+        for (int K = 0; K <= Play().Replay()->Steps(); ++K) {
+            if (K > 0) {
+                Key(Qt::Key_F6);
+            }
+            Idle();
+            SCOPED_TRACE("step " + std::to_string(K));
+            const QRect InArea(Said->mapTo(Area->viewport(), QPoint(0, 0)), Said->size());
+            ASSERT_TRUE(Area->viewport()->rect().contains(InArea))
+                << "sentence at y " << InArea.top() << " to " << InArea.bottom() << ", area "
+                << Area->viewport()->height() << ", list " << List->height() << " (at least "
+                << List->minimumHeight() << ")";
+            // Up and down only: where the window stands across the screen is the frame's affair.
+            const int Top = Said->mapToGlobal(QPoint(0, 0)).y();
+            ASSERT_TRUE(Top >= Screen.top() && Top + Said->height() - 1 <= Screen.bottom())
+                << "sentence at " << Top << ", window at " << Main->geometry().top() << " to "
+                << Main->geometry().bottom();
+            ASSERT_GE(Said->height(), Said->heightForWidth(Said->width()))
+                << Said->text().toStdString();
+            Worst = std::max(Worst, Said->heightForWidth(Said->width()));
+            const int Line = WaveExplain::CurrentLine(*Play().Replay());
+            ASSERT_TRUE(
+                List->viewport()->rect().contains(List->visualItemRect(List->item(Line - 1))))
+                << "line " << Line;
+        }
+        std::printf("%s: window %dx%d, sentence up to %d px, list %d px\n",
+                    Maximised ? "maximised" : "as it opens", Main->width(), Main->height(), Worst,
+                    List->height());
+        Key(Qt::Key_Escape);
+    }
 }
 
 } // namespace

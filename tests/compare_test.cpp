@@ -35,6 +35,7 @@ struct TCompareCase {
     std::int32_t Limit;
     TFigures Wave, ZeroOne, Dijkstra, Plain;
     const char* Conclusion;
+    const char* EnglishConclusion;
 };
 
 void PrintTo(const TCompareCase& Case, std::ostream* Out) {
@@ -55,7 +56,9 @@ const TCompareCase Cases[] = {
      {true, 0, 3, 4, 2},
      {true, 0, 3, 2, 2},
      "Стены взрывать не нужно: путь без гранат находят все четыре поиска, а меньше всего клеток "
-     "осмотрено у «Послойная волна (эта программа)» — 2."},
+     "осмотрено у «Послойная волна (эта программа)» — 2.",
+     "No wall needs blowing: all four searches find a way without grenades, and “Layered wave "
+     "(this program)” examines the fewest cells: 2."},
     {"OneWallToBlow",
      "s#f\n###\n###",
      1,
@@ -67,7 +70,9 @@ const TCompareCase Cases[] = {
      {true, 1, 3, 3, 2},
      {false, 0, 0, 1, 1},
      "Без гранат пути нет: простой поиск в ширину его не находит, а послойная волна, 0-1 поиск и "
-     "Дейкстра сходятся на наименьшем числе гранат — 1."},
+     "Дейкстра сходятся на наименьшем числе гранат — 1.",
+     "Without grenades there is no way: the plain breadth-first search finds none, while the "
+     "layered wave, the 0-1 search and Dijkstra agree on the fewest grenades: 1."},
     {"LimitTooSmall",
      "s#f\n###\n###",
      0,
@@ -75,7 +80,8 @@ const TCompareCase Cases[] = {
      {false, 0, 0, 1, 1},
      {false, 0, 0, 1, 1},
      {false, 0, 0, 1, 1},
-     "В пределах данных гранат пути нет: его не находит ни один из четырёх поисков."},
+     "В пределах данных гранат пути нет: его не находит ни один из четырёх поисков.",
+     "No way within the grenades given: none of the four searches finds one."},
     {"FewestGrenadesNotShortest",
      "s..\n#.#\nf..",
      1,
@@ -85,7 +91,9 @@ const TCompareCase Cases[] = {
      {true, 0, 5, 6, 4},
      {true, 0, 5, 5, 2},
      "Стены взрывать не нужно: путь без гранат находят все четыре поиска, а меньше всего клеток "
-     "осмотрено у «Послойная волна (эта программа)» — 5."},
+     "осмотрено у «Послойная волна (эта программа)» — 5.",
+     "No wall needs blowing: all four searches find a way without grenades, and “Layered wave "
+     "(this program)” examines the fewest cells: 5."},
 };
 
 TFigures Of(const TCompareRow& Row) {
@@ -103,18 +111,19 @@ TEST_P(CompareCase, FiguresMatchTheCountsAndTheSentenceSaysWhatTheyShow) {
     const std::vector<TCompareRow> Rows =
         CompareSearches(Maze.Map, Maze.N, Maze.Start, Maze.Finish, Case.Limit);
     ASSERT_EQ(Rows.size(), 4U);
-    EXPECT_EQ(Rows[0].Name, "Послойная волна (эта программа)");
-    EXPECT_EQ(Rows[1].Name, "0-1 поиск в ширину (дек)");
-    EXPECT_EQ(Rows[2].Name, "Дейкстра (стена стоит 1)");
-    EXPECT_EQ(Rows[3].Name, "Поиск в ширину без гранат");
+    EXPECT_EQ(Rows[0].Kind, TSearchKind::LayeredWave);
+    EXPECT_EQ(Rows[1].Kind, TSearchKind::ZeroOneBfs);
+    EXPECT_EQ(Rows[2].Kind, TSearchKind::WallDijkstra);
+    EXPECT_EQ(Rows[3].Kind, TSearchKind::PlainBfs);
     EXPECT_EQ(Of(Rows[0]), Case.Wave);
     EXPECT_EQ(Of(Rows[1]), Case.ZeroOne);
     EXPECT_EQ(Of(Rows[2]), Case.Dijkstra);
     EXPECT_EQ(Of(Rows[3]), Case.Plain);
     for (const TCompareRow& Row : Rows) {
-        EXPECT_GE(Row.Milliseconds, 0.0) << Row.Name;
+        EXPECT_GE(Row.Milliseconds, 0.0) << SearchName(Row.Kind, TLanguage::English);
     }
     EXPECT_EQ(CompareConclusion(Rows), Case.Conclusion);
+    EXPECT_EQ(CompareConclusion(Rows, TLanguage::English), Case.EnglishConclusion);
     // The modules on their own give what the table shows.
     EXPECT_EQ(Of(SearchZeroOneBfs(Maze.Map, Maze.N, Maze.Start, Maze.Finish, Case.Limit)),
               Case.ZeroOne);
@@ -158,8 +167,8 @@ TEST(Compare, TheWavesOwnQueuesAreThePanelsFigures) {
         EXPECT_GE(Wave.PeakQueue, std::max(Wave.WaveQueuePeak, Wave.WallQueuePeak));
         EXPECT_LE(Wave.PeakQueue, Wave.WaveQueuePeak + Wave.WallQueuePeak);
         for (std::size_t I = 1; I < Rows.size(); ++I) {
-            EXPECT_EQ(Rows[I].WaveQueuePeak, 0) << Rows[I].Name;
-            EXPECT_EQ(Rows[I].WallQueuePeak, 0) << Rows[I].Name;
+            EXPECT_EQ(Rows[I].WaveQueuePeak, 0) << I;
+            EXPECT_EQ(Rows[I].WallQueuePeak, 0) << I;
         }
     }
 }
@@ -193,9 +202,13 @@ TEST(Compare, SentenceNamesADisagreementInsteadOfHidingIt) {
     ASSERT_EQ(Rows.size(), 4U);
     Rows[2].Grenades = 2; // Dijkstra gone wrong
     EXPECT_EQ(CompareConclusion(Rows),
-              "Поиски расходятся: «Послойная волна (эта программа)» — гранат 1, «0-1 поиск в "
-              "ширину (дек)» — гранат 1, «Дейкстра (стена стоит 1)» — гранат 2, «Поиск в ширину "
+              "Поиски расходятся: «Послойная волна (эта программа)» — 1 граната, «0-1 поиск в "
+              "ширину (дек)» — 1 граната, «Дейкстра (стена стоит 1)» — 2 гранаты, «Поиск в ширину "
               "без гранат» — пути нет; один из них ошибается.");
+    EXPECT_EQ(CompareConclusion(Rows, TLanguage::English),
+              "The searches disagree: “Layered wave (this program)”: 1 grenade, “0-1 breadth-first "
+              "search (deque)”: 1 grenade, “Dijkstra (a wall costs 1)”: 2 grenades, “Breadth-first "
+              "search, no grenades”: no way; one of them is wrong.");
     Rows[2].Grenades = 1;
     Rows[3].Found = true; // the plain search claims a way where a wall must be blown
     EXPECT_NE(CompareConclusion(Rows).find("Поиски расходятся"), std::string::npos);

@@ -475,7 +475,7 @@ TEST(MazePicture, ThePictureShowsTheOverlayAndTheTextsUnderTheMaze) {
 
     const TPictureTexts Texts{
         "Слой 0 · шаг 1 из 9",
-        {{QColor(0xE6, 0x9F, 0x00), "стена задета"}, {QColor(0xCC, 0x79, 0xA7), "клетка волны"}}};
+        {{QColor(0xE6, 0x9F, 0x00), "стена задета"}, {QColor(0xCC, 0x79, 0xA7), "текущая клетка"}}};
     ASSERT_TRUE(SaveMazePicture(Maze.Grid, Dir.filePath("shown.png"), 20, Texts, Error));
     const QImage Shown(Dir.filePath("shown.png"));
     EXPECT_GT(Shown.height(), Plain.height() + 20);

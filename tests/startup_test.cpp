@@ -90,7 +90,7 @@ TEST_F(LazyPanels, TheAlgorithmPanelIsMadeWhenFirstShownAndShowsTheStepItStandsA
     EXPECT_EQ(Panel.Made(), Panel.lstCode->parentWidget());
     EXPECT_EQ(static_cast<std::size_t>(Panel.lstCode->count()), WaveExplain::Lines().size());
     // It shows the step the playback stands at, not an empty one.
-    EXPECT_EQ(Panel.lblCurrent->text(), "Клетка: (1, 1), волна 1");
+    EXPECT_EQ(Panel.lblCurrent->text(), "Текущая клетка: (1, 1), волна 1");
     EXPECT_EQ(Panel.stripWave->Count(), Main->Playback->Replay()->WaveQueue().size());
 }
 

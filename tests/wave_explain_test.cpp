@@ -52,12 +52,22 @@ std::string Queues(const TWaveReplay& R) {
            std::to_string(R.WavePeak()) + "/" + std::to_string(R.WallPeak());
 }
 
-// The highlighted line of every step, from 0 to the end, space-separated.
+// The lines of a step as "main+also,also".
+std::string LinesOf(const WaveExplain::TExplanation& E) {
+    std::string Out = std::to_string(E.Main);
+    for (std::size_t I = 0; I < E.Also.size(); ++I) {
+        Out += (I == 0 ? "+" : ",") + std::to_string(E.Also[I]);
+    }
+    return Out;
+}
+
+// The lines of every step, from 0 to the end, space-separated.
 std::string LinesOfEveryStep(TWaveReplay& R) {
     std::string Out;
     for (std::int32_t K = 0; K <= R.Steps(); ++K) {
         R.GoTo(K);
-        Out += (K == 0 ? "" : " ") + std::to_string(WaveExplain::CurrentLine(R));
+        EXPECT_EQ(WaveExplain::CurrentLine(R), WaveExplain::Explain(R).Main);
+        Out += (K == 0 ? "" : " ") + LinesOf(WaveExplain::Explain(R));
     }
     return Out;
 }
@@ -97,26 +107,32 @@ TEST(SearchObserverLooks, EveryNeighbourIsReportedWithItsOutcomeBeforeItsMark) {
 // The 3 x 3 maze most tests below walk: the start closed in by two walls, the finish behind.
 constexpr const char* Closed = "s#.\n#..\n..f";
 
-TEST(WaveReplaySteps, HighlightedLineOfEveryStepByCellAndByNeighbour) {
+TEST(WaveReplaySteps, LinesEveryStepExecutesByCellAndByNeighbour) {
     struct TCase {
         const char* Maze;
         std::int32_t Limit;
         TStepKind Kind;
-        const char* Lines; // of steps 0, 1, ... to the end
+        const char* Lines; // of steps 0, 1, ... to the end: the main line, then the others
     };
     const TCase Cases[] = {
-        // Take, the finish marked by the second cell, then the way back of three cells.
-        {"s#\n.f", 1, TStepKind::ByCell, "1 3 3 8 15 15 16"},
-        {"s#\n.f", 1, TStepKind::ByLook, "1 3 5 7 5 6 3 5 6 5 5 8 15 15 16"},
+        // A whole cell runs the loop's test, the neighbours' loop and each kind of look it made;
+        // the finish marked leaves the loop and sets P; each cell of the way is painted (13) by
+        // the rule that picks the next one.
+        {"s#\n.f", 1, TStepKind::ByCell, "1 3+2,4,5,6,7 3+2,4,5,6 8+12 13+15 13+15 16"},
+        {"s#\n.f", 1, TStepKind::ByLook,
+         "1 3+2 5+4 7+4 5+4 6+4 3+2 5+4 6+4 5+4 5+4 8+12 13+15 13+15 16"},
         // Layer 1 used up after one cell, a grenade, then layer 2 to the finish; the way back
         // leaves the blown wall (2, 1) for the layer before.
-        {Closed, 2, TStepKind::ByCell, "1 3 11 3 3 3 3 3 3 8 15 15 15 14 16"},
+        {Closed, 2, TStepKind::ByCell,
+         "1 3+2,4,5,7 11+9 3+2,4,5,6 3+2,4,5,6 3+2,4,5,6 3+2,4,5,6 3+2,4,5 3+2,4,5,6 8+12 13+15 "
+         "13+15 13+15 13+14 16"},
         {Closed, 2, TStepKind::ByLook,
-         "1 3 5 7 5 7 11 3 5 6 5 6 3 5 5 5 6 3 5 5 5 6 3 5 5 5 6 3 5 5 5 5 3 5 5 5 6 8 15 15 "
-         "15 14 16"},
+         "1 3+2 5+4 7+4 5+4 7+4 11+9 3+2 5+4 6+4 5+4 6+4 3+2 5+4 5+4 5+4 6+4 3+2 5+4 5+4 5+4 6+4 "
+         "3+2 5+4 5+4 5+4 6+4 3+2 5+4 5+4 5+4 5+4 3+2 5+4 5+4 5+4 6+4 8+12 13+15 13+15 13+15 "
+         "13+14 16"},
         // No grenade allowed: the layer's end is hopeless.
-        {"s#\n#f", 0, TStepKind::ByCell, "1 3 10"},
-        {"s#\n#f", 0, TStepKind::ByLook, "1 3 5 7 5 7 10"},
+        {"s#\n#f", 0, TStepKind::ByCell, "1 3+2,4,5,7 10+9"},
+        {"s#\n#f", 0, TStepKind::ByLook, "1 3+2 5+4 7+4 5+4 7+4 10+9"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(std::string(Case.Maze) +
@@ -124,6 +140,36 @@ TEST(WaveReplaySteps, HighlightedLineOfEveryStepByCellAndByNeighbour) {
         TRun Run(Case.Maze, Case.Limit, Case.Kind);
         EXPECT_EQ(LinesOfEveryStep(*Run.Replay), Case.Lines);
     }
+}
+
+TEST(WaveReplaySteps, EveryLineOfThePseudocodeIsExecutedBySomeStep) {
+    // Mazes that between them find a way through walls, find one without any, and run out.
+    const char* Mazes[] = {"s#.\n#..\n..f", "s.\n.f", "s#\n#f", "s.#..\n..#..\n..#..\n..#..\n..#.f",
+                           "f.#.\n##.#\n...#\n#s##"};
+    std::vector<std::string> Missing;
+    for (const TStepKind Kind : {TStepKind::ByCell, TStepKind::ByLook}) {
+        std::vector<bool> Seen(WaveExplain::LineCount + 1, false);
+        for (const char* Maze : Mazes) {
+            for (const std::int32_t Limit : {0, 1, 3}) {
+                TRun Run(Maze, Limit, Kind);
+                for (std::int32_t K = 0; K <= Run.Replay->Steps(); ++K) {
+                    Run.Replay->GoTo(K);
+                    const WaveExplain::TExplanation E = WaveExplain::Explain(*Run.Replay);
+                    Seen[At(E.Main)] = true;
+                    for (const WaveExplain::TLine Line : E.Also) {
+                        Seen[At(Line)] = true;
+                    }
+                }
+            }
+        }
+        for (int Line = 1; Line <= WaveExplain::LineCount; ++Line) {
+            if (!Seen[At(Line)]) {
+                Missing.push_back(std::to_string(Line) +
+                                  (Kind == TStepKind::ByCell ? " by cell" : " by neighbour"));
+            }
+        }
+    }
+    EXPECT_EQ(Missing, std::vector<std::string>{});
 }
 
 TEST(WaveReplaySteps, QueuesAtEveryStepMatchAModelOfTheSearchsTwoQueues) {
@@ -139,8 +185,9 @@ TEST(WaveReplaySteps, QueuesAtEveryStepMatchAModelOfTheSearchsTwoQueues) {
          TStepKind::ByCell,
          {
              "wave: (1, 1)1 | walls:  | peaks 1/0",
-             "wave:  | walls: (1, 2)2 (2, 1)2 | peaks 1/2",
-             // The walls leave their queue for the wave's, in the order they were touched.
+             "wave:  | walls: (1, 2)-2 (2, 1)-2 | peaks 1/2",
+             // The walls leave their queue for the wave's, in the order they were touched, their
+             // waves made positive.
              "wave: (1, 2)2 (2, 1)2 | walls:  | peaks 2/2",
              "wave: (2, 1)2 (1, 3)3 (2, 2)3 | walls:  | peaks 3/2",
              "wave: (1, 3)3 (2, 2)3 (3, 1)3 | walls:  | peaks 3/2",
@@ -163,18 +210,18 @@ TEST(WaveReplaySteps, QueuesAtEveryStepMatchAModelOfTheSearchsTwoQueues) {
              "wave: (1, 1)1 | walls:  | peaks 1/0",
              "wave:  | walls:  | peaks 1/0", // taken
              "wave:  | walls:  | peaks 1/0", // left: the edge
-             "wave:  | walls: (1, 2)2 | peaks 1/1",
-             "wave:  | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 1)2 | walls: (1, 2)2 | peaks 1/1",
-             "wave:  | walls: (1, 2)2 | peaks 1/1",
-             "wave:  | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
-             "wave: (2, 2)3 | walls: (1, 2)2 | peaks 1/1",
+             "wave:  | walls: (1, 2)-2 | peaks 1/1",
+             "wave:  | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 1)2 | walls: (1, 2)-2 | peaks 1/1",
+             "wave:  | walls: (1, 2)-2 | peaks 1/1",
+             "wave:  | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)-2 | peaks 1/1",
+             "wave: (2, 2)3 | walls: (1, 2)-2 | peaks 1/1",
          }},
     };
     for (const TCase& Case : Cases) {
@@ -193,10 +240,14 @@ TEST(WaveExplainSentences, EveryStepOfA3x3MazeByCell) {
     TRun Run(Closed, 2);
     const std::vector<std::string> Expected{
         "Старт (1, 1): волна 1, в очередь волны. Слой 1, гранат потрачено: 0 из 2.",
-        "Берём (1, 1) из очереди волны: волна 1. Справа (1, 2) — стена: в очередь стен. Снизу "
-        "(2, 1) — стена: в очередь стен.",
-        "Очередь волны пуста, слой 1 исчерпан. Гранат потрачено: 1 из 2: стены из очереди стен "
-        "начинают слой 2.",
+        // A touched wall's wave as the search stores it: negative until it is blown.
+        "Берём (1, 1) из очереди волны: волна 1. Справа (1, 2) — стена: волна −2, в очередь "
+        "стен. Снизу (2, 1) — стена: волна −2, в очередь стен.",
+        // Two walls, yet one grenade: each of them is a way that costs one more.
+        "Очередь волны пуста, слой 1 исчерпан. Каждая из задетых в нём стен (2 стены) — проход "
+        "ценой ещё одной гранаты: путь слоя 2 идёт лишь через одну из них. Гранат потрачено: 1 "
+        "из 2. Волна каждой стены стала положительной, и стены по порядку начинают слой 2; "
+        "достигнуто на 2 клетки больше — это сами стены.",
         "Берём (1, 2) из очереди волны: волна 2. Справа (1, 3) свободна — волна 3, в очередь "
         "волны. Снизу (2, 2) свободна — волна 3, в очередь волны.",
         "Берём (2, 1) из очереди волны: волна 2. Снизу (3, 1) свободна — волна 3, в очередь "
@@ -208,13 +259,15 @@ TEST(WaveExplainSentences, EveryStepOfA3x3MazeByCell) {
         "Берём (3, 1) из очереди волны: волна 3. Новых соседок нет: все отмечены или за краем.",
         "Берём (2, 3) из очереди волны: волна 4. Снизу (3, 3) свободна — волна 5, в очередь "
         "волны.",
-        "Финиш (3, 3) отмечен: волна 5. Поиск окончен, путь идёт назад от финиша.",
-        "(3, 3) на пути, волна 5, зелёная. Дальше соседка с волной 4 в том же слое: слева (3, 2).",
-        "(3, 2) на пути, волна 4, зелёная. Дальше соседка с волной 3 в том же слое: слева (3, 1).",
-        "(3, 1) на пути, волна 3, зелёная. Дальше соседка с волной 2 в том же слое: сверху (2, "
-        "1).",
-        "(2, 1) — взорванная стена слоя 2, красная. Дальше соседка из прошлого слоя: сверху (1, "
-        "1).",
+        "Финиш (3, 3) отмечен: волна 5. Поиск окончен, восстанавливаем путь от финиша к старту.",
+        "(3, 3) на пути, волна 5, зелёная. Дальше первая соседка (слева, справа, сверху, снизу) "
+        "с волной 4 в том же слое: слева (3, 2), волна 4.",
+        "(3, 2) на пути, волна 4, зелёная. Дальше первая соседка (слева, справа, сверху, снизу) "
+        "с волной 3 в том же слое: слева (3, 1), волна 3.",
+        "(3, 1) на пути, волна 3, зелёная. Дальше первая соседка (слева, справа, сверху, снизу) "
+        "с волной 2 в том же слое: сверху (2, 1), волна 2.",
+        "(2, 1) — взорванная стена слоя 2, красная. Дальше первая соседка (слева, справа, "
+        "сверху, снизу) из предыдущего слоя, какой бы ни была её волна: сверху (1, 1), волна 1.",
         "Старт (1, 1) — путь закрашен. Гранат потрачено: 1.",
     };
     TWaveReplay& R = *Run.Replay;
@@ -225,7 +278,7 @@ TEST(WaveExplainSentences, EveryStepOfA3x3MazeByCell) {
     }
 }
 
-TEST(WaveExplainSentences, LooksOneByOneAndTheTwoWaysToHopelessness) {
+TEST(WaveExplainSentences, LooksOneByOneLayerEndsWaysBackAndTheTwoWaysToHopelessness) {
     struct TCase {
         TMazeText Maze;
         std::int32_t Limit;
@@ -237,13 +290,31 @@ TEST(WaveExplainSentences, LooksOneByOneAndTheTwoWaysToHopelessness) {
     TMazeText Fenced = ParseMaze("s.\n.f");
     Fenced.Map[0][1] = 2;
     Fenced.Map[1][0] = 2;
+    // The same kind of fence leaves one wall alone between the start and the finish.
+    TMazeText OneWall = ParseMaze("s#f\n...\n...");
+    OneWall.Map[1] = {2, 2, 2};
     const TCase Cases[] = {
         {ParseMaze(Closed), 2, TStepKind::ByLook, 1, "Берём (1, 1) из очереди волны: волна 1."},
         {ParseMaze(Closed), 2, TStepKind::ByLook, 2, "Слева — край лабиринта, пропускаем."},
-        {ParseMaze(Closed), 2, TStepKind::ByLook, 3, "Справа (1, 2) — стена: в очередь стен."},
-        {ParseMaze(Closed), 2, TStepKind::ByLook, 8, "Слева (1, 1) уже отмечена — пропускаем."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 3,
+         "Справа (1, 2) — стена: волна −2, в очередь стен."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 8,
+         "Слева (1, 1) уже отмечена, волна 1 — пропускаем."},
         {ParseMaze(Closed), 2, TStepKind::ByLook, 9,
          "Справа (1, 3) свободна — волна 3, в очередь волны."},
+        // A wall touched before is not marked again: it waits for its layer.
+        {ParseMaze("s#.\n.#.\n..f"), 1, TStepKind::ByLook, 19,
+         "Сверху (2, 2) — стена, уже в очереди стен, волна −3 — пропускаем."},
+        {OneWall, 1, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан. Задетая в нём стена (1, 2) становится проходом "
+         "ценой ещё одной гранаты. Гранат потрачено: 1 из 1. Её волна стала положительной, "
+         "2, и она начинает слой 2; достигнуто на 1 клетку больше — это сами стены."},
+        // From a blown wall the way goes on to a larger wave, and the sentence says why.
+        {ParseMaze("f.#.\n##.#\n...#\n#s##"), 3, TStepKind::ByCell, 14,
+         "(2, 2) — взорванная стена слоя 2, красная. Дальше первая соседка (слева, справа, "
+         "сверху, снизу) из предыдущего слоя, какой бы ни была её волна: справа (2, 3), волна 4. "
+         "Волна не убывает, и это верно: у стены сравнивают только слой — из любой клетки "
+         "предыдущего слоя до неё одна граната."},
         {ParseMaze("s#\n#f"), 0, TStepKind::ByCell, 2,
          "Очередь волны пуста, слой 1 исчерпан. Гранат потрачено: 0 из 0, больше нельзя — "
          "«Безысходность»."},
@@ -259,13 +330,64 @@ TEST(WaveExplainSentences, LooksOneByOneAndTheTwoWaysToHopelessness) {
     }
 }
 
-TEST(WaveExplainLines, AreNumberedAndNameWhatTheSearchDoes) {
+// What a reader who follows the lines word for word must be told, and what would mislead them.
+TEST(WaveExplainLines, StateEveryRuleTheSearchFollows) {
     const auto& Lines = WaveExplain::Lines();
     ASSERT_EQ(Lines.size(), static_cast<std::size_t>(WaveExplain::LineCount));
-    EXPECT_NE(Lines[WaveExplain::LineHopeless - 1].find("«Безысходность»"), std::string::npos);
-    EXPECT_NE(Lines[WaveExplain::LineTake - 1].find("очереди волны"), std::string::npos);
-    EXPECT_NE(Lines[WaveExplain::LineWall - 1].find("очередь стен"), std::string::npos);
-    EXPECT_NE(Lines[WaveExplain::LineWayBlown - 1].find("прошлого слоя"), std::string::npos);
+    struct TCase {
+        WaveExplain::TLine Line;
+        std::vector<const char*> Says;
+        std::vector<const char*> Never;
+    };
+    const TCase Cases[] = {
+        {WaveExplain::LineStart, {"волна 1", "потрачено := 0"}, {"гранат"}},
+        {WaveExplain::LineTake, {"очереди волны"}, {}},
+        {WaveExplain::LineNeighbours, {"по порядку: слева, справа, сверху, снизу"}, {}},
+        // A touched wall is marked: its negative wave is not 0.
+        {WaveExplain::LineSkip, {"уже отмечена", "волна не 0", "задетой стены", "меньше 0"}, {}},
+        {WaveExplain::LineWall, {"−(волна C + 1)", "очередь стен", "без минуса"}, {}},
+        {WaveExplain::LineHopeless, {"«Безысходность»", "потрачено = предел"}, {"очередь стен"}},
+        // Blown, a wall's wave turns positive before the walls join the wave queue.
+        {WaveExplain::LineBlow,
+         {"потрачено := потрачено + 1", "волна := −волна", "по порядку — в очередь волны"},
+         {"гранат :="}},
+        {WaveExplain::LineWayFrom, {"путь от финиша к старту", "P := финиш"}, {"назад"}},
+        {WaveExplain::LineWayBlown,
+         {"взорванная стена", "первая по порядку", "из предыдущего слоя", "какой бы ни была"},
+         {"прошлого"}},
+        {WaveExplain::LineWayFree, {"первая по порядку", "на 1 меньше", "в том же слое"}, {}},
+    };
+    for (const TCase& Case : Cases) {
+        const std::string& Text = Lines[At(Case.Line - 1)];
+        SCOPED_TRACE(Text);
+        for (const char* Part : Case.Says) {
+            EXPECT_NE(Text.find(Part), std::string::npos) << Part;
+        }
+        for (const char* Part : Case.Never) {
+            EXPECT_EQ(Text.find(Part), std::string::npos) << Part;
+        }
+    }
+}
+
+// One grenade opens the wall column: the walls come out of their queue with positive waves and
+// the wave goes on from them, so the finish gets 9, the cells behind the wall 4, 5, 6.
+TEST(WaveExplainLines, TheWallsOfAColumnStartTheNextLayerWithPositiveWaves) {
+    TRun Run("s.#..\n..#..\n..#..\n..#..\n..#.f", 1);
+    TWaveReplay& R = *Run.Replay;
+    R.GoTo(R.NextLayerStep());
+    const WaveExplain::TExplanation End = WaveExplain::Explain(R);
+    ASSERT_EQ(End.Event, WaveExplain::TEvent::LayerEnd);
+    std::string Walls;
+    for (const TQueueItem& Wall : End.Walls) {
+        Walls += WaveExplain::CellName(Wall.Cell) + std::to_string(Wall.Wave) + " ";
+    }
+    EXPECT_EQ(Walls, "(1, 3)3 (2, 3)4 (3, 3)5 (4, 3)6 (5, 3)7 ");
+    EXPECT_EQ(End.Spent, 1);
+    R.GoTo(R.Steps());
+    EXPECT_EQ(R.Cell({4, 4}).Wave, 9);
+    EXPECT_EQ(R.Cell({0, 3}).Wave, 4);
+    EXPECT_EQ(R.Cell({0, 4}).Wave, 5);
+    EXPECT_EQ(R.Cell({1, 4}).Wave, 6);
 }
 
 // The way as it stands at a step: 'o' a free cell painted, 'x' a blown wall painted.
@@ -287,14 +409,12 @@ TEST(WaveReplayWayBack, OneCellAStepFromTheFinishPaintedAsTheSearchPaintsIt) {
     struct TStep {
         const char* Way;
         TCellPos Current;
-        WaveExplain::TLine Line;
+        const char* Lines; // painted, by the rule that picks the next cell
     };
     const TStep Expected[] = {
-        {".../.../..o", {2, 2}, WaveExplain::LineWayFree},
-        {".../.../.oo", {2, 1}, WaveExplain::LineWayFree},
-        {".../.../ooo", {2, 0}, WaveExplain::LineWayFree},
-        {".../x../ooo", {1, 0}, WaveExplain::LineWayBlown},
-        {"o../x../ooo", {0, 0}, WaveExplain::LineWayStart},
+        {".../.../..o", {2, 2}, "13+15"}, {".../.../.oo", {2, 1}, "13+15"},
+        {".../.../ooo", {2, 0}, "13+15"}, {".../x../ooo", {1, 0}, "13+14"},
+        {"o../x../ooo", {0, 0}, "16"},
     };
     R.GoTo(R.Steps());
     const std::int32_t First = R.Steps() - static_cast<std::int32_t>(std::size(Expected)) + 1;
@@ -303,7 +423,7 @@ TEST(WaveReplayWayBack, OneCellAStepFromTheFinishPaintedAsTheSearchPaintsIt) {
         SCOPED_TRACE("step " + std::to_string(First + I));
         EXPECT_EQ(WayPicture(R), Expected[At(I)].Way);
         EXPECT_EQ(R.Current(), Expected[At(I)].Current);
-        EXPECT_EQ(WaveExplain::CurrentLine(R), Expected[At(I)].Line);
+        EXPECT_EQ(LinesOf(WaveExplain::Explain(R)), Expected[At(I)].Lines);
     }
     // The whole way as the instant search painted it: 'o' green, 'x' red.
     EXPECT_EQ(Run.Grid.Picture(), "S#.\nx..\nooF");

@@ -28,6 +28,15 @@ QLabel* Heading(const QString& Text, QWidget* Parent) {
     return Label;
 }
 
+// A wrapped label that keeps its height for width to itself: the panel's scroll area would take
+// it for the body's least height and give the pseudocode all it asks. The panel holds the
+// label's least height at its lines instead.
+class TSentenceLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 } // namespace
 
 TQueueStrip::TQueueStrip(QWidget* Parent) : QAbstractScrollArea(Parent) {
@@ -62,6 +71,13 @@ void TQueueStrip::SetItems(const std::deque<TQueueItem>* Items) {
     }
 }
 
+void TQueueStrip::SetOver(bool Over) {
+    if (Over != FOver) {
+        FOver = Over;
+        viewport()->update();
+    }
+}
+
 QRect TQueueStrip::ItemRect(std::size_t Index) const {
     const int X = static_cast<int>(Index) * FItemWidth - horizontalScrollBar()->value();
     return {X + 1, 1, FItemWidth - 2, FItemHeight};
@@ -90,11 +106,12 @@ void TQueueStrip::SetPointed(long Index) {
 
 void TQueueStrip::paintEvent(QPaintEvent*) {
     QPainter P(viewport());
-    P.fillRect(viewport()->rect(), palette().base());
+    const QPalette::ColorGroup Group = FOver ? QPalette::Disabled : QPalette::Active;
+    P.fillRect(viewport()->rect(), palette().brush(Group, QPalette::Base));
     if (Count() == 0) {
         P.setPen(palette().color(QPalette::PlaceholderText));
         P.drawText(viewport()->rect().adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   "пусто");
+                   FOver ? "пусто · поиск окончен" : "пусто");
         return;
     }
     const auto First = static_cast<std::size_t>(std::max(0L, ItemAt(0)));
@@ -105,17 +122,30 @@ void TQueueStrip::paintEvent(QPaintEvent*) {
     for (std::size_t I = First; I < Last; ++I) {
         const QRect Item = ItemRect(I);
         const TQueueItem& Queued = (*FItems)[I];
-        P.fillRect(Item, palette().alternateBase());
+        P.fillRect(Item, palette().brush(Group, QPalette::AlternateBase));
         // The front, taken next, and the item pointed at stand out by their frames.
         const bool Pointed = static_cast<long>(I) == FPointed;
-        P.setPen(
-            QPen(Pointed ? Qt::black : palette().color(QPalette::Mid), I == 0 || Pointed ? 2 : 1));
+        const bool Front = I == 0 && !FOver;
+        P.setPen(QPen(Pointed ? palette().color(Group, QPalette::Text)
+                              : palette().color(Group, QPalette::Mid),
+                      Front || Pointed ? 2 : 1));
         P.drawRect(Item.adjusted(0, 0, -1, -1));
-        P.setPen(palette().color(QPalette::Text));
+        P.setPen(palette().color(Group, QPalette::Text));
         const QRect Top(Item.left(), Item.top() + 3, Item.width(), Metrics.height());
         P.drawText(Top, Qt::AlignHCenter, Cell(Queued.Cell));
         P.drawText(Top.translated(0, Metrics.height()), Qt::AlignHCenter,
-                   QString::number(Queued.Wave));
+                   QString::fromStdString(WaveExplain::WaveName(Queued.Wave)));
+    }
+    if (FOver) {
+        // Over the greyed items, on the base colour, at the strip's right end.
+        const QString Note = "поиск окончен";
+        const int Width = Metrics.horizontalAdvance(Note) + 12;
+        const QRect NoteBox(viewport()->width() - Width - 4, (FItemHeight - Metrics.height()) / 2,
+                            Width, Metrics.height() + 4);
+        P.fillRect(NoteBox, palette().base());
+        P.setPen(palette().color(QPalette::Active, QPalette::Text));
+        P.drawRect(NoteBox.adjusted(0, 0, -1, -1));
+        P.drawText(NoteBox, Qt::AlignCenter, Note);
     }
 }
 
@@ -137,6 +167,10 @@ bool TQueueStrip::viewportEvent(QEvent* Event) {
 
 QColor TAlgorithmPanel::LineColour() {
     return {0xF2, 0xD7, 0xE6}; // a light shade of the purple that marks the cell of the step
+}
+
+QColor TAlgorithmPanel::AlsoColour() {
+    return {0xFA, 0xF0, 0xF5}; // the same purple, fainter
 }
 
 TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
@@ -169,8 +203,28 @@ QWidget* TAlgorithmPanel::MakeParts() {
         Line = QString(Indent / 2, QChar(0x2003)) + Line.mid(Indent);
         lstCode->addItem(QString("%1. %2").arg(static_cast<int>(I) + 1).arg(Line));
     }
-    lstCode->setMinimumHeight(lstCode->sizeHintForRow(0) * 6);
-    Stack->addWidget(lstCode, 3);
+    // Four lines of text at least: the list scrolls to the step's line, so the sentence gets its
+    // room first. Whenever the list is resized (the sentence below grew), it scrolls again.
+    lstCode->setMinimumHeight(4 * lstCode->fontMetrics().lineSpacing() + 2 * lstCode->frameWidth() +
+                              4);
+    Stack->addWidget(lstCode, 1);
+    connect(lstCode->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &TAlgorithmPanel::ScrollToLines);
+
+    lblSentence = new TSentenceLabel(Body);
+    lblSentence->setWordWrap(true);
+    lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSentence->setMinimumHeight(5 * lblSentence->fontMetrics().lineSpacing());
+    lblSentence->setFrameShape(QFrame::StyledPanel);
+    lblSentence->setMargin(2);
+    Stack->addWidget(lblSentence);
+
+    lblLayer = new QLabel(Body);
+    lblCurrent = new QLabel(Body);
+    lblReached = new QLabel(Body);
+    for (QLabel* Part : {lblLayer, lblCurrent, lblReached}) {
+        Stack->addWidget(Part);
+    }
 
     lblWaveQueue = Heading({}, Body);
     stripWave = new TQueueStrip(Body);
@@ -183,27 +237,30 @@ QWidget* TAlgorithmPanel::MakeParts() {
     for (TQueueStrip* Strip : {stripWave, stripWalls}) {
         connect(Strip, &TQueueStrip::Pointed, FPlayback.data(), &TWavePlayback::PointAt);
     }
-
-    lblLayer = new QLabel(Body);
-    lblCurrent = new QLabel(Body);
-    lblReached = new QLabel(Body);
-    lblSentence = new QLabel(Body);
-    lblSentence->setWordWrap(true);
-    lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSentence->setMinimumHeight(6 * lblSentence->fontMetrics().height());
-    lblSentence->setFrameShape(QFrame::StyledPanel);
-    for (QLabel* Part : {lblLayer, lblCurrent, lblReached}) {
-        Stack->addWidget(Part);
-    }
-    Stack->addWidget(lblSentence, 1);
     // What the labels say changes at every step; their widths must not move the dock's edge, or
     // the whole window would be laid out and painted again at each step.
     for (QLabel* Part :
          {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence}) {
         Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
     }
+    lblSentence->installEventFilter(this);
     Body->setMinimumWidth(MinimumWidth);
     return Body;
+}
+
+void TAlgorithmPanel::FitSentence() {
+    const int Least = std::max(5 * lblSentence->fontMetrics().lineSpacing(),
+                               lblSentence->heightForWidth(lblSentence->width()));
+    if (Least != lblSentence->minimumHeight()) {
+        lblSentence->setMinimumHeight(Least);
+    }
+}
+
+bool TAlgorithmPanel::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == lblSentence && Event->type() == QEvent::Resize) {
+        FitSentence();
+    }
+    return TLazyDock::eventFilter(Watched, Event);
 }
 
 void TAlgorithmPanel::showEvent(QShowEvent* Event) {
@@ -211,22 +268,47 @@ void TAlgorithmPanel::showEvent(QShowEvent* Event) {
     Refresh();
 }
 
-void TAlgorithmPanel::HighlightLine(int Line) {
-    if (Line == FLine) {
-        return;
-    }
-    for (const int Row : {FLine, Line}) {
-        if (QListWidgetItem* Item = lstCode->item(Row - 1)) {
-            const bool On = Row == Line;
-            Item->setBackground(On ? QBrush(LineColour()) : QBrush());
-            QFont Face = lstCode->font();
-            Face.setBold(On);
-            Item->setFont(Face);
+void TAlgorithmPanel::HighlightLines(int Line, const std::vector<int>& Also) {
+    std::vector<int> Lit(At(lstCode->count()), 0);
+    for (const int Row : Also) {
+        if (Row >= 1 && Row <= lstCode->count()) {
+            Lit[At(Row - 1)] = 1;
         }
     }
-    FLine = Line;
-    if (QListWidgetItem* Item = lstCode->item(Line - 1)) {
-        lstCode->scrollToItem(Item);
+    if (Line >= 1 && Line <= lstCode->count()) {
+        Lit[At(Line - 1)] = 2;
+    }
+    if (Lit == FLit) {
+        return;
+    }
+    for (int Row = 0; Row < lstCode->count(); ++Row) {
+        const int Was = At(Row) < FLit.size() ? FLit[At(Row)] : 0;
+        const int Now = Lit[At(Row)];
+        if (Was == Now) {
+            continue;
+        }
+        QListWidgetItem* Item = lstCode->item(Row);
+        Item->setBackground(Now == 2   ? QBrush(LineColour())
+                            : Now == 1 ? QBrush(AlsoColour())
+                                       : QBrush());
+        QFont Face = lstCode->font();
+        Face.setBold(Now == 2);
+        Item->setFont(Face);
+    }
+    FLit = std::move(Lit);
+    ScrollToLines();
+}
+
+void TAlgorithmPanel::ScrollToLines() {
+    // The last line lit first, then the strong one: the step's lines where they fit, and its main
+    // line always.
+    const auto Last = std::find_if(FLit.rbegin(), FLit.rend(), [](int Mark) { return Mark != 0; });
+    if (Last != FLit.rend()) {
+        lstCode->scrollToItem(lstCode->item(static_cast<int>(FLit.rend() - Last) - 1));
+    }
+    const auto Strong = std::find(FLit.begin(), FLit.end(), 2);
+    if (Strong != FLit.end()) {
+        lstCode->scrollToItem(lstCode->item(static_cast<int>(Strong - FLit.begin())));
     }
 }
 
@@ -241,21 +323,26 @@ void TAlgorithmPanel::Refresh() {
     if (!isVisible()) {
         return;
     }
+    const bool Over = Replay != nullptr && (Replay->Found() || Replay->Hopeless());
+    stripWave->SetOver(Over);
+    stripWalls->SetOver(Over);
     auto Counts = [](const char* Name, std::size_t Now, std::size_t Peak) {
         return QString("%1: %2 · наибольшая: %3").arg(Name).arg(Now).arg(Peak);
     };
     if (Replay == nullptr) {
-        HighlightLine(0);
+        HighlightLines(0, {});
         lblWaveQueue->setText(Counts("Очередь волны", 0, 0));
         lblWallQueue->setText(Counts("Очередь стен", 0, 0));
         lblLayer->setText("Слой —");
-        lblCurrent->setText("Клетка: —");
+        lblCurrent->setText("Текущая клетка: —");
         lblReached->setText("Клеток достигнуто: —");
         lblSentence->setText("«Пошагово» или F6 пройдёт волну по шагам; здесь будет сказано, что "
                              "делает каждый шаг.");
+        FitSentence();
         return;
     }
-    HighlightLine(WaveExplain::CurrentLine(*Replay));
+    const WaveExplain::TExplanation Step = WaveExplain::Explain(*Replay);
+    HighlightLines(Step.Main, std::vector<int>(Step.Also.begin(), Step.Also.end()));
     lblWaveQueue->setText(Counts("Очередь волны", Replay->WaveQueue().size(), Replay->WavePeak()));
     lblWallQueue->setText(Counts("Очередь стен", Replay->WallQueue().size(), Replay->WallPeak()));
     const std::int32_t Spent = std::max(0, Replay->Layer());
@@ -264,10 +351,11 @@ void TAlgorithmPanel::Refresh() {
                           .arg(Spent)
                           .arg(Replay->Trace().Limit()));
     const TCellPos Current = Replay->Current();
-    lblCurrent->setText(Current.Row < 0 ? QString("Клетка: —")
-                                        : QString("Клетка: %1, волна %2")
+    lblCurrent->setText(Current.Row < 0 ? QString("Текущая клетка: —")
+                                        : QString("Текущая клетка: %1, волна %2")
                                               .arg(Cell(Current))
                                               .arg(std::abs(Replay->Cell(Current).Wave)));
     lblReached->setText(QString("Клеток достигнуто: %1").arg(Replay->Reached()));
-    lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(*Replay)));
+    lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(Step)));
+    FitSentence();
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -25,6 +26,9 @@ public:
 
     // Items must stay alive until the next call; nullptr shows an empty strip.
     void SetItems(const std::deque<TQueueItem>* Items);
+    // Once the search is over what is left in the queue is never taken: shown greyed.
+    void SetOver(bool Over);
+    bool Over() const { return FOver; }
     std::size_t Count() const { return FItems != nullptr ? FItems->size() : 0; }
     // The item's box in the viewport's coordinates (it may lie out of view).
     QRect ItemRect(std::size_t Index) const;
@@ -52,6 +56,7 @@ private:
     int FItemWidth;
     int FItemHeight;
     long FPointed = -1;
+    bool FOver = false;
 };
 
 // Its parts are made when it is first shown; until then they are null.
@@ -75,19 +80,25 @@ public:
     // Wide enough for a queue's few items and a sentence's words.
     static constexpr int MinimumWidth = 320;
 
-    // The background of the highlighted line.
+    // The background of the line the step executes above all, and of the others it executes.
     static QColor LineColour();
+    static QColor AlsoColour();
 
     // Reads the playback's present step into every part.
     void Refresh();
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     QWidget* MakeParts();
-    void HighlightLine(int Line);
+    // The sentence's least height: all its lines at its width, five at the least.
+    void FitSentence();
+    // Line strongly, Also lightly, 1-based; Line 0 lights none.
+    void HighlightLines(int Line, const std::vector<int>& Also);
+    void ScrollToLines();
 
     QPointer<TWavePlayback> FPlayback; // the frame may delete it first
-    int FLine = 0;                     // highlighted, 1-based; 0 none
+    std::vector<int> FLit;             // a line a mark: 0 plain, 1 light, 2 strong
 };

@@ -62,7 +62,9 @@ void TCompareView::Compare(const TMazeData& Maze) {
     for (int R = 0; R < FTable->rowCount(); ++R) {
         const TCompareRow& Row = Rows[static_cast<std::size_t>(R)];
         const QString None = "—";
-        FTable->setItem(R, colName, Item(QString::fromStdString(Row.Name), Qt::AlignLeft));
+        FTable->setItem(
+            R, colName,
+            Item(QString::fromStdString(SearchName(Row.Kind, TLanguage::Russian)), Qt::AlignLeft));
         FTable->setItem(R, colFound, Item(Row.Found ? "найден" : "нет", Qt::AlignLeft));
         FTable->setItem(R, colGrenades, Item(Row.Found ? QString::number(Row.Grenades) : None));
         FTable->setItem(R, colLength, Item(Row.Found ? QString::number(Row.Length) : None));

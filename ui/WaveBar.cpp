@@ -56,7 +56,7 @@ QString Labelled(const QString& Picture, const QString& Label) {
 QString TWaveBar::LegendText(int Limit) {
     // A strip of the layers the run can reach, its ends named; then the marks over them.
     // The strip stays about as wide whatever the limit: the more layers, the narrower each.
-    const int Width = std::clamp(60 / (Limit + 1), 5, 12);
+    const int Width = std::clamp(54 / (Limit + 1), 4, 12);
     // Counted from 1, as the status line and the panel «Алгоритм» count layers.
     QString Layers = "слои 1&nbsp;";
     for (int Layer = 0; Layer <= Limit; ++Layer) {
@@ -71,7 +71,7 @@ QString TWaveBar::LegendText(int Limit) {
                     "взорвана") +
            "&nbsp;" + Labelled(Swatch(WaveColours::Touched), "задета") + Gap +
            Labelled(Swatch(WaveColours::Seed), "начало слоя") + Gap +
-           Labelled(Swatch(WaveColours::Current), "клетка волны");
+           Labelled(Swatch(WaveColours::Current), "текущая клетка");
 }
 
 int TWaveBar::SpeedOf(int Slider) {
@@ -184,7 +184,8 @@ void TWaveBar::CreateControls() {
     lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
                           "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
                           "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
-                          "Оранжевая — стена, которую волна задела, но ещё не взорвала.");
+                          "Оранжевая клетка — стена, которую волна задела, но ещё не взорвала; "
+                          "число на ней — её волна без минуса.");
 }
 
 void TWaveBar::AddToStatusLine(QWidget* Widget) {

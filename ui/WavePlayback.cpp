@@ -38,7 +38,7 @@ std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
     Out.insert(Out.end(), {{BlownFrame, "рамка: взорванная стена"},
                            {Touched, "стена задета"},
                            {Seed, "начало слоя"},
-                           {Current, "клетка волны"}});
+                           {Current, "текущая клетка"}});
     return Out;
 }
 

@@ -1,0 +1,80 @@
+// The engine's calls as JavaScript functions (embind): strings and numbers in, JSON text out.
+#include "Engine.h"
+#include "Playback.h"
+
+#include <emscripten/bind.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The characters a user names for a layout, as four strings and the digits' inversion.
+TCharMapping Mapping(const std::string& Wall, const std::string& Free, const std::string& Start,
+                     const std::string& Finish, bool Invert) {
+    return {Wall, Free, Start, Finish, Invert};
+}
+
+// A file's bytes come from the page as a Uint8Array, which embind hands over as std::string.
+std::string JsReadMaze(const std::string& Bytes, const std::string& Wall, const std::string& Free,
+                       const std::string& Start, const std::string& Finish, bool Invert) {
+    return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert));
+}
+std::string JsSolve(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+                    int FinishCol, int Limit, const std::string& Language) {
+    return web::Solve(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
+}
+std::string JsSolveFile(const std::string& Bytes, const std::string& Wall, const std::string& Free,
+                        const std::string& Start, const std::string& Finish, bool Invert, int Limit,
+                        const std::string& Language) {
+    return web::SolveFile(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Limit, Language);
+}
+std::string JsCompare(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+                      int FinishCol, int Limit, const std::string& Language) {
+    return web::Compare(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
+}
+std::string JsWriteMaze(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+                        int FinishCol, int Grenades) {
+    return web::WriteMaze(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades);
+}
+// The page draws its seed from crypto.getRandomValues, a fresh one for every random maze.
+std::string JsRandomMaze(int N, double Seed) {
+    return web::RandomMaze(N, static_cast<std::uint32_t>(Seed));
+}
+std::string JsGenerate(const std::string& Kind, int Size, const std::string& Seed,
+                       int GrenadesNeeded, int MinLength, bool FarthestEnds, double WallShare) {
+    return web::Generate(Kind, Size, Seed, GrenadesNeeded, MinLength, FarthestEnds, WallShare);
+}
+
+std::string JsVariantSeed(const std::string& Base, int I) {
+    return web::VariantSeedOf(Base, I);
+}
+
+// The run to replay, recorded once: the page asks for steps by number.
+std::unique_ptr<web::TPlayback> MakePlayback(const std::string& Cells, int N, int StartRow,
+                                             int StartCol, int FinishRow, int FinishCol, int Limit,
+                                             bool ByLook) {
+    return std::make_unique<web::TPlayback>(Cells, N, StartRow, StartCol, FinishRow, FinishCol,
+                                            Limit, ByLook);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(prokhodchik) {
+    emscripten::class_<web::TPlayback>("Playback")
+        .constructor(&MakePlayback)
+        .function("valid", &web::TPlayback::Valid)
+        .function("steps", &web::TPlayback::Steps)
+        .function("nextLayerStep", &web::TPlayback::NextLayerStep)
+        .function("goTo", &web::TPlayback::GoTo)
+        .class_function("lines", &web::TPlayback::Lines);
+    emscripten::function("readMaze", &JsReadMaze);
+    emscripten::function("solve", &JsSolve);
+    emscripten::function("solveFile", &JsSolveFile);
+    emscripten::function("compare", &JsCompare);
+    emscripten::function("writeMaze", &JsWriteMaze);
+    emscripten::function("randomMaze", &JsRandomMaze);
+    emscripten::function("generate", &JsGenerate);
+    emscripten::function("variantSeed", &JsVariantSeed);
+}

@@ -1,0 +1,290 @@
+// The engine's calls for the web page, answered as JSON.
+#include "Engine.h"
+
+#include "Input.h"
+#include "Json.h"
+
+#include "Compare.h"
+#include "Generate.h"
+#include "MazeFile.h"
+#include "RandomMaze.h"
+#include "SearchObserver.h"
+#include "ULabirint.h"
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <random>
+#include <tuple>
+#include <vector>
+
+namespace web {
+namespace {
+
+std::string Refusal(std::string_view Text, std::int32_t Line = 0, std::int32_t Column = 0) {
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(false).Key("line").Number(Line).Key("column").Number(Column);
+    Out.Key("text").String(Text).Close('}');
+    return Out.Take();
+}
+
+std::string_view FormatKey(TMazeFormat Format) {
+    switch (Format) {
+    case TMazeFormat::Native:
+        return "native";
+    case TMazeFormat::CharGrid:
+        return "chargrid";
+    case TMazeFormat::DigitMatrix:
+        return "digits";
+    case TMazeFormat::BracketedArray:
+        return "brackets";
+    case TMazeFormat::PercentGrid:
+        return "percent";
+    case TMazeFormat::SizedCharGrid:
+        return "sized";
+    case TMazeFormat::MappedGrid:
+        return "mapped";
+    }
+    return "native";
+}
+
+// The maze's fields, inside an object already opened.
+void MazeFields(TJson& Out, std::int32_t Rows, std::int32_t Cols, const TMatr& Cells,
+                TCellPos Start, TCellPos Finish) {
+    std::string Flat;
+    Flat.reserve(At(Rows) * At(Cols));
+    for (std::int32_t R = 0; R < Rows; ++R) {
+        for (std::int32_t C = 0; C < Cols; ++C) {
+            Flat += Cells[At(R)][At(C)] == 1 ? '1' : '0';
+        }
+    }
+    Out.Key("rows").Number(Rows).Key("cols").Number(Cols).Key("cells").String(Flat);
+    Out.Key("start").Pos(Start).Key("finish").Pos(Finish);
+}
+
+// What a page needs of one run: the message as said, the layer it ended in, the way painted.
+class TRunRecord final : public TSearchObserver, public TNullSurface {
+public:
+    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
+    void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }
+
+    std::optional<std::int32_t> Spent;
+    struct TWayCell {
+        TCellPos Cell;
+        bool Blown;
+    };
+    std::vector<TWayCell> Way; // the finish first, as painted
+};
+
+} // namespace
+
+std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping) {
+    const TReadResult Read = ::ReadMaze(Bytes, Mapping);
+    if (!Read.Maze) {
+        return Refusal(Read.Error.Text, Read.Error.Line, Read.Error.Column);
+    }
+    const TMazeData& Maze = *Read.Maze;
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true);
+    MazeFields(Out, Maze.Rows, Maze.Cols, Maze.Cells, Maze.Start, Maze.Finish);
+    Out.Key("grenades");
+    if (Maze.Grenades) {
+        Out.Number(*Maze.Grenades);
+    } else {
+        Out.Null();
+    }
+    Out.Key("way").Open('[');
+    for (const TCellPos Cell : Maze.Way) {
+        Out.Pos(Cell);
+    }
+    Out.Close(']').Key("format").String(FormatKey(Read.Format)).Close('}');
+    return Out.Take();
+}
+
+namespace {
+
+// The search on a square maze whose points were checked, as the page receives it.
+std::string SolveMap(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                     std::int32_t Limit, TLanguage Language) {
+    TRunRecord Run;
+    FindExit(Run, Map, Limit < 0 ? std::numeric_limits<std::int32_t>::max() : Limit, N, Start,
+             Finish, Run, &Run);
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true).Key("found").Bool(Run.Spent.has_value());
+    Out.Key("grenades");
+    if (Run.Spent) {
+        Out.Number(*Run.Spent);
+    } else {
+        Out.Null();
+    }
+    Out.Key("message").String(AnswerLine(Language, Run.Spent)).Key("way").Open('[');
+    for (auto It = Run.Way.rbegin(); It != Run.Way.rend(); ++It) {
+        Out.Open('[').Number(It->Cell.Row).Number(It->Cell.Col).Bool(It->Blown).Close(']');
+    }
+    Out.Close(']').Close('}');
+    return Out.Take();
+}
+
+} // namespace
+
+// N*N cells as the maze matrix, a wall each byte that is '1' or 1 (the page passes its own
+// bytes, the tests text); nothing when they do not make one.
+std::optional<TMatr> MapOf(std::string_view Cells, std::int32_t N) {
+    if (N < 1 || N > MaxFileSide || Cells.size() != At(N) * At(N)) {
+        return std::nullopt;
+    }
+    TMatr Map(At(N), std::vector<std::int32_t>(At(N), 0));
+    for (std::int32_t R = 0; R < N; ++R) {
+        for (std::int32_t C = 0; C < N; ++C) {
+            const char Cell = Cells[At(R) * At(N) + At(C)];
+            Map[At(R)][At(C)] = Cell == '1' || Cell == 1 ? 1 : 0;
+        }
+    }
+    return Map;
+}
+
+bool FreeCell(const TMatr& Map, std::int32_t N, TCellPos P) {
+    return P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N && Map[At(P.Row)][At(P.Col)] == 0;
+}
+
+std::string Solve(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                  std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
+                  std::int32_t Limit, std::string_view Language) {
+    const std::optional<TMatr> Map = MapOf(Cells, N);
+    if (!Map) {
+        return Refusal("the cells do not make an N x N maze");
+    }
+    const TCellPos Start{StartRow, StartCol};
+    const TCellPos Finish{FinishRow, FinishCol};
+    if (!FreeCell(*Map, N, Start) || !FreeCell(*Map, N, Finish) || Start == Finish) {
+        return Refusal("the start and the finish must be two different free cells");
+    }
+    return SolveMap(*Map, N, Start, Finish, Limit, LanguageFromLocale(Language));
+}
+
+std::string SolveFile(std::string_view Bytes, const TCharMapping& Mapping, std::int32_t Limit,
+                      std::string_view Language) {
+    TReadResult Read = ::ReadMaze(Bytes, Mapping);
+    if (!Read.Maze) {
+        return Refusal(Read.Error.Text, Read.Error.Line, Read.Error.Column);
+    }
+    const TMazeData Maze = ToSquare(std::move(*Read.Maze));
+    if (Maze.Start.Row < 0 || Maze.Finish.Row < 0 || Maze.Start == Maze.Finish) {
+        return Refusal("the maze needs a start and a finish in two different cells");
+    }
+    if (Limit < 0 && Maze.Grenades) {
+        Limit = *Maze.Grenades;
+    }
+    return SolveMap(Maze.Cells, Maze.Rows, Maze.Start, Maze.Finish, Limit,
+                    LanguageFromLocale(Language));
+}
+
+std::string Compare(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                    std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
+                    std::int32_t Limit, std::string_view Language) {
+    const std::optional<TMatr> Map = MapOf(Cells, N);
+    const TCellPos Start{StartRow, StartCol};
+    const TCellPos Finish{FinishRow, FinishCol};
+    if (!Map || !FreeCell(*Map, N, Start) || !FreeCell(*Map, N, Finish) || Start == Finish ||
+        Limit < 0) {
+        return Refusal("the maze, its points or the limit are not as the search needs them");
+    }
+    const TLanguage Lang = LanguageFromLocale(Language);
+    const std::vector<TCompareRow> Rows = CompareSearches(*Map, N, Start, Finish, Limit);
+    static constexpr std::string_view Kinds[] = {"wave", "zeroOne", "dijkstra", "plain"};
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true).Key("rows").Open('[');
+    for (const TCompareRow& Row : Rows) {
+        Out.Open('{').Key("kind").String(Kinds[static_cast<std::size_t>(Row.Kind)]);
+        Out.Key("name").String(SearchName(Row.Kind, Lang)).Key("found").Bool(Row.Found);
+        Out.Key("grenades").Number(Row.Grenades).Key("length").Number(Row.Length);
+        Out.Key("examined").Number(Row.Examined).Key("peakQueue").Number(Row.PeakQueue);
+        Out.Key("wavePeak").Number(Row.WaveQueuePeak).Key("wallPeak").Number(Row.WallQueuePeak);
+        // Microseconds: a whole number is all JSON of ours writes.
+        Out.Key("us").Number(static_cast<std::int64_t>(Row.Milliseconds * 1000.0)).Close('}');
+    }
+    Out.Close(']').Key("conclusion").String(CompareConclusion(Rows, Lang)).Close('}');
+    return Out.Take();
+}
+
+std::string WriteMaze(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                      std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
+                      std::int32_t Grenades) {
+    std::optional<TMatr> Map = MapOf(Cells, N);
+    if (!Map) {
+        return {};
+    }
+    TMazeData Maze;
+    Maze.Rows = N;
+    Maze.Cols = N;
+    Maze.Cells = std::move(*Map);
+    // A point off the maze or on a wall is not placed: the file must read back as it was shown.
+    for (auto [Point, Row, Col] : {std::tuple{&Maze.Start, StartRow, StartCol},
+                                   std::tuple{&Maze.Finish, FinishRow, FinishCol}}) {
+        if (FreeCell(Maze.Cells, N, {Row, Col})) {
+            *Point = {Row, Col};
+        }
+    }
+    Maze.Grenades = Grenades;
+    return ::WriteMaze(Maze);
+}
+
+std::string RandomMaze(std::int32_t N, std::uint32_t Seed) {
+    if (N < 1 || N > MaxFileSide) {
+        return Refusal("size out of range");
+    }
+    std::mt19937 Random(Seed);
+    const TRandomMaze Made = MakeRandomMaze(N, Random);
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true);
+    MazeFields(Out, N, N, Made.Map, Made.Start, Made.Finish);
+    Out.Close('}');
+    return Out.Take();
+}
+
+std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view Seed,
+                     std::int32_t GrenadesNeeded, std::int32_t MinLength, bool FarthestEnds,
+                     double WallShare) {
+    TGenerateOptions Options;
+    const auto GenKind = GenKindFromName(Kind);
+    if (!GenKind) {
+        return Refusal("unknown kind of maze");
+    }
+    Options.Kind = *GenKind;
+    if (Size < MinGenSide || Size > MaxGenSide) {
+        return Refusal("size out of range");
+    }
+    Options.Size = Size;
+    if (std::from_chars(Seed.data(), Seed.data() + Seed.size(), Options.Seed).ptr !=
+            Seed.data() + Seed.size() ||
+        Seed.empty()) {
+        return Refusal("the seed is not a whole number");
+    }
+    if (GrenadesNeeded >= 0) {
+        Options.GrenadesNeeded = GrenadesNeeded;
+    }
+    Options.MinLength = MinLength;
+    Options.FarthestEnds = FarthestEnds;
+    Options.WallShare = WallShare;
+    const TGenerated Made = GenerateMaze(Options);
+    if (!Made.Error.empty()) {
+        return Refusal(Made.Error);
+    }
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true);
+    MazeFields(Out, Size, Size, Made.Map, Made.Start, Made.Finish);
+    Out.Key("needed").Number(Made.Grenades).Key("length").Number(Made.Length).Close('}');
+    return Out.Take();
+}
+
+std::string VariantSeedOf(std::string_view Base, std::int32_t I) {
+    std::uint64_t Seed = 0;
+    if (Base.empty() || std::from_chars(Base.data(), Base.data() + Base.size(), Seed).ptr !=
+                            Base.data() + Base.size()) {
+        return {};
+    }
+    return std::to_string(VariantSeed(Seed, I));
+}
+
+} // namespace web

@@ -1,0 +1,149 @@
+// The engine compiled to WebAssembly, with the page's types over its JSON answers.
+// 'prokhodchik-engine' is the emscripten module; the build points it at the served or the
+// inlined variant.
+import createEngine from 'prokhodchik-engine';
+
+export type Pos = [number, number];
+
+export interface MazeData {
+  rows: number;
+  cols: number;
+  cells: string; // row by row, '0' free, '1' wall
+  start: Pos | null;
+  finish: Pos | null;
+  grenades?: number | null;
+  format?: string;
+}
+
+export type Refusal = { ok: false; line: number; column: number; text: string };
+export type ReadAnswer = ({ ok: true } & MazeData) | Refusal;
+export type SolveAnswer =
+  | { ok: true; found: boolean; grenades: number | null; message: string; way: [number, number, boolean][] }
+  | Refusal;
+export interface CompareRow {
+  kind: string;
+  name: string;
+  found: boolean;
+  grenades: number;
+  length: number;
+  examined: number;
+  peakQueue: number;
+  wavePeak: number;
+  wallPeak: number;
+  us: number;
+}
+export type CompareAnswer = { ok: true; rows: CompareRow[]; conclusion: string } | Refusal;
+export type GenerateAnswer = ({ ok: true; needed: number; length: number } & MazeData) | Refusal;
+
+// One step of the replay as the engine tells it (Playback.goTo).
+export interface StepAnswer {
+  step: number;
+  steps: number;
+  layer: number;
+  reached: number;
+  found: boolean;
+  hopeless: boolean;
+  current: Pos | null;
+  looked: Pos | null;
+  // row, col, wave, spent, wall, way, queued (0 none, 1 wave, 2 walls), seed
+  cells: [number, number, number, number, number, number, number, number][];
+  waveQueue: [number, number, number][];
+  wallQueue: [number, number, number][];
+  wavePeak: number;
+  wallPeak: number;
+  main: number;
+  also: number[];
+  sentence: string;
+}
+
+// A recorded run in the engine's memory: delete() it when done.
+export interface PlaybackHandle {
+  valid(): boolean;
+  steps(): number;
+  nextLayerStep(): number;
+  goTo(k: number, whole: boolean): string;
+  delete(): void;
+}
+
+interface Module {
+  Playback: {
+    new (cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number, byLook: boolean): PlaybackHandle;
+    lines(): string;
+  };
+  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
+  solve(
+    cells: string | Uint8Array,
+    n: number,
+    sr: number,
+    sc: number,
+    fr: number,
+    fc: number,
+    limit: number,
+    lang: string,
+  ): string;
+  compare(
+    cells: Uint8Array,
+    n: number,
+    sr: number,
+    sc: number,
+    fr: number,
+    fc: number,
+    limit: number,
+    lang: string,
+  ): string;
+  writeMaze(cells: string | Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, grenades: number): string;
+  randomMaze(n: number, seed: number): string;
+  generate(
+    kind: string,
+    size: number,
+    seed: string,
+    needed: number,
+    minLength: number,
+    far: boolean,
+    wallShare: number,
+  ): string;
+  variantSeed(base: string, i: number): string;
+}
+
+export class Engine {
+  private constructor(private readonly m: Module) {}
+
+  static async load(): Promise<Engine> {
+    const m = (await createEngine({
+      locateFile: (file: string) => new URL(file, document.baseURI).href,
+    })) as Module;
+    return new Engine(m);
+  }
+
+  read(bytes: Uint8Array): ReadAnswer {
+    return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false)) as ReadAnswer;
+  }
+  solve(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, lang: string): SolveAnswer {
+    return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit, lang)) as SolveAnswer;
+  }
+  compare(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, lang: string): CompareAnswer {
+    return JSON.parse(
+      this.m.compare(cells, n, start[0], start[1], finish[0], finish[1], limit, lang),
+    ) as CompareAnswer;
+  }
+  write(cells: Uint8Array, n: number, start: Pos | null, finish: Pos | null, grenades: number): string {
+    const s = start ?? [-1, -1];
+    const f = finish ?? [-1, -1];
+    return this.m.writeMaze(cells, n, s[0], s[1], f[0], f[1], grenades);
+  }
+  random(n: number, seed: number): MazeData {
+    return JSON.parse(this.m.randomMaze(n, seed)) as MazeData;
+  }
+  playback(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, byLook: boolean): PlaybackHandle {
+    return new this.m.Playback(cells, n, start[0], start[1], finish[0], finish[1], limit, byLook);
+  }
+  pseudocode(): string[] {
+    return JSON.parse(this.m.Playback.lines()) as string[];
+  }
+  variantSeed(base: string, i: number): string {
+    return this.m.variantSeed(base, i);
+  }
+  generate(kind: string, size: number, seed: string, needed: number | null): GenerateAnswer {
+    return JSON.parse(this.m.generate(kind, size, seed, needed ?? -1, 0, false, 0.3)) as GenerateAnswer;
+  }
+}

@@ -1,0 +1,167 @@
+// The wave step by step: a replay of one real run recorded by the engine, shown on the grid with
+// the panel's pseudocode, queues and sentence, all read from the engine at each step.
+import type { Engine, PlaybackHandle, StepAnswer } from './engine';
+import type { Grid } from './grid';
+import { t } from './i18n';
+import type { MazeState } from './model';
+
+const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+export class Player {
+  private run: PlaybackHandle | null = null;
+  private step = 0;
+  private timer = 0;
+  private lines: string[] = [];
+
+  constructor(
+    private readonly engine: Engine,
+    private readonly grid: Grid,
+    private readonly say: (text: string) => void,
+    private readonly ended: () => void,
+  ) {
+    this.lines = engine.pseudocode();
+    const list = $('pseudocode');
+    list.replaceChildren(
+      ...this.lines.map((text, i) => {
+        const li = document.createElement('li');
+        li.id = `line-${i + 1}`;
+        li.textContent = text;
+        return li;
+      }),
+    );
+    $('btn-play').addEventListener('click', () => this.toggle());
+    $('btn-step').addEventListener('click', () => this.go(this.step + 1));
+    $('btn-back').addEventListener('click', () => this.go(this.step - 1));
+    $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
+    $('btn-stop').addEventListener('click', () => this.stop());
+    $('speed').addEventListener('input', () => this.playing && this.restartTimer());
+  }
+
+  get active(): boolean {
+    return this.run !== null;
+  }
+  private get playing(): boolean {
+    return this.timer !== 0;
+  }
+
+  // Records the run on the maze as it is now and shows its first step.
+  start(s: MazeState): boolean {
+    this.stop();
+    if (!s.start || !s.finish) return false;
+    const byLook = $<HTMLSelectElement>('step-kind').value === 'look';
+    const run = this.engine.playback(s.cells, s.n, s.start, s.finish, s.limit, byLook);
+    if (!run.valid()) {
+      run.delete();
+      return false;
+    }
+    this.run = run;
+    document.body.classList.add('playing');
+    $('player').hidden = false;
+    $('panel').hidden = false;
+    this.grid.fit(); // the bar above the grid takes room from it
+    this.show(JSON.parse(run.goTo(0, true)) as StepAnswer, true);
+    return true;
+  }
+
+  stop(): void {
+    this.pause();
+    if (!this.run) return;
+    this.run.delete();
+    this.run = null;
+    document.body.classList.remove('playing');
+    $('player').hidden = true;
+    $('panel').hidden = true;
+    this.ended();
+  }
+
+  toggle(): void {
+    if (this.playing) this.pause();
+    else this.play();
+  }
+
+  key(e: KeyboardEvent): boolean {
+    if (!this.run) return false;
+    const actions: Record<string, () => void> = {
+      F5: () => this.toggle(),
+      F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
+      F7: () => this.run && this.go(this.run.nextLayerStep()),
+      Escape: () => this.stop(),
+    };
+    const action = actions[e.key];
+    if (!action) return false;
+    e.preventDefault();
+    action();
+    return true;
+  }
+
+  private play(): void {
+    if (!this.run) return;
+    if (this.step >= this.run.steps()) this.go(0);
+    this.restartTimer();
+    $('btn-play').setAttribute('aria-pressed', 'true');
+    $('btn-play').textContent = t('pause');
+  }
+
+  private pause(): void {
+    if (this.timer) clearInterval(this.timer);
+    this.timer = 0;
+    $('btn-play').setAttribute('aria-pressed', 'false');
+    $('btn-play').textContent = t('play');
+  }
+
+  private restartTimer(): void {
+    if (this.timer) clearInterval(this.timer);
+    const perSecond = Number($<HTMLInputElement>('speed').value) || 5;
+    this.timer = window.setInterval(() => {
+      if (!this.run || this.step >= this.run.steps()) {
+        this.pause();
+        return;
+      }
+      this.go(this.step + 1);
+    }, 1000 / perSecond);
+  }
+
+  private go(k: number): void {
+    if (!this.run) return;
+    const target = Math.max(0, Math.min(this.run.steps(), k));
+    if (target === this.step && k !== 0) return;
+    this.show(JSON.parse(this.run.goTo(target, false)) as StepAnswer, false);
+  }
+
+  private show(step: StepAnswer, whole: boolean): void {
+    this.step = step.step;
+    this.grid.showWave(step, whole);
+    for (const li of $('pseudocode').children) {
+      const n = Number(li.id.slice(5));
+      li.classList.toggle('main', n === step.main);
+      li.classList.toggle('also', step.also.includes(n));
+      if (n === step.main) li.setAttribute('aria-current', 'step');
+      else li.removeAttribute('aria-current');
+    }
+    $(`line-${step.main}`)?.scrollIntoView({ block: 'nearest' });
+    $('sentence').textContent = step.sentence;
+    const over = step.found || step.hopeless;
+    const strip = (id: string, items: [number, number, number][], peak: number) => {
+      const list = $(id);
+      list.replaceChildren(
+        ...items.map(([r, c, w]) => {
+          const li = document.createElement('li');
+          li.textContent = t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
+          return li;
+        }),
+      );
+      list.classList.toggle('over', over);
+      $(`${id}-count`).textContent = t('queueCount', { n: items.length, peak });
+    };
+    strip('wave-queue', step.waveQueue, step.wavePeak);
+    strip('wall-queue', step.wallQueue, step.wallPeak);
+    $('step-status').textContent = t('stepStatus', { k: step.step, steps: step.steps, layer: step.layer + 1, reached: step.reached });
+    $<HTMLButtonElement>('btn-back').disabled = step.step === 0;
+    $<HTMLButtonElement>('btn-step').disabled = step.step >= step.steps;
+    $<HTMLButtonElement>('btn-layer').disabled = step.step >= step.steps;
+    if (step.step >= step.steps) {
+      this.pause();
+      if (whole || step.found || step.hopeless) this.say(step.sentence);
+    }
+  }
+}

@@ -1,0 +1,320 @@
+// Journeys through the real page in headless Chromium: open a course file, solve it, draw by
+// keyboard, undo, switch the language, print, the one-file build from file://; no console error.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { unzipSync } from 'fflate';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
+
+const root = new URL('../..', import.meta.url).pathname;
+const built = process.env.PROKH_WEB_OUT ?? join(root, 'build/web');
+const real = join(root, 'tests/data/real');
+
+// Users' browsers live in different places: a setting first, then the usual names on PATH.
+function chromiumPath() {
+  const candidates = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'];
+  const found = candidates.find((p) => p && existsSync(p));
+  if (!found) throw new Error('no Chromium found: set CHROMIUM to its path');
+  return found;
+}
+
+let browser;
+let server;
+let base;
+
+before(async () => {
+  server = await serve(built);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  // Chromium refuses to start as root with its sandbox; users never run it so.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, protocolTimeout: 20000 });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh page in the given language; every console error or page error fails the journey.
+async function openPage(language = 'en-US', url = base) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('request', (r) => {
+    const u = r.url();
+    if (!u.startsWith(base) && !u.startsWith('file:') && !u.startsWith('data:') && !u.startsWith('blob:')) errors.push(`network: ${u}`);
+  });
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.evaluateOnNewDocument((lang) => {
+    Object.defineProperty(navigator, 'languages', { get: () => [lang] });
+  }, language);
+  page.setDefaultTimeout(10000);
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  return { page, errors };
+}
+
+const status = (page) => page.waitForFunction(() => document.getElementById('status').textContent, { timeout: 5000 }).then((h) => h.jsonValue());
+async function statusAfter(page, action) {
+  await page.$eval('#status', (e) => (e.textContent = ''));
+  await action();
+  return status(page);
+}
+// The grid as text, a row a line: # wall, . free, s f the points, o x the way (free, blown).
+const gridText = (page) =>
+  page.$$eval('.grid .row', (rows) =>
+    rows.map((row) => [...row.children].map((c) => {
+      const k = c.classList;
+      if (k.contains('start')) return 's';
+      if (k.contains('finish')) return 'f';
+      return k.contains('blown') ? 'x' : k.contains('way') ? 'o' : k.contains('wall') ? '#' : '.';
+    }).join('')).join('\n'));
+
+async function setNumber(page, id, value) {
+  await page.focus(`#${id}`);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(String(value));
+  await page.keyboard.press('Tab');
+}
+
+describe('the page', { timeout: 120000 }, () => {
+  test('a course file opened, solved within the limit and without it', async () => {
+    const { page, errors } = await openPage();
+    const input = await page.$('#file-input');
+    const said = await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    assert.match(said, /Opened “mazebot_maze\.txt”/);
+    assert.equal(await page.$eval('#size', (e) => e.value), '4');
+    assert.equal(await statusAfter(page, () => page.click('#btn-task')), 'No way out');
+    assert.doesNotMatch(await gridText(page), /[ox]/);
+    await setNumber(page, 'limit', 1);
+    assert.equal(await statusAfter(page, () => page.click('#btn-task')), 'Grenades spent: 1');
+    const picture = await gridText(page);
+    assert.equal((picture.match(/x/g) ?? []).length, 1, picture);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a refused file names its line and column, and the maze stays', async () => {
+    const { page, errors } = await openPage();
+    const before = await gridText(page);
+    await page.evaluate(() => {
+      const file = new File(['PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.?\n'], 'bad.maze');
+      const data = new DataTransfer();
+      data.items.add(file);
+      document.getElementById('board').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    });
+    assert.match(await status(page), /Could not open “bad\.maze”: line 5, column 2/);
+    assert.equal(await gridText(page), before);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('keyboard only: arrows move, keys choose, Space sets; undo and redo', async () => {
+    const { page, errors } = await openPage();
+    await page.click('input[value="hand"]');
+    await page.focus('.grid');
+    // s . #   set by keys on a 5 x 5 grid; the arrows alone edit nothing
+    await page.keyboard.press('1');
+    await page.keyboard.press('Space');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('3');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('2');
+    await page.keyboard.press(' ');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await gridText(page), 's.#..\n....f\n.....\n.....\n.....');
+    assert.equal(await page.$eval('#btn-task', (b) => b.disabled), false);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    assert.equal(await gridText(page), 's.#..\n.....\n.....\n.....\n.....');
+    assert.equal(await page.$eval('#btn-task', (b) => b.disabled), true);
+    await page.click('#btn-redo');
+    assert.equal(await gridText(page), 's.#..\n....f\n.....\n.....\n.....');
+    const label = await page.$eval('.grid', (g) => document.getElementById(g.getAttribute('aria-activedescendant')).getAttribute('aria-label'));
+    assert.equal(label, 'row 4, column 5: free');
+    assert.equal(await statusAfter(page, () => page.keyboard.press('Tab').then(() => page.click('#btn-task'))), 'Grenades spent: 0');
+    // Left before right before up before down, on the way back as in the wave.
+    assert.equal(await gridText(page), 's.#..\noooof\n.....\n.....\n.....');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('Russian follows the browser, and the switch changes it and is kept', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Задача');
+    assert.equal(await page.$eval('html', (h) => h.lang), 'ru');
+    await page.click('input[value="random"]');
+    assert.match(await statusAfter(page, () => page.click('#btn-task')), /^(Гранат потрачено: \d+|Безысходность)$/);
+    await page.select('#lang', 'en');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Solve');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Solve');
+    await page.select('#lang', 'system');
+    assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Задача');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the accessibility tree names the grid, its cells and the controls', async () => {
+    const { page, errors } = await openPage();
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const names = [];
+    const walk = (node) => {
+      names.push(`${node.role}:${node.name}`);
+      (node.children ?? []).forEach(walk);
+    };
+    walk(tree);
+    for (const expected of ['grid:Maze 5 by 5', 'button:Solve', 'button:Clear', 'spinbutton:Maze size', 'spinbutton:Grenades', 'radio:By hand', 'gridcell:row 1, column 1: free']) {
+      assert.ok(names.includes(expected), `${expected} in ${names.join(' | ')}`);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('print shows only the sheet: title, name line, the maze without its way, the answer box; the answer after it', async () => {
+    const { page, errors } = await openPage();
+    await page.click('input[value="random"]');
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    await page.emulateMediaType('print');
+    const shown = await page.evaluate(() =>
+      [...document.body.children].filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id || e.tagName));
+    assert.deepEqual(shown, ['sheets']);
+    assert.equal(await page.$$eval('#sheets .sheet', (s) => s.length), 1);
+    assert.equal(await page.$eval('#sheets .sheet h2', (e) => e.textContent), 'Prokhodchik');
+    assert.match(await page.$eval('#sheets .name-line', (e) => e.textContent), /^Name, class, date/);
+    assert.equal(await page.$eval('#sheets .sheet-maze img', (img) => img.complete && img.naturalWidth > 0), true);
+    // Solved, the second page holds the answer, as the message said it.
+    await page.emulateMediaType('screen');
+    const said = await statusAfter(page, () => page.click('#btn-task'));
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const pages = await page.$$eval('#sheets .sheet', (s) => s.map((e) => e.querySelector('h2').textContent));
+    if (said === 'No way out') {
+      assert.deepEqual(pages, ['Prokhodchik']);
+    } else {
+      assert.deepEqual(pages, ['Prokhodchik', 'Answer key']);
+      assert.deepEqual(await page.$eval('#sheets .answer figcaption', (e) => [...e.children].map((c) => c.textContent)), ['Prokhodchik', said]);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('class variants: one sheet each and the key, and the .maze files in one zip that reads back', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    const downloads = mkdtempSync(join(tmpdir(), 'prokh-variants-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.evaluate(() => {
+      window.printed = 0;
+      window.print = () => window.printed++;
+      // The download path, as in a browser without the file-saving dialog.
+      window.showSaveFilePicker = undefined;
+    });
+    await page.click('#btn-variants');
+    await page.$eval('#var-count', (e) => (e.value = '3'));
+    await page.$eval('#var-seed', (e) => (e.value = '41'));
+    await page.$eval('#var-target', (e) => (e.value = '2'));
+    await page.click('#variants-form button[value="print"]');
+    await page.waitForFunction(() => window.printed === 1);
+    const titles = await page.$$eval('#sheets .sheet h2', (h) => h.map((e) => e.textContent));
+    assert.deepEqual(titles, ['Вариант 1', 'Вариант 2', 'Вариант 3', 'Ответы']);
+    const key = await page.$$eval('#sheets .answer figcaption', (f) => f.map((e) => [...e.children].map((c) => c.textContent)));
+    assert.deepEqual(key, [
+      ['Вариант 1', 'Гранат потрачено: 2'],
+      ['Вариант 2', 'Гранат потрачено: 2'],
+      ['Вариант 3', 'Гранат потрачено: 2'],
+    ]);
+    // The task pages never say the answer.
+    const tasks = await page.$$eval('#sheets .sheet:not(.answers)', (s) => s.map((e) => e.textContent).join(' '));
+    assert.doesNotMatch(tasks, /Гранат потрачено|не больше 2/);
+    await page.click('#btn-variants');
+    await page.click('#variants-form button[value="zip"]');
+    assert.match(await status(page), /^Готово: 3 файла в архиве «variants\.zip»\.$/);
+    const zip = unzipSync(readFileSync(join(downloads, 'variants.zip')));
+    assert.deepEqual(Object.keys(zip).sort(), ['variant-01.maze', 'variant-02.maze', 'variant-03.maze']);
+    const first = new TextDecoder().decode(zip['variant-01.maze']);
+    assert.match(first, /^PROKHODCHIK-MAZE 1\nsize 12\ngrenades 2\n/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('compare: the four searches in a table, the verdict in the page language', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.click('#btn-compare');
+    await page.waitForSelector('#compare-dialog[open]');
+    const rows = await page.$$eval('#compare-table tbody tr', (trs) => trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+    assert.deepEqual(rows.map((r) => r.slice(0, 3)), [
+      ['Послойная волна (эта программа)', 'найден', '1'],
+      ['0-1 поиск в ширину (дек)', 'найден', '1'],
+      ['Дейкстра (стена стоит 1)', 'найден', '1'],
+      ['Поиск в ширину без гранат', 'нет', '—'],
+    ]);
+    assert.match(await page.$eval('#compare-conclusion', (e) => e.textContent), /^Без гранат пути нет: .* — 1\.$/);
+    await page.keyboard.press('Escape');
+    await page.select('#lang', 'en');
+    await page.click('#btn-compare');
+    await page.waitForSelector('#compare-dialog[open]');
+    assert.match(await page.$eval('#compare-conclusion', (e) => e.textContent), /^Without grenades there is no way: .*: 1\.$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the wave step by step: the panel’s line and sentence at a step, back is exact, the end paints the way', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.keyboard.press('F5'); // the wave, not a reload
+    await page.waitForSelector('#panel:not([hidden])');
+    const atStart = await page.$eval('#sentence', (e) => e.textContent);
+    assert.equal(await page.$eval('#pseudocode li.main', (li) => li.id), 'line-1');
+    assert.equal(await page.$$eval('#pseudocode li', (l) => l.length), 16);
+    await page.keyboard.press('F6');
+    assert.equal(await page.$eval('#pseudocode li.main', (li) => li.id), 'line-3');
+    assert.match(await page.$eval('#sentence', (e) => e.textContent), /^Берём \(\d+, \d+\) из очереди волны/);
+    assert.equal(await page.$eval('#pseudocode li[aria-current="step"]', (li) => li.id), 'line-3');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.$eval('#sentence', (e) => e.textContent), atStart);
+    // To the end by layers: the way painted as «Задача» paints it, the strips greyed.
+    for (let i = 0; i < 10; i++) await page.keyboard.press('F7');
+    assert.equal(await page.$eval('#btn-step', (b) => b.disabled), true);
+    assert.equal(await page.$eval('#wave-queue', (e) => e.classList.contains('over')), true);
+    const painted = await page.$$eval('.grid .cell.blown', (c) => c.length);
+    assert.equal(painted, 1);
+    // Any edit ends the replay and shows the plain maze.
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#panel', (p) => p.hidden), true);
+    assert.equal(await page.$$eval('.grid .cell.reached', (c) => c.length), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the one-file build works from file:// with nothing else beside it', async () => {
+    const { page, errors } = await openPage('en-US', pathToFileURL(join(built, 'prokhodchik.html')).href);
+    await page.click('input[value="random"]');
+    assert.match(await statusAfter(page, () => page.click('#btn-task')), /^(Grenades spent: \d+|No way out)$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
