@@ -3,10 +3,12 @@
 #include "Playback.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,21 @@ std::string JsCompare(const std::string& Cells, int N, int StartRow, int StartCo
                       int FinishCol, int Limit, const std::string& Language) {
     return web::Compare(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
 }
+// The way comes as an Int32Array of row, column pairs.
+std::vector<std::int32_t> Ints(const emscripten::val& Array) {
+    return emscripten::convertJSArrayToNumberVector<std::int32_t>(Array);
+}
+std::string JsCheckWay(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+                       int FinishCol, int Limit, const emscripten::val& Way, int Guess) {
+    return web::CheckWay(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Ints(Way),
+                         Guess);
+}
+std::string JsWriteMazeWithWay(const std::string& Cells, int N, int StartRow, int StartCol,
+                               int FinishRow, int FinishCol, int Grenades,
+                               const emscripten::val& Way) {
+    return web::WriteMazeWithWay(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades,
+                                 Ints(Way));
+}
 std::string JsWriteMaze(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
                         int FinishCol, int Grenades) {
     return web::WriteMaze(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades);
@@ -47,8 +64,9 @@ std::string JsGenerate(const std::string& Kind, int Size, const std::string& See
     return web::Generate(Kind, Size, Seed, GrenadesNeeded, MinLength, FarthestEnds, WallShare);
 }
 
-std::string JsVariantSeed(const std::string& Base, int I) {
-    return web::VariantSeedOf(Base, I);
+std::string JsVariants(const std::string& Kind, int Size, const std::string& Seed,
+                       int GrenadesNeeded, int Count) {
+    return web::Variants(Kind, Size, Seed, GrenadesNeeded, Count);
 }
 
 // The run to replay, recorded once: the page asks for steps by number.
@@ -74,7 +92,9 @@ EMSCRIPTEN_BINDINGS(prokhodchik) {
     emscripten::function("solveFile", &JsSolveFile);
     emscripten::function("compare", &JsCompare);
     emscripten::function("writeMaze", &JsWriteMaze);
+    emscripten::function("checkWay", &JsCheckWay);
+    emscripten::function("writeMazeWithWay", &JsWriteMazeWithWay);
     emscripten::function("randomMaze", &JsRandomMaze);
     emscripten::function("generate", &JsGenerate);
-    emscripten::function("variantSeed", &JsVariantSeed);
+    emscripten::function("variants", &JsVariants);
 }

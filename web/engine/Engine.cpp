@@ -4,6 +4,7 @@
 #include "Input.h"
 #include "Json.h"
 
+#include "CheckWay.h"
 #include "Compare.h"
 #include "Generate.h"
 #include "MazeFile.h"
@@ -208,6 +209,93 @@ std::string Compare(std::string_view Cells, std::int32_t N, std::int32_t StartRo
     return Out.Take();
 }
 
+namespace {
+
+std::vector<TCellPos> WayOf(const std::vector<std::int32_t>& Flat) {
+    std::vector<TCellPos> Way;
+    for (std::size_t I = 0; I + 1 < Flat.size(); I += 2) {
+        Way.push_back({Flat[I], Flat[I + 1]});
+    }
+    return Way;
+}
+
+std::string_view FaultKey(TWayFault Fault) {
+    switch (Fault) {
+    case TWayFault::None:
+        return "none";
+    case TWayFault::Empty:
+        return "empty";
+    case TWayFault::Outside:
+        return "outside";
+    case TWayFault::NotAtStart:
+        return "notAtStart";
+    case TWayFault::PastFinish:
+        return "pastFinish";
+    case TWayFault::NotNeighbour:
+        return "notNeighbour";
+    case TWayFault::Twice:
+        return "twice";
+    case TWayFault::MissesFinish:
+        return "missesFinish";
+    case TWayFault::NoMaze:
+        return "noMaze";
+    }
+    return "noMaze";
+}
+
+} // namespace
+
+std::string CheckWay(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                     std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
+                     std::int32_t Limit, const std::vector<std::int32_t>& Way, std::int32_t Guess) {
+    const std::optional<TMatr> Map = MapOf(Cells, N);
+    if (!Map) {
+        return Refusal("the cells do not make an N x N maze");
+    }
+    const TWayVerdict V =
+        ::CheckWay(*Map, N, {StartRow, StartCol}, {FinishRow, FinishCol}, Limit, WayOf(Way));
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true).Key("fault").String(FaultKey(V.Fault));
+    Out.Key("isWay").Bool(V.IsWay).Key("walls").Number(V.Walls);
+    Out.Key("withinLimit").Bool(V.WithinLimit).Key("best").Number(V.Best);
+    Out.Key("fewest").Bool(V.Fewest).Key("right").Bool(V.Right);
+    Out.Key("firstWrong").Pos(V.FirstWrong.value_or(TCellPos{}));
+    Out.Key("stepFrom").Pos(V.StepFrom.value_or(TCellPos{}));
+    Out.Key("sentence").String(V.Sentence);
+    if (Guess >= 0 && V.Best >= 0) {
+        Out.Key("guess").String(GuessSentence(Guess, V.Best));
+    }
+    Out.Close('}');
+    return Out.Take();
+}
+
+std::string WriteMazeWithWay(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                             std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
+                             std::int32_t Grenades, const std::vector<std::int32_t>& Way) {
+    std::optional<TMatr> Map = MapOf(Cells, N);
+    if (!Map) {
+        return {};
+    }
+    TMazeData Maze;
+    Maze.Rows = N;
+    Maze.Cols = N;
+    Maze.Cells = std::move(*Map);
+    for (auto [Point, Row, Col] : {std::tuple{&Maze.Start, StartRow, StartCol},
+                                   std::tuple{&Maze.Finish, FinishRow, FinishCol}}) {
+        if (FreeCell(Maze.Cells, N, {Row, Col})) {
+            *Point = {Row, Col};
+        }
+    }
+    Maze.Grenades = Grenades;
+    for (const TCellPos P : WayOf(Way)) {
+        // Only cells of the maze: the file must read back.
+        if (P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N) {
+            Maze.Way.push_back(P);
+        }
+    }
+    return ::WriteMaze(Maze);
+}
+
 std::string WriteMaze(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                       std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
                       std::int32_t Grenades) {
@@ -243,31 +331,73 @@ std::string RandomMaze(std::int32_t N, std::uint32_t Seed) {
     return Out.Take();
 }
 
-std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view Seed,
-                     std::int32_t GrenadesNeeded, std::int32_t MinLength, bool FarthestEnds,
-                     double WallShare) {
+namespace {
+
+// The generator's options from the page's values; the reason when they make none.
+std::optional<TGenerateOptions> OptionsOf(std::string_view Kind, std::int32_t Size,
+                                          std::string_view Seed, std::int32_t GrenadesNeeded,
+                                          std::string& Why) {
     TGenerateOptions Options;
     const auto GenKind = GenKindFromName(Kind);
     if (!GenKind) {
-        return Refusal("unknown kind of maze");
+        Why = "unknown kind of maze";
+        return std::nullopt;
     }
     Options.Kind = *GenKind;
     if (Size < MinGenSide || Size > MaxGenSide) {
-        return Refusal("size out of range");
+        Why = "size out of range";
+        return std::nullopt;
     }
     Options.Size = Size;
-    if (std::from_chars(Seed.data(), Seed.data() + Seed.size(), Options.Seed).ptr !=
-            Seed.data() + Seed.size() ||
-        Seed.empty()) {
-        return Refusal("the seed is not a whole number");
+    if (Seed.empty() || std::from_chars(Seed.data(), Seed.data() + Seed.size(), Options.Seed).ptr !=
+                            Seed.data() + Seed.size()) {
+        Why = "the seed is not a whole number";
+        return std::nullopt;
     }
     if (GrenadesNeeded >= 0) {
         Options.GrenadesNeeded = GrenadesNeeded;
     }
-    Options.MinLength = MinLength;
-    Options.FarthestEnds = FarthestEnds;
-    Options.WallShare = WallShare;
-    const TGenerated Made = GenerateMaze(Options);
+    return Options;
+}
+
+} // namespace
+
+std::string Variants(std::string_view Kind, std::int32_t Size, std::string_view Seed,
+                     std::int32_t GrenadesNeeded, std::int32_t Count) {
+    std::string Why;
+    const std::optional<TGenerateOptions> Options =
+        OptionsOf(Kind, Size, Seed, GrenadesNeeded, Why);
+    if (!Options || Count < 1 || Count > 40) {
+        return Refusal(Options ? "from 1 to 40 variants" : Why);
+    }
+    const std::vector<TVariantMaze> Made = GenerateVariants(*Options, Count);
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true).Key("variants").Open('[');
+    for (const TVariantMaze& V : Made) {
+        if (!V.Maze.Error.empty()) {
+            return Refusal(V.Maze.Error);
+        }
+        Out.Open('{');
+        MazeFields(Out, Size, Size, V.Maze.Map, V.Maze.Start, V.Maze.Finish);
+        Out.Key("seed").String(std::to_string(V.Seed)).Key("needed").Number(V.Maze.Grenades);
+        Out.Key("length").Number(V.Maze.Length).Close('}');
+    }
+    Out.Close(']').Close('}');
+    return Out.Take();
+}
+
+std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view Seed,
+                     std::int32_t GrenadesNeeded, std::int32_t MinLength, bool FarthestEnds,
+                     double WallShare) {
+    std::string Why;
+    std::optional<TGenerateOptions> Options = OptionsOf(Kind, Size, Seed, GrenadesNeeded, Why);
+    if (!Options) {
+        return Refusal(Why);
+    }
+    Options->MinLength = MinLength;
+    Options->FarthestEnds = FarthestEnds;
+    Options->WallShare = WallShare;
+    const TGenerated Made = GenerateMaze(*Options);
     if (!Made.Error.empty()) {
         return Refusal(Made.Error);
     }
@@ -276,15 +406,6 @@ std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view 
     MazeFields(Out, Size, Size, Made.Map, Made.Start, Made.Finish);
     Out.Key("needed").Number(Made.Grenades).Key("length").Number(Made.Length).Close('}');
     return Out.Take();
-}
-
-std::string VariantSeedOf(std::string_view Base, std::int32_t I) {
-    std::uint64_t Seed = 0;
-    if (Base.empty() || std::from_chars(Base.data(), Base.data() + Base.size(), Seed).ptr !=
-                            Base.data() + Base.size()) {
-        return {};
-    }
-    return std::to_string(VariantSeed(Seed, I));
 }
 
 } // namespace web

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace web {
 
@@ -57,8 +58,27 @@ namespace web {
                                    std::int32_t GrenadesNeeded, std::int32_t MinLength,
                                    bool FarthestEnds, double WallShare);
 
-// The seed of variant I (0-based) of a class set made from Base, in decimal; empty when Base is not
-// a whole number.
-[[nodiscard]] std::string VariantSeedOf(std::string_view Base, std::int32_t I);
+// A student's way checked: Way is its cells, maze coordinates, as r0,c0,r1,c1,... (Int32 pairs,
+// from the start). {"ok":true,"fault":"...","isWay":bool,"walls":W,"withinLimit":bool,
+// "best":B,"fewest":bool,"right":bool,"firstWrong":[r,c]|null,"stepFrom":[r,c]|null,
+// "sentence":"..."}; with Guess >= 0 also "guess":"..." (the answer to how many grenades are
+// needed, without the number when wrong). Solve's arguments otherwise.
+[[nodiscard]] std::string CheckWay(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                                   std::int32_t StartCol, std::int32_t FinishRow,
+                                   std::int32_t FinishCol, std::int32_t Limit,
+                                   const std::vector<std::int32_t>& Way, std::int32_t Guess);
+
+// The native file with a student's way in it (Way as CheckWay takes it), for handing in.
+[[nodiscard]] std::string WriteMazeWithWay(std::string_view Cells, std::int32_t N,
+                                           std::int32_t StartRow, std::int32_t StartCol,
+                                           std::int32_t FinishRow, std::int32_t FinishCol,
+                                           std::int32_t Grenades,
+                                           const std::vector<std::int32_t>& Way);
+
+// Count variants of a class set from the base Seed, as the window makes them (a variant too like
+// an earlier one is made from another seed): {"ok":true,"variants":[{maze fields,"seed":"...",
+// "needed":K,"length":L},...]} or a refusal naming the variant that could not be made.
+[[nodiscard]] std::string Variants(std::string_view Kind, std::int32_t Size, std::string_view Seed,
+                                   std::int32_t GrenadesNeeded, std::int32_t Count);
 
 } // namespace web

@@ -33,6 +33,23 @@ export interface CompareRow {
   us: number;
 }
 export type CompareAnswer = { ok: true; rows: CompareRow[]; conclusion: string } | Refusal;
+export type CheckAnswer =
+  | {
+      ok: true;
+      fault: string;
+      isWay: boolean;
+      walls: number;
+      withinLimit: boolean;
+      best: number;
+      fewest: boolean;
+      right: boolean;
+      firstWrong: Pos | null;
+      stepFrom: Pos | null;
+      sentence: string;
+      guess?: string;
+    }
+  | Refusal;
+export type VariantsAnswer = { ok: true; variants: ({ seed: string; needed: number; length: number } & MazeData)[] } | Refusal;
 export type GenerateAnswer = ({ ok: true; needed: number; length: number } & MazeData) | Refusal;
 
 // One step of the replay as the engine tells it (Playback.goTo).
@@ -102,8 +119,12 @@ interface Module {
     far: boolean,
     wallShare: number,
   ): string;
-  variantSeed(base: string, i: number): string;
+  variants(kind: string, size: number, seed: string, needed: number, count: number): string;
+  checkWay(cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number, way: Int32Array, guess: number): string;
+  writeMazeWithWay(cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, grenades: number, way: Int32Array): string;
 }
+
+const flat = (way: Pos[]) => Int32Array.from(way.flat());
 
 export class Engine {
   private constructor(private readonly m: Module) {}
@@ -140,8 +161,16 @@ export class Engine {
   pseudocode(): string[] {
     return JSON.parse(this.m.Playback.lines()) as string[];
   }
-  variantSeed(base: string, i: number): string {
-    return this.m.variantSeed(base, i);
+  variants(kind: string, size: number, seed: string, needed: number | null, count: number): VariantsAnswer {
+    return JSON.parse(this.m.variants(kind, size, seed, needed ?? -1, count)) as VariantsAnswer;
+  }
+  checkWay(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, way: Pos[], guess: number): CheckAnswer {
+    return JSON.parse(this.m.checkWay(cells, n, start[0], start[1], finish[0], finish[1], limit, flat(way), guess)) as CheckAnswer;
+  }
+  writeWithWay(cells: Uint8Array, n: number, start: Pos | null, finish: Pos | null, grenades: number, way: Pos[]): string {
+    const s = start ?? [-1, -1];
+    const f = finish ?? [-1, -1];
+    return this.m.writeMazeWithWay(cells, n, s[0], s[1], f[0], f[1], grenades, flat(way));
   }
   generate(kind: string, size: number, seed: string, needed: number | null): GenerateAnswer {
     return JSON.parse(this.m.generate(kind, size, seed, needed ?? -1, 0, false, 0.3)) as GenerateAnswer;

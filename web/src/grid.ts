@@ -11,7 +11,9 @@ export interface GridEvents {
   paint(r: number, c: number, strokeStart: boolean): void;
   strokeEnd(): void;
   // Space or Enter on the cursor's cell.
-  setAtCursor(r: number, c: number): void;
+  setAtCursor(r: number, c: number, key: 'Space' | 'Enter'): void;
+  // An arrow key; true when it was taken (the cursor then does not move).
+  arrow(dr: number, dc: number): boolean;
   chooseComponent(digit: number): void;
 }
 
@@ -51,7 +53,7 @@ export class Grid {
   show(s: MazeState, way: Way): void {
     this.state = s;
     this.framed = [];
-    this.element.classList.remove('wave');
+    this.element.classList.remove('wave', 'checking');
     if (s.n !== this.n) this.build(s.n);
     for (let i = 0; i < this.cells.length; i++) {
       const cell = this.cells[i]!;
@@ -118,6 +120,28 @@ export class Grid {
     void whole;
   }
 
+  // The check mode: the maze, the student's way numbered from 1, the search's way when shown, the
+  // first wrong cell framed.
+  showCheck(s: MazeState, way: [number, number][], answer: Way, wrong: [number, number] | null): void {
+    this.show(s, answer);
+    this.element.classList.add('checking');
+    way.forEach(([r, c], k) => {
+      const cell = this.cells[r * s.n + c];
+      if (!cell) return;
+      cell.classList.add('marked');
+      if (!cell.classList.contains('start') && !cell.classList.contains('finish')) cell.textContent = String(k + 1);
+      const label = cell.getAttribute('aria-label') ?? '';
+      cell.setAttribute('aria-label', `${label}, ${t('cellMarked', { k: k + 1 })}`);
+    });
+    const last = way[way.length - 1];
+    if (last) this.cursorTo(last[0], last[1]);
+    if (wrong) this.cells[wrong[0] * s.n + wrong[1]]?.classList.add('wrong');
+  }
+
+  cursorTo(r: number, c: number): void {
+    this.moveCursor(r * this.n + c);
+  }
+
   // Cells as large as the space allows, 10 to 48 pixels.
   fit(): void {
     const host = this.element.parentElement;
@@ -181,6 +205,12 @@ export class Grid {
       PageUp: [0, c],
       PageDown: [last, c],
     };
+    const steps: Record<string, [number, number]> = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
+    const step = steps[e.key];
+    if (step && !e.shiftKey && this.events.arrow(step[0], step[1])) {
+      e.preventDefault();
+      return;
+    }
     const to = moves[e.key];
     if (to) {
       e.preventDefault();
@@ -190,7 +220,7 @@ export class Grid {
     }
     if (e.key === ' ' || e.key === 'Enter') {
       e.preventDefault();
-      this.events.setAtCursor(r, c);
+      this.events.setAtCursor(r, c, e.key === ' ' ? 'Space' : 'Enter');
       return;
     }
     if (/^[1-4]$/.test(e.key) && !e.ctrlKey && !e.altKey && !e.metaKey) {

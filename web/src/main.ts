@@ -2,6 +2,7 @@
 import { Engine, type Pos } from './engine';
 import { Grid, type Way } from './grid';
 import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './i18n';
+import { WayCheck } from './check';
 import { Player } from './player';
 import { zipSync } from 'fflate';
 import { answerSheet, download, drawPicture, taskSheet } from './output';
@@ -28,27 +29,62 @@ class Page {
   private strokeBase: MazeState | null = null;
   private fileName = 'maze.maze';
   private lastAnswer = '';
+  private storedWay: Pos[] = []; // a handed-in file's way, for the check mode
   private printingVariants = false;
   private readonly grid: Grid;
   private readonly player: Player;
+  private readonly checker: WayCheck;
 
   constructor(private readonly engine: Engine) {
     this.grid = new Grid($('board'), {
       paint: (r, c, first) => this.paint(r, c, first),
       strokeEnd: () => this.endStroke(),
-      setAtCursor: (r, c) => this.edit(setCell(this.state, r, c, this.component())),
+      setAtCursor: (r, c, key) => {
+        // In the check mode Enter checks the way (the page's own key), Space marks the cell.
+        if (!this.checker.active) this.edit(setCell(this.state, r, c, this.component()));
+        else if (key === 'Space') this.checker.press(r, c);
+      },
+      arrow: (dr, dc) => {
+        if (!this.checker.active) return false;
+        this.checker.arrow(dr, dc);
+        return true;
+      },
       chooseComponent: (digit) => this.chooseComponent(digit),
     });
     this.player = new Player(engine, this.grid, (text) => this.say(text), () => {
       $('btn-wave').setAttribute('aria-pressed', 'false');
       this.render();
     });
+    this.checker = new WayCheck(engine, this.grid, (text) => this.say(text), () => {
+      $('btn-check-mode').setAttribute('aria-pressed', 'false');
+      this.render();
+    });
+    this.checker.saveHandler = (text) => {
+      void download(new Blob([text], { type: 'text/plain' }), this.fileName.replace(/\.maze$/, '') + '-way.maze', 'maze').then((name) => {
+        if (name) this.say(t('saved', { name }));
+      });
+    };
     this.wire();
     this.applyLang();
     this.render();
   }
 
+  private toggleCheck(stored: Pos[] = []): void {
+    if (this.checker.active) {
+      this.checker.stop();
+      return;
+    }
+    if (this.player.active) this.player.stop();
+    if (!this.checker.start(this.state, stored.length > 0 ? stored : this.storedWay)) {
+      this.say(t('needPoints'));
+      return;
+    }
+    $('btn-check-mode').setAttribute('aria-pressed', 'true');
+    this.render();
+  }
+
   private toggleWave(): void {
+    if (this.checker.active) return;
     if (this.player.active) {
       this.player.stop();
       return;
@@ -78,11 +114,17 @@ class Page {
   // Any change to the maze drops the painted way, as the window's redraw does, and ends a replay.
   private edit(next: MazeState): void {
     if (this.player.active) this.player.stop();
+    this.storedWay = [];
     if (this.history.apply(next)) this.way = new Map();
     this.render();
   }
 
   private paint(r: number, c: number, first: boolean): void {
+    // The check mode never edits the maze: a press marks the way instead.
+    if (this.checker.active) {
+      if (first) this.checker.press(r, c);
+      return;
+    }
     if (this.player.active) this.player.stop();
     if (first) {
       this.strokeBase = this.state;
@@ -97,7 +139,7 @@ class Page {
   }
 
   private endStroke(): void {
-    if (!this.strokeBase) return;
+    if (this.checker.active || !this.strokeBase) return;
     const end = this.state;
     const base = this.strokeBase;
     this.strokeBase = null;
@@ -156,6 +198,7 @@ class Page {
     $('btn-generate').addEventListener('click', () => this.openGenerate());
     $('btn-compare').addEventListener('click', () => this.compare());
     $('btn-wave').addEventListener('click', () => this.toggleWave());
+    $('btn-check-mode').addEventListener('click', () => this.toggleCheck());
     $('btn-variants').addEventListener('click', () => this.openVariants());
     $<HTMLFormElement>('variants-form').addEventListener('submit', (e) => this.variants(e));
     $<HTMLFormElement>('generate-form').addEventListener('submit', (e) => this.generate(e));
@@ -191,6 +234,12 @@ class Page {
 
   private shortcut(e: KeyboardEvent): void {
     if (document.querySelector('dialog[open]')) return;
+    if (e.key === 'F9') {
+      e.preventDefault();
+      this.toggleCheck();
+      return;
+    }
+    if (this.checker.key(e)) return;
     if (this.player.key(e)) return;
     if (e.key === 'F5' && !e.ctrlKey) {
       e.preventDefault(); // not a reload: the wave, as in the window
@@ -323,7 +372,9 @@ class Page {
     this.edit(fromData(read, taken));
     this.fileName = file.name.replace(/\.[^.]*$/, '') + '.maze';
     $<HTMLInputElement>('size').value = String(this.state.n);
-    this.say(t('opened', { name: file.name }) + (taken !== fileLimit ? ' ' + t('limitClamped', { k: fileLimit, taken }) : ''));
+    this.storedWay = (read as { way?: Pos[] }).way ?? [];
+    const stored = this.storedWay.length > 0 ? ' ' + t('wayStored', { cells: t('cellCount', { n: this.storedWay.length }) }) : '';
+    this.say(t('opened', { name: file.name }) + (taken !== fileLimit ? ' ' + t('limitClamped', { k: fileLimit, taken }) : '') + stored);
   }
 
   private async save(): Promise<void> {
@@ -380,15 +431,13 @@ class Page {
     const targetText = $<HTMLInputElement>('var-target').value.trim();
     const target = targetText === '' ? null : clamp(Math.trunc(Number(targetText)), 0, MaxLimit);
     const base = $<HTMLInputElement>('var-seed').value.trim();
+    const set = this.engine.variants(kind, size, base, target, count);
+    if (!set.ok) return t('varFailed', { n: '', why: set.text });
     const made = [];
-    for (let i = 0; i < count; i++) {
-      const seed = this.engine.variantSeed(base, i);
-      if (!seed) return t('varFailed', { n: i + 1, why: base });
-      const g = this.engine.generate(kind, size, seed, target);
-      if (!g.ok) return t('varFailed', { n: i + 1, why: g.text });
+    for (const g of set.variants) {
       const maze = fromData(g, Math.min(MaxLimit, g.needed));
       const answer = this.engine.solve(maze.cells, maze.n, maze.start!, maze.finish!, -1, lang());
-      if (!answer.ok || !answer.found) return t('varFailed', { n: i + 1, why: answer.ok ? answer.message : answer.text });
+      if (!answer.ok || !answer.found) return t('varFailed', { n: made.length + 1, why: answer.ok ? answer.message : answer.text });
       const way: Way = new Map();
       for (const [r, c, blown] of answer.way) way.set(r * maze.n + c, blown ? 'blown' : 'way');
       made.push({ maze, way, line: answer.message, text: this.engine.write(maze.cells, maze.n, maze.start, maze.finish, maze.limit) });
@@ -457,9 +506,10 @@ class Page {
 
   private say(text: string): void {
     const status = $('status');
-    // The same text again is still news: clear first so assistive tools announce it.
+    // The same text again is still news: clear first so assistive tools announce it. A timer, not
+    // an animation frame, which a hidden tab never gets.
     status.textContent = '';
-    requestAnimationFrame(() => (status.textContent = text));
+    setTimeout(() => (status.textContent = text), 30);
   }
 
   private applyLang(): void {
@@ -474,13 +524,20 @@ class Page {
 
   private render(): void {
     const s = this.state;
-    if (!this.player.active) this.grid.show(s, this.way);
+    const busy = this.checker.active;
+    if (!this.player.active && !busy) this.grid.show(s, this.way);
     $<HTMLInputElement>('size').value = String(s.n);
     $<HTMLInputElement>('limit').value = String(s.limit);
-    $<HTMLButtonElement>('btn-task').disabled = !(s.start && s.finish);
-    $<HTMLButtonElement>('btn-wave').disabled = !(s.start && s.finish);
-    $<HTMLButtonElement>('btn-undo').disabled = !this.history.canUndo;
-    $<HTMLButtonElement>('btn-redo').disabled = !this.history.canRedo;
+    // In the check mode the answer is «Показать ответ», and nothing may change the maze.
+    $<HTMLButtonElement>('btn-task').disabled = busy || !(s.start && s.finish);
+    $<HTMLButtonElement>('btn-wave').disabled = busy || !(s.start && s.finish);
+    $<HTMLButtonElement>('btn-check-mode').disabled = !(s.start && s.finish);
+    for (const id of ['btn-clear', 'btn-generate', 'btn-open', 'btn-variants', 'size', 'limit']) {
+      $<HTMLButtonElement>(id).disabled = busy;
+    }
+    for (const radio of document.querySelectorAll<HTMLInputElement>('input[name="input-type"]')) radio.disabled = busy;
+    $<HTMLButtonElement>('btn-undo').disabled = busy || !this.history.canUndo;
+    $<HTMLButtonElement>('btn-redo').disabled = busy || !this.history.canRedo;
   }
 }
 

@@ -41,9 +41,12 @@ after(async () => {
   server?.close();
 });
 
-// A fresh page in the given language; every console error or page error fails the journey.
+// A fresh page in the given language, in a context of its own (its own storage, so one journey's
+// language choice never leaks into the next); every console error or page error fails it.
 async function openPage(language = 'en-US', url = base) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.once('close', () => void context.close().catch(() => {}));
   const errors = [];
   page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
   page.on('pageerror', (e) => errors.push(e.message));
@@ -62,7 +65,9 @@ async function openPage(language = 'en-US', url = base) {
   return { page, errors };
 }
 
-const status = (page) => page.waitForFunction(() => document.getElementById('status').textContent, { timeout: 5000 }).then((h) => h.jsonValue());
+// Polled on a timer: a page in the background gets no animation frames.
+const status = (page) =>
+  page.waitForFunction(() => document.getElementById('status').textContent, { timeout: 5000, polling: 50 }).then((h) => h.jsonValue());
 async function statusAfter(page, action) {
   await page.$eval('#status', (e) => (e.textContent = ''));
   await action();
@@ -218,8 +223,7 @@ describe('the page', { timeout: 120000 }, () => {
   test('class variants: one sheet each and the key, and the .maze files in one zip that reads back', async () => {
     const { page, errors } = await openPage('ru-RU');
     const downloads = mkdtempSync(join(tmpdir(), 'prokh-variants-'));
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.browserContext().setDownloadBehavior({ policy: 'allow', downloadPath: downloads });
     await page.evaluate(() => {
       window.printed = 0;
       window.print = () => window.printed++;
@@ -231,7 +235,7 @@ describe('the page', { timeout: 120000 }, () => {
     await page.$eval('#var-seed', (e) => (e.value = '41'));
     await page.$eval('#var-target', (e) => (e.value = '2'));
     await page.click('#variants-form button[value="print"]');
-    await page.waitForFunction(() => window.printed === 1);
+    await page.waitForFunction(() => window.printed === 1, { polling: 50 });
     const titles = await page.$$eval('#sheets .sheet h2', (h) => h.map((e) => e.textContent));
     assert.deepEqual(titles, ['Вариант 1', 'Вариант 2', 'Вариант 3', 'Ответы']);
     const key = await page.$$eval('#sheets .answer figcaption', (f) => f.map((e) => [...e.children].map((c) => c.textContent)));
@@ -306,6 +310,63 @@ describe('the page', { timeout: 120000 }, () => {
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#panel', (p) => p.hidden), true);
     assert.equal(await page.$$eval('.grid .cell.reached', (c) => c.length), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('check my way: arrows and clicks mark it, Enter checks it, erasing is one undo, the file keeps it', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    const downloads = mkdtempSync(join(tmpdir(), 'prokh-way-'));
+    await page.browserContext().setDownloadBehavior({ policy: 'allow', downloadPath: downloads });
+    await page.evaluate(() => (window.showSaveFilePicker = undefined));
+    const drop = (name, text) =>
+      page.evaluate((name, text) => {
+        const data = new DataTransfer();
+        data.items.add(new File([text], name));
+        document.getElementById('board').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+      }, name, text);
+    await statusAfter(page, () => drop('task.maze', 'PROKHODCHIK-MAZE 1\nsize 3\ngrenades 1\ns.#\n.#.\n#.f\n'));
+    await page.keyboard.press('F9');
+    await page.waitForSelector('#check-panel:not([hidden])');
+    assert.equal(await page.$eval('#btn-task', (b) => b.disabled), true);
+    await page.focus('.grid');
+    const marked = () => page.$$eval('.grid .cell.marked', (c) => c.map((e) => `${e.dataset.r},${e.dataset.c}`));
+    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowDown', 'ArrowDown']) await page.keyboard.press(key);
+    assert.deepEqual(await marked(), ['0,0', '0,1', '0,2', '1,2', '2,2']);
+    await page.keyboard.press('Enter');
+    assert.match(await page.$eval('#verdict', (e) => e.textContent), /^Верно/);
+    // Up from the finish goes back up the way, never down off the grid.
+    await page.keyboard.press('ArrowUp');
+    assert.deepEqual(await marked(), ['0,0', '0,1', '0,2', '1,2']);
+    // A click on an earlier cell makes it the last; an arrow back onto the start leaves it alone.
+    await page.click('#cell-0-1');
+    assert.deepEqual(await marked(), ['0,0', '0,1']);
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual(await marked(), ['0,0']);
+    for (const key of ['ArrowDown', 'ArrowRight', 'ArrowDown', 'ArrowRight']) await page.keyboard.press(key);
+    assert.deepEqual(await marked(), ['0,0', '1,0', '1,1', '2,1', '2,2']);
+    await page.click('#btn-erase');
+    assert.deepEqual(await marked(), ['0,0']);
+    await page.focus('.grid');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    assert.deepEqual(await marked(), ['0,0', '1,0', '1,1', '2,1', '2,2']);
+    // The verdict of a check is no stale text when the mode starts again.
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('F9');
+    assert.equal(await page.$eval('#verdict', (e) => e.textContent), '');
+    for (const key of ['ArrowDown', 'ArrowRight', 'ArrowDown', 'ArrowRight']) await page.keyboard.press(key);
+    await page.click('#btn-save-way');
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Сохранено'), { polling: 50 });
+    const saved = readFileSync(join(downloads, 'task-way.maze'), 'utf8');
+    assert.match(saved, /\nway 5\n1 1\n2 1\n2 2\n3 2\n3 3\n$/);
+    await page.keyboard.press('Escape');
+    // Handed in: the file says a way is stored, and the mode brings it back.
+    assert.match(await statusAfter(page, () => drop('handed.maze', saved)), /путь ученика \(5 клеток\)/);
+    await page.keyboard.press('F9');
+    assert.deepEqual(await marked(), ['0,0', '1,0', '1,1', '2,1', '2,2']);
     assert.deepEqual(errors, []);
     await page.close();
   });
