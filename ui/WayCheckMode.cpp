@@ -41,7 +41,8 @@ bool SameMaze(const TMazeData& A, const TMazeData& B) {
 
 } // namespace
 
-// One step of the marks: the way kept up to Kept cells, then Before's tail or After's.
+// One step of the marks: what it changed, the way's first FKept cells kept, then the old tail
+// or the new one.
 class TWayStep final : public QUndoCommand {
 public:
     TWayStep(TWayCheckMode& Mode, const std::vector<TCellPos>& Before,
@@ -62,10 +63,6 @@ private:
         Way.insert(Way.end(), Come.begin(), Come.end());
         std::vector<TCellPos> Cells(Gone);
         Cells.insert(Cells.end(), Come.begin(), Come.end());
-        // The cell the way now ends on shows no change, but the one before the tail may.
-        if (FKept > 0) {
-            Cells.push_back(Way[FKept - 1]);
-        }
         FMode.Changed(Cells);
     }
 

@@ -27,7 +27,6 @@ class TForm1;
 class THandedWay {
 public:
     void Opened(const TMazeData& Maze);
-    void Forget() { FMaze.reset(); }
     // The stored way when Now is the maze it was marked on; empty otherwise.
     std::vector<TCellPos> For(const TMazeData& Now) const;
 
@@ -90,8 +89,6 @@ public:
     bool Unsaved() const;
     // «Сохранить с путём…»: asks where, writes; true when written.
     bool Save();
-    // The marks' own history: one step a click, key or «Стереть путь».
-    QUndoStack* Steps() { return &FSteps; }
 
     // The name «Сохранить с путём…» offers (the frame's «Сохранить как…» name).
     std::function<QString()> SuggestedPath;
@@ -127,9 +124,8 @@ private:
     void Guess();
     // Marks changed: the verdict no longer holds, and the grid shows the new marks.
     void Changed(std::vector<TCellPos> Cells);
-
-    friend class TWayStep;
     void Repaint(const std::vector<TCellPos>& Cells);
+    friend class TWayStep; // a step of the marks puts the way back and repaints it
 
     TForm1& FForm;
     TStringGrid& FGrid;
@@ -138,7 +134,7 @@ private:
     TWayOverlay FOverlay;
     TMazeData FMaze;                 // the maze as it was when the mode began
     std::vector<TCellPos> FSavedWay; // the way as last saved or handed in
-    QUndoStack FSteps;
+    QUndoStack FSteps;               // the marks' own history: one step a click, a key or an erase
     bool FAnswerShown = false;
     bool FActive = false;
 };
