@@ -67,6 +67,10 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         Check->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
         QObject::connect(Check, &TWayCheckMode::Finished, CheckWay,
                          [CheckWay] { CheckWay->setChecked(false); });
+        // An unsaved way marks the window modified, as an edited maze does.
+        QObject::connect(Check, &TWayCheckMode::UnsavedChanged, &Form, [&Frame, &Form](bool Marks) {
+            Frame.setWindowModified(Marks || !Form.Undo()->isClean());
+        });
         // Watching the wave takes the grid's overlay: the marks cannot show beside it.
         QObject::connect(Frame.Playback, &TWavePlayback::Changed, Check, [&Form, Check, CheckWay] {
             if (Check->Active() && Form.SG_Map->Overlay() != &Check->Marks()) {

@@ -206,6 +206,8 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     connect(btnGuess, &QPushButton::clicked, this, &TWayCheckMode::Guess);
     connect(btnClearWay, &QPushButton::clicked, this, [this] { SetWay({}, "стирание пути"); });
     connect(btnSave, &QPushButton::clicked, this, [this] { Save(); });
+    connect(&FSteps, &QUndoStack::cleanChanged, this,
+            [this](bool Clean) { emit UnsavedChanged(!Clean); });
     connect(btnClose, &QPushButton::clicked, this, [this] {
         Stop();
         emit Finished();
@@ -227,6 +229,8 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
 }
 
 TWayCheckMode::~TWayCheckMode() {
+    // The window may be half gone by now: nobody hears the marks go.
+    blockSignals(true);
     Stop();
 }
 
@@ -240,7 +244,6 @@ void TWayCheckMode::Start(const std::vector<TCellPos>& Handed) {
     FOverlay = {};
     FOverlay.Cells = FMaze.Cells;
     FOverlay.Way = Handed;
-    FSavedWay = Handed;
     FAnswerShown = false;
     lblVerdict->clear();
     lblGuess->clear();
@@ -362,7 +365,7 @@ void TWayCheckMode::RedoMark() {
 }
 
 bool TWayCheckMode::Unsaved() const {
-    return FActive && FOverlay.Way != FSavedWay;
+    return FActive && !FSteps.isClean();
 }
 
 void TWayCheckMode::SetWay(std::vector<TCellPos> Way, const QString& Name) {
@@ -492,7 +495,6 @@ bool TWayCheckMode::Save() {
         lblVerdict->setText("Не удалось сохранить «" + Path + "»: " + Reason + ".");
         return false;
     }
-    FSavedWay = FOverlay.Way;
     FSteps.setClean();
     lblVerdict->setText("Лабиринт с путём сохранён в «" + Path + "».");
     return true;

@@ -85,7 +85,7 @@ public:
     // Ctrl+Z and Ctrl+Shift+Z while the mode runs: the marks' last step undone, done again.
     void UndoMark();
     void RedoMark();
-    // The marks differ from the way last saved with the maze (or brought by its file).
+    // The marks have changed since the mode began with them or they were last saved.
     bool Unsaved() const;
     // «Сохранить с путём…»: asks where, writes; true when written.
     bool Save();
@@ -108,6 +108,7 @@ public:
 
 signals:
     void Finished(); // the mode ended, by its button or by a change to the maze
+    void UnsavedChanged(bool Unsaved);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -132,9 +133,8 @@ private:
     // The frame may delete the form before this panel: then nothing of the grid is touched.
     QPointer<TStringGrid> FGridAlive;
     TWayOverlay FOverlay;
-    TMazeData FMaze;                 // the maze as it was when the mode began
-    std::vector<TCellPos> FSavedWay; // the way as last saved or handed in
-    QUndoStack FSteps;               // the marks' own history: one step a click, a key or an erase
+    TMazeData FMaze;   // the maze as it was when the mode began
+    QUndoStack FSteps; // the marks' own history: one step a click, a key or an erase
     bool FAnswerShown = false;
     bool FActive = false;
 };
