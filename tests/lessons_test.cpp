@@ -959,6 +959,9 @@ TEST_F(LessonFixture, TheCheckPanelsButtonsStayInView) {
         const QRect OnWindow(Button->mapTo(Main, QPoint(0, 0)), Button->size());
         EXPECT_TRUE(Main->rect().contains(OnWindow));
     }
+    // And what «Проверить» said begins in view under them.
+    EXPECT_GE(Check().lblVerdict->visibleRegion().boundingRect().height(),
+              Check().lblVerdict->fontMetrics().height());
 }
 
 TEST_F(LessonFixture, HowManyGrenadesIsAnsweredRightOrWrong) {

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -132,6 +133,10 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         [&Frame, &Form, Dock, Widened, Generate, Handed, ShowNote](bool On) {
             auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->Made());
             if (On && !Check->Active()) {
+                // Beside «Алгоритм» the panel keeps room for its buttons and a line of what they
+                // said, as far as the screen allows; on a smaller one it scrolls as a whole.
+                Dock->widget()->setMinimumHeight(
+                    std::min(Check->minimumSizeHint().height(), Frame.ScreenRoom().height() / 3));
                 Frame.Playback->Stop();
                 const int Central = Frame.centralWidget()->width();
                 const int Outside = Frame.width();
