@@ -68,9 +68,12 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         Check->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
         QObject::connect(Check, &TWayCheckMode::Finished, CheckWay,
                          [CheckWay] { CheckWay->setChecked(false); });
-        // An unsaved way marks the window modified, as an edited maze does.
+        // An unsaved way marks the window modified, as an edited maze does; an untitled window
+        // shows no mark.
         QObject::connect(Check, &TWayCheckMode::UnsavedChanged, &Form, [&Frame, &Form](bool Marks) {
-            Frame.setWindowModified(Marks || !Form.Undo()->isClean());
+            if (Frame.windowTitle().contains("[*]")) {
+                Frame.setWindowModified(Marks || !Form.Undo()->isClean());
+            }
         });
         // Watching the wave takes the grid's overlay: the marks cannot show beside it.
         QObject::connect(Frame.Playback, &TWavePlayback::Changed, Check, [&Form, Check, CheckWay] {
