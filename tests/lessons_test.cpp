@@ -993,6 +993,12 @@ TEST_F(LessonFixture, QuittingWithAnUnsavedWayAsks) {
     EXPECT_TRUE(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {}).empty());
     Main->show();
     Reactivate();
+    // Saved with «Сохранить с путём…», the way is safe: nothing is asked.
+    Do("X");
+    QTest::mouseClick(Check().btnSave, Qt::LeftButton);
+    EXPECT_TRUE(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {}).empty());
+    Main->show();
+    Reactivate();
     QTest::mouseClick(Check().btnClearWay, Qt::LeftButton);
     EXPECT_EQ(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {QMessageBox::Discard}).size(), 1U);
 }
@@ -1051,6 +1057,12 @@ TEST_F(LessonFixture, AStoredWayIsSaidAndOffered) {
     ASSERT_TRUE(Check().Active());
     EXPECT_EQ(Check().Way(), Maze.Way);
     EXPECT_FALSE(Note->isVisible());
+    // The way brought back is the file's: the title shows no change until the marks change.
+    EXPECT_FALSE(Main->isWindowModified());
+    Do("X");
+    EXPECT_TRUE(Main->isWindowModified());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Main->isWindowModified());
     QTest::mouseClick(Check().btnClose, Qt::LeftButton);
     EXPECT_TRUE(Note->isVisible());
 
@@ -1098,6 +1110,9 @@ TEST_F(LessonFixture, TheCheckPanelsButtonsStayInView) {
         const QRect OnWindow(Button->mapTo(Main, QPoint(0, 0)), Button->size());
         EXPECT_TRUE(Main->rect().contains(OnWindow));
     }
+    // And what «Проверить» said begins in view under them.
+    EXPECT_GE(Check().lblVerdict->visibleRegion().boundingRect().height(),
+              Check().lblVerdict->fontMetrics().height());
 }
 
 TEST_F(LessonFixture, HowManyGrenadesIsAnsweredRightOrWrong) {

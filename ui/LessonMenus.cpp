@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -69,6 +70,13 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         Check->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
         QObject::connect(Check, &TWayCheckMode::Finished, CheckWay,
                          [CheckWay] { CheckWay->setChecked(false); });
+        // An unsaved way marks the window modified, as an edited maze does; an untitled window
+        // shows no mark.
+        QObject::connect(Check, &TWayCheckMode::UnsavedChanged, &Form, [&Frame, &Form](bool Marks) {
+            if (Frame.windowTitle().contains("[*]")) {
+                Frame.setWindowModified(Marks || !Form.Undo()->isClean());
+            }
+        });
         // Watching the wave takes the grid's overlay: the marks cannot show beside it.
         QObject::connect(Frame.Playback, &TWavePlayback::Changed, Check, [&Form, Check, CheckWay] {
             if (Check->Active() && Form.SG_Map->Overlay() != &Check->Marks()) {
@@ -130,6 +138,10 @@ TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
         [&Frame, &Form, Dock, Widened, Generate, Handed, ShowNote](bool On) {
             auto* Check = qobject_cast<TWayCheckMode*>(On ? Dock->Contents() : Dock->Made());
             if (On && !Check->Active()) {
+                // Beside «Алгоритм» the panel keeps room for its buttons and a line of what they
+                // said, as far as the screen allows; on a smaller one it scrolls as a whole.
+                Dock->widget()->setMinimumHeight(
+                    std::min(Check->minimumSizeHint().height(), Frame.ScreenRoom().height() / 3));
                 Frame.Playback->Stop();
                 const int Central = Frame.centralWidget()->width();
                 const int Outside = Frame.width();

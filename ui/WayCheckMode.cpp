@@ -43,7 +43,8 @@ bool SameMaze(const TMazeData& A, const TMazeData& B) {
 
 } // namespace
 
-// One step of the marks: the way kept up to Kept cells, then Before's tail or After's.
+// One step of the marks: what it changed, the way's first FKept cells kept, then the old tail
+// or the new one.
 class TWayStep final : public QUndoCommand {
 public:
     TWayStep(TWayCheckMode& Mode, const std::vector<TCellPos>& Before,
@@ -64,10 +65,6 @@ private:
         Way.insert(Way.end(), Come.begin(), Come.end());
         std::vector<TCellPos> Cells(Gone);
         Cells.insert(Cells.end(), Come.begin(), Come.end());
-        // The cell the way now ends on shows no change, but the one before the tail may.
-        if (FKept > 0) {
-            Cells.push_back(Way[FKept - 1]);
-        }
         FMode.Changed(Cells);
     }
 
@@ -211,6 +208,8 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     connect(btnGuess, &QPushButton::clicked, this, &TWayCheckMode::Guess);
     connect(btnClearWay, &QPushButton::clicked, this, [this] { SetWay({}, "стирание пути"); });
     connect(btnSave, &QPushButton::clicked, this, [this] { Save(); });
+    connect(&FSteps, &QUndoStack::cleanChanged, this,
+            [this](bool Clean) { emit UnsavedChanged(!Clean); });
     connect(btnClose, &QPushButton::clicked, this, [this] {
         Stop();
         emit Finished();
@@ -232,6 +231,8 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
 }
 
 TWayCheckMode::~TWayCheckMode() {
+    // The window may be half gone by now: nobody hears the marks go.
+    blockSignals(true);
     Stop();
 }
 
@@ -245,7 +246,6 @@ void TWayCheckMode::Start(const std::vector<TCellPos>& Handed) {
     FOverlay = {};
     FOverlay.Cells = FMaze.Cells;
     FOverlay.Way = Handed;
-    FSavedWay = Handed;
     FAnswerShown = false;
     lblVerdict->clear();
     lblGuess->clear();
@@ -367,7 +367,7 @@ void TWayCheckMode::RedoMark() {
 }
 
 bool TWayCheckMode::Unsaved() const {
-    return FActive && FOverlay.Way != FSavedWay;
+    return FActive && !FSteps.isClean();
 }
 
 void TWayCheckMode::SetWay(std::vector<TCellPos> Way, const QString& Name) {
@@ -501,7 +501,6 @@ bool TWayCheckMode::Save() {
         lblVerdict->setText("Не удалось сохранить «" + Path + "»: " + Reason + ".");
         return false;
     }
-    FSavedWay = FOverlay.Way;
     FSteps.setClean();
     lblVerdict->setText("Лабиринт с путём сохранён в «" + Path + "».");
     return true;

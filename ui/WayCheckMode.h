@@ -27,7 +27,6 @@ class TForm1;
 class THandedWay {
 public:
     void Opened(const TMazeData& Maze);
-    void Forget() { FMaze.reset(); }
     // The stored way when Now is the maze it was marked on; empty otherwise.
     std::vector<TCellPos> For(const TMazeData& Now) const;
 
@@ -86,12 +85,10 @@ public:
     // Ctrl+Z and Ctrl+Shift+Z while the mode runs: the marks' last step undone, done again.
     void UndoMark();
     void RedoMark();
-    // The marks differ from the way last saved with the maze (or brought by its file).
+    // The marks have changed since the mode began with them or they were last saved.
     bool Unsaved() const;
     // «Сохранить с путём…»: asks where, writes; true when written.
     bool Save();
-    // The marks' own history: one step a click, key or «Стереть путь».
-    QUndoStack* Steps() { return &FSteps; }
 
     // The name «Сохранить с путём…» offers (the frame's «Сохранить как…» name).
     std::function<QString()> SuggestedPath;
@@ -111,6 +108,7 @@ public:
 
 signals:
     void Finished(); // the mode ended, by its button or by a change to the maze
+    void UnsavedChanged(bool Unsaved);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -127,18 +125,16 @@ private:
     void Guess();
     // Marks changed: the verdict no longer holds, and the grid shows the new marks.
     void Changed(std::vector<TCellPos> Cells);
-
-    friend class TWayStep;
     void Repaint(const std::vector<TCellPos>& Cells);
+    friend class TWayStep; // a step of the marks puts the way back and repaints it
 
     TForm1& FForm;
     TStringGrid& FGrid;
     // The frame may delete the form before this panel: then nothing of the grid is touched.
     QPointer<TStringGrid> FGridAlive;
     TWayOverlay FOverlay;
-    TMazeData FMaze;                 // the maze as it was when the mode began
-    std::vector<TCellPos> FSavedWay; // the way as last saved or handed in
-    QUndoStack FSteps;
+    TMazeData FMaze;   // the maze as it was when the mode began
+    QUndoStack FSteps; // the marks' own history: one step a click, a key or an erase
     bool FAnswerShown = false;
     bool FActive = false;
 };
