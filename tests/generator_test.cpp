@@ -274,6 +274,10 @@ TEST(GenerateMaze, ATargetWithNoRoomSaysSoInRussian) {
             GenerateMaze({.Kind = Case.Kind, .Size = Case.Size, .GrenadesNeeded = Case.Grenades});
         EXPECT_NE(G.Error.find("Столько гранат не получится"), std::string::npos) << G.Error;
     }
+    // The most there is room for is told with its noun in the right form.
+    EXPECT_EQ(GenerateMaze({.Kind = TGenKind::Division, .Size = 3, .GrenadesNeeded = 2}).Error,
+              "Столько гранат не получится: просили 2, а между стартом и финишем в этом "
+              "лабиринте помещается не больше 1 разделительной стены.");
     // Just inside the room is still met.
     EXPECT_EQ(GenerateMaze({.Kind = TGenKind::RandomWalls, .Size = 5, .GrenadesNeeded = 7}).Error,
               "");

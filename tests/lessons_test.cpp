@@ -46,6 +46,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -541,6 +543,58 @@ TEST(Variants, PdfPagesFollowTheLayoutAndNameEveryVariant) {
     // An unwritable place says why and leaves nothing behind.
     EXPECT_EQ(WriteVariantsPdf(Variants, Dir.filePath("нет/такой/папки.pdf"), 1, Error), 0);
     EXPECT_TRUE(Error.startsWith("Не удалось записать")) << Error.toStdString();
+}
+
+// Each task page states its own maze's size and no limit that gives the answer away; the key
+// after them says, variant by variant, the grenades its maze needs; a limit the teacher states
+// is printed as given, and only when it is above every answer.
+TEST(Variants, TheSheetsTellEachMazesTaskAndItsAnswerWithoutGivingItAway) {
+    QString Error;
+    // Random walls of a high share: the variants need different numbers of grenades.
+    const std::vector<TVariant> Variants = MakeVariants(
+        {.Kind = TGenKind::RandomWalls, .Size = 9, .Seed = 31, .WallShare = 0.6}, 4, Error);
+    ASSERT_EQ(Error, "");
+    std::set<std::int32_t> Answers;
+    for (const TVariant& V : Variants) {
+        Answers.insert(V.Maze.Grenades);
+    }
+    ASSERT_GT(Answers.size(), 1U) << "the fixture should need different answers";
+    const std::int32_t Most = *Answers.rbegin();
+    struct TCase {
+        std::optional<int> Limit;
+        const char* Task;
+    };
+    const TCase Cases[] = {{std::nullopt, "Лабиринт 9 × 9.\n"}, {Most + 1, nullptr}};
+    QTemporaryDir Dir;
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Limit.value_or(-1));
+        const QString Path = Dir.filePath("sheets.pdf");
+        const int Pages = WriteVariantsPdf(Variants, Path, 1, Error, WriteFileWhole, Case.Limit);
+        ASSERT_EQ(Pages, 8) << Error.toStdString();
+        const QString Task =
+            Case.Task != nullptr
+                ? QString::fromUtf8(Case.Task)
+                : QString("Лабиринт 9 × 9, гранат не больше %1.\n").arg(*Case.Limit);
+        for (int I = 0; I < 4; ++I) {
+            SCOPED_TRACE(I);
+            const QString Page = QString::number(I + 1);
+            const QString Sheet = Poppler("pdftotext", {"-f", Page, "-l", Page, Path, "-"});
+            EXPECT_TRUE(Sheet.contains("Вариант " + Page + "\n")) << Sheet.toStdString();
+            EXPECT_TRUE(Sheet.contains(Task)) << Sheet.toStdString();
+            EXPECT_EQ(Sheet.count("гранат не больше"), Case.Limit ? 1 : 0);
+            const QString KeyPage = QString::number(I + 5);
+            const QString Key = Poppler("pdftotext", {"-f", KeyPage, "-l", KeyPage, Path, "-"});
+            EXPECT_TRUE(Key.contains("Ответ: Вариант " + Page + "\n")) << Key.toStdString();
+            EXPECT_TRUE(
+                Key.contains("Гранат потрачено: " + QString::number(Variants[At(I)].Maze.Grenades)))
+                << Key.toStdString();
+        }
+    }
+    // A limit no higher than an answer would tell it: refused, naming the variant.
+    EXPECT_EQ(SheetLimitFault(Variants, Most + 1), "");
+    const QString Fault = SheetLimitFault(Variants, Most);
+    EXPECT_TRUE(Fault.startsWith("Предел на листах должен быть больше ответа, а вариант "))
+        << Fault.toStdString();
 }
 
 TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
