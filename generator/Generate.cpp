@@ -943,7 +943,7 @@ double ShareDiffering(const TMatr& A, const TMatr& B) {
 }
 
 // Seeds tried for one variant before the one that differs most is kept.
-constexpr std::int32_t VariantTries = 64;
+constexpr std::int32_t VariantTries = 16;
 
 } // namespace
 
