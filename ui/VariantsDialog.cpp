@@ -177,7 +177,7 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
         Pages = PrintVariants(Variants, Pdf, PerPage, Limit);
     }
     if (Pages == 0) {
-        Error = Failed(Path, "страницы не нарисовались");
+        Error = Failed(Path, "листы не нарисовались");
         return 0;
     }
     if (const QString Reason = Write(Path, File.data()); !Reason.isEmpty()) {
