@@ -284,6 +284,35 @@ TEST_F(LessonFixture, AVariantThatCannotBeMadeWritesNothing) {
     EXPECT_FALSE(QFile::exists(Dir.filePath("out.pdf")));
 }
 
+// A limit for the sheets that is not above the answer would tell it: said before anything is
+// written, and one above it is printed.
+TEST_F(LessonFixture, ALimitOnTheSheetsMustBeAboveTheAnswer) {
+    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "7");
+    TypeInto(Dialog->seCount, "2");
+    QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, Dialog->Fields->chGrenades->height() / 2));
+    TypeInto(Dialog->Fields->seGrenades, "2");
+    EXPECT_FALSE(Dialog->seLimit->isEnabled());
+    QTest::mouseClick(Dialog->chLimit, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, Dialog->chLimit->height() / 2));
+    EXPECT_TRUE(Dialog->seLimit->isEnabled());
+    TypeInto(Dialog->seLimit, "2");
+    const QString Folder = Dir.filePath("класс");
+    const QString Pdf = Dir.filePath("листы.pdf");
+    TypeInto(Dialog->edFolder, Folder);
+    TypeInto(Dialog->edPdf, Pdf);
+    EXPECT_FALSE(Dialog->Make());
+    EXPECT_EQ(Dialog->lblInfo->text(), "Предел на листах должен быть больше ответа, а вариант 1 "
+                                       "требует 2 гранаты: такой предел подскажет ответ.");
+    EXPECT_FALSE(QDir(Folder).exists());
+    TypeInto(Dialog->seLimit, "3");
+    EXPECT_TRUE(Dialog->Make()) << Dialog->lblInfo->text().toStdString();
+    const QString Text = Poppler("pdftotext", {Pdf, "-"});
+    EXPECT_EQ(Text.count("Лабиринт 7 × 7, гранат не больше 3."), 2) << Text.toStdString();
+}
+
 QByteArray ReadAll(const QString& Path) {
     QFile File(Path);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");

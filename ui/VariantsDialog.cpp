@@ -212,6 +212,7 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     seLimit = new QSpinBox(Inner);
     seLimit->setRange(1, 99);
     seLimit->setValue(5);
+    seLimit->setAccessibleName("Предел гранат на листах");
     edFolder = new QLineEdit(Inner);
     btnFolder = new QPushButton("Обзор…", Inner);
     cbOutput = new QComboBox(Inner);
