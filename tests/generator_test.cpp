@@ -511,11 +511,6 @@ TEST(GenerateMaze, VariantsForAGrenadeTargetAreVaried) {
                         << "variant " << I << "\n"
                         << MazeToText(AsText(G));
                 }
-                // A lattice kind keeps its lattice cells free and its pillars walled, half the
-                // cells; an even side lets them lie four ways, an odd side only one, and there
-                // two mazes of the kind seldom differ in much more than a quarter.
-                const bool Fixed = Kind != TGenKind::RandomWalls && Case.Size % 2 == 1;
-                const double Bar = Fixed ? 0.22 : VariantsDiffer;
                 std::vector<TCellPos> Everywhere = Blown(Made[0]);
                 for (std::int32_t I = 1; I < Variants; ++I) {
                     const std::vector<TCellPos> These = Blown(Made[At(I)]);
@@ -523,7 +518,7 @@ TEST(GenerateMaze, VariantsForAGrenadeTargetAreVaried) {
                         return std::find(These.begin(), These.end(), P) == These.end();
                     });
                     for (std::int32_t J = 0; J < I; ++J) {
-                        EXPECT_GE(ShareDiffering(Made[At(I)].Map, Made[At(J)].Map), Bar)
+                        EXPECT_GE(ShareDiffering(Made[At(I)].Map, Made[At(J)].Map), VariantsDiffer)
                             << "variants " << J << " and " << I << "\n"
                             << MazeToText(AsText(Made[At(J)])) << "\n"
                             << MazeToText(AsText(Made[At(I)]));
