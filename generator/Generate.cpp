@@ -45,19 +45,45 @@ TCellPos Step(TCellPos P, std::int32_t Direction, std::int32_t By = 1) {
 }
 
 // ---- The lattice kinds ----------------------------------------------------------------------
-// Perfect, Prim and division carve a spanning tree of the cells at even row and column (the
-// lattice) below Side, Side odd; the cell between two joined lattice cells is freed too. Every
-// cell with both coordinates odd stays a wall, so the free cells form a tree.
+// Perfect, Prim and division carve a spanning tree of the lattice cells, every other row and
+// column; the cell between two joined lattice cells is freed too. Every cell between four
+// lattice cells (a pillar) stays a wall, so the free cells form a tree.
 
+// Lattice cell (I, J) is maze cell (OffR + 2I, OffC + 2J), 0 <= I < CellsR, 0 <= J < CellsC.
+// Usually the lattice starts at the top-left corner; for a grenade target an odd side may leave
+// a row (or column) of dead ends on both sides of it instead, so that variants differ more.
 struct TLattice {
-    std::int32_t Side;  // odd, <= N: the lattice spans [0, Side) x [0, Side)
-    std::int32_t Cells; // lattice cells a side, (Side + 1) / 2
-    [[nodiscard]] TCellPos Grid(std::int32_t I, std::int32_t J) const { return {2 * I, 2 * J}; }
-    [[nodiscard]] bool Has(TCellPos L) const {
-        return L.Row >= 0 && L.Row < Cells && L.Col >= 0 && L.Col < Cells;
+    std::int32_t OffR = 0;
+    std::int32_t OffC = 0;
+    std::int32_t CellsR = 0;
+    std::int32_t CellsC = 0;
+    [[nodiscard]] TCellPos Grid(std::int32_t I, std::int32_t J) const {
+        return {OffR + 2 * I, OffC + 2 * J};
     }
-    [[nodiscard]] std::size_t Index(TCellPos L) const { return At(L.Row) * At(Cells) + At(L.Col); }
+    [[nodiscard]] bool Has(TCellPos L) const {
+        return L.Row >= 0 && L.Row < CellsR && L.Col >= 0 && L.Col < CellsC;
+    }
+    [[nodiscard]] std::size_t Index(TCellPos L) const { return At(L.Row) * At(CellsC) + At(L.Col); }
+    [[nodiscard]] std::size_t Count() const { return At(CellsR) * At(CellsC); }
+    // A maze cell at a lattice cell's place.
+    [[nodiscard]] bool IsCell(TCellPos P) const {
+        const std::int32_t R = P.Row - OffR;
+        const std::int32_t C = P.Col - OffC;
+        return R >= 0 && C >= 0 && R % 2 == 0 && C % 2 == 0 && R / 2 < CellsR && C / 2 < CellsC;
+    }
+    // A maze cell between four lattice places, the lattice's edges and beyond counted too.
+    [[nodiscard]] bool IsPillar(TCellPos P) const {
+        return (P.Row - OffR) % 2 != 0 && (P.Col - OffC) % 2 != 0;
+    }
 };
+
+// The lattice of an N x N maze: a whole odd side, or an even one less its last row and column;
+// Shift (odd N only) leaves a row or a column of dead ends on both sides of it.
+TLattice LatticeOf(std::int32_t N, bool ShiftRows = false, bool ShiftCols = false) {
+    const std::int32_t Side = N % 2 == 1 ? N : N - 1;
+    const auto Cells = [&](bool Shift) { return ((Shift ? N - 2 : Side) + 1) / 2; };
+    return {ShiftRows ? 1 : 0, ShiftCols ? 1 : 0, Cells(ShiftRows), Cells(ShiftCols)};
+}
 
 // Frees lattice cell L and the cell between it and its lattice neighbour in Direction.
 void Join(TMatr& Map, const TLattice& Lat, TCellPos From, std::int32_t Direction) {
@@ -68,8 +94,8 @@ void Join(TMatr& Map, const TLattice& Lat, TCellPos From, std::int32_t Direction
 
 // Depth-first with backtracking, on an explicit stack so a 2000-cell side needs no deep calls.
 void CarvePerfect(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
-    std::vector<char> Seen(At(Lat.Cells) * At(Lat.Cells), 0);
-    TCellPos First{Random.Below(Lat.Cells), Random.Below(Lat.Cells)};
+    std::vector<char> Seen(Lat.Count(), 0);
+    TCellPos First{Random.Below(Lat.CellsR), Random.Below(Lat.CellsC)};
     Seen[Lat.Index(First)] = 1;
     CellAt(Map, Lat.Grid(First.Row, First.Col)) = Free;
     std::vector<TCellPos> Stack{First};
@@ -98,7 +124,7 @@ void CarvePerfect(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
 // Randomised Prim: a frontier cell drawn at random joins one of its neighbours in the maze.
 void CarvePrim(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
     enum : char { Out, Frontier, In };
-    std::vector<char> State(At(Lat.Cells) * At(Lat.Cells), Out);
+    std::vector<char> State(Lat.Count(), Out);
     std::vector<TCellPos> Edge;
     auto Take = [&](TCellPos L) {
         State[Lat.Index(L)] = In;
@@ -111,7 +137,7 @@ void CarvePrim(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
             }
         }
     };
-    Take({Random.Below(Lat.Cells), Random.Below(Lat.Cells)});
+    Take({Random.Below(Lat.CellsR), Random.Below(Lat.CellsC)});
     while (!Edge.empty()) {
         const std::size_t Pick = At(Random.Below(static_cast<std::int32_t>(Edge.size())));
         const TCellPos L = Edge[Pick];
@@ -133,15 +159,15 @@ void CarvePrim(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
 // Recursive division: an open room split by a wall with one door, until rooms are corridors.
 // Walls lie on odd rows or columns and doors on even ones, so the rooms stay joined as a tree.
 void CarveDivision(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
-    for (std::int32_t R = 0; R < Lat.Side; ++R) {
-        for (std::int32_t C = 0; C < Lat.Side; ++C) {
+    for (std::int32_t R = Lat.OffR; R < Lat.OffR + 2 * Lat.CellsR - 1; ++R) {
+        for (std::int32_t C = Lat.OffC; C < Lat.OffC + 2 * Lat.CellsC - 1; ++C) {
             Map[At(R)][At(C)] = Free;
         }
     }
     struct TRoom {
         std::int32_t Top, Bottom, Left, Right; // lattice cells, inclusive
     };
-    std::vector<TRoom> Rooms{{0, Lat.Cells - 1, 0, Lat.Cells - 1}};
+    std::vector<TRoom> Rooms{{0, Lat.CellsR - 1, 0, Lat.CellsC - 1}};
     while (!Rooms.empty()) {
         const TRoom Room = Rooms.back();
         Rooms.pop_back();
@@ -155,7 +181,7 @@ void CarveDivision(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
             const std::int32_t Cut = Room.Top + Random.Below(High - 1);
             const std::int32_t Door = Room.Left + Random.Below(Wide);
             for (std::int32_t C = 2 * Room.Left; C <= 2 * Room.Right; ++C) {
-                Map[At(2 * Cut + 1)][At(C)] = C == 2 * Door ? Free : Wall;
+                Map[At(Lat.OffR + 2 * Cut + 1)][At(Lat.OffC + C)] = C == 2 * Door ? Free : Wall;
             }
             Rooms.push_back({Room.Top, Cut, Room.Left, Room.Right});
             Rooms.push_back({Cut + 1, Room.Bottom, Room.Left, Room.Right});
@@ -163,7 +189,7 @@ void CarveDivision(TMatr& Map, const TLattice& Lat, TSeededRandom& Random) {
             const std::int32_t Cut = Room.Left + Random.Below(Wide - 1);
             const std::int32_t Door = Room.Top + Random.Below(High);
             for (std::int32_t R = 2 * Room.Top; R <= 2 * Room.Bottom; ++R) {
-                Map[At(R)][At(2 * Cut + 1)] = R == 2 * Door ? Free : Wall;
+                Map[At(Lat.OffR + R)][At(Lat.OffC + 2 * Cut + 1)] = R == 2 * Door ? Free : Wall;
             }
             Rooms.push_back({Room.Top, Room.Bottom, Room.Left, Cut});
             Rooms.push_back({Room.Top, Room.Bottom, Cut + 1, Room.Right});
@@ -183,11 +209,46 @@ void FillEvenEdge(TMatr& Map, std::int32_t N, TSeededRandom& Random) {
     Map[At(N - 1)][At(N - 2)] = Wall;
 }
 
+// A shifted lattice leaves rows or columns on both sides of it: a cell there beside a lattice
+// cell hangs off it as a dead end at random, and a corner beside none joins through its
+// neighbour that is beside one.
+void FillShiftedEdges(TMatr& Map, std::int32_t N, const TLattice& Lat, TSeededRandom& Random) {
+    const TFlat Flat{N};
+    const auto BesideCell = [&](TCellPos P) {
+        for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
+            if (Flat.Inside(Step(P, D)) && Lat.IsCell(Step(P, D))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto Outside = [&](TCellPos P) {
+        return P.Row < Lat.OffR || P.Row > Lat.OffR + 2 * Lat.CellsR - 2 || P.Col < Lat.OffC ||
+               P.Col > Lat.OffC + 2 * Lat.CellsC - 2;
+    };
+    for (std::int32_t I = 0; I < N * N; ++I) {
+        const TCellPos P = Flat.Pos(I);
+        if (Outside(P) && BesideCell(P)) {
+            CellAt(Map, P) = Random.Below(2) == 0 ? Free : Wall;
+        }
+    }
+    for (const TCellPos Corner : {TCellPos{0, 0}, TCellPos{N - 1, N - 1}}) {
+        if (BesideCell(Corner)) {
+            continue;
+        }
+        CellAt(Map, Corner) = Free;
+        const std::int32_t Toward = Corner.Row == 0 ? 1 : -1;
+        const TCellPos Down{Corner.Row + Toward, Corner.Col};
+        CellAt(Map, BesideCell(Down) ? Down : TCellPos{Corner.Row, Corner.Col + Toward}) = Free;
+    }
+}
+
 bool IsLattice(TGenKind Kind) {
     return Kind != TGenKind::RandomWalls;
 }
 
-TMatr MakeKind(const TGenerateOptions& Options, TSeededRandom& Random) {
+// Lat: where the lattice kinds lay their lattice (LatticeOf).
+TMatr MakeKind(const TGenerateOptions& Options, TSeededRandom& Random, const TLattice& Lat) {
     const std::int32_t N = Options.Size;
     if (!IsLattice(Options.Kind)) {
         TMatr Map(At(N), std::vector<std::int32_t>(At(N), Free));
@@ -199,8 +260,6 @@ TMatr MakeKind(const TGenerateOptions& Options, TSeededRandom& Random) {
         return Map;
     }
     TMatr Map(At(N), std::vector<std::int32_t>(At(N), Wall));
-    const std::int32_t Side = N % 2 == 1 ? N : N - 1;
-    const TLattice Lat{Side, (Side + 1) / 2};
     switch (Options.Kind) {
     case TGenKind::Perfect:
         CarvePerfect(Map, Lat, Random);
@@ -213,8 +272,10 @@ TMatr MakeKind(const TGenerateOptions& Options, TSeededRandom& Random) {
         CarveDivision(Map, Lat, Random);
         break;
     }
-    if (Side < N) {
+    if (N % 2 == 0) {
         FillEvenEdge(Map, N, Random);
+    } else if (Lat.OffR != 0 || Lat.OffC != 0) {
+        FillShiftedEdges(Map, N, Lat, Random);
     }
     return Map;
 }
@@ -450,15 +511,15 @@ struct THeights {
     [[nodiscard]] bool Above(std::size_t I, std::int32_t K) const { return Lo[I] > K; }
 };
 
-// Side x Side heights: Slope's key times a weight, plus bilinear bumps between random knots of
+// Rows x Cols heights: Slope's key times a weight, plus bilinear bumps between random knots of
 // 0..Bump every Spacing points. The weight makes a step of the slope as large as one of the
 // strongest bumps; the sum is divided by the largest step it can take, so neighbours (side
 // ones, or all eight when Eight) differ by at most one. Whole numbers only, so every machine
 // gives the same heights.
-std::vector<std::int32_t> Heights(std::int32_t Side, const TSlope& Slope, std::int32_t Bump,
-                                  bool Eight, TSeededRandom& Random) {
-    const std::int64_t Spacing = std::max(2, Side / 3);
-    const std::int32_t Knots = (Side - 1) / static_cast<std::int32_t>(Spacing) + 2;
+std::vector<std::int32_t> Heights(std::int32_t Rows, std::int32_t Cols, const TSlope& Slope,
+                                  std::int32_t Bump, bool Eight, TSeededRandom& Random) {
+    const std::int64_t Spacing = std::max(2, std::max(Rows, Cols) / 3);
+    const std::int32_t Knots = (std::max(Rows, Cols) - 1) / static_cast<std::int32_t>(Spacing) + 2;
     std::vector<std::int64_t> Knot(At(Knots) * At(Knots), 0);
     if (Bump > 0) {
         for (auto& K : Knot) {
@@ -471,9 +532,9 @@ std::vector<std::int32_t> Heights(std::int32_t Side, const TSlope& Slope, std::i
     // along each axis.
     const std::int64_t Weight = std::max<std::int64_t>(1, StrongestBump * Reach / KeyStep);
     const std::int64_t Divisor = Spacing * (Weight * KeyStep + Bump * Reach);
-    std::vector<std::int32_t> Out(At(Side) * At(Side));
-    for (std::int32_t R = 0; R < Side; ++R) {
-        for (std::int32_t C = 0; C < Side; ++C) {
+    std::vector<std::int32_t> Out(At(Rows) * At(Cols));
+    for (std::int32_t R = 0; R < Rows; ++R) {
+        for (std::int32_t C = 0; C < Cols; ++C) {
             const std::int64_t I = R / Spacing;
             const std::int64_t J = C / Spacing;
             const std::int64_t Fr = R % Spacing;
@@ -484,36 +545,44 @@ std::vector<std::int32_t> Heights(std::int32_t Side, const TSlope& Slope, std::i
             const std::int64_t Bumps =
                 K(I, J) * (Spacing - Fr) * (Spacing - Fc) + K(I + 1, J) * Fr * (Spacing - Fc) +
                 K(I, J + 1) * (Spacing - Fr) * Fc + K(I + 1, J + 1) * Fr * Fc;
-            const std::int64_t Whole = Weight * Slope.Key(R, C, Side) * Spacing + Bumps;
-            Out[At(R) * At(Side) + At(C)] = static_cast<std::int32_t>(Whole / Divisor);
+            const std::int64_t Whole = Weight * Slope.Key(R, C, Cols) * Spacing + Bumps;
+            Out[At(R) * At(Cols) + At(C)] = static_cast<std::int32_t>(Whole / Divisor);
         }
     }
     return Out;
 }
 
-THeights CellHeights(std::int32_t N, bool Lattice, const TSlope& Slope, std::int32_t Bump,
+// Lat: the lattice of a lattice kind, nothing for random walls.
+THeights CellHeights(std::int32_t N, const TLattice* Lat, const TSlope& Slope, std::int32_t Bump,
                      TSeededRandom& Random) {
     const TFlat Flat{N};
     THeights H;
-    H.Lo.resize(Flat.Cells());
-    H.Hi.resize(Flat.Cells());
-    if (!Lattice) {
-        H.Lo = Heights(N, Slope, Bump, false, Random);
+    if (Lat == nullptr) {
+        H.Lo = Heights(N, N, Slope, Bump, false, Random);
         H.Hi = H.Lo;
         return H;
     }
+    H.Lo.resize(Flat.Cells());
+    H.Hi.resize(Flat.Cells());
     H.Upper = 1;
-    const std::int32_t Side = N % 2 == 1 ? N : N - 1;
-    const std::int32_t Cells = (Side + 1) / 2;
-    const std::vector<std::int32_t> Coarse = Heights(Cells, Slope, Bump, true, Random);
+    const std::vector<std::int32_t> Coarse =
+        Heights(Lat->CellsR, Lat->CellsC, Slope, Bump, true, Random);
+    // The lattice places within one step of Along (a row or column, less the lattice's offset),
+    // clipped to the lattice: [First, Last].
+    const auto Near = [](std::int32_t Along, std::int32_t Cells) {
+        const std::int32_t First = std::max(0, Along <= 0 ? 0 : Along / 2);
+        const std::int32_t Last = std::min(Cells - 1, Along < 0 ? 0 : (Along + 1) / 2);
+        return std::pair{First, Last};
+    };
     for (std::int32_t R = 0; R < N; ++R) {
+        const auto [Top, Bottom] = Near(R - Lat->OffR, Lat->CellsR);
         for (std::int32_t C = 0; C < N; ++C) {
+            const auto [Left, Right] = Near(C - Lat->OffC, Lat->CellsC);
             std::int32_t Lo = std::numeric_limits<std::int32_t>::max();
             std::int32_t Hi = std::numeric_limits<std::int32_t>::min();
-            // The lattice cells (2I, 2J) within one step of (R, C).
-            for (std::int32_t I = R / 2; I <= (R + 1) / 2 && I < Cells; ++I) {
-                for (std::int32_t J = C / 2; J <= (C + 1) / 2 && J < Cells; ++J) {
-                    const std::int32_t V = Coarse[At(I) * At(Cells) + At(J)];
+            for (std::int32_t I = Top; I <= Bottom; ++I) {
+                for (std::int32_t J = Left; J <= Right; ++J) {
+                    const std::int32_t V = Coarse[At(I) * At(Lat->CellsC) + At(J)];
                     Lo = std::min(Lo, V);
                     Hi = std::max(Hi, V);
                 }
@@ -556,7 +625,7 @@ std::string NoRoom(std::int32_t Target, std::int32_t Most) {
 // strongest bumps that leave room, the slope drawn at random. Nothing, with the most levels
 // any try had, when none leaves room.
 std::optional<std::pair<THeights, TLevels>>
-HeightsFor(std::int32_t N, bool Lattice, std::int32_t Target,
+HeightsFor(std::int32_t N, const TLattice* Lat, std::int32_t Target,
            const std::function<TLevels(const THeights&)>& Ends, TSeededRandom& Random,
            std::int32_t& Most) {
     std::int32_t Order[] = {0, 1, 2, 3};
@@ -566,7 +635,7 @@ HeightsFor(std::int32_t N, bool Lattice, std::int32_t Target,
     Most = 0;
     for (const std::int32_t Bump : BumpLevels) {
         for (const std::int32_t S : Order) {
-            THeights H = CellHeights(N, Lattice, Slopes[S], Bump, Random);
+            THeights H = CellHeights(N, Lat, Slopes[S], Bump, Random);
             const TLevels Levels = Ends(H);
             Most = std::max(Most, Levels.Count());
             if (Levels.Count() >= Target) {
@@ -617,17 +686,15 @@ void WallLevels(TMatr& Map, std::int32_t N, const THeights& H,
 // each to every way, so the cheapest needs at least Target; then freeing one wall of a cheapest
 // way takes exactly one off, until Target is left. Lattice mazes free the cells between lattice
 // cells first, so they keep their look.
-std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish, bool Lattice,
-                         std::int32_t Target, TSeededRandom& Random) {
-    const auto Pillar = [Lattice](TCellPos P) {
-        return Lattice && P.Row % 2 != 0 && P.Col % 2 != 0;
-    };
+std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                         const TLattice* Lat, std::int32_t Target, TSeededRandom& Random) {
+    const auto Pillar = [Lat](TCellPos P) { return Lat != nullptr && Lat->IsPillar(P); };
     TCheapest Way = Cheapest(Map, N, Start, Finish, Pillar);
     if (Way.Walls < Target) {
         const TFlat Flat{N};
         std::int32_t Most = 0;
         const auto Found = HeightsFor(
-            N, Lattice, Target,
+            N, Lat, Target,
             [&](const THeights& H) { return LevelsBetween(H, At(Flat(Start)), At(Flat(Finish))); },
             Random, Most);
         if (!Found) {
@@ -654,11 +721,11 @@ std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fi
 // Far ends for a grenade target: Target barriers are laid first, then the start goes below
 // them and the finish above, the two farthest apart by the wave (walls first, then steps), by
 // two sweeps. Ends chosen before the barriers could lie side by side across them.
-std::optional<std::string> FarEndsAcrossBarriers(TMatr& Map, std::int32_t N, bool Lattice,
+std::optional<std::string> FarEndsAcrossBarriers(TMatr& Map, std::int32_t N, const TLattice* Lat,
                                                  std::int32_t Target, TSeededRandom& Random,
                                                  TCellPos& Start, TCellPos& Finish) {
     std::int32_t Most = 0;
-    const auto Found = HeightsFor(N, Lattice, Target, LevelsAcross, Random, Most);
+    const auto Found = HeightsFor(N, Lat, Target, LevelsAcross, Random, Most);
     if (!Found) {
         return NoRoom(Target, Most);
     }
@@ -801,12 +868,14 @@ std::string CheckOptions(const TGenerateOptions& Options) {
     return {};
 }
 
-TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
+// One try from Seed, the lattice laid as Lat says.
+TGenerated AttemptOn(const TGenerateOptions& Options, std::uint64_t Seed, const TLattice& Lat) {
     const std::int32_t N = Options.Size;
     TSeededRandom Random(Seed);
     TGenerated Maze;
-    Maze.Map = MakeKind(Options, Random);
+    Maze.Map = MakeKind(Options, Random, Lat);
     const bool Lattice = IsLattice(Options.Kind);
+    const TLattice* Laid = Lattice ? &Lat : nullptr;
     // An even side leaves the lattice a spare row and column. For a target the maze is mirrored
     // at random at the end, so the lattice cells and pillars of variants lie in four ways and
     // they share less; the ends are placed so that the mirror brings them to their corners.
@@ -816,8 +885,8 @@ TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
         Mirror.Cols = Random.Below(2) == 1;
     }
     if (Options.FarthestEnds && Options.GrenadesNeeded.value_or(0) > 0) {
-        if (auto Fault = FarEndsAcrossBarriers(Maze.Map, N, Lattice, *Options.GrenadesNeeded,
-                                               Random, Maze.Start, Maze.Finish)) {
+        if (auto Fault = FarEndsAcrossBarriers(Maze.Map, N, Laid, *Options.GrenadesNeeded, Random,
+                                               Maze.Start, Maze.Finish)) {
             Maze.Error = *Fault;
             return Maze;
         }
@@ -837,7 +906,7 @@ TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
     std::int32_t Limit = N * N;
     if (Options.GrenadesNeeded) {
         Limit = *Options.GrenadesNeeded;
-        Maze.Error = MeetGrenades(Maze.Map, N, Maze.Start, Maze.Finish, Lattice, Limit, Random);
+        Maze.Error = MeetGrenades(Maze.Map, N, Maze.Start, Maze.Finish, Laid, Limit, Random);
         if (!Maze.Error.empty()) {
             return Maze;
         }
@@ -848,6 +917,26 @@ TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
         Maze.Error = "Генератор ошибся: поиск насчитал другое число гранат.";
     }
     return Maze;
+}
+
+TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
+    const std::int32_t N = Options.Size;
+    // An odd side fixes where a lattice kind's lattice cells and pillars lie; for a target the
+    // lattice may leave a row or a column of dead ends on both of its sides instead, drawn from
+    // a seed of its own, so that variants share less. It has fewer rows for barriers: a target
+    // it has no room for is tried on the whole lattice.
+    if (IsLattice(Options.Kind) && N % 2 == 1 && N >= 5 && Options.GrenadesNeeded) {
+        TSeededRandom Place(MixSeed(Seed, 0x5A1DE));
+        const bool Rows = Place.Below(2) == 1;
+        const bool Cols = Place.Below(2) == 1;
+        if (Rows || Cols) {
+            TGenerated Shifted = AttemptOn(Options, Seed, LatticeOf(N, Rows, Cols));
+            if (Shifted.Error.rfind("Столько гранат не получится", 0) != 0) {
+                return Shifted;
+            }
+        }
+    }
+    return AttemptOn(Options, Seed, LatticeOf(N));
 }
 
 } // namespace
@@ -943,7 +1032,7 @@ double ShareDiffering(const TMatr& A, const TMatr& B) {
 }
 
 // Seeds tried for one variant before the one that differs most is kept.
-constexpr std::int32_t VariantTries = 64;
+constexpr std::int32_t VariantTries = 16;
 
 } // namespace
 

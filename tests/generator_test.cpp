@@ -274,6 +274,10 @@ TEST(GenerateMaze, ATargetWithNoRoomSaysSoInRussian) {
             GenerateMaze({.Kind = Case.Kind, .Size = Case.Size, .GrenadesNeeded = Case.Grenades});
         EXPECT_NE(G.Error.find("Столько гранат не получится"), std::string::npos) << G.Error;
     }
+    // The most there is room for is told with its noun in the right form.
+    EXPECT_EQ(GenerateMaze({.Kind = TGenKind::Division, .Size = 3, .GrenadesNeeded = 2}).Error,
+              "Столько гранат не получится: просили 2, а между стартом и финишем в этом "
+              "лабиринте помещается не больше 1 разделительной стены.");
     // Just inside the room is still met.
     EXPECT_EQ(GenerateMaze({.Kind = TGenKind::RandomWalls, .Size = 5, .GrenadesNeeded = 7}).Error,
               "");
@@ -507,11 +511,6 @@ TEST(GenerateMaze, VariantsForAGrenadeTargetAreVaried) {
                         << "variant " << I << "\n"
                         << MazeToText(AsText(G));
                 }
-                // A lattice kind keeps its lattice cells free and its pillars walled, half the
-                // cells; an even side lets them lie four ways, an odd side only one, and there
-                // two mazes of the kind seldom differ in much more than a quarter.
-                const bool Fixed = Kind != TGenKind::RandomWalls && Case.Size % 2 == 1;
-                const double Bar = Fixed ? 0.22 : VariantsDiffer;
                 std::vector<TCellPos> Everywhere = Blown(Made[0]);
                 for (std::int32_t I = 1; I < Variants; ++I) {
                     const std::vector<TCellPos> These = Blown(Made[At(I)]);
@@ -519,7 +518,7 @@ TEST(GenerateMaze, VariantsForAGrenadeTargetAreVaried) {
                         return std::find(These.begin(), These.end(), P) == These.end();
                     });
                     for (std::int32_t J = 0; J < I; ++J) {
-                        EXPECT_GE(ShareDiffering(Made[At(I)].Map, Made[At(J)].Map), Bar)
+                        EXPECT_GE(ShareDiffering(Made[At(I)].Map, Made[At(J)].Map), VariantsDiffer)
                             << "variants " << J << " and " << I << "\n"
                             << MazeToText(AsText(Made[At(J)])) << "\n"
                             << MazeToText(AsText(Made[At(I)]));

@@ -47,6 +47,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -314,6 +315,35 @@ TEST_F(LessonFixture, AVariantThatCannotBeMadeWritesNothing) {
     EXPECT_FALSE(QFile::exists(Dir.filePath("out.pdf")));
 }
 
+// A limit for the sheets that is not above the answer would tell it: said before anything is
+// written, and one above it is printed.
+TEST_F(LessonFixture, ALimitOnTheSheetsMustBeAboveTheAnswer) {
+    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+    ASSERT_NE(Dialog, nullptr);
+    TypeInto(Dialog->Fields->seSize, "7");
+    TypeInto(Dialog->seCount, "2");
+    QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, Dialog->Fields->chGrenades->height() / 2));
+    TypeInto(Dialog->Fields->seGrenades, "2");
+    EXPECT_FALSE(Dialog->seLimit->isEnabled());
+    QTest::mouseClick(Dialog->chLimit, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, Dialog->chLimit->height() / 2));
+    EXPECT_TRUE(Dialog->seLimit->isEnabled());
+    TypeInto(Dialog->seLimit, "2");
+    const QString Folder = Dir.filePath("класс");
+    const QString Pdf = Dir.filePath("листы.pdf");
+    TypeInto(Dialog->edFolder, Folder);
+    TypeInto(Dialog->edPdf, Pdf);
+    EXPECT_FALSE(Dialog->Make());
+    EXPECT_EQ(Dialog->lblInfo->text(), "Предел на листах должен быть больше ответа, а вариант 1 "
+                                       "требует 2 гранаты: такой предел подскажет ответ.");
+    EXPECT_FALSE(QDir(Folder).exists());
+    TypeInto(Dialog->seLimit, "3");
+    EXPECT_TRUE(Dialog->Make()) << Dialog->lblInfo->text().toStdString();
+    const QString Text = Poppler("pdftotext", {Pdf, "-"});
+    EXPECT_EQ(Text.count("Лабиринт 7 × 7, гранат не больше 3."), 2) << Text.toStdString();
+}
+
 QByteArray ReadAll(const QString& Path) {
     QFile File(Path);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
@@ -573,6 +603,58 @@ TEST(Variants, PdfPagesFollowTheLayoutAndNameEveryVariant) {
     // An unwritable place says why and leaves nothing behind.
     EXPECT_EQ(WriteVariantsPdf(Variants, Dir.filePath("нет/такой/папки.pdf"), 1, Error), 0);
     EXPECT_TRUE(Error.startsWith("Не удалось записать")) << Error.toStdString();
+}
+
+// Each task page states its own maze's size and no limit that gives the answer away; the key
+// after them says, variant by variant, the grenades its maze needs; a limit the teacher states
+// is printed as given, and only when it is above every answer.
+TEST(Variants, TheSheetsTellEachMazesTaskAndItsAnswerWithoutGivingItAway) {
+    QString Error;
+    // Random walls of a high share: the variants need different numbers of grenades.
+    const std::vector<TVariant> Variants = MakeVariants(
+        {.Kind = TGenKind::RandomWalls, .Size = 9, .Seed = 31, .WallShare = 0.6}, 4, Error);
+    ASSERT_EQ(Error, "");
+    std::set<std::int32_t> Answers;
+    for (const TVariant& V : Variants) {
+        Answers.insert(V.Maze.Grenades);
+    }
+    ASSERT_GT(Answers.size(), 1U) << "the fixture should need different answers";
+    const std::int32_t Most = *Answers.rbegin();
+    struct TCase {
+        std::optional<int> Limit;
+        const char* Task;
+    };
+    const TCase Cases[] = {{std::nullopt, "Лабиринт 9 × 9.\n"}, {Most + 1, nullptr}};
+    QTemporaryDir Dir;
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Limit.value_or(-1));
+        const QString Path = Dir.filePath("sheets.pdf");
+        const int Pages = WriteVariantsPdf(Variants, Path, 1, Error, WriteFileWhole, Case.Limit);
+        ASSERT_EQ(Pages, 8) << Error.toStdString();
+        const QString Task =
+            Case.Task != nullptr
+                ? QString::fromUtf8(Case.Task)
+                : QString("Лабиринт 9 × 9, гранат не больше %1.\n").arg(*Case.Limit);
+        for (int I = 0; I < 4; ++I) {
+            SCOPED_TRACE(I);
+            const QString Page = QString::number(I + 1);
+            const QString Sheet = Poppler("pdftotext", {"-f", Page, "-l", Page, Path, "-"});
+            EXPECT_TRUE(Sheet.contains("Вариант " + Page + "\n")) << Sheet.toStdString();
+            EXPECT_TRUE(Sheet.contains(Task)) << Sheet.toStdString();
+            EXPECT_EQ(Sheet.count("гранат не больше"), Case.Limit ? 1 : 0);
+            const QString KeyPage = QString::number(I + 5);
+            const QString Key = Poppler("pdftotext", {"-f", KeyPage, "-l", KeyPage, Path, "-"});
+            EXPECT_TRUE(Key.contains("Ответ: Вариант " + Page + "\n")) << Key.toStdString();
+            EXPECT_TRUE(
+                Key.contains("Гранат потрачено: " + QString::number(Variants[At(I)].Maze.Grenades)))
+                << Key.toStdString();
+        }
+    }
+    // A limit no higher than an answer would tell it: refused, naming the variant.
+    EXPECT_EQ(SheetLimitFault(Variants, Most + 1), "");
+    const QString Fault = SheetLimitFault(Variants, Most);
+    EXPECT_TRUE(Fault.startsWith("Предел на листах должен быть больше ответа, а вариант "))
+        << Fault.toStdString();
 }
 
 TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {

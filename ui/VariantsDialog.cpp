@@ -177,7 +177,7 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
         Pages = PrintVariants(Variants, Pdf, PerPage, Limit);
     }
     if (Pages == 0) {
-        Error = Failed(Path, "страницы не нарисовались");
+        Error = Failed(Path, "листы не нарисовались");
         return 0;
     }
     if (const QString Reason = Write(Path, File.data()); !Reason.isEmpty()) {
@@ -212,6 +212,7 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     seLimit = new QSpinBox(Inner);
     seLimit->setRange(1, 99);
     seLimit->setValue(5);
+    seLimit->setAccessibleName("Предел гранат на листах");
     edFolder = new QLineEdit(Inner);
     btnFolder = new QPushButton("Обзор…", Inner);
     cbOutput = new QComboBox(Inner);
