@@ -415,6 +415,34 @@ TEST(MazeFile, SidesPastTheLimitAreRefused) {
               "строка 2001, столбец 1: найдено: больше 2000 строк; ожидалось: не больше 2000");
 }
 
+// A size line may say as much as any reader holds, and no more.
+TEST(MazeFile, SizeLinesUpToTheLimitAreRead) {
+    const auto Grid = [](int Rows, int Cols) {
+        std::string Out;
+        for (int R = 0; R < Rows; ++R) {
+            Out += std::string(static_cast<std::size_t>(Cols), '0') + "\n";
+        }
+        return Out;
+    };
+    const struct {
+        std::string Bytes;
+        std::int32_t Rows, Cols;
+    } Cases[] = {
+        {"2000 3\n" + Grid(2000, 3), 2000, 3},
+        {"3 2000\n" + Grid(3, 2000), 3, 2000},
+        {"2000\n" + Grid(2000, 2000), 2000, 2000},
+        {"2000 2000\n0 0\n1999 1999\n" + Grid(2000, 2000), 2000, 2000},
+    };
+    for (const auto& Case : Cases) {
+        const TReadResult Read = ReadMaze(Case.Bytes);
+        ASSERT_TRUE(Read.Maze) << Case.Rows << "x" << Case.Cols << ": " << Read.Error.Describe();
+        EXPECT_EQ(Read.Maze->Rows, Case.Rows);
+        EXPECT_EQ(Read.Maze->Cols, Case.Cols);
+    }
+    EXPECT_EQ(ReadMaze("2001 3\n" + Grid(2001, 3)).Error.Describe(),
+              "строка 1, столбец 1: найдено: 2001; ожидалось: размер от 1 до 2000");
+}
+
 TEST(MazeFile, SavedMazesReadBackTheSame) {
     std::mt19937 Random(2026);
     for (int I = 0; I < 300; ++I) {
