@@ -1,5 +1,6 @@
-// Character grids: '#' walls with '.' or spaces free, the '%' grids of .lay files, 'X' walls,
-// and any characters the user names; one character a cell, one line a row.
+// Character grids: '#' walls with '.' or spaces free, the '%' grids of .lay files and game
+// boards, walls told by the border, '*' or 'X', and any characters the user names; one character
+// a cell, one line a row.
 #include "Layouts.h"
 
 #include <algorithm>
@@ -184,9 +185,11 @@ TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
             A.Set(static_cast<char32_t>(C), TRole::Finish);
         }
         A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
-        A.Expected =
-            std::string("% (стена), пробел, - (свободно), s, S или A (старт), ") +
-            (Counts['.'] == 1 ? "f, F, E, B, G, X или . (финиш)" : "f, F, E, B, G или X (финиш)");
+        A.Expected = Counts['.'] == 1
+                         ? "% (стена), пробел или - (свободно), s, S или A (старт), f, F, E, B, "
+                           "G, X или . (финиш)"
+                         : "% (стена), пробел, - или . (свободно), s, S или A (старт), f, F, E, "
+                           "B, G или X (финиш)";
         return Kind;
     }
     const std::optional<char> Border = BorderOf(Bytes);

@@ -291,8 +291,19 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
         throw *Furthest;
     }
     const TSizeLine Size{Head};
-    if (auto Read = Try([&] { return ReadBody(After, Mapping, Size, {}); })) {
-        return std::move(*Read);
+    try {
+        return ReadBody(After, Mapping, Size, {});
+    } catch (const TFault& Fault) {
+        // A side of several digits out of range is what is wrong with a size line, more than
+        // that number not being one digit of a row.
+        const std::vector<std::string_view> Sides = NumbersOf(Trim(Head.Text));
+        const bool LongSide = std::any_of(Sides.begin(), Sides.end(), [&](std::string_view N) {
+            return N.size() > 1 && ColumnOf(Head, N) == Fault.Error.Column;
+        });
+        if (Progress(Fault) > Progress(*Furthest) ||
+            (Fault.Error.Line == Head.Number && LongSide)) {
+            Furthest = Fault;
+        }
     }
     // Width first only where it explains the whole file: its faults would only mislead.
     if (Count == 2) {

@@ -745,7 +745,7 @@ TEST_F(MainFixture, ImportDialogOffersTheChoicesThatSettleAReading) {
          "#####\n#s..#\n#.#.#\n#..f#\n#####",
          {"", " G", "", "", false}},
         {"3 3\n1 1\n1 2\n000\n000\n000\n",
-         {"номера от 0", "номера от 1"},
+         {"Номера от 0", "Номера от 1"},
          1,
          "\n\n\nsf.\n...\n...",
          {"", "", "", "", false, 1}},

@@ -383,6 +383,12 @@ const TBadCase BadCases[] = {
     {"TwoFinishLettersEachInOneCell", "S.G\n...\n..E",
      "строка 1, столбец 3: найдено: 2 знака финиша: E и G, а финиш один; ожидалось: один финиш, "
      "прочие — свободные клетки: --free '.G' (финиш E) или --free '.E' (финиш G)"},
+    {"UnknownCharacterInAPercentGridWithoutAPlayer", "%%%%\n%S@%\n%.G%\n%%%%",
+     "строка 2, столбец 3: найдено: '@'; ожидалось: % (стена), пробел или - (свободно), s, S или "
+     "A (старт), f, F, E, B, G, X или . (финиш)"},
+    {"UnknownCharacterOnABoard", "%%%%\n%P@%\n%.G%\n%%%%",
+     "строка 2, столбец 3: найдено: '@'; ожидалось: % (стена), пробел, -, G или o (свободно), P "
+     "(старт), . или X (финиш)"},
     {"ABoardWithAPlayerAndNoGoal", "%%%%\n%PG%\n%%%%",
      "строка 3, столбец 4: найдено: стена в правой нижней клетке, куда ставится финиш, если файл "
      "его не называет; ожидалось: свободная клетка или отмеченный финиш"},
@@ -408,6 +414,34 @@ TEST(MazeFile, SidesPastTheLimitAreRefused) {
     }
     EXPECT_EQ(ReadMaze(Tall).Error.Describe(),
               "строка 2001, столбец 1: найдено: больше 2000 строк; ожидалось: не больше 2000");
+}
+
+// A size line may say as much as any reader holds, and no more.
+TEST(MazeFile, SizeLinesUpToTheLimitAreRead) {
+    const auto Grid = [](int Rows, int Cols) {
+        std::string Out;
+        for (int R = 0; R < Rows; ++R) {
+            Out += std::string(static_cast<std::size_t>(Cols), '0') + "\n";
+        }
+        return Out;
+    };
+    const struct {
+        std::string Bytes;
+        std::int32_t Rows, Cols;
+    } Cases[] = {
+        {"2000 3\n" + Grid(2000, 3), 2000, 3},
+        {"3 2000\n" + Grid(3, 2000), 3, 2000},
+        {"2000\n" + Grid(2000, 2000), 2000, 2000},
+        {"2000 2000\n0 0\n1999 1999\n" + Grid(2000, 2000), 2000, 2000},
+    };
+    for (const auto& Case : Cases) {
+        const TReadResult Read = ReadMaze(Case.Bytes);
+        ASSERT_TRUE(Read.Maze) << Case.Rows << "x" << Case.Cols << ": " << Read.Error.Describe();
+        EXPECT_EQ(Read.Maze->Rows, Case.Rows);
+        EXPECT_EQ(Read.Maze->Cols, Case.Cols);
+    }
+    EXPECT_EQ(ReadMaze("2001 3\n" + Grid(2001, 3)).Error.Describe(),
+              "строка 1, столбец 1: найдено: 2001; ожидалось: размер от 1 до 2000");
 }
 
 TEST(MazeFile, SavedMazesReadBackTheSame) {

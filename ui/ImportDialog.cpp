@@ -100,7 +100,7 @@ QString ChangeText(const TCharMapping& From, const TCharMapping& To) {
         }
     }
     if (From.PointsFrom != To.PointsFrom && To.PointsFrom >= 0) {
-        Out << QString("номера от %1").arg(To.PointsFrom);
+        Out << QString("Номера от %1").arg(To.PointsFrom);
     }
     return Out.join("; ");
 }
