@@ -224,6 +224,85 @@ TEST_F(MainFixture, TheWindowFitsTheScreen) {
     }
 }
 
+// A click on the grid before a way of input is chosen still sets the cell with the hidden
+// component («Пусто» at first), and the status line says so and what to choose for drawing.
+TEST_F(MainFixture, AClickWithNoWayOfInputSaysWhatToChoose) {
+    QStatusBar& Status = *Main->statusBar();
+    const struct {
+        const char* What;
+        std::function<void()> Before; // leaves the grid's current cell at (0, 0)
+        std::function<void()> Act;
+        const char* Hint; // the component named, or nothing for no hint
+        const char* Maze;
+    } Rows[] = {
+        {"at start", [] {}, [&] { ClickCell(Grid(), 1, 1); }, "Пусто", "...\n...\n..."},
+        {"the arrows too", [] {}, [&] { QTest::keyClick(&Grid(), Qt::Key_Right); }, "Пусто",
+         "...\n...\n..."},
+        {"drawing by hand", [&] { ChooseItem(Form->rg_inputtype, itByHand); },
+         [&] {
+             ChooseItem(Form->rg_components, cmWall);
+             ClickCell(Grid(), 1, 1);
+         },
+         nullptr, "...\n.#.\n..."},
+        {"a random maze, then a click", [&] { ChooseItem(Form->rg_inputtype, itByHand); },
+         [&] {
+             ChooseItem(Form->rg_components, cmWall);
+             ChooseItem(Form->rg_inputtype, itAtRandom);
+             ClickCell(Grid(), 1, 1);
+         },
+         "Стена", nullptr},
+        {"the size field shrinking the grid", [] {},
+         [&] {
+             ClickCell(Grid(), 2, 2);
+             Status.clearMessage();
+             Type(Form->se_size, "2");
+         },
+         nullptr, "..\n.."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        AnswerBoxes([&] { Main->actNew->trigger(); }, {QMessageBox::Discard});
+        Type(Form->se_size, "3");
+        Form->rg_components->SetItemIndex(cmEmpty);
+        Row.Before();
+        Grid().setFocus();
+        Status.clearMessage();
+        Row.Act();
+        if (Row.Hint == nullptr) {
+            EXPECT_EQ(Status.currentMessage(), "");
+        } else {
+            EXPECT_EQ(Status.currentMessage(),
+                      QString("Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите "
+                              "способ ввода «Вручную».")
+                          .arg(Row.Hint));
+        }
+        if (Row.Maze != nullptr) {
+            EXPECT_EQ(State(), Row.Maze);
+        }
+    }
+}
+
+// The hint under the status line never points at disabled keys: with a point missing it says
+// what the player waits for.
+TEST_F(MainFixture, ThePlayersHintSaysWhatItWaitsFor) {
+    QLabel& Hint = *Main->Wave->lblLegend;
+    const QString Playable = "«Пошагово» или F5 покажет волну по шагам.";
+    const QString Waiting =
+        "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.";
+    Idle();
+    EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Hint.text(), Waiting);
+    DrawMaze("s.\n.f");
+    Idle();
+    EXPECT_TRUE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Hint.text(), Playable);
+    ChooseItem(Form->rg_components, cmEmpty);
+    ClickCell(Grid(), 0, 0); // the start goes
+    Idle();
+    EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Hint.text(), Waiting);
+}
+
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {
     EXPECT_EQ(Main->windowTitle(), "Проходчик");
     DrawMaze("s.\n.f");

@@ -37,6 +37,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -49,6 +50,7 @@ namespace {
 
 const char* const CellSizeKey = "cellSize";
 const char* const FitKey = "fitToWindow";
+constexpr int HintTime = 10000; // how long a hint stays in the status line, milliseconds
 const char* const GeometryKey = "windowGeometry";
 // What a window manager adds around the window, about: a title bar and thin borders.
 const QSize WindowDecoration(16, 48);
@@ -217,6 +219,20 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     // The player follows «Задача»: a wave can be shown exactly when the search can run.
     FForm->btn_Task->installEventFilter(this);
     Wave->SetPlayable(FForm->btn_Task->isEnabled());
+    // A click with no way of input chosen still sets the cell, with the hidden component: said in
+    // the status line, with what to choose for drawing. Not for the size field shrinking the grid
+    // past its current cell (the maze still has its old size then).
+    connect(FForm->SG_Map, &TStringGrid::SelectCell, this, [this] {
+        if (FForm->rg_components->isHidden() &&
+            static_cast<int>(Map.size()) == FForm->SG_Map->ColCount()) {
+            const int Item = std::max(0, FForm->rg_components->ItemIndex());
+            const QString Component = FForm->rg_components->Item(Item)->text();
+            statusBar()->showMessage(QString("Клик ставит «%1». Чтобы рисовать стены, старт и "
+                                             "финиш, выберите способ ввода «Вручную».")
+                                         .arg(Component),
+                                     HintTime);
+        }
+    });
     connect(Recent, &TRecentFiles::Chosen, this, &TMazeFrame::OpenWithQuestion);
     connect(FForm->Undo(), &QUndoStack::cleanChanged, this, &TMazeFrame::UpdateTitle);
     connect(FForm, &TForm1::FileNameChanged, this, &TMazeFrame::UpdateTitle);
