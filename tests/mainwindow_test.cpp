@@ -5,6 +5,7 @@
 #include "FormDriver.h"
 #include "ImportDialog.h"
 #include "MazePicture.h"
+#include "MessageBox.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
 
@@ -1121,6 +1122,33 @@ TEST_F(MainFixture, PrintsATaskSheetAndTheAnswerOnceFound) {
         const std::string Bytes = Read(Path);
         EXPECT_EQ(Bytes.substr(0, 5), "%PDF-");
         EXPECT_EQ(PdfPages(Bytes), Solved ? 2 : 1);
+    }
+}
+
+// However short its text, a box is wide enough for a title bar to show its whole title.
+TEST_F(MainFixture, EveryMessageBoxHasRoomForItsWholeTitle) {
+    DrawMaze("s#\n#f");
+    Idle();
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+        int Press;
+    } Rows[] = {
+        {"the search's answer", [&] { QTest::mouseClick(Form->btn_Task, Qt::LeftButton); },
+         QMessageBox::Ok},
+        {"a file that cannot be opened", [&] { Main->OpenFile(Dir.filePath("нет.maze")); },
+         QMessageBox::Ok},
+        {"the unsaved question", [&] { Main->actNew->trigger(); }, QMessageBox::Cancel},
+        {"about", [&] { Main->actAbout->trigger(); }, QMessageBox::Ok},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        Reactivate();
+        const std::vector<TSeenMessage> Seen = AnswerBoxes(Row.Act, {Row.Press});
+        ASSERT_EQ(Seen.size(), 1U);
+        const int Title = QFontMetrics(Seen[0].TitleFont).horizontalAdvance(Seen[0].Title);
+        EXPECT_GE(Seen[0].Size.width(), Title + TitleBarRoom)
+            << Seen[0].Title.toStdString() << ": " << Seen[0].Text.toStdString();
     }
 }
 

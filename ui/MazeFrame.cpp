@@ -8,6 +8,7 @@
 #include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
+#include "MessageBox.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
 #include "SpinEdit.h"
@@ -178,6 +179,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateMenus();
     InstallLessonMenus(*this);
     setAcceptDrops(true);
+    KeepMessageTitlesWhole(this);
     // The window opens at a size that suits the screen, the designed form being its least; it
     // grows by the bars around the form, as far as the screen has room. Below the form's minimum
     // the area scrolls.
