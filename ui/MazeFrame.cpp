@@ -421,7 +421,8 @@ void TMazeFrame::CreateZoomActions() {
     });
     lblZoom = new QLabel(this);
     lblZoom->setObjectName("Zoom");
-    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0");
+    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0; "
+                        "«Вид → Вписать в окно» — весь лабиринт в поле");
     Wave->AddToStatusLine(lblZoom);
     connect(Grid, &TStringGrid::CellSizeChanged, this, &TMazeFrame::ShowZoom);
     ShowZoom(Grid->CellSize());
@@ -429,7 +430,7 @@ void TMazeFrame::CreateZoomActions() {
 
 void TMazeFrame::ShowZoom(int Size) {
     const bool Fitted = FForm->SG_Map->FitToView();
-    lblZoom->setText(Fitted ? QString("Клетка %1 пикс., вписано").arg(Size)
+    lblZoom->setText(Fitted ? QString("Вписано: %1 пикс.").arg(Size)
                             : QString("Клетка %1 пикс.").arg(Size));
     for (QAction* Step : agZoom->actions()) {
         // A size between the steps (an older setting), or a fitted one, checks none.
