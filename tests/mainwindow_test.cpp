@@ -114,6 +114,9 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
               QRect(0, Above, 552 - 16, 491 - 38));
     EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322, 433));
     EXPECT_EQ(Form->btn_exit->geometry(), QRect(104, 352, 81, 25));
+    // Even at the designed size the tool bar has room for the speed: nothing in its overflow.
+    EXPECT_LE(Main->Wave->sizeHint().width(), Main->width());
+    EXPECT_TRUE(Main->Wave->lblSpeed->isVisible());
     Main->resize(552 - 16 + 100, 491 - 38 + Above + Below + 60);
     Idle();
     EXPECT_EQ(Form->SG_Map->geometry(), QRect(200, 8, 322 + 100, 433 + 60));
@@ -302,6 +305,26 @@ TEST_F(MainFixture, ThePlayersHintSaysWhatItWaitsFor) {
     Idle();
     EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
     EXPECT_EQ(Hint.text(), Waiting);
+}
+
+// Closed, the window comes back where it was and as large.
+TEST_F(MainFixture, TheWindowOpensWhereItWasClosed) {
+    const QRect Avail = Main->screen()->availableGeometry();
+    Main->move(Avail.topLeft() + QPoint(30, 20));
+    Main->resize(Main->minimumSizeHint()
+                     .expandedTo(QSize(600, 500))
+                     .boundedTo(Avail.size() - QSize(60, 90)));
+    Idle();
+    const QRect Was = Main->frameGeometry();
+    ASSERT_TRUE(Main->close());
+    {
+        TMazeFrame Again;
+        Again.show();
+        Idle();
+        EXPECT_EQ(Again.frameGeometry(), Was);
+        ASSERT_TRUE(Again.close());
+    }
+    Form1 = Form;
 }
 
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {

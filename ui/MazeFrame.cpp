@@ -52,7 +52,10 @@ namespace {
 const char* const CellSizeKey = "cellSize";
 const char* const FitKey = "fitToWindow";
 constexpr int HintTime = 10000; // how long a hint stays in the status line, milliseconds
-const char* const GeometryKey = "windowGeometry";
+// The window's place (its frame's top left) and size when last closed, and whether maximized.
+const char* const PlaceKey = "window/place";
+const char* const SizeKey = "window/size";
+const char* const MaximizedKey = "window/maximized";
 // What a window manager adds around the window, about: a title bar and thin borders.
 const QSize WindowDecoration(16, 48);
 const char* const WindowStateKey = "windowState"; // the panels' places and visibility
@@ -193,10 +196,14 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     // Centred in the screen's room; where it was last time, when that is still on a screen.
     const QRect Avail = screen()->availableGeometry();
     move(Avail.center() - QRect(QPoint(0, 0), size() + WindowDecoration).center());
-    if (const QByteArray Kept = Settings().Value(GeometryKey).toByteArray(); !Kept.isEmpty()) {
-        restoreGeometry(Kept);
+    if (const QSize Kept = Settings().Value(SizeKey).toSize(); Kept.isValid()) {
+        resize(Kept.boundedTo(Room + QSize(0, Bars)));
+        move(Settings().Value(PlaceKey).toPoint());
     }
     KeepOnScreen();
+    if (Settings().Value(MaximizedKey, false).toBool()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     FRoom = Room;
     FDesignedWidth = Designed.width();
     FFormMinimumWidth = FForm->minimumWidth();
@@ -762,7 +769,11 @@ bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
 void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
         Settings().SetValue(WindowStateKey, saveState());
-        Settings().SetValue(GeometryKey, saveGeometry());
+        Settings().SetValue(MaximizedKey, isMaximized());
+        if (!isMaximized() && !isFullScreen()) {
+            Settings().SetValue(PlaceKey, pos());
+            Settings().SetValue(SizeKey, size());
+        }
         Event->accept();
     } else {
         Event->ignore();
