@@ -157,7 +157,7 @@ void TWaveBar::CreateControls() {
     addWidget(new QLabel("Скорость:", this));
     sldSpeed = new QSlider(Qt::Horizontal, this);
     sldSpeed->setRange(0, SliderSteps);
-    sldSpeed->setFixedWidth(96); // the bar keeps to the designed width, the speed in view
+    sldSpeed->setFixedWidth(110);
     sldSpeed->setValue(SliderOf(FPlayback.Speed()));
     sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
     addWidget(sldSpeed);
