@@ -22,10 +22,11 @@
 namespace {
 
 const char* const StepKindKey = "wave/stepKind";
+const char* const ShowWaveKey = "wave/showWave";
+// Under the status line while the wave is not shown: how to show it, or what it waits for.
 const char* const StoppedHint = "«Пошагово» или F5 покажет волну по шагам.";
 const char* const UnplayableHint =
     "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.";
-const char* const ShowWaveKey = "wave/showWave";
 
 // A square of Colour as an inline picture, with a frame of Frame's colour when it is valid: rich
 // text gives a span's background no frame and no fixed width.
