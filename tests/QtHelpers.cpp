@@ -105,6 +105,9 @@ TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Gri
         Seen.Text = Box->text();
         Seen.Buttons = static_cast<int>(Box->buttons().size());
         Seen.HasIcon = Box->icon() != QMessageBox::NoIcon;
+        Seen.Size = Box->size();
+        Seen.TitleFont = Box->font();
+        Seen.TitleFont.setBold(true);
         if (const auto* Label = Box->findChild<QLabel*>("qt_msgbox_label")) {
             Seen.Font = Label->font();
         }
@@ -138,6 +141,9 @@ std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
         One.Text = Box->text();
         One.Buttons = static_cast<int>(Box->buttons().size());
         One.HasIcon = Box->icon() != QMessageBox::NoIcon;
+        One.Size = Box->size();
+        One.TitleFont = Box->font();
+        One.TitleFont.setBold(true);
         const std::size_t Index = Seen.size();
         Seen.push_back(One);
         const auto Press = static_cast<QMessageBox::StandardButton>(

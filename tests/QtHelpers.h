@@ -44,6 +44,8 @@ struct TSeenMessage {
     bool HasIcon = true;
     QFont Font;            // of the text
     QImage GridWhileShown; // the grid as it looked behind the box
+    QSize Size;            // of the box as shown
+    QFont TitleFont;       // the box's font, bold, as a title bar shows its title
 };
 
 // Runs Action, which is expected to open a modal message box; reads the box and presses OK.

@@ -5,6 +5,7 @@
 #include "FormDriver.h"
 #include "ImportDialog.h"
 #include "MazePicture.h"
+#include "MessageBox.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
 
@@ -174,6 +175,10 @@ TEST_F(MainFixture, TheWindowFitsTheScreen) {
     const QRect Outer(Main->pos(), Main->size() + Decoration);
     EXPECT_LE((Outer.center() - Avail.center()).manhattanLength(), 2)
         << "at " << Outer.x() << "," << Outer.y();
+    // Opened so, the tool bar shows the speed wherever the screen has room for the bar.
+    if (Main->Wave->sizeHint().width() <= Screen.width() * 3 / 4 - Decoration.width()) {
+        EXPECT_TRUE(Main->Wave->lblSpeed->isVisible());
+    }
     auto* Area = Main->findChild<QScrollArea*>("FormArea");
     ASSERT_NE(Area, nullptr);
     // At its least, before any panel is made, the bar's own controls have gone into its overflow.
@@ -222,6 +227,105 @@ TEST_F(MainFixture, TheWindowFitsTheScreen) {
     if (CheckWay->isChecked()) {
         CheckWay->trigger();
     }
+}
+
+// A click on the grid before a way of input is chosen still sets the cell with the hidden
+// component («Пусто» at first), and the status line says so and what to choose for drawing.
+TEST_F(MainFixture, AClickWithNoWayOfInputSaysWhatToChoose) {
+    QStatusBar& Status = *Main->statusBar();
+    const struct {
+        const char* What;
+        std::function<void()> Before; // leaves the grid's current cell at (0, 0)
+        std::function<void()> Act;
+        const char* Hint; // the component named, or nothing for no hint
+        const char* Maze;
+    } Rows[] = {
+        {"at start", [] {}, [&] { ClickCell(Grid(), 1, 1); }, "Пусто", "...\n...\n..."},
+        {"the arrows too", [] {}, [&] { QTest::keyClick(&Grid(), Qt::Key_Right); }, "Пусто",
+         "...\n...\n..."},
+        {"drawing by hand", [&] { ChooseItem(Form->rg_inputtype, itByHand); },
+         [&] {
+             ChooseItem(Form->rg_components, cmWall);
+             ClickCell(Grid(), 1, 1);
+         },
+         nullptr, "...\n.#.\n..."},
+        {"a random maze, then a click", [&] { ChooseItem(Form->rg_inputtype, itByHand); },
+         [&] {
+             ChooseItem(Form->rg_components, cmWall);
+             ChooseItem(Form->rg_inputtype, itAtRandom);
+             ClickCell(Grid(), 1, 1);
+         },
+         "Стена", nullptr},
+        {"the size field shrinking the grid", [] {},
+         [&] {
+             ClickCell(Grid(), 2, 2);
+             Status.clearMessage();
+             Type(Form->se_size, "2");
+         },
+         nullptr, "..\n.."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        AnswerBoxes([&] { Main->actNew->trigger(); }, {QMessageBox::Discard});
+        Type(Form->se_size, "3");
+        Form->rg_components->SetItemIndex(cmEmpty);
+        Row.Before();
+        Grid().setFocus();
+        Status.clearMessage();
+        Row.Act();
+        if (Row.Hint == nullptr) {
+            EXPECT_EQ(Status.currentMessage(), "");
+        } else {
+            EXPECT_EQ(Status.currentMessage(),
+                      QString("Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите "
+                              "способ ввода «Вручную».")
+                          .arg(Row.Hint));
+        }
+        if (Row.Maze != nullptr) {
+            EXPECT_EQ(State(), Row.Maze);
+        }
+    }
+}
+
+// The hint under the status line never points at disabled keys: with a point missing it says
+// what the player waits for.
+TEST_F(MainFixture, ThePlayersHintSaysWhatItWaitsFor) {
+    QLabel& Hint = *Main->Wave->lblLegend;
+    const QString Playable = "«Пошагово» или F5 покажет волну по шагам.";
+    const QString Waiting =
+        "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.";
+    Idle();
+    EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Hint.text(), Waiting);
+    DrawMaze("s.\n.f");
+    Idle();
+    EXPECT_TRUE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Hint.text(), Playable);
+    ChooseItem(Form->rg_components, cmEmpty);
+    ClickCell(Grid(), 0, 0); // the start goes
+    Idle();
+    EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
+    EXPECT_EQ(Hint.text(), Waiting);
+}
+
+// Closed, the window comes back where it was and as large.
+TEST_F(MainFixture, TheWindowOpensWhereItWasClosed) {
+    const QRect Avail = Main->screen()->availableGeometry();
+    Main->move(Avail.topLeft() + QPoint(30, 20));
+    Main->resize(Main->minimumSizeHint()
+                     .expandedTo(QSize(600, 500))
+                     .boundedTo(Avail.size() - QSize(60, 90)));
+    Idle();
+    const QRect Was = Main->frameGeometry();
+    ASSERT_TRUE(Main->close());
+    {
+        TMazeFrame Again;
+        Again.show();
+        Idle();
+        EXPECT_EQ(Again.frameGeometry(), Was);
+        ASSERT_TRUE(Again.close());
+    }
+    Form1 = Form;
 }
 
 TEST_F(MainFixture, TitleNamesTheFileOnceThereIsOneAndMarksChanges) {
@@ -1136,6 +1240,33 @@ TEST_F(MainFixture, PrintsATaskSheetAndTheAnswerOnceFound) {
         const std::string Bytes = Read(Path);
         EXPECT_EQ(Bytes.substr(0, 5), "%PDF-");
         EXPECT_EQ(PdfPages(Bytes), Solved ? 2 : 1);
+    }
+}
+
+// However short its text, a box is wide enough for a title bar to show its whole title.
+TEST_F(MainFixture, EveryMessageBoxHasRoomForItsWholeTitle) {
+    DrawMaze("s#\n#f");
+    Idle();
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+        int Press;
+    } Rows[] = {
+        {"the search's answer", [&] { QTest::mouseClick(Form->btn_Task, Qt::LeftButton); },
+         QMessageBox::Ok},
+        {"a file that cannot be opened", [&] { Main->OpenFile(Dir.filePath("нет.maze")); },
+         QMessageBox::Ok},
+        {"the unsaved question", [&] { Main->actNew->trigger(); }, QMessageBox::Cancel},
+        {"about", [&] { Main->actAbout->trigger(); }, QMessageBox::Ok},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        Reactivate();
+        const std::vector<TSeenMessage> Seen = AnswerBoxes(Row.Act, {Row.Press});
+        ASSERT_EQ(Seen.size(), 1U);
+        const int Title = QFontMetrics(Seen[0].TitleFont).horizontalAdvance(Seen[0].Title);
+        EXPECT_GE(Seen[0].Size.width(), Title + TitleBarRoom)
+            << Seen[0].Title.toStdString() << ": " << Seen[0].Text.toStdString();
     }
 }
 

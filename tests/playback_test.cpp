@@ -427,12 +427,15 @@ TEST_F(PlaybackFixture, AFittedMazeFillsTheGridAndFollowsTheWindow) {
         if (Grid().VisibleCellRect(N - 1, N - 1).size() !=
             QSize(Grid().CellSize(), Grid().CellSize()))
             return "the last cell is not whole in view";
-        if (Grid().CellSize() > TStringGrid::DesignedCellSize && N * (Grid().Pitch() + 1) <= Side)
+        if (Grid().CellSize() > TStringGrid::DesignedCellSize &&
+            Grid().CellSize() < TStringGrid::MaxFitCellSize && N * (Grid().Pitch() + 1) <= Side)
             return "room left: " + std::to_string(Grid().CellSize()) + " px in " +
                    std::to_string(Side);
         return "fills";
     };
     EXPECT_EQ(Fills(), "fills");
+    std::printf("a 5 x 5 maze in a grid of %dx%d: %d px a cell\n", Grid().viewport()->width(),
+                Grid().viewport()->height(), Grid().CellSize());
     EXPECT_GT(Grid().CellSize(), TStringGrid::MaxCellSize); // a 5 x 5 maze shown large
     DrawMaze("s.#\n.#.\n..f");
     EXPECT_EQ(Fills(), "fills");

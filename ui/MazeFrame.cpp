@@ -8,6 +8,7 @@
 #include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
+#include "MessageBox.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
 #include "SpinEdit.h"
@@ -37,6 +38,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -49,7 +51,11 @@ namespace {
 
 const char* const CellSizeKey = "cellSize";
 const char* const FitKey = "fitToWindow";
-const char* const GeometryKey = "windowGeometry";
+constexpr int HintTime = 10000; // how long a hint stays in the status line, milliseconds
+// The window's place (its frame's top left) and size when last closed, and whether maximized.
+const char* const PlaceKey = "window/place";
+const char* const SizeKey = "window/size";
+const char* const MaximizedKey = "window/maximized";
 // What a window manager adds around the window, about: a title bar and thin borders.
 const QSize WindowDecoration(16, 48);
 const char* const WindowStateKey = "windowState"; // the panels' places and visibility
@@ -176,6 +182,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateMenus();
     InstallLessonMenus(*this);
     setAcceptDrops(true);
+    KeepMessageTitlesWhole(this);
     // The window opens at a size that suits the screen, the designed form being its least; it
     // grows by the bars around the form, as far as the screen has room. Below the form's minimum
     // the area scrolls.
@@ -189,10 +196,14 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     // Centred in the screen's room; where it was last time, when that is still on a screen.
     const QRect Avail = screen()->availableGeometry();
     move(Avail.center() - QRect(QPoint(0, 0), size() + WindowDecoration).center());
-    if (const QByteArray Kept = Settings().Value(GeometryKey).toByteArray(); !Kept.isEmpty()) {
-        restoreGeometry(Kept);
+    if (const QSize Kept = Settings().Value(SizeKey).toSize(); Kept.isValid()) {
+        resize(Kept.boundedTo(Room + QSize(0, Bars)));
+        move(Settings().Value(PlaceKey).toPoint());
     }
     KeepOnScreen();
+    if (Settings().Value(MaximizedKey, false).toBool()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     FRoom = Room;
     FDesignedWidth = Designed.width();
     FFormMinimumWidth = FForm->minimumWidth();
@@ -217,6 +228,20 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     // The player follows «Задача»: a wave can be shown exactly when the search can run.
     FForm->btn_Task->installEventFilter(this);
     Wave->SetPlayable(FForm->btn_Task->isEnabled());
+    // A click with no way of input chosen still sets the cell, with the hidden component: said in
+    // the status line, with what to choose for drawing. Not for the size field shrinking the grid
+    // past its current cell (the maze still has its old size then).
+    connect(FForm->SG_Map, &TStringGrid::SelectCell, this, [this] {
+        if (FForm->rg_components->isHidden() &&
+            static_cast<int>(Map.size()) == FForm->SG_Map->ColCount()) {
+            const int Item = std::max(0, FForm->rg_components->ItemIndex());
+            const QString Component = FForm->rg_components->Item(Item)->text();
+            statusBar()->showMessage(QString("Клик ставит «%1». Чтобы рисовать стены, старт и "
+                                             "финиш, выберите способ ввода «Вручную».")
+                                         .arg(Component),
+                                     HintTime);
+        }
+    });
     connect(Recent, &TRecentFiles::Chosen, this, &TMazeFrame::OpenWithQuestion);
     connect(FForm->Undo(), &QUndoStack::cleanChanged, this, &TMazeFrame::UpdateTitle);
     connect(FForm, &TForm1::FileNameChanged, this, &TMazeFrame::UpdateTitle);
@@ -403,7 +428,8 @@ void TMazeFrame::CreateZoomActions() {
     });
     lblZoom = new QLabel(this);
     lblZoom->setObjectName("Zoom");
-    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0");
+    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0; "
+                        "«Вид → Вписать в окно» — весь лабиринт в поле");
     Wave->AddToStatusLine(lblZoom);
     connect(Grid, &TStringGrid::CellSizeChanged, this, &TMazeFrame::ShowZoom);
     ShowZoom(Grid->CellSize());
@@ -411,7 +437,7 @@ void TMazeFrame::CreateZoomActions() {
 
 void TMazeFrame::ShowZoom(int Size) {
     const bool Fitted = FForm->SG_Map->FitToView();
-    lblZoom->setText(Fitted ? QString("Клетка %1 пикс., вписано").arg(Size)
+    lblZoom->setText(Fitted ? QString("Вписано: %1 пикс.").arg(Size)
                             : QString("Клетка %1 пикс.").arg(Size));
     for (QAction* Step : agZoom->actions()) {
         // A size between the steps (an older setting), or a fitted one, checks none.
@@ -754,7 +780,11 @@ bool TMazeFrame::eventFilter(QObject* Watched, QEvent* Event) {
 void TMazeFrame::closeEvent(QCloseEvent* Event) {
     if (MaybeSave()) {
         Settings().SetValue(WindowStateKey, saveState());
-        Settings().SetValue(GeometryKey, saveGeometry());
+        Settings().SetValue(MaximizedKey, isMaximized());
+        if (!isMaximized() && !isFullScreen()) {
+            Settings().SetValue(PlaceKey, pos());
+            Settings().SetValue(SizeKey, size());
+        }
         Event->accept();
     } else {
         Event->ignore();

@@ -25,6 +25,10 @@ namespace {
 
 const char* const StepKindKey = "wave/stepKind";
 const char* const ShowWaveKey = "wave/showWave";
+// Under the status line while the wave is not shown: how to show it, or what it waits for.
+const char* const StoppedHint = "«Пошагово» или F5 покажет волну по шагам.";
+const char* const UnplayableHint =
+    "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.";
 
 // A square of Colour as an inline picture, with a frame of Frame's colour when it is valid: rich
 // text gives a span's background no frame and no fixed width.
@@ -296,15 +300,19 @@ void TWaveBar::UpdateControls() {
     // The colours while the wave plays; how to start it otherwise. The bar keeps its height.
     // The legend changes only with the limit, not at each step.
     // While the player is blocked its hint would point at disabled keys: the line stays empty.
-    const int Legend = Running ? FPlayback.Limit() : (FBlocked ? BlockedLegend : StoppedLegend);
+    // With a point missing the keys are disabled too: the hint says what they wait for.
+    const int Legend = Running     ? FPlayback.Limit()
+                       : FBlocked  ? BlockedLegend
+                       : FPlayable ? StoppedLegend
+                                   : UnplayableLegend;
     if (Legend != FLegendShown) {
         FLegendShown = Legend;
         // The hint is plain text: a rich text label lays out a whole document, at start-up too.
         lblLegend->setTextFormat(Running ? Qt::RichText : Qt::PlainText);
-        lblLegend->setText(Running ? LegendText(Legend)
-                           : Legend == BlockedLegend
-                               ? QString()
-                               : QString("«Пошагово» или F5 покажет волну по шагам."));
+        lblLegend->setText(Running                      ? LegendText(Legend)
+                           : Legend == BlockedLegend    ? QString()
+                           : Legend == UnplayableLegend ? QString(UnplayableHint)
+                                                        : QString(StoppedHint));
         // The squares are pictures: a screen reader is given the words instead.
         lblLegend->setAccessibleName(Running ? LegendWords(Legend) : QString());
     }

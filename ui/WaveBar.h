@@ -83,9 +83,10 @@ private:
     bool FShowsPause = false;
     bool FPlayable = true;
     bool FBlocked = false;
-    static constexpr int StoppedLegend = -1; // the hint how to start
-    static constexpr int BlockedLegend = -2; // nothing: the keys are disabled
-    int FLegendShown = -3; // the limit the legend was written for, or one of the above
+    static constexpr int StoppedLegend = -1;    // the hint how to start
+    static constexpr int BlockedLegend = -2;    // nothing: the keys are disabled
+    static constexpr int UnplayableLegend = -3; // what the maze lacks to be played
+    int FLegendShown = -4; // the limit the legend was written for, or one of the above
     QWidget* FLines;
     QHBoxLayout* FStatusRow;
 };

@@ -26,17 +26,24 @@ double Luminance(const QColor& C) {
     return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
 }
 
-// A blue of lightness L*, its saturation kept: found by halving the HSL lightness.
+// The wave's blue at HSL lightness L (0 to 1), hue and saturation fixed.
+QColor Blue(double L) {
+    return QColor::fromHslF(0.58f, 0.62f, static_cast<float>(L)).toRgb();
+}
+
+// The blue of lightness L* Target: the HSL lightness found by halving, as L* grows with it.
 QColor BlueOfLightness(double Target) {
     double Low = 0;
     double High = 1;
     for (int I = 0; I < 30; ++I) {
         const double Mid = (Low + High) / 2;
-        (WaveColours::Lightness(QColor::fromHslF(0.58f, 0.62f, static_cast<float>(Mid))) < Target
-             ? Low
-             : High) = Mid;
+        if (WaveColours::Lightness(Blue(Mid)) < Target) {
+            Low = Mid;
+        } else {
+            High = Mid;
+        }
     }
-    return QColor::fromHslF(0.58f, 0.62f, static_cast<float>((Low + High) / 2)).toRgb();
+    return Blue((Low + High) / 2);
 }
 
 // A frame Width pixels wide just inside Rect.

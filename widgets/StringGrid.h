@@ -26,7 +26,7 @@ public:
     static constexpr int DesignedCellSize = 10;
     static constexpr int MaxCellSize = 40;
     // Fitting the maze to the view may grow the cells past the zoom's largest step.
-    static constexpr int MaxFitCellSize = 240;
+    static constexpr int MaxFitCellSize = 480;
     static constexpr int LineWidth = 1;
 
     explicit TStringGrid(QWidget* Parent = nullptr);
