@@ -34,6 +34,8 @@ QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int AR
 QImage GridOnScreen(TStringGrid& Grid);
 // True when the cell shows a dark mark on its fill in the letter's place.
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
+// A dark mark at the middle of the cell: the way's dot or cross.
+bool CellHasWayMark(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
 
 struct TSeenMessage {
     bool Shown = false;

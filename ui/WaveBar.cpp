@@ -147,13 +147,13 @@ void TWaveBar::CreateActions() {
 void TWaveBar::CreateControls() {
     // Pictures for the player's buttons keep the bar within the designed width; their names
     // stay in the tool tips and in «Вид».
-    FPlayIcon = SvgIcon(":/wave/play.svg");
-    FPauseIcon = SvgIcon(":/wave/pause.svg");
+    FPlayIcon = SymbolIcon(":/wave/play.svg");
+    FPauseIcon = SymbolIcon(":/wave/pause.svg");
     actPlayPause->setIcon(FPlayIcon);
-    actStepBack->setIcon(SvgIcon(":/wave/step-back.svg"));
-    actStepForward->setIcon(SvgIcon(":/wave/step-forward.svg"));
-    actNextLayer->setIcon(SvgIcon(":/wave/next-layer.svg"));
-    actStop->setIcon(SvgIcon(":/wave/stop.svg"));
+    actStepBack->setIcon(SymbolIcon(":/wave/step-back.svg"));
+    actStepForward->setIcon(SymbolIcon(":/wave/step-forward.svg"));
+    actNextLayer->setIcon(SymbolIcon(":/wave/next-layer.svg"));
+    actStop->setIcon(SymbolIcon(":/wave/stop.svg"));
     addAction(actStepwise);
     for (QAction* Action : {actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
         addAction(Action);
