@@ -242,6 +242,28 @@ TEST_F(FormFixture, ArrowsMoveWithoutEditingAndSpaceOrEnterSetsTheChosenComponen
     EXPECT_EQ(Form->rg_components->ItemIndex(), cmWall);
 }
 
+// A dark theme's text colour is near-white: the letters must still stand out on white cells, on
+// the way's green and in the selected current cell with the focus elsewhere.
+TEST_F(FormFixture, InADarkThemeTheLettersStandOutOnTheirCells) {
+    const QPalette Before = QApplication::palette();
+    QPalette Dark = Before;
+    for (const auto Role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText}) {
+        Dark.setColor(Role, QColor(238, 238, 236));
+    }
+    Dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    Dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    QApplication::setPalette(Dark);
+    QApplication::processEvents(); // the widgets take the new palette from a posted event
+    ASSERT_EQ(Grid().palette().color(QPalette::Text), QColor(238, 238, 236));
+    DrawMaze("s#.\n.#.\n..f");
+    EXPECT_EQ(Screen(), "s#.\n.#.\n..f");
+    Form->btn_clear->setFocus();
+    EXPECT_EQ(Screen(), "s#.\n.#.\n..f");
+    QApplication::setPalette(Before);
+    QApplication::processEvents();
+}
+
 TEST_F(FormFixture, WheelScrollsALargeMazeWithoutEditingIt) {
     DrawMaze(std::string(50, '.') + [] {
         std::string Rest;
