@@ -24,6 +24,13 @@ int main(int argc, char** argv) {
     }
     QApplication App(argc, argv);
     SetUpApplication();
+    // PROKH_SCREENSHOT_POINTS=18: the desktop's font at that size.
+    if (const double Points = qEnvironmentVariable("PROKH_SCREENSHOT_POINTS").toDouble();
+        Points > 0) {
+        QFont Desktop = QApplication::font();
+        Desktop.setPointSizeF(Points);
+        QApplication::setFont(Desktop);
+    }
     // PROKH_SCREENSHOT_THEME=dark: the same pictures under a dark desktop theme.
     if (qgetenv("PROKH_SCREENSHOT_THEME") == "dark") {
         QPalette Dark;

@@ -194,8 +194,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     FFormMinimumWidth = FForm->minimumWidth();
     WatchPanel(Algorithm);
     restoreState(Settings().Value(WindowStateKey).toByteArray());
-    FForm->SG_Map->SetCellSize(
-        Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
+    FForm->SG_Map->SetCellSize(Settings().Value(CellSizeKey, FForm->SG_Map->CellSize()).toInt());
     connect(FForm->SG_Map, &TStringGrid::CellSizeChanged, this,
             [](int Size) { Settings().SetValue(CellSizeKey, Size); });
     // Any change to the maze ends the playback: an edit, undo and redo, an opened file.

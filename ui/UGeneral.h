@@ -92,6 +92,9 @@ public:
     // The last search's message while its way is painted; empty otherwise.
     QString LastAnswer() const;
 
+    // How much the designed form is grown to follow the desktop's font: 1 at the default.
+    double Scale() const { return FScale; }
+
 signals:
     void FileNameChanged();
     // A user action on the maze has ended, whether it changed anything or not.
@@ -101,9 +104,15 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    bool event(QEvent* Event) override;
 
 private:
     void CreateControls();
+    // Places and faces the controls for the scale: the designed form at 1.
+    void ApplyScale();
+    void PlaceGrid();
+    int Scaled(int Designed) const;
+    QRect Scaled(const QRect& Designed) const;
     void SetTabOrder();
     void ConnectHandlers();
     // Keys 1 to 4 in the grid choose the component, as the group's items do.
@@ -125,6 +134,7 @@ private:
     QString FSizeText = "5";     // the size field's text the maze was last made for
     QString FGrenadesText = "0"; // the grenade field's text as the history knows it
     int FInputType = itNone;     // rg_inputtype's item as the history knows it
+    double FScale;
 };
 
 extern TForm1* Form1;
