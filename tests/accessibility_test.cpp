@@ -216,7 +216,16 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     EXPECT_TRUE(Code->currentItem()->font().bold());
     // The legend's squares are read as words; the slider by its name.
     EXPECT_TRUE(Of(Main->Wave->lblLegend)->text(QAccessible::Name).startsWith("Слой"));
-    EXPECT_EQ(Of(Main->Wave->sldSpeed)->text(QAccessible::Name), "Скорость волны");
+    QAccessibleInterface* Speed = Of(Main->Wave->sldSpeed);
+    EXPECT_EQ(Speed->text(QAccessible::Name), "Скорость волны, шагов в секунду");
+    ASSERT_NE(Speed->valueInterface(), nullptr);
+    EXPECT_EQ(Speed->valueInterface()->minimumValue().toInt(), 1);
+    EXPECT_EQ(Speed->valueInterface()->maximumValue().toInt(), 500);
+    EXPECT_EQ(Speed->valueInterface()->currentValue().toInt(), Main->Playback->Speed());
+    Speed->valueInterface()->setCurrentValue(100);
+    EXPECT_GE(Main->Playback->Speed(), 100);
+    EXPECT_LE(Main->Playback->Speed(), 110);
+    EXPECT_TRUE(Log.Told(QAccessible::ValueChanged, Main->Wave->sldSpeed));
     Key(Qt::Key_Escape);
 
     Key(Qt::Key_F9);

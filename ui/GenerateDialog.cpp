@@ -105,6 +105,9 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     seMinLength->setRange(0, MaxSize * MaxSize);
     seMinLength->setSuffix(" клеток");
 
+    // These stand in rows of their own, where the row's caption is nobody's buddy.
+    edSeed->setAccessibleName(tr("Зерно"));
+    seGrenades->setAccessibleName(tr("Нужно гранат ровно"));
     auto* SeedRow = new QHBoxLayout;
     SeedRow->addWidget(edSeed, 1);
     SeedRow->addWidget(btnNewSeed);
@@ -165,6 +168,7 @@ TGenerateDialog::TGenerateDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     setWindowTitle("Сгенерировать лабиринт");
     Fields = new TGenerateFields(Size, Seed, this);
     Preview = new TMazePreview(this);
+    Preview->setAccessibleName(tr("Лабиринт, который получится"));
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -2,6 +2,7 @@
 #include "WaveBar.h"
 
 #include "Accessible.h"
+#include "ScaledSlider.h"
 
 #include "Application.h"
 #include "SvgIcon.h"
@@ -163,12 +164,12 @@ void TWaveBar::CreateControls() {
     }
     addSeparator();
     addWidget(new QLabel("Скорость:", this));
-    sldSpeed = new QSlider(Qt::Horizontal, this);
+    sldSpeed = new TScaledSlider(Qt::Horizontal, &TWaveBar::SpeedOf, this);
     sldSpeed->setRange(0, SliderSteps);
     sldSpeed->setFixedWidth(110);
     sldSpeed->setValue(SliderOf(FPlayback.Speed()));
     sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
-    sldSpeed->setAccessibleName(tr("Скорость волны"));
+    sldSpeed->setAccessibleName(tr("Скорость волны, шагов в секунду"));
     addWidget(sldSpeed);
     lblSpeed = new QLabel(this);
     lblSpeed->setMinimumWidth(QFontMetrics(lblSpeed->font()).horizontalAdvance("500 шаг/с "));
@@ -280,8 +281,6 @@ void TWaveBar::UpdateControls() {
     actStepBack->setEnabled(FPlayable && Running && FPlayback.Replay()->Step() > 0);
     actStop->setEnabled(Running);
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
-    // The slider's own steps are a logarithm's: the speed itself is what a listener wants.
-    sldSpeed->setAccessibleDescription(lblSpeed->text());
     const QString Status = FPlayback.StatusText();
     if (Status != lblStatus->text()) {
         lblStatus->setText(Status);
