@@ -404,6 +404,9 @@ void TMazeFrame::CreateMenus() {
     mnuZoom = mnuView->addMenu("Размер клетки");
     mnuZoom->addActions(agZoom->actions());
     mnuHelp = menuBar()->addMenu("&Справка");
+    QAction* Keys = mnuHelp->addAction(
+        "Клавиши лабиринта", [this] { Tell(QMessageBox::Information, TForm1::GridKeys()); });
+    Keys->setObjectName("actGridKeys");
     mnuHelp->addAction(actAbout);
 }
 

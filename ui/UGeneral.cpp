@@ -197,8 +197,14 @@ void TForm1::ConnectComponentKeys() {
             tr("Клавиша %1 в лабиринте; пробел или Enter ставит выбранное в клетку")
                 .arg(Key.toString(QKeySequence::NativeText)));
     }
-    SG_Map->setToolTip(tr("Стрелки — перейти, пробел или Enter — поставить выбранное: "
-                          "1 старт, 2 финиш, 3 стена, 4 пусто"));
+    SG_Map->setToolTip(GridKeys());
+}
+
+QString TForm1::GridKeys() {
+    return tr("В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего "
+              "не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; "
+              "1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное "
+              "сразу. F9 — «Проверить мой путь».");
 }
 
 void TForm1::ChooseComponent(int Component) {

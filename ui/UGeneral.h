@@ -51,6 +51,9 @@ public:
     TStringGrid* SG_Map;
     TApplicationEvents* aplctnvnts1;
 
+    // What the keys do in the grid, for the help and the grid's tool tip.
+    static QString GridKeys();
+
     // The form's own face, resolved once for the machine it runs on.
     static QString FaceFamily();
 
