@@ -140,7 +140,10 @@ struct TFormDriver {
                           : SameColour(Fill, ToQColor(clPathFree)) ? 'o'
                           : SameColour(Fill, ToQColor(clPathWall)) ? 'x'
                                                                    : '?';
-                if (CellHasLetter(Picture, Grid(), C, R)) {
+                if ((Ch == 'o' || Ch == 'x') && Grid().Cells(C, R).isEmpty()) {
+                    // A cell of the way with no letter carries its dot or cross instead.
+                    Ch = CellHasWayMark(Picture, Grid(), C, R) ? Ch : '?';
+                } else if (CellHasLetter(Picture, Grid(), C, R)) {
                     const char L =
                         Grid().Cells(C, R).isEmpty() ? '?' : Grid().Cells(C, R).toLatin1()[0];
                     Ch = Ch == 'o' ? static_cast<char>(L - 'a' + 'A') : Ch == '.' ? L : '?';

@@ -69,6 +69,13 @@ QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int AR
     return Picture.pixelColor(R.left() + 8, R.top() + 1);
 }
 
+bool CellHasWayMark(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {
+    const QRect R = Grid.VisibleCellRect(ACol, ARow);
+    const QPoint Middle = QRectF(R).center().toPoint();
+    return Picture.pixelColor(Middle).lightness() <
+           CellFill(Picture, Grid, ACol, ARow).lightness() / 2;
+}
+
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {
     const QRect R = Grid.VisibleCellRect(ACol, ARow);
     const QColor Fill = CellFill(Picture, Grid, ACol, ARow);

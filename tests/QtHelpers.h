@@ -35,6 +35,8 @@ QImage GridOnScreen(TStringGrid& Grid);
 // True when the cell shows a mark in the letter's place: dark on a light fill, or any that
 // stands out of a dark one.
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
+// A dark mark at the middle of the cell: the way's dot or cross.
+bool CellHasWayMark(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow);
 
 struct TSeenMessage {
     bool Shown = false;

@@ -4,6 +4,7 @@
 #include "Accessible.h"
 #include "AlgorithmPanel.h"
 #include "FormDriver.h"
+#include "GenerateDialog.h"
 #include "Label.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
@@ -12,8 +13,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSlider>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -216,7 +220,16 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     EXPECT_TRUE(Code->currentItem()->font().bold());
     // The legend's squares are read as words; the slider by its name.
     EXPECT_TRUE(Of(Main->Wave->lblLegend)->text(QAccessible::Name).startsWith("Слой"));
-    EXPECT_EQ(Of(Main->Wave->sldSpeed)->text(QAccessible::Name), "Скорость волны");
+    QAccessibleInterface* Speed = Of(Main->Wave->sldSpeed);
+    EXPECT_EQ(Speed->text(QAccessible::Name), "Скорость волны, шагов в секунду");
+    ASSERT_NE(Speed->valueInterface(), nullptr);
+    EXPECT_EQ(Speed->valueInterface()->minimumValue().toInt(), 1);
+    EXPECT_EQ(Speed->valueInterface()->maximumValue().toInt(), 500);
+    EXPECT_EQ(Speed->valueInterface()->currentValue().toInt(), Main->Playback->Speed());
+    Speed->valueInterface()->setCurrentValue(100);
+    EXPECT_GE(Main->Playback->Speed(), 100);
+    EXPECT_LE(Main->Playback->Speed(), 110);
+    EXPECT_TRUE(Log.Told(QAccessible::ValueChanged, Main->Wave->sldSpeed));
     Key(Qt::Key_Escape);
 
     Key(Qt::Key_F9);
@@ -230,6 +243,34 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     ASSERT_FALSE(Check->lblVerdict->text().isEmpty());
     EXPECT_EQ(Log.Names(QAccessible::Alert),
               (std::vector<std::string>{Check->lblVerdict->text().toStdString()}));
+}
+
+TEST(GenerateDialog, NamesItsSeedItsTargetAndItsPreview) {
+    TGenerateDialog Dialog(10, 42);
+    struct TNamed {
+        QWidget* Widget;
+        const char* Name;
+    };
+    const TNamed Named[] = {{Dialog.Fields->edSeed, "Зерно"},
+                            {Dialog.Fields->seGrenades, "Нужно гранат ровно"},
+                            {Dialog.Preview, "Лабиринт, который получится"}};
+    for (const TNamed& N : Named) {
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(N.Widget)->text(QAccessible::Name).toStdString(),
+            N.Name);
+    }
+}
+
+TEST_F(AccessibleWindow, TheHelpAndTheGridTellTheKeys) {
+    QAction* Keys = Main->findChild<QAction*>("actGridKeys");
+    ASSERT_NE(Keys, nullptr);
+    EXPECT_TRUE(Main->mnuHelp->actions().contains(Keys));
+    EXPECT_EQ(Grid().toolTip(), TForm1::GridKeys());
+    for (const char* Said : {"пробел или Enter", "1 — «Старт»", "4 — «Пусто»", "F9"}) {
+        EXPECT_TRUE(TForm1::GridKeys().contains(QString::fromUtf8(Said))) << Said;
+    }
+    EXPECT_TRUE(Form->rg_components->Item(cmWall)->toolTip().startsWith("Клавиша 3"));
+    EXPECT_EQ(AnswerMessage([&] { Keys->trigger(); }).Text, TForm1::GridKeys());
 }
 
 TEST(AnnounceChange, TellsANameChangeAndAnAlertOfTheLabel) {

@@ -179,8 +179,8 @@ TEST_F(PlaybackFixture, ThePlayerFollowsTheTaskButtonAndShowsPauseWhilePlaying) 
         Key(Qt::Key_Escape);
     }
     auto Picture = [](const QIcon& Icon) { return Icon.pixmap(QSize(16, 16)).toImage(); };
-    const QImage PlayPicture = Picture(SvgIcon(":/wave/play.svg"));
-    const QImage PausePicture = Picture(SvgIcon(":/wave/pause.svg"));
+    const QImage PlayPicture = Picture(SymbolIcon(":/wave/play.svg"));
+    const QImage PausePicture = Picture(SymbolIcon(":/wave/pause.svg"));
     ASSERT_NE(PlayPicture, PausePicture);
     EXPECT_EQ(Picture(Bar.actPlayPause->icon()), PlayPicture);
     Bar.sldSpeed->setValue(0); // one step a second: still playing when looked at

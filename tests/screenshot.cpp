@@ -11,10 +11,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPalette>
 #include <QTimer>
 
 #include <cstdio>
 #include <random>
+#include <utility>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -22,6 +24,30 @@ int main(int argc, char** argv) {
     }
     QApplication App(argc, argv);
     SetUpApplication();
+    // PROKH_SCREENSHOT_POINTS=18: the desktop's font at that size.
+    if (const double Points = qEnvironmentVariable("PROKH_SCREENSHOT_POINTS").toDouble();
+        Points > 0) {
+        QFont Desktop = QApplication::font();
+        Desktop.setPointSizeF(Points);
+        QApplication::setFont(Desktop);
+    }
+    // PROKH_SCREENSHOT_THEME=dark: the same pictures under a dark desktop theme.
+    if (qgetenv("PROKH_SCREENSHOT_THEME") == "dark") {
+        QPalette Dark;
+        const QColor Window(53, 53, 53), Base(35, 35, 35), Text(238, 238, 236);
+        for (const auto& [Role, Colour] : {std::pair{QPalette::Window, Window},
+                                           {QPalette::WindowText, Text},
+                                           {QPalette::Base, Base},
+                                           {QPalette::AlternateBase, Window},
+                                           {QPalette::Text, Text},
+                                           {QPalette::Button, Window},
+                                           {QPalette::ButtonText, Text},
+                                           {QPalette::Highlight, QColor(42, 130, 218)},
+                                           {QPalette::HighlightedText, Text}}) {
+            Dark.setColor(Role, Colour);
+        }
+        QApplication::setPalette(Dark);
+    }
     const QString Out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "docs/screenshot.png";
 
     // The program's own frame, with its menu, tool and status bars, around the designed form.

@@ -1,4 +1,5 @@
 // Tests of the form, driven as a user drives it: clicks, keys, the buttons, the message box.
+#include "Fonts.h"
 #include "FormDriver.h"
 #include "Label.h"
 #include "ProgramIcon.h"
@@ -9,6 +10,7 @@
 #include "UGeneral.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,54 @@ namespace {
 struct FormFixture : testing::Test, TFormDriver {
     void SetUp() override { ASSERT_TRUE(Active); }
 };
+
+// The desktop's font at twice Qt's default: the whole form grows twice, as at twice the
+// resolution, and while it is open a change of the font is followed at once.
+TEST(FormScale, TwiceTheDefaultFontDoublesTheWholeFormAndItsFaces) {
+    const QFont Before = QApplication::font();
+    auto Check = [](TForm1& Form, int Times) {
+        const std::pair<QWidget*, QRect> Designed[] = {
+            {Form.rg_inputtype, {104, 184, 89, 81}}, {Form.rg_components, {8, 280, 81, 97}},
+            {Form.se_size, {8, 200, 65, 22}},        {Form.se_countGrenade, {8, 240, 65, 22}},
+            {Form.btn_Task, {104, 288, 81, 25}},     {Form.btn_clear, {104, 320, 81, 25}},
+            {Form.btn_exit, {104, 352, 81, 25}},
+        };
+        for (const auto& [Control, Rect] : Designed) {
+            EXPECT_EQ(Control->geometry(), QRect(Rect.topLeft() * Times, Rect.size() * Times))
+                << Control->metaObject()->className();
+        }
+        EXPECT_EQ(Form.lbl3->pos(), QPoint(8, 8) * Times);
+        EXPECT_EQ(Form.lbl1->pos(), QPoint(8, 184) * Times);
+        EXPECT_EQ(Form.SG_Map->pos(), QPoint(200, 8) * Times);
+        EXPECT_EQ(QFontInfo(Form.font()).pixelSize(), 11 * Times);
+        EXPECT_EQ(Form.SG_Map->CellSize(), 10 * Times);
+        EXPECT_EQ(Form.minimumSize(), QSize(484, 412) * Times);
+        // Every label still holds its text whole at its own size.
+        for (TLabel* Label : {Form.lbl1, Form.lbl2, Form.lbl3, Form.lbl4}) {
+            EXPECT_TRUE(Label->size().expandedTo(Label->TextSize()) == Label->size());
+        }
+    };
+    QFont Twice = Before;
+    Twice.setPointSizeF(2 * DefaultPointSize);
+    QApplication::setFont(Twice);
+    {
+        TForm1 Form;
+        EXPECT_EQ(Form.Scale(), 2);
+        EXPECT_EQ(Form.size(), QSize(536, 453) * 2);
+        Check(Form, 2);
+    }
+    QApplication::setFont(Before);
+    TForm1 Form;
+    EXPECT_EQ(Form.Scale(), 1);
+    Check(Form, 1);
+    QApplication::setFont(Twice);
+    QApplication::processEvents();
+    Check(Form, 2);
+    EXPECT_EQ(Form.size(), QSize(536, 453) * 2);
+    QApplication::setFont(Before);
+    QApplication::processEvents();
+    Check(Form, 1);
+}
 
 TEST_F(FormFixture, StartsWithAnEmptyFiveByFiveMazeAndNothingToSolve) {
     Idle();
@@ -240,6 +290,28 @@ TEST_F(FormFixture, ArrowsMoveWithoutEditingAndSpaceOrEnterSetsTheChosenComponen
     QTest::keyClick(Form->se_countGrenade, Qt::Key_2);
     EXPECT_EQ(Form->se_countGrenade->Text(), "2");
     EXPECT_EQ(Form->rg_components->ItemIndex(), cmWall);
+}
+
+// A dark theme's text colour is near-white: the letters must still stand out on white cells, on
+// the way's green and in the selected current cell with the focus elsewhere.
+TEST_F(FormFixture, InADarkThemeTheLettersStandOutOnTheirCells) {
+    const QPalette Before = QApplication::palette();
+    QPalette Dark = Before;
+    for (const auto Role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText}) {
+        Dark.setColor(Role, QColor(238, 238, 236));
+    }
+    Dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    Dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    QApplication::setPalette(Dark);
+    QApplication::processEvents(); // the widgets take the new palette from a posted event
+    ASSERT_EQ(Grid().palette().color(QPalette::Text), QColor(238, 238, 236));
+    DrawMaze("s#.\n.#.\n..f");
+    EXPECT_EQ(Screen(), "s#.\n.#.\n..f");
+    Form->btn_clear->setFocus();
+    EXPECT_EQ(Screen(), "s#.\n.#.\n..f");
+    QApplication::setPalette(Before);
+    QApplication::processEvents();
 }
 
 TEST_F(FormFixture, WheelScrollsALargeMazeWithoutEditingIt) {

@@ -7,6 +7,7 @@
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
+#include "SvgIcon.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,6 +35,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -332,6 +334,73 @@ TEST_F(GridFixture, AChangeAtSomeCellsRepaintsThemAndThePaintedLayerAlone) {
         QRegion(Grid->CellQRect(1, 2)) + Grid->CellQRect(4, 1) + Grid->CellQRect(5, 1);
     EXPECT_FALSE(Painted.isEmpty());
     EXPECT_TRUE((Painted - Allowed).isEmpty()) << "more than the changed cells was drawn";
+}
+
+// The letters' ink is the theme's where it stands out on the cell's fill, else black or white:
+// a dark theme's near-white text must not vanish on a white cell.
+TEST(GridCanvas, LettersAndMarksStandOutOnTheirOwnFill) {
+    struct TCase {
+        const char* Name;
+        QColor Preferred, Fill, Ink;
+    };
+    const TCase Cases[] = {
+        {"light theme, white cell", Qt::black, Qt::white, Qt::black},
+        {"dark theme, white cell", QColor(238, 238, 236), Qt::white, Qt::black},
+        {"dark theme, black cell", QColor(238, 238, 236), Qt::black, QColor(238, 238, 236)},
+        {"light theme, black cell", Qt::black, Qt::black, Qt::white},
+        {"light theme, the way's green", Qt::black, ToQColor(clPathFree), Qt::black},
+        {"light theme, a blown wall", Qt::black, ToQColor(clPathWall), Qt::black},
+        {"high contrast yellow text, white cell", Qt::yellow, Qt::white, Qt::black},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(InkOn(C.Fill, C.Preferred), C.Ink);
+        // And through a real canvas: the letter's darkest or lightest pixel is that ink.
+        QImage Cell(20, 20, QImage::Format_RGB32);
+        QPainter P(&Cell);
+        QFont Font;
+        Font.setPixelSize(14);
+        Font.setStyleStrategy(QFont::NoAntialias);
+        TGridCanvas Canvas(P, Font, C.Preferred);
+        Canvas.SetBrushColor(C.Fill);
+        Canvas.FillRect(Cell.rect());
+        Canvas.TextOut(2, 2, QString("s"));
+        P.end();
+        bool Found = false;
+        for (int Y = 0; Y < 20 && !Found; ++Y) {
+            for (int X = 0; X < 20 && !Found; ++X) {
+                Found = Cell.pixelColor(X, Y) == C.Ink;
+            }
+        }
+        EXPECT_TRUE(Found);
+    }
+}
+
+// Tool bar symbols are drawn in the palette's button text, so a dark theme does not hide them.
+TEST(SymbolIcon, FollowsThePaletteWhileAPictureKeepsItsColours) {
+    const QPalette Before = QGuiApplication::palette();
+    auto Inks = [](const QIcon& Icon) {
+        const QImage Picture = Icon.pixmap(QSize(16, 16)).toImage();
+        std::set<QRgb> Seen;
+        for (int Y = 0; Y < Picture.height(); ++Y) {
+            for (int X = 0; X < Picture.width(); ++X) {
+                const QColor C = Picture.pixelColor(X, Y);
+                if (C.alpha() == 255) {
+                    Seen.insert(C.rgb());
+                }
+            }
+        }
+        return Seen;
+    };
+    for (const QColor Ink : {QColor(Qt::white), QColor(Qt::black), QColor(255, 255, 0)}) {
+        QPalette Theme = Before;
+        Theme.setColor(QPalette::ButtonText, Ink);
+        QGuiApplication::setPalette(Theme);
+        EXPECT_EQ(Inks(SymbolIcon(":/style/close.svg")), std::set<QRgb>{Ink.rgb()});
+    }
+    QGuiApplication::setPalette(Before);
+    // The same file as a picture keeps the colour it was drawn in.
+    EXPECT_EQ(Inks(SvgIcon(":/style/close.svg")), std::set<QRgb>{QColor(0x2e, 0x34, 0x36).rgb()});
 }
 
 TEST(GridRepaints, AFocusChangeRepaintsOnlyTheFocusRectangle) {

@@ -120,6 +120,9 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     connect(seMinLength, &QSpinBox::valueChanged, this,
             [this](int N) { seMinLength->setSuffix(CellNoun(N)); });
 
+    // These stand in rows of their own, where the row's caption is nobody's buddy.
+    edSeed->setAccessibleName(tr("Зерно"));
+    seGrenades->setAccessibleName(tr("Нужно гранат ровно"));
     auto* SeedRow = new QHBoxLayout;
     SeedRow->addWidget(edSeed, 1);
     SeedRow->addWidget(btnNewSeed);
@@ -246,6 +249,7 @@ TGenerateDialog::TGenerateDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     Scroll->setWidgetResizable(true);
     Scroll->setFrameShape(QFrame::NoFrame);
     Preview = new TMazePreview(this);
+    Preview->setAccessibleName(tr("Лабиринт, который получится"));
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -210,7 +210,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     WatchPanel(Algorithm);
     restoreState(Settings().Value(WindowStateKey).toByteArray());
     TStringGrid* Grid = FForm->SG_Map;
-    Grid->SetCellSize(Settings().Value(CellSizeKey, TStringGrid::DesignedCellSize).toInt());
+    Grid->SetCellSize(Settings().Value(CellSizeKey, Grid->CellSize()).toInt());
     Grid->SetFitToView(Settings().Value(FitKey, true).toBool());
     actFitToWindow->setChecked(Grid->FitToView());
     // Only a size chosen by hand is remembered: a fitted one follows the window.
@@ -476,6 +476,9 @@ void TMazeFrame::CreateMenus() {
     mnuZoom->addSeparator();
     mnuZoom->addActions(agZoom->actions());
     mnuHelp = menuBar()->addMenu("&Справка");
+    QAction* Keys = mnuHelp->addAction(
+        "Клавиши лабиринта", [this] { Tell(QMessageBox::Information, TForm1::GridKeys()); });
+    Keys->setObjectName("actGridKeys");
     mnuHelp->addAction(actAbout);
 }
 

@@ -133,21 +133,7 @@ QRect DrawMazeBlock(QPainter& P, const QRect& Room, int N, const TPaintCells& Pa
     for (const TWayMark& Mark : Marks) {
         const QRect R(1 + Mark.Cell.Col * Pitch, 1 + Mark.Cell.Row * Pitch, Cell, Cell);
         P.fillRect(R, Mark.Blown ? WayBlownTint : WayFreeTint);
-        P.setRenderHint(QPainter::Antialiasing);
-        const QPointF Centre = QRectF(R).center();
-        if (Mark.Blown) {
-            const double Arm = Cell * 0.32;
-            P.setPen(QPen(Qt::black, std::max(1.0, Cell * 0.1), Qt::SolidLine, Qt::RoundCap));
-            P.drawLine(Centre + QPointF(-Arm, -Arm), Centre + QPointF(Arm, Arm));
-            P.drawLine(Centre + QPointF(-Arm, Arm), Centre + QPointF(Arm, -Arm));
-        } else {
-            const double Radius = std::max(1.0, Cell * 0.16);
-            P.setPen(Qt::NoPen);
-            P.setBrush(Qt::black);
-            P.drawEllipse(Centre, Radius, Radius);
-            P.setBrush(Qt::NoBrush);
-        }
-        P.setRenderHint(QPainter::Antialiasing, false);
+        PaintWayMark(P, R, Mark.Blown, Qt::black);
     }
     // Lines between the cells, then the border, thicker, over the outer ones.
     const int LinePx = std::max(1, Paper.Mm(0.2));

@@ -10,6 +10,7 @@
 #include "SpinEdit.h"
 #include "StringGrid.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 TMatr Map;
@@ -61,16 +64,17 @@ QString TForm1::FaceFamily() {
     return Family;
 }
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FHistory(new TMazeHistory(*this, this)) {
+TForm1::TForm1(QWidget* Parent)
+    : QWidget(Parent), FHistory(new TMazeHistory(*this, this)),
+      FScale(DesktopFontScale(QApplication::font())) {
     setWindowTitle("Проходчик");
-    setFont(FormFont(11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setMinimumSize(500 - FrameWidth, 450 - FrameHeight);
-    resize(ClientWidth, ClientHeight);
-    move(204, 136);
 
     CreateControls();
+    ApplyScale();
+    resize(Scaled(ClientWidth), Scaled(ClientHeight));
+    move(Scaled(204), Scaled(136));
     SetTabOrder();
     ConnectHandlers();
 
@@ -81,33 +85,34 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent), FHistory(new TMazeHistory(*th
     FHistory->MarkClean();
 }
 
+int TForm1::Scaled(int Designed) const {
+    return static_cast<int>(std::lround(Designed * FScale));
+}
+
+QRect TForm1::Scaled(const QRect& Designed) const {
+    return {Scaled(Designed.left()), Scaled(Designed.top()), Scaled(Designed.width()),
+            Scaled(Designed.height())};
+}
+
 void TForm1::CreateControls() {
-    lbl3 = new TLabel(TaskText, {8, 8, 196, 143}, this);
-    lbl4 = new TLabel("РЕШЕНИЕ:", {8, 168, 52, 13}, this);
-    lbl1 = new TLabel("Размер лабиринта", {8, 184, 92, 13}, this);
-    lbl2 = new TLabel("Кол-во гранат", {8, 224, 73, 13}, this);
+    lbl3 = new TLabel(TaskText, {}, this);
+    lbl4 = new TLabel("РЕШЕНИЕ:", {}, this);
+    lbl1 = new TLabel("Размер лабиринта", {}, this);
+    lbl2 = new TLabel("Кол-во гранат", {}, this);
 
     rg_inputtype = new TRadioGroup("Способ ввода ", {"Вручную", "Рандомно"}, this);
-    rg_inputtype->setGeometry(104, 184, 89, 81);
     rg_components = new TRadioGroup("Компоненты", {"Старт", "Финиш", "Стена", "Пусто"}, this);
-    rg_components->setGeometry(8, 280, 81, 97);
     rg_components->SetItemIndex(cmEmpty);
     rg_components->hide();
 
     se_size = new TSpinEdit(MinSize, MaxSize, 5, this);
-    se_size->setGeometry(8, 200, 65, 22);
     se_countGrenade = new TSpinEdit(MinGrenades, MaxGrenades, 0, this);
-    se_countGrenade->setGeometry(8, 240, 65, 22);
 
     btn_Task = new QPushButton("Задача", this);
-    btn_Task->setGeometry(104, 288, 81, 25);
     btn_clear = new QPushButton("Очистить", this);
-    btn_clear->setGeometry(104, 320, 81, 25);
     btn_exit = new QPushButton("Выход", this);
-    btn_exit->setGeometry(104, 352, 81, 25);
 
     SG_Map = new TStringGrid(this);
-    SG_Map->setGeometry(GridBox);
     QFont Letters = FormFont(7);
     // Crisp pixels keep 7-pixel letters legible on green and white alike.
     Letters.setStyleStrategy(QFont::NoAntialias);
@@ -120,6 +125,30 @@ void TForm1::CreateControls() {
     se_countGrenade->setAccessibleName(lbl2->Caption());
 
     aplctnvnts1 = new TApplicationEvents(this);
+}
+
+void TForm1::ApplyScale() {
+    // Positions, sizes and the face grow together, as the form would at a higher resolution; the
+    // grid's letters grow with its cells.
+    setFont(FormFont(Scaled(11)));
+    setMinimumSize(Scaled(500 - FrameWidth), Scaled(450 - FrameHeight));
+    const std::pair<QWidget*, QRect> Places[] = {
+        {lbl3, {8, 8, 196, 143}},           {lbl4, {8, 168, 52, 13}},
+        {lbl1, {8, 184, 92, 13}},           {lbl2, {8, 224, 73, 13}},
+        {rg_inputtype, {104, 184, 89, 81}}, {rg_components, {8, 280, 81, 97}},
+        {se_size, {8, 200, 65, 22}},        {se_countGrenade, {8, 240, 65, 22}},
+        {btn_Task, {104, 288, 81, 25}},     {btn_clear, {104, 320, 81, 25}},
+        {btn_exit, {104, 352, 81, 25}},
+    };
+    for (const auto& [Control, Designed] : Places) {
+        Control->setGeometry(Scaled(Designed));
+    }
+    // A label still grows to hold its text whole.
+    for (TLabel* Label : {lbl1, lbl2, lbl3, lbl4}) {
+        Label->resize(Label->size().expandedTo(Label->TextSize()));
+    }
+    PlaceGrid();
+    SG_Map->SetCellSize(Scaled(TStringGrid::DesignedCellSize));
 }
 
 void TForm1::SetTabOrder() {
@@ -168,8 +197,14 @@ void TForm1::ConnectComponentKeys() {
             tr("Клавиша %1 в лабиринте; пробел или Enter ставит выбранное в клетку")
                 .arg(Key.toString(QKeySequence::NativeText)));
     }
-    SG_Map->setToolTip(tr("Стрелки — перейти, пробел или Enter — поставить выбранное: "
-                          "1 старт, 2 финиш, 3 стена, 4 пусто"));
+    SG_Map->setToolTip(GridKeys());
+}
+
+QString TForm1::GridKeys() {
+    return tr("В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего "
+              "не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; "
+              "1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное "
+              "сразу. F9 — «Проверить мой путь».");
 }
 
 void TForm1::ChooseComponent(int Component) {
@@ -184,10 +219,32 @@ TForm1::~TForm1() {
 
 void TForm1::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
+    PlaceGrid();
+}
+
+void TForm1::PlaceGrid() {
     // The grid keeps its distance to all four sides of the window.
-    SG_Map->setGeometry(GridBox.left(), GridBox.top(),
-                        width() - GridBox.left() - (ClientWidth - GridBox.right() - 1),
-                        height() - GridBox.top() - (ClientHeight - GridBox.bottom() - 1));
+    const QRect Box = Scaled(GridBox);
+    const int Right = Scaled(ClientWidth - GridBox.right() - 1);
+    const int Bottom = Scaled(ClientHeight - GridBox.bottom() - 1);
+    SG_Map->setGeometry(Box.left(), Box.top(), std::max(1, width() - Box.left() - Right),
+                        std::max(1, height() - Box.top() - Bottom));
+}
+
+bool TForm1::event(QEvent* Event) {
+    // The desktop's font changed while the window is open: the form follows it at once.
+    if (Event->type() == QEvent::ApplicationFontChange) {
+        const double Scale = DesktopFontScale(QApplication::font());
+        if (Scale != FScale) {
+            const QSize Designed(Scaled(ClientWidth), Scaled(ClientHeight));
+            const QSize Now = size();
+            FScale = Scale;
+            ApplyScale();
+            // A window at its designed size stays so; a window the user sized keeps its growth.
+            resize((Now - Designed) + QSize(Scaled(ClientWidth), Scaled(ClientHeight)));
+        }
+    }
+    return QWidget::event(Event);
 }
 
 int TForm1::SizeN() const {

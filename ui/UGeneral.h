@@ -51,6 +51,9 @@ public:
     TStringGrid* SG_Map;
     TApplicationEvents* aplctnvnts1;
 
+    // What the keys do in the grid, for the help and the grid's tool tip.
+    static QString GridKeys();
+
     // The form's own face, resolved once for the machine it runs on.
     static QString FaceFamily();
 
@@ -95,6 +98,9 @@ public:
     // disabled whatever the points are.
     void SetTaskLocked(bool Locked);
 
+    // How much the designed form is grown to follow the desktop's font: 1 at the default.
+    double Scale() const { return FScale; }
+
 signals:
     void FileNameChanged();
     // A user action on the maze has ended, whether it changed anything or not.
@@ -104,9 +110,15 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    bool event(QEvent* Event) override;
 
 private:
     void CreateControls();
+    // Places and faces the controls for the scale: the designed form at 1.
+    void ApplyScale();
+    void PlaceGrid();
+    int Scaled(int Designed) const;
+    QRect Scaled(const QRect& Designed) const;
     void SetTabOrder();
     void ConnectHandlers();
     // Keys 1 to 4 in the grid choose the component, as the group's items do.
@@ -129,6 +141,7 @@ private:
     QString FGrenadesText = "0"; // the grenade field's text as the history knows it
     int FInputType = itNone;     // rg_inputtype's item as the history knows it
     bool FTaskLocked = false;
+    double FScale;
 };
 
 extern TForm1* Form1;

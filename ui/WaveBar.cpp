@@ -2,6 +2,7 @@
 #include "WaveBar.h"
 
 #include "Accessible.h"
+#include "ScaledSlider.h"
 
 #include "Application.h"
 #include "SvgIcon.h"
@@ -151,13 +152,13 @@ void TWaveBar::CreateActions() {
 void TWaveBar::CreateControls() {
     // Pictures for the player's buttons keep the bar within the designed width; their names
     // stay in the tool tips and in «Вид».
-    FPlayIcon = SvgIcon(":/wave/play.svg");
-    FPauseIcon = SvgIcon(":/wave/pause.svg");
+    FPlayIcon = SymbolIcon(":/wave/play.svg");
+    FPauseIcon = SymbolIcon(":/wave/pause.svg");
     actPlayPause->setIcon(FPlayIcon);
-    actStepBack->setIcon(SvgIcon(":/wave/step-back.svg"));
-    actStepForward->setIcon(SvgIcon(":/wave/step-forward.svg"));
-    actNextLayer->setIcon(SvgIcon(":/wave/next-layer.svg"));
-    actStop->setIcon(SvgIcon(":/wave/stop.svg"));
+    actStepBack->setIcon(SymbolIcon(":/wave/step-back.svg"));
+    actStepForward->setIcon(SymbolIcon(":/wave/step-forward.svg"));
+    actNextLayer->setIcon(SymbolIcon(":/wave/next-layer.svg"));
+    actStop->setIcon(SymbolIcon(":/wave/stop.svg"));
     addAction(actStepwise);
     for (QAction* Action : {actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
         addAction(Action);
@@ -167,12 +168,12 @@ void TWaveBar::CreateControls() {
     }
     addSeparator();
     addWidget(new QLabel("Скорость:", this));
-    sldSpeed = new QSlider(Qt::Horizontal, this);
+    sldSpeed = new TScaledSlider(Qt::Horizontal, &TWaveBar::SpeedOf, this);
     sldSpeed->setRange(0, SliderSteps);
     sldSpeed->setFixedWidth(110);
     sldSpeed->setValue(SliderOf(FPlayback.Speed()));
     sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
-    sldSpeed->setAccessibleName(tr("Скорость волны"));
+    sldSpeed->setAccessibleName(tr("Скорость волны, шагов в секунду"));
     addWidget(sldSpeed);
     lblSpeed = new QLabel(this);
     lblSpeed->setMinimumWidth(QFontMetrics(lblSpeed->font()).horizontalAdvance("500 шаг/с "));
@@ -286,8 +287,6 @@ void TWaveBar::UpdateControls() {
     actNextLayer->setEnabled(FPlayable && !FBlocked && FPlayback.CanGoToNextLayer());
     actStop->setEnabled(Running);
     lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
-    // The slider's own steps are a logarithm's: the speed itself is what a listener wants.
-    sldSpeed->setAccessibleDescription(lblSpeed->text());
     const QString Status = FPlayback.StatusText();
     if (Status != lblStatus->text()) {
         lblStatus->setText(Status);

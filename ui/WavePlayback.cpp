@@ -169,6 +169,9 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
         // Where the grid writes the letter: inset by a fifth of the cell.
         const int Inset = std::max(2, Rect.width() / 5);
         P.drawText(Rect.adjusted(Inset, Inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
+    } else if (Cell.Way) {
+        // The way's dot or cross, as «Задача» paints it, in place of the wave number.
+        PaintWayMark(P, Rect, Cell.Wall, Ink);
     } else if (Rect.width() >= NumbersFrom && Cell.Wave != 0) {
         QFont Small = Font;
         Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));

@@ -2,6 +2,7 @@
 #include "Accessible.h"
 
 #include "Label.h"
+#include "ScaledSlider.h"
 #include "StringGrid.h"
 
 #include <QAccessible>
@@ -224,7 +225,36 @@ public:
     }
 };
 
+class TSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TSliderAccessible(TScaledSlider* Slider)
+        : QAccessibleWidget(Slider, QAccessible::Slider) {}
+    TScaledSlider* Slider() const { return static_cast<TScaledSlider*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(Type);
+    }
+    QString text(QAccessible::Text Kind) const override {
+        if (Kind == QAccessible::Value) {
+            return QString::number(Slider()->Shown(Slider()->value()));
+        }
+        return QAccessibleWidget::text(Kind);
+    }
+    QVariant currentValue() const override { return Slider()->Shown(Slider()->value()); }
+    void setCurrentValue(const QVariant& Value) override {
+        Slider()->setValue(Slider()->PositionOf(Value.toInt()));
+    }
+    QVariant maximumValue() const override { return Slider()->Shown(Slider()->maximum()); }
+    QVariant minimumValue() const override { return Slider()->Shown(Slider()->minimum()); }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
 QAccessibleInterface* WidgetsFactory(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String("TScaledSlider")) {
+        return new TSliderAccessible(static_cast<TScaledSlider*>(Object));
+    }
     if (ClassName == QLatin1String("TStringGrid")) {
         return new TGridAccessible(static_cast<TStringGrid*>(Object));
     }

@@ -122,7 +122,7 @@ private:
     }
     static QIcon Cached(QIcon& Icon, const char* File) {
         if (Icon.isNull()) {
-            Icon = SvgIcon(QString::fromLatin1(File));
+            Icon = SymbolIcon(QString::fromLatin1(File));
         }
         return Icon;
     }

@@ -2,7 +2,11 @@
 #include "Fonts.h"
 
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+
+#include <algorithm>
 
 QString ResolveFamily(const QString& Family, const QStringList& Files,
                       const QStringList& Fallbacks) {
@@ -24,4 +28,11 @@ QString ResolveFamily(const QString& Family, const QStringList& Files,
         }
     }
     return Family;
+}
+
+double DesktopFontScale(const QFont& Font) {
+    // A font set in pixels is compared at the default's own pixel size, 96 pixels an inch.
+    const double Ratio = Font.pointSizeF() > 0 ? Font.pointSizeF() / DefaultPointSize
+                                               : Font.pixelSize() / (DefaultPointSize * 96 / 72);
+    return std::clamp(Ratio, 1.0, 4.0);
 }

@@ -22,6 +22,13 @@ class QPainter;
     return {QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)};
 }
 
+// Preferred when it reads well on Fill, else black or white, whichever has more contrast.
+[[nodiscard]] QColor InkOn(const QColor& Fill, const QColor& Preferred);
+
+// The mark of a cell on the way, so that it does not rest on colour alone: a dot on a free
+// cell, a cross on a blown wall, centred in Cell and grown with it. The screen and paper share it.
+void PaintWayMark(QPainter& P, const QRect& Cell, bool Blown, const QColor& Ink);
+
 // Drawing calls over one painter, in the grid's content coordinates. A DrawCell handler gets one
 // for the cell being drawn; the painter lives on the stack of the paint that made it.
 class TGridCanvas final : public TPaintCanvas {
@@ -35,7 +42,8 @@ public:
     void TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) override;
 
     void FillRect(const QRect& Rect);
-    // Always in the grid's text colour, so a letter never vanishes on its fill.
+    // In the grid's text colour where it stands out on the fill last set, else in black or
+    // white: a letter never vanishes on its cell, whatever the theme.
     void TextOut(int X, int Y, const QString& Text);
 
 private:

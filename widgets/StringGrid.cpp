@@ -424,6 +424,12 @@ void TStringGrid::PaintKeptLayer(QPainter& P, const TCellRange& Range) const {
                 Canvas.FillRect(Rect);
                 const QPoint At = TextOrigin(Rect);
                 Canvas.TextOut(At.x(), At.y(), Kept->Text);
+                // The way's colours told apart without colour too, as on the printed answer;
+                // a lettered cell (the start, the finish) is told by its letter.
+                const bool Free = Kept->Fill == ToQColor(clPathFree);
+                if (Kept->Text.isEmpty() && (Free || Kept->Fill == ToQColor(clPathWall))) {
+                    PaintWayMark(P, Rect, !Free, InkOn(Kept->Fill, Qt::black));
+                }
             }
         }
     }
