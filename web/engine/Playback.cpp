@@ -92,7 +92,10 @@ std::string TPlayback::GoTo(std::int32_t K, bool Whole, const std::string& Langu
     for (const WaveExplain::TLine Line : Step.Also) {
         Out.Number(Line);
     }
-    Out.Close(']').Key("sentence").String(WaveExplain::Sentence(Step, LanguageFromLocale(Language))).Close('}');
+    Out.Close(']')
+        .Key("sentence")
+        .String(WaveExplain::Sentence(Step, LanguageFromLocale(Language)))
+        .Close('}');
     return Out.Take();
 }
 
