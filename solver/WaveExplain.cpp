@@ -1,12 +1,11 @@
 // The words of the wave: each step's explanation is read from the events the step applied and
 // the replay's state after them, so it says what the search did and nothing beside it; the
-// Russian sentence is made from that explanation in one place.
+// sentences, Russian and English, are made from that explanation in one place.
 #include "WaveExplain.h"
-
-#include "RussianCount.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace WaveExplain {
 
@@ -14,9 +13,19 @@ namespace {
 
 using TKind = TWaveTrace::TKind;
 
-// Direction 1 to 4 (left, right, up, down) as the sentence opens with it, and inside it.
-constexpr std::array<const char*, 4> SideWord{"Слева", "Справа", "Сверху", "Снизу"};
-constexpr std::array<const char*, 4> SideWordInside{"слева", "справа", "сверху", "снизу"};
+// Direction 1 to 4 (left, right, up, down) as a look's sentence opens with it, and as the way
+// back says where its next cell lies.
+constexpr std::array<TWords, 4> SideWord{
+    {{"Слева", "Left"}, {"Справа", "Right"}, {"Сверху", "Up"}, {"Снизу", "Down"}}};
+constexpr std::array<TWords, 4> SideWordInside{{{"слева", "to the left"},
+                                                {"справа", "to the right"},
+                                                {"сверху", "above"},
+                                                {"снизу", "below"}}};
+
+constexpr TCountWords WallCount{"{n} стена", "{n} стены", "{n} стен", "{n} wall", "{n} walls"};
+// The cells a layer's end adds: the Russian after "достигнуто на", the English before "reached".
+constexpr TCountWords MoreCellCount{"{n} клетку", "{n} клетки", "{n} клеток", "{n} more cell",
+                                    "{n} more cells"};
 
 std::string Num(std::int32_t V) {
     return std::to_string(V);
@@ -46,11 +55,11 @@ std::int32_t DirectionTo(TCellPos From, TCellPos To) {
     return 0;
 }
 
-const char* Side(std::int32_t Direction, bool Inside) {
+std::string Side(TLanguage L, std::int32_t Direction, bool Inside) {
     if (Direction < 1 || Direction > 4) {
-        return "";
+        return {};
     }
-    return (Inside ? SideWordInside : SideWord)[At(Direction - 1)];
+    return Say(L, (Inside ? SideWordInside : SideWord)[At(Direction - 1)]);
 }
 
 // The look at Events[I], with the mark that follows it when it marked the cell.
@@ -122,96 +131,130 @@ void ExplainWay(const TWaveReplay& Replay, const TWaveTrace::TEvent& Way, TExpla
     }
 }
 
-std::string LookSentence(const TLookFact& Look) {
-    const std::string Where = std::string(Side(Look.Direction, false)) + " ";
+std::string LookSentence(const TLookFact& Look, TLanguage L) {
+    const std::string Where = Side(L, Look.Direction, false);
+    const std::string Cell = CellName(Look.Cell);
+    const std::string Wave = WaveName(Look.Wave);
     switch (Look.Event) {
     case TEvent::Free:
-        return Where + CellName(Look.Cell) + " свободна — волна " + WaveName(Look.Wave) +
-               ", в очередь волны.";
+        return Say(L,
+                   {"{1} {2} свободна — волна {3}, в очередь волны.",
+                    "{1}: {2} is free — wave {3}, into the wave queue."},
+                   {Where, Cell, Wave});
     case TEvent::Wall:
-        return Where + CellName(Look.Cell) + " — стена: волна " + WaveName(Look.Wave) +
-               ", в очередь стен.";
+        return Say(L,
+                   {"{1} {2} — стена: волна {3}, в очередь стен.",
+                    "{1}: {2} is a wall — wave {3}, into the wall queue."},
+                   {Where, Cell, Wave});
     case TEvent::Marked:
-        return Where + CellName(Look.Cell) + " уже отмечена, волна " + WaveName(Look.Wave) +
-               " — пропускаем.";
+        return Say(L,
+                   {"{1} {2} уже отмечена, волна {3} — пропускаем.",
+                    "{1}: {2} is marked already, wave {3} — skipped."},
+                   {Where, Cell, Wave});
     case TEvent::QueuedWall:
-        return Where + CellName(Look.Cell) + " — стена, уже в очереди стен, волна " +
-               WaveName(Look.Wave) + " — пропускаем.";
+        return Say(L,
+                   {"{1} {2} — стена, уже в очереди стен, волна {3} — пропускаем.",
+                    "{1}: {2} is a wall already in the wall queue, wave {3} — skipped."},
+                   {Where, Cell, Wave});
     default:
         break;
     }
-    return Where + "— край лабиринта, пропускаем.";
+    return Say(L, {"{1} — край лабиринта, пропускаем.", "{1}: the edge of the maze — skipped."},
+               {Where});
 }
 
-std::string LayerUsedUp(std::int32_t Layer) {
-    return "Очередь волны пуста, слой " + LayerName(Layer) + " исчерпан";
+// "No way out" as the search's own message says it, inside the language's quotation marks.
+std::string NoWayQuoted(TLanguage L) {
+    return Say(L, {"«{1}»", "“{1}”"}, {AnswerLine(L, std::nullopt)});
 }
 
-std::string LayerEndSentence(const TExplanation& S) {
+std::string LayerEndSentence(const TExplanation& S, TLanguage L) {
     const auto N = static_cast<std::int64_t>(S.Walls.size());
-    std::string Out = LayerUsedUp(S.Layer) + ". ";
-    const std::string Spent = "Гранат потрачено: " + Num(S.Spent) + " из " + Num(S.Limit) + ". ";
-    const std::string Reached =
-        "достигнуто на " + Counted(N, "клетку", "клетки", "клеток") + " больше — это сами стены.";
+    const std::string Used = LayerName(S.Layer);
+    const std::string Next = LayerName(S.Layer + 1);
+    const std::string More = Count(L, N, MoreCellCount);
     if (N == 1) {
-        return Out + "Задетая в нём стена " + CellName(S.Walls.front().Cell) +
-               " становится проходом ценой ещё одной гранаты. " + Spent +
-               "Её волна стала положительной, " + WaveName(S.Walls.front().Wave) +
-               ", и она начинает слой " + LayerName(S.Layer + 1) + "; " + Reached;
+        return Say(L,
+                   {"Очередь волны пуста, слой {1} исчерпан. Задетая в нём стена {2} становится "
+                    "проходом ценой ещё одной гранаты. Гранат потрачено: {3} из {4}. Её волна "
+                    "стала положительной, {5}, и она начинает слой {6}; достигнуто на {7} больше "
+                    "— это сами стены.",
+                    "The wave queue is empty: layer {1} is used up. The wall it touched, {2}, "
+                    "becomes a passage for one more grenade. Grenades spent: {3} of {4}. Its wave "
+                    "turns positive, {5}, and it starts layer {6}; {7} reached: the wall itself."},
+                   {Used, CellName(S.Walls.front().Cell), Num(S.Spent), Num(S.Limit),
+                    WaveName(S.Walls.front().Wave), Next, More});
     }
-    return Out + "Каждая из задетых в нём стен (" + Counted(N, "стена", "стены", "стен") +
-           ") — проход ценой ещё одной гранаты: путь слоя " + LayerName(S.Layer + 1) +
-           " идёт лишь через одну из них. " + Spent +
-           "Волна каждой стены стала положительной, и стены по порядку начинают слой " +
-           LayerName(S.Layer + 1) + "; " + Reached;
+    return Say(L,
+               {"Очередь волны пуста, слой {1} исчерпан. Каждая из задетых в нём стен ({2}) — "
+                "проход ценой ещё одной гранаты: путь слоя {3} идёт лишь через одну из них. "
+                "Гранат потрачено: {4} из {5}. Волна каждой стены стала положительной, и стены по "
+                "порядку начинают слой {3}; достигнуто на {6} больше — это сами стены.",
+                "The wave queue is empty: layer {1} is used up. Each wall it touched ({2}) is a "
+                "passage for one more grenade: a way of layer {3} goes through only one of them. "
+                "Grenades spent: {4} of {5}. Each wall's wave turns positive, and the walls, in "
+                "order, start layer {3}; {6} reached: the walls themselves."},
+               {Used, Count(L, N, WallCount), Next, Num(S.Spent), Num(S.Limit), More});
 }
 
-std::string TakeSentence(const TExplanation& S) {
-    std::string Out =
-        "Берём " + CellName(S.Cell) + " из очереди волны: волна " + WaveName(S.Wave) + ".";
+std::string TakeSentence(const TExplanation& S, TLanguage L) {
+    std::string Out = Say(
+        L, {"Берём {1} из очереди волны: волна {2}.", "Take {1} from the wave queue: wave {2}."},
+        {CellName(S.Cell), WaveName(S.Wave)});
     bool Any = false;
     for (const TLookFact& Look : S.Looks) {
         if (Look.Event == TEvent::Free || Look.Event == TEvent::Wall) {
-            Out += " " + LookSentence(Look);
+            Out += " " + LookSentence(Look, L);
             Any = true;
         }
     }
     if (!S.Looks.empty() && !Any) {
-        Out += " Новых соседок нет: все отмечены или за краем.";
+        Out += " " + Say(L, {"Новых соседок нет: все отмечены или за краем.",
+                             "No new neighbours: all are marked or beyond the edge."});
     }
     return Out;
 }
 
-std::string WaySentence(const TExplanation& S) {
-    std::string Out;
-    if (S.Event == TEvent::WayBlown) {
-        Out = CellName(S.Cell) + " — взорванная стена слоя " + LayerName(S.Layer) +
-              ", красная. Дальше первая соседка (слева, справа, сверху, снизу) из предыдущего "
-              "слоя, какой бы ни была её волна";
-    } else {
-        Out = CellName(S.Cell) + " на пути, волна " + WaveName(S.Wave) +
-              ", зелёная. Дальше первая соседка (слева, справа, сверху, снизу) с волной " +
-              WaveName(S.Wave - 1) + " в том же слое";
+std::string WaySentence(const TExplanation& S, TLanguage L) {
+    // Where the way goes next closes the first sentence: ": слева (3, 2), волна 4."
+    std::string Next = ".";
+    if (S.Next.Row >= 0) {
+        const std::string Cell = CellName(S.Next);
+        const std::string Wave = WaveName(S.NextWave);
+        Next = S.NextDirection != 0
+                   ? Say(L, {": {1} {2}, волна {3}.", ": {2} {1}, wave {3}."},
+                         {Side(L, S.NextDirection, true), Cell, Wave})
+                   : Say(L, {": {1}, волна {2}.", ": {1}, wave {2}."}, {Cell, Wave});
     }
-    if (S.Next.Row < 0) {
-        return Out + ".";
+    if (S.Event != TEvent::WayBlown) {
+        return Say(L,
+                   {"{1} на пути, волна {2}, зелёная. Дальше первая соседка (слева, справа, "
+                    "сверху, снизу) с волной {3} в том же слое{4}",
+                    "{1} is on the way, wave {2}, green. Next: the first neighbour (left, right, "
+                    "up, down) with wave {3} in the same layer{4}"},
+                   {CellName(S.Cell), WaveName(S.Wave), WaveName(S.Wave - 1), Next});
     }
-    Out += ": ";
-    if (S.NextDirection != 0) {
-        Out += std::string(Side(S.NextDirection, true)) + " ";
-    }
-    Out += CellName(S.Next) + ", волна " + WaveName(S.NextWave) + ".";
-    if (S.Event == TEvent::WayBlown && S.NextWave >= S.Wave) {
-        Out += " Волна не убывает, и это верно: у стены сравнивают только слой — из любой клетки "
-               "предыдущего слоя до неё одна граната.";
+    std::string Out = Say(L,
+                          {"{1} — взорванная стена слоя {2}, красная. Дальше первая соседка "
+                           "(слева, справа, сверху, снизу) из предыдущего слоя, какой бы ни была "
+                           "её волна{3}",
+                           "{1} is a blown wall of layer {2}, red. Next: the first neighbour "
+                           "(left, right, up, down) from the layer before, whatever its wave{3}"},
+                          {CellName(S.Cell), LayerName(S.Layer), Next});
+    if (S.Next.Row >= 0 && S.NextWave >= S.Wave) {
+        Out += " " + Say(L, {"Волна не убывает, и это верно: у стены сравнивают только слой — из "
+                             "любой клетки предыдущего слоя до неё одна граната.",
+                             "The wave does not go down, and that is right: for a blown wall "
+                             "only the layer counts — from any cell of the layer before it is "
+                             "one grenade away."});
     }
     return Out;
 }
 
 } // namespace
 
-const std::vector<std::string>& Lines() {
-    static const std::vector<std::string> Text{
+const std::vector<std::string>& Lines(TLanguage Language) {
+    static const std::vector<std::string> Russian{
         "Старт: волна 1, потрачено := 0; старт — в очередь волны.",
         "Пока финиш не отмечен:",
         "  C := первая клетка очереди волны, она уходит из очереди;",
@@ -233,7 +276,33 @@ const std::vector<std::string>& Lines() {
         "  иначе P := первая в том же порядке соседка с волной на 1 меньше в том же слое.",
         "Закрасить старт, вывести потрачено.",
     };
-    return Text;
+    static const std::vector<std::string> English{
+        "Start: wave 1, spent := 0; the start into the wave queue.",
+        "While the finish is not marked:",
+        "  C := the front cell of the wave queue; it leaves the queue;",
+        "  for each neighbour B of C in order: left, right, up, down:",
+        "    B beyond the edge or marked already (wave not 0; a touched wall's is below 0): "
+        "skip it;",
+        "    B free: wave B := wave C + 1, same layer; B into the wave queue;",
+        "    B a wall: wave B := −(wave C + 1), next layer; B into the wall queue "
+        "(orange on the grid, the number without the minus);",
+        "  finish marked: leave the loop;",
+        "  wave queue empty: the layer is used up:",
+        "    spent = limit: “No way out”, the end;",
+        "    else spent := spent + 1; each wall in the wall queue gets wave := −wave "
+        "(now above 0); the walls in order into the wave queue.",
+        "The way back from the finish to the start: P := finish.",
+        "While P ≠ start: paint P (a wall red, a free cell green);",
+        "  P a blown wall: P := the first neighbour in order (left, right, up, down) "
+        "from the layer before, whatever its wave;",
+        "  else P := the first neighbour in the same order with a wave 1 less, in the same layer.",
+        "Paint the start, report spent.",
+    };
+    return Language == TLanguage::Russian ? Russian : English;
+}
+
+const std::vector<std::string>& Lines() {
+    return Lines(TLanguage::Russian);
 }
 
 TExplanation Explain(const TWaveReplay& Replay) {
@@ -311,41 +380,66 @@ TLine CurrentLine(const TWaveReplay& Replay) {
     return Explain(Replay).Main;
 }
 
-std::string Sentence(const TExplanation& S) {
+std::string Sentence(const TExplanation& S, TLanguage L) {
     switch (S.Event) {
     case TEvent::Start:
-        return "Старт " + CellName(S.Cell) +
-               ": волна 1, в очередь волны. Слой 1, гранат потрачено: 0 из " + Num(S.Limit) + ".";
+        return Say(L,
+                   {"Старт {1}: волна 1, в очередь волны. Слой 1, гранат потрачено: 0 из {2}.",
+                    "Start {1}: wave 1, into the wave queue. Layer 1, grenades spent: 0 of {2}."},
+                   {CellName(S.Cell), Num(S.Limit)});
     case TEvent::Take:
-        return TakeSentence(S);
+        return TakeSentence(S, L);
     case TEvent::Outside:
     case TEvent::Marked:
     case TEvent::QueuedWall:
     case TEvent::Free:
     case TEvent::Wall:
-        return S.Looks.empty() ? std::string() : LookSentence(S.Looks.front());
+        return S.Looks.empty() ? std::string() : LookSentence(S.Looks.front(), L);
     case TEvent::Finish:
-        return "Финиш " + CellName(S.Cell) + " отмечен: волна " + WaveName(S.Wave) +
-               ". Поиск окончен, восстанавливаем путь от финиша к старту.";
+        return Say(L,
+                   {"Финиш {1} отмечен: волна {2}. Поиск окончен, восстанавливаем путь от финиша "
+                    "к старту.",
+                    "Finish {1} marked: wave {2}. The search is over; now the way back from the "
+                    "finish to the start."},
+                   {CellName(S.Cell), WaveName(S.Wave)});
     case TEvent::LayerEnd:
-        return LayerEndSentence(S);
+        return LayerEndSentence(S, L);
     case TEvent::Hopeless:
-        return LayerUsedUp(S.Layer) + ". Гранат потрачено: " + Num(S.Spent) + " из " +
-               Num(S.Limit) + ", больше нельзя — «Безысходность».";
+        return Say(L,
+                   {"Очередь волны пуста, слой {1} исчерпан. Гранат потрачено: {2} из {3}, больше "
+                    "нельзя — {4}.",
+                    "The wave queue is empty: layer {1} is used up. Grenades spent: {2} of {3}, "
+                    "no more allowed — {4}."},
+                   {LayerName(S.Layer), Num(S.Spent), Num(S.Limit), NoWayQuoted(L)});
     case TEvent::NothingLeft:
-        return LayerUsedUp(S.Layer) + ", а очередь стен пуста: взрывать нечего — «Безысходность».";
+        return Say(L,
+                   {"Очередь волны пуста, слой {1} исчерпан, а очередь стен пуста: взрывать "
+                    "нечего — {2}.",
+                    "The wave queue is empty: layer {1} is used up, and the wall queue is empty "
+                    "too: no wall to blow — {2}."},
+                   {LayerName(S.Layer), NoWayQuoted(L)});
     case TEvent::WayFree:
     case TEvent::WayBlown:
-        return WaySentence(S);
+        return WaySentence(S, L);
     case TEvent::WayStart:
-        return "Старт " + CellName(S.Cell) + " — путь закрашен. Гранат потрачено: " + Num(S.Spent) +
-               ".";
+        return Say(L,
+                   {"Старт {1} — путь закрашен. Гранат потрачено: {2}.",
+                    "Start {1}: the way is painted. Grenades spent: {2}."},
+                   {CellName(S.Cell), Num(S.Spent)});
     }
     return {};
 }
 
+std::string Sentence(const TExplanation& Step) {
+    return Sentence(Step, TLanguage::Russian);
+}
+
+std::string Sentence(const TWaveReplay& Replay, TLanguage Language) {
+    return Sentence(Explain(Replay), Language);
+}
+
 std::string Sentence(const TWaveReplay& Replay) {
-    return Sentence(Explain(Replay));
+    return Sentence(Explain(Replay), TLanguage::Russian);
 }
 
 std::string CellName(TCellPos Maze) {

@@ -1,8 +1,9 @@
 // The layered wave told in words: its pseudocode, what a replay's step executed as a value, and
-// a Russian sentence made from that value, all read from the replay.
+// a sentence in Russian or English made from that value, all read from the replay.
 #pragma once
 
 #include "WaveTrace.h"
+#include "Words.h"
 
 #include <cstdint>
 #include <string>
@@ -78,7 +79,8 @@ struct TExplanation {
     std::int32_t NextLayer = 0;
 };
 
-// UTF-8 text of each line; Lines()[0] is line 1.
+// UTF-8 text of each line in Language; Lines(Language)[0] is line 1. Lines() is Russian.
+const std::vector<std::string>& Lines(TLanguage Language);
 const std::vector<std::string>& Lines();
 
 // What the replay's current step executed and found.
@@ -87,11 +89,14 @@ TExplanation Explain(const TWaveReplay& Replay);
 // The line the replay's current step executes above all (Explain(Replay).Main).
 TLine CurrentLine(const TWaveReplay& Replay);
 
-// What the step did, in one or a few Russian sentences; rows and columns count from 1.
+// What the step did, in one or a few sentences in Language (Russian when not given); rows and
+// columns count from 1.
+std::string Sentence(const TExplanation& Step, TLanguage Language);
 std::string Sentence(const TExplanation& Step);
+std::string Sentence(const TWaveReplay& Replay, TLanguage Language);
 std::string Sentence(const TWaveReplay& Replay);
 
-// "(4, 3)": row, then column, counted from 1.
+// "(4, 3)": row, then column, counted from 1; the same in both languages.
 std::string CellName(TCellPos Maze);
 
 // A wave number as the panel shows it: a touched wall's negative one with a true minus sign.

@@ -330,6 +330,198 @@ TEST(WaveExplainSentences, LooksOneByOneLayerEndsWaysBackAndTheTwoWaysToHopeless
     }
 }
 
+// Row 0 free, row 1 all walls: layer 1 touches 21 walls at once, a count whose Russian noun is
+// in the form of 1 while the English one is plural.
+TMazeText TwentyOneWalls() {
+    std::string Text = "s" + std::string(20, '.') + "\n" + std::string(21, '#') + "\n";
+    for (int Row = 2; Row < 20; ++Row) {
+        Text += std::string(21, '.') + "\n";
+    }
+    return ParseMaze(Text + std::string(20, '.') + "f");
+}
+
+TEST(WaveExplainSentences, EachKindOfStepInBothLanguages) {
+    struct TCase {
+        TMazeText Maze;
+        std::int32_t Limit;
+        TStepKind Kind;
+        std::int32_t Step; // -1: the end of the first layer
+        const char* Russian;
+        const char* English;
+    };
+    TMazeText Fenced = ParseMaze("s.\n.f");
+    Fenced.Map[0][1] = 2;
+    Fenced.Map[1][0] = 2;
+    TMazeText OneWall = ParseMaze("s#f\n...\n...");
+    OneWall.Map[1] = {2, 2, 2};
+    const TMazeText Column = ParseMaze("s.#..\n..#..\n..#..\n..#..\n..#.f");
+    const TCase Cases[] = {
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 0,
+         "Старт (1, 1): волна 1, в очередь волны. Слой 1, гранат потрачено: 0 из 2.",
+         "Start (1, 1): wave 1, into the wave queue. Layer 1, grenades spent: 0 of 2."},
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 1,
+         "Берём (1, 1) из очереди волны: волна 1. Справа (1, 2) — стена: волна −2, в очередь "
+         "стен. Снизу (2, 1) — стена: волна −2, в очередь стен.",
+         "Take (1, 1) from the wave queue: wave 1. Right: (1, 2) is a wall — wave −2, into the "
+         "wall queue. Down: (2, 1) is a wall — wave −2, into the wall queue."},
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 7,
+         "Берём (3, 1) из очереди волны: волна 3. Новых соседок нет: все отмечены или за краем.",
+         "Take (3, 1) from the wave queue: wave 3. No new neighbours: all are marked or beyond "
+         "the edge."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 1, "Берём (1, 1) из очереди волны: волна 1.",
+         "Take (1, 1) from the wave queue: wave 1."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 2, "Слева — край лабиринта, пропускаем.",
+         "Left: the edge of the maze — skipped."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 8,
+         "Слева (1, 1) уже отмечена, волна 1 — пропускаем.",
+         "Left: (1, 1) is marked already, wave 1 — skipped."},
+        {ParseMaze(Closed), 2, TStepKind::ByLook, 9,
+         "Справа (1, 3) свободна — волна 3, в очередь волны.",
+         "Right: (1, 3) is free — wave 3, into the wave queue."},
+        {ParseMaze("s#.\n.#.\n..f"), 1, TStepKind::ByLook, 19,
+         "Сверху (2, 2) — стена, уже в очереди стен, волна −3 — пропускаем.",
+         "Up: (2, 2) is a wall already in the wall queue, wave −3 — skipped."},
+        // The layer's end names its walls and cells with each language's plural: 1, 2, 5, 21.
+        {OneWall, 1, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан. Задетая в нём стена (1, 2) становится проходом "
+         "ценой ещё одной гранаты. Гранат потрачено: 1 из 1. Её волна стала положительной, "
+         "2, и она начинает слой 2; достигнуто на 1 клетку больше — это сами стены.",
+         "The wave queue is empty: layer 1 is used up. The wall it touched, (1, 2), becomes a "
+         "passage for one more grenade. Grenades spent: 1 of 1. Its wave turns positive, 2, and "
+         "it starts layer 2; 1 more cell reached: the wall itself."},
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан. Каждая из задетых в нём стен (2 стены) — проход "
+         "ценой ещё одной гранаты: путь слоя 2 идёт лишь через одну из них. Гранат потрачено: 1 "
+         "из 2. Волна каждой стены стала положительной, и стены по порядку начинают слой 2; "
+         "достигнуто на 2 клетки больше — это сами стены.",
+         "The wave queue is empty: layer 1 is used up. Each wall it touched (2 walls) is a "
+         "passage for one more grenade: a way of layer 2 goes through only one of them. Grenades "
+         "spent: 1 of 2. Each wall's wave turns positive, and the walls, in order, start layer "
+         "2; 2 more cells reached: the walls themselves."},
+        {Column, 3, TStepKind::ByCell, -1,
+         "Очередь волны пуста, слой 1 исчерпан. Каждая из задетых в нём стен (5 стен) — проход "
+         "ценой ещё одной гранаты: путь слоя 2 идёт лишь через одну из них. Гранат потрачено: 1 "
+         "из 3. Волна каждой стены стала положительной, и стены по порядку начинают слой 2; "
+         "достигнуто на 5 клеток больше — это сами стены.",
+         "The wave queue is empty: layer 1 is used up. Each wall it touched (5 walls) is a "
+         "passage for one more grenade: a way of layer 2 goes through only one of them. Grenades "
+         "spent: 1 of 3. Each wall's wave turns positive, and the walls, in order, start layer "
+         "2; 5 more cells reached: the walls themselves."},
+        {TwentyOneWalls(), 1, TStepKind::ByCell, -1,
+         "Очередь волны пуста, слой 1 исчерпан. Каждая из задетых в нём стен (21 стена) — проход "
+         "ценой ещё одной гранаты: путь слоя 2 идёт лишь через одну из них. Гранат потрачено: 1 "
+         "из 1. Волна каждой стены стала положительной, и стены по порядку начинают слой 2; "
+         "достигнуто на 21 клетку больше — это сами стены.",
+         "The wave queue is empty: layer 1 is used up. Each wall it touched (21 walls) is a "
+         "passage for one more grenade: a way of layer 2 goes through only one of them. Grenades "
+         "spent: 1 of 1. Each wall's wave turns positive, and the walls, in order, start layer "
+         "2; 21 more cells reached: the walls themselves."},
+        {ParseMaze("s#\n#f"), 0, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан. Гранат потрачено: 0 из 0, больше нельзя — "
+         "«Безысходность».",
+         "The wave queue is empty: layer 1 is used up. Grenades spent: 0 of 0, no more allowed "
+         "— “No way out”."},
+        {Fenced, 5, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан, а очередь стен пуста: взрывать нечего — "
+         "«Безысходность».",
+         "The wave queue is empty: layer 1 is used up, and the wall queue is empty too: no wall "
+         "to blow — “No way out”."},
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 9,
+         "Финиш (3, 3) отмечен: волна 5. Поиск окончен, восстанавливаем путь от финиша к старту.",
+         "Finish (3, 3) marked: wave 5. The search is over; now the way back from the finish to "
+         "the start."},
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 10,
+         "(3, 3) на пути, волна 5, зелёная. Дальше первая соседка (слева, справа, сверху, снизу) "
+         "с волной 4 в том же слое: слева (3, 2), волна 4.",
+         "(3, 3) is on the way, wave 5, green. Next: the first neighbour (left, right, up, down) "
+         "with wave 4 in the same layer: (3, 2) to the left, wave 4."},
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 13,
+         "(2, 1) — взорванная стена слоя 2, красная. Дальше первая соседка (слева, справа, "
+         "сверху, снизу) из предыдущего слоя, какой бы ни была её волна: сверху (1, 1), волна 1.",
+         "(2, 1) is a blown wall of layer 2, red. Next: the first neighbour (left, right, up, "
+         "down) from the layer before, whatever its wave: (1, 1) above, wave 1."},
+        {ParseMaze("f.#.\n##.#\n...#\n#s##"), 3, TStepKind::ByCell, 14,
+         "(2, 2) — взорванная стена слоя 2, красная. Дальше первая соседка (слева, справа, "
+         "сверху, снизу) из предыдущего слоя, какой бы ни была её волна: справа (2, 3), волна 4. "
+         "Волна не убывает, и это верно: у стены сравнивают только слой — из любой клетки "
+         "предыдущего слоя до неё одна граната.",
+         "(2, 2) is a blown wall of layer 2, red. Next: the first neighbour (left, right, up, "
+         "down) from the layer before, whatever its wave: (2, 3) to the right, wave 4. The wave "
+         "does not go down, and that is right: for a blown wall only the layer counts — from any "
+         "cell of the layer before it is one grenade away."},
+        {ParseMaze(Closed), 2, TStepKind::ByCell, 14,
+         "Старт (1, 1) — путь закрашен. Гранат потрачено: 1.",
+         "Start (1, 1): the way is painted. Grenades spent: 1."},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.English);
+        TRun Run(Case.Maze, Case.Limit, Case.Kind);
+        Run.Replay->GoTo(Case.Step < 0 ? Run.Replay->NextLayerStep() : Case.Step);
+        const WaveExplain::TExplanation Step = WaveExplain::Explain(*Run.Replay);
+        EXPECT_EQ(WaveExplain::Sentence(Step, TLanguage::Russian), Case.Russian);
+        EXPECT_EQ(WaveExplain::Sentence(Step, TLanguage::English), Case.English);
+        EXPECT_EQ(WaveExplain::Sentence(*Run.Replay, TLanguage::English), Case.English);
+    }
+}
+
+// Over every step of mazes that end each way, the English is whole: no placeholder left unfilled,
+// no Russian letter, nothing empty.
+TEST(WaveExplainSentences, EnglishOfEveryStepIsWholeAndHasNoRussian) {
+    const char* Mazes[] = {Closed, "s.\n.f", "s#\n#f", "s#.\n.#.\n..f", "f.#.\n##.#\n...#\n#s##"};
+    for (const TStepKind Kind : {TStepKind::ByCell, TStepKind::ByLook}) {
+        for (const char* Maze : Mazes) {
+            for (const std::int32_t Limit : {0, 1, 3}) {
+                TRun Run(Maze, Limit, Kind);
+                for (std::int32_t K = 0; K <= Run.Replay->Steps(); ++K) {
+                    Run.Replay->GoTo(K);
+                    const std::string Text = WaveExplain::Sentence(*Run.Replay, TLanguage::English);
+                    SCOPED_TRACE(std::string(Maze) + " step " + std::to_string(K) + ": " + Text);
+                    EXPECT_FALSE(Text.empty());
+                    EXPECT_EQ(Text.find('{'), std::string::npos);
+                    // Cyrillic letters are 0xD0 or 0xD1 and one more byte in UTF-8.
+                    EXPECT_EQ(Text.find_first_of("\xD0\xD1"), std::string::npos);
+                }
+            }
+        }
+    }
+}
+
+TEST(WaveExplainLines, ThePseudocodeInBothLanguages) {
+    for (const TLanguage Language : {TLanguage::Russian, TLanguage::English}) {
+        EXPECT_EQ(WaveExplain::Lines(Language).size(),
+                  static_cast<std::size_t>(WaveExplain::LineCount));
+    }
+    EXPECT_EQ(WaveExplain::Lines(TLanguage::Russian), WaveExplain::Lines());
+    struct TCase {
+        WaveExplain::TLine Line;
+        TLanguage Language;
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {WaveExplain::LineStart, TLanguage::Russian,
+         "Старт: волна 1, потрачено := 0; старт — в очередь волны."},
+        {WaveExplain::LineStart, TLanguage::English,
+         "Start: wave 1, spent := 0; the start into the wave queue."},
+        {WaveExplain::LineWall, TLanguage::English,
+         "    B a wall: wave B := −(wave C + 1), next layer; B into the wall queue (orange on the "
+         "grid, the number without the minus);"},
+        {WaveExplain::LineHopeless, TLanguage::English,
+         "    spent = limit: “No way out”, the end;"},
+        {WaveExplain::LineWayFree, TLanguage::English,
+         "  else P := the first neighbour in the same order with a wave 1 less, in the same "
+         "layer."},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(WaveExplain::Lines(Case.Language)[At(Case.Line - 1)], Case.Text);
+    }
+    // The nesting the indent shows is the same in both languages.
+    for (std::size_t I = 0; I < WaveExplain::Lines().size(); ++I) {
+        const std::string& Russian = WaveExplain::Lines(TLanguage::Russian)[I];
+        const std::string& English = WaveExplain::Lines(TLanguage::English)[I];
+        EXPECT_EQ(Russian.find_first_not_of(' '), English.find_first_not_of(' ')) << I + 1;
+    }
+}
+
 // What a reader who follows the lines word for word must be told, and what would mislead them.
 TEST(WaveExplainLines, StateEveryRuleTheSearchFollows) {
     const auto& Lines = WaveExplain::Lines();

@@ -52,7 +52,7 @@ void CellLook(TJson& Out, const TWaveReplay& Replay, TCellPos P) {
 
 } // namespace
 
-std::string TPlayback::GoTo(std::int32_t K, bool Whole) {
+std::string TPlayback::GoTo(std::int32_t K, bool Whole, const std::string& Language) {
     if (!FReplay) {
         return R"({"ok":false,"text":"no run to replay"})";
     }
@@ -92,14 +92,17 @@ std::string TPlayback::GoTo(std::int32_t K, bool Whole) {
     for (const WaveExplain::TLine Line : Step.Also) {
         Out.Number(Line);
     }
-    Out.Close(']').Key("sentence").String(WaveExplain::Sentence(Step)).Close('}');
+    Out.Close(']')
+        .Key("sentence")
+        .String(WaveExplain::Sentence(Step, LanguageFromLocale(Language)))
+        .Close('}');
     return Out.Take();
 }
 
-std::string TPlayback::Lines() {
+std::string TPlayback::Lines(const std::string& Language) {
     TJson Out;
     Out.Open('[');
-    for (const std::string& Line : WaveExplain::Lines()) {
+    for (const std::string& Line : WaveExplain::Lines(LanguageFromLocale(Language))) {
         Out.String(Line);
     }
     Out.Close(']');

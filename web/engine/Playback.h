@@ -23,16 +23,17 @@ public:
     [[nodiscard]] std::int32_t Steps() const;
     [[nodiscard]] std::int32_t NextLayerStep() const;
 
-    // Moves to step K (brought within 0 to Steps()) and tells it: {"step":k,"steps":S,
+    // Moves to step K (brought within 0 to Steps()) and tells it, the sentence in Language
+    // ("ru", "en", a locale name as LanguageFromLocale reads it): {"step":k,"steps":S,
     // "layer":L,"reached":R,"found":bool,"hopeless":bool,"current":[r,c]|null,
     // "looked":[r,c]|null,"cells":[[r,c,wave,spent,wall,way,queued,seed],...],
     // "waveQueue":[[r,c,wave],...],"wallQueue":[...],"wavePeak":P,"wallPeak":P,"main":line,
     // "also":[lines],"sentence":"..."}. Cells lists the cells whose look changed, or every cell
     // when Whole; queued is 0 none, 1 the wave queue, 2 the wall queue.
-    [[nodiscard]] std::string GoTo(std::int32_t K, bool Whole);
+    [[nodiscard]] std::string GoTo(std::int32_t K, bool Whole, const std::string& Language);
 
-    // The pseudocode, numbered from 1: ["line 1", ...].
-    [[nodiscard]] static std::string Lines();
+    // The pseudocode in Language, numbered from 1: ["line 1", ...].
+    [[nodiscard]] static std::string Lines(const std::string& Language);
 
 private:
     std::unique_ptr<TWaveTrace> FTrace;

@@ -78,14 +78,14 @@ export interface PlaybackHandle {
   valid(): boolean;
   steps(): number;
   nextLayerStep(): number;
-  goTo(k: number, whole: boolean): string;
+  goTo(k: number, whole: boolean, lang: string): string;
   delete(): void;
 }
 
 interface Module {
   Playback: {
     new (cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number, byLook: boolean): PlaybackHandle;
-    lines(): string;
+    lines(lang: string): string;
   };
   readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
   solve(
@@ -158,8 +158,8 @@ export class Engine {
   playback(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, byLook: boolean): PlaybackHandle {
     return new this.m.Playback(cells, n, start[0], start[1], finish[0], finish[1], limit, byLook);
   }
-  pseudocode(): string[] {
-    return JSON.parse(this.m.Playback.lines()) as string[];
+  pseudocode(lang: string): string[] {
+    return JSON.parse(this.m.Playback.lines(lang)) as string[];
   }
   variants(kind: string, size: number, seed: string, needed: number | null, count: number): VariantsAnswer {
     return JSON.parse(this.m.variants(kind, size, seed, needed ?? -1, count)) as VariantsAnswer;

@@ -2,7 +2,7 @@
 // the panel's pseudocode, queues and sentence, all read from the engine at each step.
 import type { Engine, PlaybackHandle, StepAnswer } from './engine';
 import type { Grid } from './grid';
-import { t } from './i18n';
+import { lang, t } from './i18n';
 import type { MazeState } from './model';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -11,7 +11,7 @@ export class Player {
   private run: PlaybackHandle | null = null;
   private step = 0;
   private timer = 0;
-  private lines: string[] = [];
+  private linesLang = '';
 
   constructor(
     private readonly engine: Engine,
@@ -19,22 +19,27 @@ export class Player {
     private readonly say: (text: string) => void,
     private readonly ended: () => void,
   ) {
-    this.lines = engine.pseudocode();
-    const list = $('pseudocode');
-    list.replaceChildren(
-      ...this.lines.map((text, i) => {
-        const li = document.createElement('li');
-        li.id = `line-${i + 1}`;
-        li.textContent = text;
-        return li;
-      }),
-    );
+    this.fillLines();
     $('btn-play').addEventListener('click', () => this.toggle());
     $('btn-step').addEventListener('click', () => this.go(this.step + 1));
     $('btn-back').addEventListener('click', () => this.go(this.step - 1));
     $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
     $('btn-stop').addEventListener('click', () => this.stop());
     $('speed').addEventListener('input', () => this.playing && this.restartTimer());
+  }
+
+  // The pseudocode in the page's language; filled again when the language has changed since.
+  private fillLines(): void {
+    if (this.linesLang === lang()) return;
+    this.linesLang = lang();
+    $('pseudocode').replaceChildren(
+      ...this.engine.pseudocode(this.linesLang).map((text, i) => {
+        const li = document.createElement('li');
+        li.id = `line-${i + 1}`;
+        li.textContent = text;
+        return li;
+      }),
+    );
   }
 
   get active(): boolean {
@@ -59,7 +64,7 @@ export class Player {
     $('player').hidden = false;
     $('panel').hidden = false;
     this.grid.fit(); // the bar above the grid takes room from it
-    this.show(JSON.parse(run.goTo(0, true)) as StepAnswer, true);
+    this.show(JSON.parse(run.goTo(0, true, lang())) as StepAnswer, true);
     return true;
   }
 
@@ -125,12 +130,13 @@ export class Player {
     if (!this.run) return;
     const target = Math.max(0, Math.min(this.run.steps(), k));
     if (target === this.step && k !== 0) return;
-    this.show(JSON.parse(this.run.goTo(target, false)) as StepAnswer, false);
+    this.show(JSON.parse(this.run.goTo(target, false, lang())) as StepAnswer, false);
   }
 
   private show(step: StepAnswer, whole: boolean): void {
     this.step = step.step;
     this.grid.showWave(step, whole);
+    this.fillLines();
     for (const li of $('pseudocode').children) {
       const n = Number(li.id.slice(5));
       li.classList.toggle('main', n === step.main);

@@ -151,8 +151,11 @@ test('the same seed gives the same maze as the native generator', { timeout: 600
 
 test('the wave replayed step by step, with its pseudocode lines and sentences', { timeout: 60000 }, () => {
   // s # f      layer 0 takes s, touches the wall; layer 1 blows it and reaches f
-  const lines = JSON.parse(engine.Playback.lines());
+  const lines = JSON.parse(engine.Playback.lines('ru'));
   assert.equal(lines.length, 16);
+  const english = JSON.parse(engine.Playback.lines('en'));
+  assert.equal(english.length, 16);
+  assert.match(english[0], /^Start: wave 1/);
   const play = new engine.Playback('010', 3 /* n */, 0, 0, 0, 2, 1, false);
   try {
     // not a square: no steps
@@ -163,15 +166,17 @@ test('the wave replayed step by step, with its pseudocode lines and sentences', 
   const run = new engine.Playback('010000000', 3, 0, 0, 0, 2, 1, false);
   try {
     assert.equal(run.valid(), true);
-    const first = JSON.parse(run.goTo(0, true));
+    const first = JSON.parse(run.goTo(0, true, 'ru'));
     assert.equal(first.step, 0);
     assert.equal(first.cells.length, 9);
     assert.deepEqual(first.waveQueue, [[0, 0, 1]]);
     assert.equal(first.main, 1);
+    assert.match(first.sentence, /^Старт \(1, 1\)/);
+    assert.match(JSON.parse(run.goTo(0, true, 'en')).sentence, /^Start \(1, 1\): wave 1/);
     const seen = new Set();
     let last;
     for (let k = 0; k <= run.steps(); k++) {
-      last = JSON.parse(run.goTo(k, false));
+      last = JSON.parse(run.goTo(k, false, 'ru'));
       seen.add(last.main);
       last.also.forEach((l) => seen.add(l));
       assert.match(last.sentence, /\S/);
@@ -179,10 +184,10 @@ test('the wave replayed step by step, with its pseudocode lines and sentences', 
     assert.equal(last.found, true);
     assert.equal(last.main, 16);
     // The free way round: no wall blown, five cells painted.
-    assert.equal(JSON.parse(run.goTo(run.steps(), true)).cells.filter((c) => c[5] === 1).length, 5);
+    assert.equal(JSON.parse(run.goTo(run.steps(), true, 'ru')).cells.filter((c) => c[5] === 1).length, 5);
     for (const line of [1, 2, 3, 4, 6, 8, 12, 13, 15, 16]) assert.ok(seen.has(line), `line ${line}`);
     // Back is exact: step 0 again looks as it did.
-    assert.deepEqual(JSON.parse(run.goTo(0, true)), first);
+    assert.deepEqual(JSON.parse(run.goTo(0, true, 'ru')), first);
   } finally {
     run.delete();
   }
