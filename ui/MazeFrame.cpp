@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "CompareView.h"
 #include "ImportDialog.h"
+#include "LanguageMenu.h"
 #include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
@@ -449,6 +450,8 @@ void TMazeFrame::CreateMenus() {
     mnuZoom->addAction(actFitToWindow);
     mnuZoom->addSeparator();
     mnuZoom->addActions(agZoom->actions());
+    mnuView->addSeparator();
+    AddLanguageMenu(mnuView, this);
     mnuHelp = menuBar()->addMenu("&Справка");
     mnuHelp->addAction(actAbout);
 }
