@@ -12,7 +12,7 @@ PACKAGES=(
   desktop-file-utils appstream shared-mime-info libxml2-utils poppler-utils file dpkg-dev
   bsdutils
   help2man locales librsvg2-bin lintian devscripts
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
 )
 
 if [[ ${1:-} == web ]]; then

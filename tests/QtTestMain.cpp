@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     QTemporaryDir Config;
     qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
     QApplication App(argc, argv);
-    SetUpApplication();
+    // The tests check the window's Russian texts whatever the machine's language; a test of the
+    // English ones puts the English catalogue in itself.
+    SetUpApplication(TLanguage::Russian);
     return RUN_ALL_TESTS();
 }

@@ -678,25 +678,47 @@ TEST(Settings, ChangesWaitForAPauseBeforeReachingTheFile) {
     EXPECT_FALSE(InFile().isValid());
 }
 
-// Qt's own buttons and dialogs speak the user's language where Qt has it, else Russian.
-TEST(QtTranslations, TheUsersLanguageOrElseRussian) {
+// Qt's own buttons and dialogs speak the window's language.
+TEST(QtTranslations, QtsOwnTextsSpeakTheWindowsLanguage) {
     const struct {
-        QLocale Locale;
-        const char* Language;
+        TLanguage Language;
+        const char* Catalogue;
         const char* Cancel;
     } Rows[] = {
-        {QLocale::c(), "ru", "Отмена"},
-        {QLocale(QLocale::Russian, QLocale::Russia), "ru", "Отмена"},
-        {QLocale(QLocale::German, QLocale::Germany), "de", "Abbrechen"},
-        {QLocale(QLocale::Esperanto), "ru", "Отмена"}, // no catalogue of Qt's own
+        {TLanguage::Russian, "ru", "Отмена"},
+        {TLanguage::English, "", "Cancel"},   // Qt as it is written
+        {TLanguage::Russian, "ru", "Отмена"}, // and back again
     };
     for (const auto& Row : Rows) {
-        SCOPED_TRACE(Row.Locale.name().toStdString());
-        EXPECT_EQ(InstallQtTranslations(Row.Locale).left(2), Row.Language);
+        SCOPED_TRACE(Row.Catalogue);
+        EXPECT_EQ(InstallQtTranslations(Row.Language).left(2), Row.Catalogue);
         QMessageBox Box(QMessageBox::Question, "?", "?", QMessageBox::Ok | QMessageBox::Cancel);
         EXPECT_EQ(Box.button(QMessageBox::Cancel)->text(), Row.Cancel);
     }
-    InstallQtTranslations(QLocale::system());
+    InstallQtTranslations(AppLanguage());
+}
+
+// The user's languages, first choice first: Russian for Russian, English for every other.
+TEST(QtTranslations, TheUsersLanguagesGiveRussianOrEnglish) {
+    const struct {
+        QStringList Languages;
+        TLanguage Expected;
+    } Rows[] = {
+        {{"ru-RU", "ru"}, TLanguage::Russian},
+        {{"ru"}, TLanguage::Russian},
+        {{"RU_ru"}, TLanguage::Russian},
+        {{"en-GB", "en"}, TLanguage::English},
+        {{"C"}, TLanguage::English},
+        {{}, TLanguage::English},
+        {{"de-DE", "de"}, TLanguage::English},
+        {{"de-DE", "ru-RU"}, TLanguage::Russian}, // the first one we speak
+        {{"en-US", "ru-RU"}, TLanguage::English},
+        {{"rue"}, TLanguage::English}, // Rusyn is not Russian
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Languages.join(',').toStdString());
+        EXPECT_EQ(LanguageOfUiLanguages(Row.Languages), Row.Expected);
+    }
 }
 
 // The program's style reads Fusion's group box frame and paints the tool bar its own way, for a

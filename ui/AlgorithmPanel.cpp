@@ -113,7 +113,7 @@ void TQueueStrip::paintEvent(QPaintEvent*) {
     if (Count() == 0) {
         P.setPen(palette().color(QPalette::PlaceholderText));
         P.drawText(viewport()->rect().adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   FOver ? "пусто · поиск окончен" : "пусто");
+                   FOver ? tr("пусто · поиск окончен", "a queue") : tr("пусто", "a queue"));
         return;
     }
     const auto First = static_cast<std::size_t>(std::max(0L, ItemAt(0)));
@@ -140,7 +140,7 @@ void TQueueStrip::paintEvent(QPaintEvent*) {
     }
     if (FOver) {
         // Over the greyed items, on the base colour, at the strip's right end.
-        const QString Note = "поиск окончен";
+        const QString Note = tr("поиск окончен");
         const int Width = Metrics.horizontalAdvance(Note) + 12;
         const QRect NoteBox(viewport()->width() - Width - 4, (FItemHeight - Metrics.height()) / 2,
                             Width, Metrics.height() + 4);
@@ -176,7 +176,7 @@ QColor TAlgorithmPanel::AlsoColour() {
 }
 
 TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
-    : TLazyDock("Алгоритм", Parent, [this] { return MakeParts(); }), FPlayback(&Playback) {
+    : TLazyDock(tr("Алгоритм"), Parent, [this] { return MakeParts(); }), FPlayback(&Playback) {
     setObjectName("AlgorithmPanel");
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     connect(&Playback, &TWavePlayback::Changed, this, &TAlgorithmPanel::Refresh);
@@ -331,36 +331,39 @@ void TAlgorithmPanel::Refresh() {
     const bool Over = Replay != nullptr && (Replay->Found() || Replay->Hopeless());
     stripWave->SetOver(Over);
     stripWalls->SetOver(Over);
-    auto Counts = [](const char* Name, std::size_t Now, std::size_t Peak) {
-        return QString("%1: %2 · наибольшая: %3").arg(Name).arg(Now).arg(Peak);
+    auto WaveCounts = [](std::size_t Now, std::size_t Peak) {
+        return tr("Очередь волны: %1 · наибольшая: %2").arg(Now).arg(Peak);
+    };
+    auto WallCounts = [](std::size_t Now, std::size_t Peak) {
+        return tr("Очередь стен: %1 · наибольшая: %2").arg(Now).arg(Peak);
     };
     if (Replay == nullptr) {
         HighlightLines(0, {});
-        lblWaveQueue->setText(Counts("Очередь волны", 0, 0));
-        lblWallQueue->setText(Counts("Очередь стен", 0, 0));
-        lblLayer->setText("Слой —");
-        lblCurrent->setText("Текущая клетка: —");
-        lblReached->setText("Клеток достигнуто: —");
-        lblSentence->setText("«Пошагово» или F6 пройдёт волну по шагам; здесь будет сказано, что "
-                             "делает каждый шаг.");
+        lblWaveQueue->setText(WaveCounts(0, 0));
+        lblWallQueue->setText(WallCounts(0, 0));
+        lblLayer->setText(tr("Слой —"));
+        lblCurrent->setText(tr("Текущая клетка: —"));
+        lblReached->setText(tr("Клеток достигнуто: —"));
+        lblSentence->setText(tr("«Пошагово» или F6 пройдёт волну по шагам; здесь будет сказано, "
+                                "что делает каждый шаг."));
         FitSentence();
         return;
     }
     const WaveExplain::TExplanation Step = WaveExplain::Explain(*Replay);
     HighlightLines(Step.Main, std::vector<int>(Step.Also.begin(), Step.Also.end()));
-    lblWaveQueue->setText(Counts("Очередь волны", Replay->WaveQueue().size(), Replay->WavePeak()));
-    lblWallQueue->setText(Counts("Очередь стен", Replay->WallQueue().size(), Replay->WallPeak()));
+    lblWaveQueue->setText(WaveCounts(Replay->WaveQueue().size(), Replay->WavePeak()));
+    lblWallQueue->setText(WallCounts(Replay->WallQueue().size(), Replay->WallPeak()));
     const std::int32_t Spent = std::max(0, Replay->Layer());
-    lblLayer->setText(QString("Слой %1 · гранат потрачено: %2 из %3")
+    lblLayer->setText(tr("Слой %1 · гранат потрачено: %2 из %3")
                           .arg(Spent + 1)
                           .arg(Spent)
                           .arg(Replay->Trace().Limit()));
     const TCellPos Current = Replay->Current();
-    lblCurrent->setText(Current.Row < 0 ? QString("Текущая клетка: —")
-                                        : QString("Текущая клетка: %1, волна %2")
+    lblCurrent->setText(Current.Row < 0 ? tr("Текущая клетка: —")
+                                        : tr("Текущая клетка: %1, волна %2")
                                               .arg(Cell(Current))
                                               .arg(std::abs(Replay->Cell(Current).Wave)));
-    lblReached->setText(QString("Клеток достигнуто: %1").arg(Replay->Reached()));
+    lblReached->setText(tr("Клеток достигнуто: %1").arg(Replay->Reached()));
     lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(Step)));
     FitSentence();
     AnnounceChange(lblSentence);

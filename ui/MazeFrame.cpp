@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "CompareView.h"
 #include "ImportDialog.h"
+#include "LanguageMenu.h"
 #include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
@@ -475,6 +476,8 @@ void TMazeFrame::CreateMenus() {
     mnuZoom->addAction(actFitToWindow);
     mnuZoom->addSeparator();
     mnuZoom->addActions(agZoom->actions());
+    mnuView->addSeparator();
+    AddLanguageMenu(mnuView, this);
     mnuHelp = menuBar()->addMenu("&Справка");
     QAction* Keys = mnuHelp->addAction(
         "Клавиши лабиринта", [this] { Tell(QMessageBox::Information, TForm1::GridKeys()); });

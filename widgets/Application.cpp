@@ -13,6 +13,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTranslator>
 
@@ -132,31 +133,104 @@ private:
 
 } // namespace
 
-void SetUpApplication() {
+namespace {
+
+// The settings' words for the choices, kept readable in the file.
+constexpr const char* LanguageKey = "language";
+
+TLanguage InstalledLanguage = TLanguage::English;
+bool LanguageInstalled = false;
+
+// Puts the catalogue Name_ru or Name_en from Folder in place of Slot's; false when there is none.
+bool Replace(QPointer<QTranslator>& Slot, TLanguage Language, const QString& Name,
+             const QString& Folder) {
+    delete Slot.data(); // the application owns it until then
+    auto* Catalogue = new QTranslator(QCoreApplication::instance());
+    if (!Catalogue->load(Name + (Language == TLanguage::Russian ? "_ru" : "_en"), Folder)) {
+        delete Catalogue;
+        return false;
+    }
+    QCoreApplication::installTranslator(Catalogue);
+    Slot = Catalogue;
+    return true;
+}
+
+// The language chosen in «Вид → Язык», else the user's.
+TLanguage ChosenLanguage() {
+    switch (LanguageChoice()) {
+    case TLanguageChoice::Russian:
+        return TLanguage::Russian;
+    case TLanguageChoice::English:
+        return TLanguage::English;
+    case TLanguageChoice::System:
+        break;
+    }
+    return LanguageOfUiLanguages(QLocale::system().uiLanguages());
+}
+
+} // namespace
+
+void SetUpApplication(std::optional<TLanguage> Language) {
     QCoreApplication::setApplicationName("prokhodchik");
     QCoreApplication::setOrganizationName("prokhodchik");
     QCoreApplication::setApplicationVersion(PROKH_VERSION);
     QGuiApplication::setApplicationDisplayName("Проходчик");
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
     QApplication::setStyle(new TProgramStyle);
-    InstallQtTranslations(QLocale::system());
+    InstallTranslations(Language.value_or(ChosenLanguage()));
     InstallAccessibleWidgets();
 }
 
-QString InstallQtTranslations(const QLocale& Locale) {
-    // The application owns the catalogue; the next call takes the earlier one out.
-    static QPointer<QTranslator> Installed;
-    delete Installed.data();
-    auto* Catalogue = new QTranslator(QCoreApplication::instance());
-    const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!Catalogue->load(Locale, "qt", "_", Folder) &&
-        !Catalogue->load(QLocale(QLocale::Russian, QLocale::Russia), "qt", "_", Folder)) {
-        delete Catalogue;
+TLanguage LanguageOfUiLanguages(const QStringList& Languages) {
+    for (const QString& Name : Languages) {
+        const QString Code = Name.section(QRegularExpression("[-_.@]"), 0, 0).toLower();
+        if (Code == "ru") {
+            return TLanguage::Russian;
+        }
+        if (Code == "en") {
+            return TLanguage::English;
+        }
+    }
+    return TLanguage::English;
+}
+
+TLanguageChoice LanguageChoice() {
+    const QString Word = Settings().Value(LanguageKey).toString();
+    return Word == "ru"   ? TLanguageChoice::Russian
+           : Word == "en" ? TLanguageChoice::English
+                          : TLanguageChoice::System;
+}
+
+void SetLanguageChoice(TLanguageChoice Choice) {
+    Settings().SetValue(LanguageKey, Choice == TLanguageChoice::Russian   ? "ru"
+                                     : Choice == TLanguageChoice::English ? "en"
+                                                                          : "system");
+    // A choice is worth keeping even if the program ends before the pause that writes it.
+    Settings().Flush();
+}
+
+TLanguage AppLanguage() {
+    return LanguageInstalled ? InstalledLanguage : ChosenLanguage();
+}
+
+void InstallTranslations(TLanguage Language) {
+    static QPointer<QTranslator> Ours;
+    // The source texts are Russian: the Russian catalogue holds only their plural forms.
+    Replace(Ours, Language, "prokhodchik", ":/i18n");
+    InstallQtTranslations(Language);
+    InstalledLanguage = Language;
+    LanguageInstalled = true;
+}
+
+QString InstallQtTranslations(TLanguage Language) {
+    static QPointer<QTranslator> Qts;
+    if (Language == TLanguage::English) {
+        delete Qts.data(); // Qt is written in English
         return {};
     }
-    QCoreApplication::installTranslator(Catalogue);
-    Installed = Catalogue;
-    return Catalogue->language();
+    return Replace(Qts, Language, "qt", QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+               ? Qts->language()
+               : QString();
 }
 
 TSettings::TSettings(QObject* Parent) : QObject(Parent) {
