@@ -1,0 +1,20 @@
+// The words of «Угадай шаг»: each question, each verdict and the score, in Russian and English;
+// rows, columns and layers counted from 1.
+#pragma once
+
+#include "Quiz.h"
+#include "Words.h"
+
+#include <string>
+
+// The kind as the panel's options name it: «Какую клетку берём», "Which cell is taken" ...
+[[nodiscard]] std::string QuizKindName(TQuestionKind Kind, TLanguage Language);
+
+// The question as the student reads it.
+[[nodiscard]] std::string QuestionText(const TQuestion& Question, TLanguage Language);
+
+// Right or wrong, with the right answer; the step's sentence (from Verdict.Why) comes after it.
+[[nodiscard]] std::string VerdictText(const TVerdict& Verdict, TLanguage Language);
+
+// «Верных ответов: 7 из 10.»
+[[nodiscard]] std::string ScoreText(TQuizScore Score, TLanguage Language);
