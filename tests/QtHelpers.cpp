@@ -72,8 +72,9 @@ QColor CellFill(const QImage& Picture, const TStringGrid& Grid, int ACol, int AR
 bool CellHasWayMark(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {
     const QRect R = Grid.VisibleCellRect(ACol, ARow);
     const QPoint Middle = QRectF(R).center().toPoint();
-    return Picture.pixelColor(Middle).lightness() <
-           CellFill(Picture, Grid, ACol, ARow).lightness() / 2;
+    // The mark's ink is chosen against the fill, dark or light: either stands apart from it.
+    return std::abs(Picture.pixelColor(Middle).lightness() -
+                    CellFill(Picture, Grid, ACol, ARow).lightness()) > 60;
 }
 
 bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int ARow) {

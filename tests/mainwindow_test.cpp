@@ -241,7 +241,10 @@ TEST_F(MainFixture, AClickWithNoWayOfInputSaysWhatToChoose) {
         const char* Maze;
     } Rows[] = {
         {"at start", [] {}, [&] { ClickCell(Grid(), 1, 1); }, "Пусто", "...\n...\n..."},
-        {"the arrows too", [] {}, [&] { QTest::keyClick(&Grid(), Qt::Key_Right); }, "Пусто",
+        {"Space too", [] {}, [&] { QTest::keyClick(&Grid(), Qt::Key_Space); }, "Пусто",
+         "...\n...\n..."},
+        // The arrows only move the current cell: nothing is set, so there is nothing to say.
+        {"not the arrows", [] {}, [&] { QTest::keyClick(&Grid(), Qt::Key_Right); }, nullptr,
          "...\n...\n..."},
         {"drawing by hand", [&] { ChooseItem(Form->rg_inputtype, itByHand); },
          [&] {
