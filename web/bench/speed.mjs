@@ -92,6 +92,35 @@ for (let i = 0; i < runs; i++) {
   paints.push({ fcp, ready });
   await context.close();
 }
+// 4. A playback step at 50 x 50 in the real page: the engine's step and the grid's update, with
+// the layout it forces, timed over many steps.
+{
+  const context = await browser.createBrowserContext();
+  const p = await context.newPage();
+  await p.setViewport({ width: 1366, height: 768 });
+  await p.goto(`http://127.0.0.1:${siteServer.address().port}/`);
+  await p.waitForSelector('body[data-ready="true"]');
+  await p.click('#btn-generate');
+  await p.$eval('#gen-size', (e) => (e.value = '50'));
+  await p.$eval('#gen-seed', (e) => (e.value = '9'));
+  await p.$eval('#gen-target', (e) => (e.value = '3'));
+  await p.click('#gen-take');
+  await p.click('#btn-wave');
+  const perStep = await p.evaluate(() => {
+    const player = window.prokhodchik.player;
+    const times = [];
+    for (let k = 1; k <= 400; k++) {
+      const t0 = performance.now();
+      player.go(k);
+      void document.body.offsetHeight; // the layout the step causes, as a frame would do it
+      times.push(performance.now() - t0);
+    }
+    times.sort((a, b) => a - b);
+    return times[Math.floor(times.length / 2)];
+  });
+  console.log(`a playback step at 50 x 50 (engine, grid and panel, forced layout): median ${perStep.toFixed(2)} ms`);
+  await context.close();
+}
 console.log(
   `first contentful paint, cold, local server: median ${median(paints.map((p) => p.fcp)).toFixed(0)} ms ` +
     `(grid ready to draw at ${median(paints.map((p) => p.ready)).toFixed(0)} ms)`,
