@@ -12,6 +12,7 @@ export class Player {
   private step = 0;
   private timer = 0;
   private linesLang = '';
+  private shownLine = 0;
 
   constructor(
     private readonly engine: Engine,
@@ -144,18 +145,21 @@ export class Player {
       if (n === step.main) li.setAttribute('aria-current', 'step');
       else li.removeAttribute('aria-current');
     }
-    $(`line-${step.main}`)?.scrollIntoView({ block: 'nearest' });
+    // Scrolling asks for a layout: only when the line lit changes.
+    if (step.main !== this.shownLine) $(`line-${step.main}`)?.scrollIntoView({ block: 'nearest' });
+    this.shownLine = step.main;
     $('sentence').textContent = step.sentence;
     const over = step.found || step.hopeless;
     const strip = (id: string, items: [number, number, number][], peak: number) => {
       const list = $(id);
-      list.replaceChildren(
-        ...items.map(([r, c, w]) => {
-          const li = document.createElement('li');
-          li.textContent = t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
-          return li;
-        }),
-      );
+      // Items change texts in place: a queue shifts by one each step, so few nodes come or go.
+      while (list.children.length > items.length) list.lastElementChild!.remove();
+      while (list.children.length < items.length) list.append(document.createElement('li'));
+      items.forEach(([r, c, w], i) => {
+        const text = t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
+        const li = list.children[i]!;
+        if (li.textContent !== text) li.textContent = text;
+      });
       list.classList.toggle('over', over);
       $(`${id}-count`).textContent = t('queueCount', { n: items.length, peak });
     };
