@@ -6,6 +6,7 @@
 #include "LessonCommands.h"
 #include "MazeLimits.h"
 #include "SolveCommand.h"
+#include "TraceCommand.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -53,6 +54,14 @@ const std::vector<TOptionRow>& OptionRows() {
          "Записать лабиринт (с найденным путём) в ФАЙЛ в формате .maze; «-» — стандартный "
          "вывод вместо картинки. Тот же файл, что «--solve», другой раскладки заменяется только "
          "с «--force»."},
+        {{"trace"},
+         "ФАЙЛ",
+         "Пройти волну по лабиринту из ФАЙЛА шаг за шагом и напечатать таблицу, столбцы через "
+         "табуляцию: step, line (строка псевдокода, после «+» — другие строки шага), row, col, "
+         "wave, layer, grenades, wave_queue, wall_queue (клетки «строка,столбец» от начала "
+         "очереди), text; строки и столбцы от 1; сторона до " +
+             QString::number(MaxSize) + "; «-» — стандартный ввод."},
+        {{"pseudocode"}, {}, "Напечатать псевдокод волны с номерами строк."},
         {{"wall"}, "ЗНАКИ", "Знаки стены.", TGroup::Mapping},
         {{"free"}, "ЗНАКИ", "Знаки свободной клетки.", TGroup::Mapping},
         {{"start"}, "ЗНАКИ", "Знаки старта.", TGroup::Mapping},
@@ -93,6 +102,11 @@ const std::vector<TCommand>& Commands() {
          "--check ФАЙЛ",
          RunCheck,
          {"grenades", "wall", "free", "start", "finish", "invert", "points-from"}},
+        {"trace",
+         "--trace ФАЙЛ",
+         RunTrace,
+         {"grenades", "wall", "free", "start", "finish", "invert", "points-from"}},
+        {"pseudocode", "--pseudocode", RunPseudocode, {}},
     };
     return Rows;
 }
@@ -239,7 +253,9 @@ QString HelpText() {
             "  1  «Безысходность»: в пределах гранат пути нет\n"
             "  2  ошибка в файле, в командной строке или при записи вывода, или файл .maze\n"
             "     не записан, потому что его не прочтёт программа\n"
-            "  у --check: 0 — путь верный и наименьший в пределах гранат, 1 — нет\n";
+            "  у --check: 0 — путь верный и наименьший в пределах гранат, 1 — нет\n"
+            "\nТексты «--trace» и «--pseudocode» — на языке окружения (LANGUAGE, LC_ALL,\n"
+            "LC_MESSAGES, LANG): русском для ru, иначе на английском.\n";
     return Text;
 }
 

@@ -88,6 +88,27 @@ std::optional<std::int32_t> SpentIn(std::string_view Message) {
 
 } // namespace
 
+std::optional<TReadResult> ReadMazeToSolve(const QCommandLineParser& Parser,
+                                           const std::string& Name) {
+    TReadResult Read = ReadMazeOption(Parser, Name);
+    if (!Read.Maze) {
+        FileError(Name, Read.Error);
+        return std::nullopt;
+    }
+    const TMazeData& Maze = *Read.Maze;
+    for (const auto& [Pos, Point] : {std::pair{Maze.Start, "старт"}, {Maze.Finish, "финиш"}}) {
+        if (Pos.Row == -1) {
+            FileError(Name, {0, 0, "в лабиринте нет точки «" + std::string(Point) + "»"});
+            return std::nullopt;
+        }
+    }
+    if (Maze.Start == Maze.Finish) {
+        FileError(Name, {0, 0, "старт и финиш в одной клетке"});
+        return std::nullopt;
+    }
+    return Read;
+}
+
 int RunSolve(const QCommandLineParser& Parser) {
     std::optional<std::int32_t> Limit;
     if (std::string Error; !GrenadeLimitOption(Parser, Limit, Error)) {
@@ -98,30 +119,22 @@ int RunSolve(const QCommandLineParser& Parser) {
     const bool ToFile = Parser.isSet("output");
     const bool MazeToStdout = ToFile && OutputName == "-";
 
-    TReadResult Read = ReadMazeOption(Parser, Name);
-    if (!Read.Maze) {
-        return FileError(Name, Read.Error);
+    std::optional<TReadResult> Read = ReadMazeToSolve(Parser, Name);
+    if (!Read) {
+        return 2;
     }
-    TMazeData& Maze = *Read.Maze;
-    for (const auto& [Pos, Point] : {std::pair{Maze.Start, "старт"}, {Maze.Finish, "финиш"}}) {
-        if (Pos.Row == -1) {
-            return FileError(Name, {0, 0, "в лабиринте нет точки «" + std::string(Point) + "»"});
-        }
-    }
-    if (Maze.Start == Maze.Finish) {
-        return FileError(Name, {0, 0, "старт и финиш в одной клетке"});
-    }
+    TMazeData& Maze = *Read->Maze;
     if (!Limit) {
         Limit = Maze.Grenades;
     }
     // A course file of another layout written over with a square .maze would be lost to the
     // course: as the window's «Сохранить», that takes asking.
-    if (ToFile && !MazeToStdout && Read.Format != TMazeFormat::Native && !Parser.isSet("force") &&
+    if (ToFile && !MazeToStdout && Read->Format != TMazeFormat::Native && !Parser.isSet("force") &&
         SameFile(Name, OutputName)) {
         return FileError(OutputName, {0, 0,
                                       "«--output» — тот же файл, что «--solve», другой "
                                       "раскладки, «" +
-                                          std::string(FormatName(Read.Format)) +
+                                          std::string(FormatName(Read->Format)) +
                                           "»: файл .maze заменил бы его; чтобы заменить, "
                                           "добавьте «--force», или выберите другое имя"});
     }

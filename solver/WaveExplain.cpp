@@ -163,6 +163,12 @@ std::string LookSentence(const TLookFact& Look, TLanguage L) {
                {Where});
 }
 
+// "1 из 2" / "1 of 2": the grenades spent of the limit, or alone when there is none.
+std::string SpentOf(const TExplanation& S, TLanguage L) {
+    return S.Limit == NoLimit ? Num(S.Spent)
+                              : Say(L, {"{1} из {2}", "{1} of {2}"}, {Num(S.Spent), Num(S.Limit)});
+}
+
 // "No way out" as the search's own message says it, inside the language's quotation marks.
 std::string NoWayQuoted(TLanguage L) {
     return Say(L, {"«{1}»", "“{1}”"}, {AnswerLine(L, std::nullopt)});
@@ -176,25 +182,25 @@ std::string LayerEndSentence(const TExplanation& S, TLanguage L) {
     if (N == 1) {
         return Say(L,
                    {"Очередь волны пуста, слой {1} исчерпан. Задетая в нём стена {2} становится "
-                    "проходом ценой ещё одной гранаты. Гранат потрачено: {3} из {4}. Её волна "
-                    "стала положительной, {5}, и она начинает слой {6}; достигнуто на {7} больше "
+                    "проходом ценой ещё одной гранаты. Гранат потрачено: {3}. Её волна "
+                    "стала положительной, {4}, и она начинает слой {5}; достигнуто на {6} больше "
                     "— это сами стены.",
                     "The wave queue is empty: layer {1} is used up. The wall it touched, {2}, "
-                    "becomes a passage for one more grenade. Grenades spent: {3} of {4}. Its wave "
-                    "turns positive, {5}, and it starts layer {6}; {7} reached: the wall itself."},
-                   {Used, CellName(S.Walls.front().Cell), Num(S.Spent), Num(S.Limit),
+                    "becomes a passage for one more grenade. Grenades spent: {3}. Its wave "
+                    "turns positive, {4}, and it starts layer {5}; {6} reached: the wall itself."},
+                   {Used, CellName(S.Walls.front().Cell), SpentOf(S, L),
                     WaveName(S.Walls.front().Wave), Next, More});
     }
     return Say(L,
                {"Очередь волны пуста, слой {1} исчерпан. Каждая из задетых в нём стен ({2}) — "
                 "проход ценой ещё одной гранаты: путь слоя {3} идёт лишь через одну из них. "
-                "Гранат потрачено: {4} из {5}. Волна каждой стены стала положительной, и стены по "
-                "порядку начинают слой {3}; достигнуто на {6} больше — это сами стены.",
+                "Гранат потрачено: {4}. Волна каждой стены стала положительной, и стены по "
+                "порядку начинают слой {3}; достигнуто на {5} больше — это сами стены.",
                 "The wave queue is empty: layer {1} is used up. Each wall it touched ({2}) is a "
                 "passage for one more grenade: a way of layer {3} goes through only one of them. "
-                "Grenades spent: {4} of {5}. Each wall's wave turns positive, and the walls, in "
-                "order, start layer {3}; {6} reached: the walls themselves."},
-               {Used, Count(L, N, WallCount), Next, Num(S.Spent), Num(S.Limit), More});
+                "Grenades spent: {4}. Each wall's wave turns positive, and the walls, in "
+                "order, start layer {3}; {5} reached: the walls themselves."},
+               {Used, Count(L, N, WallCount), Next, SpentOf(S, L), More});
 }
 
 std::string TakeSentence(const TExplanation& S, TLanguage L) {
@@ -384,9 +390,9 @@ std::string Sentence(const TExplanation& S, TLanguage L) {
     switch (S.Event) {
     case TEvent::Start:
         return Say(L,
-                   {"Старт {1}: волна 1, в очередь волны. Слой 1, гранат потрачено: 0 из {2}.",
-                    "Start {1}: wave 1, into the wave queue. Layer 1, grenades spent: 0 of {2}."},
-                   {CellName(S.Cell), Num(S.Limit)});
+                   {"Старт {1}: волна 1, в очередь волны. Слой 1, гранат потрачено: {2}.",
+                    "Start {1}: wave 1, into the wave queue. Layer 1, grenades spent: {2}."},
+                   {CellName(S.Cell), SpentOf(S, L)});
     case TEvent::Take:
         return TakeSentence(S, L);
     case TEvent::Outside:

@@ -6,10 +6,15 @@
 #include "Words.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace WaveExplain {
+
+// The limit of a run that has none (the command line's, when neither the user nor the file sets
+// one): the sentences then say the grenades spent without "of" a limit.
+inline constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 
 // The lines of the pseudocode, numbered from 1 as they are shown.
 enum TLine : int {

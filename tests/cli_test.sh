@@ -295,7 +295,7 @@ check "a huge limit is quoted as written, cut" 2 "" \
   "prokhodchik: «--grenades» ждёт целое число от 0 до 10, а не «1234567890123456789012345678901234567890…»$usage" \
   -- --solve "$work/grid.txt" --grenades 12345678901234567890123456789012345678901234567890
 check "an option with no command" 2 "" \
-  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ$usage" -- --grenades 2
+  "prokhodchik: «--grenades» идёт только вместе с командой: --solve ФАЙЛ, --generate ВИД, --check ФАЙЛ, --trace ФАЙЛ, --pseudocode$usage" -- --grenades 2
 check "a lesson command never opens a window" 2 "" \
   "prokhodchik: после «--generate» нужно значение: ВИД$usage" -- --generate
 check "the window takes one file" 2 "" \

@@ -416,6 +416,26 @@ TEST(WaveExplainSentences, EachKindOfStepInBothLanguages) {
          "passage for one more grenade: a way of layer 2 goes through only one of them. Grenades "
          "spent: 1 of 1. Each wall's wave turns positive, and the walls, in order, start layer "
          "2; 21 more cells reached: the walls themselves."},
+        // With no limit the grenades spent are said alone.
+        {ParseMaze(Closed), WaveExplain::NoLimit, TStepKind::ByCell, 0,
+         "Старт (1, 1): волна 1, в очередь волны. Слой 1, гранат потрачено: 0.",
+         "Start (1, 1): wave 1, into the wave queue. Layer 1, grenades spent: 0."},
+        {OneWall, WaveExplain::NoLimit, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан. Задетая в нём стена (1, 2) становится проходом "
+         "ценой ещё одной гранаты. Гранат потрачено: 1. Её волна стала положительной, "
+         "2, и она начинает слой 2; достигнуто на 1 клетку больше — это сами стены.",
+         "The wave queue is empty: layer 1 is used up. The wall it touched, (1, 2), becomes a "
+         "passage for one more grenade. Grenades spent: 1. Its wave turns positive, 2, and "
+         "it starts layer 2; 1 more cell reached: the wall itself."},
+        {ParseMaze(Closed), WaveExplain::NoLimit, TStepKind::ByCell, 2,
+         "Очередь волны пуста, слой 1 исчерпан. Каждая из задетых в нём стен (2 стены) — проход "
+         "ценой ещё одной гранаты: путь слоя 2 идёт лишь через одну из них. Гранат потрачено: 1. "
+         "Волна каждой стены стала положительной, и стены по порядку начинают слой 2; "
+         "достигнуто на 2 клетки больше — это сами стены.",
+         "The wave queue is empty: layer 1 is used up. Each wall it touched (2 walls) is a "
+         "passage for one more grenade: a way of layer 2 goes through only one of them. Grenades "
+         "spent: 1. Each wall's wave turns positive, and the walls, in order, start layer "
+         "2; 2 more cells reached: the walls themselves."},
         {ParseMaze("s#\n#f"), 0, TStepKind::ByCell, 2,
          "Очередь волны пуста, слой 1 исчерпан. Гранат потрачено: 0 из 0, больше нельзя — "
          "«Безысходность».",

@@ -278,6 +278,7 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#btn-compare');
     await page.waitForSelector('#compare-dialog[open]');
     assert.match(await page.$eval('#compare-conclusion', (e) => e.textContent), /^Without grenades there is no way: .*: 1\.$/);
+    await page.select('#lang', 'system'); // the choice is kept: the tests after this follow the browser
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -300,6 +301,12 @@ describe('the page', { timeout: 120000 }, () => {
     await page.keyboard.press('F6');
     await page.keyboard.up('Shift');
     assert.equal(await page.$eval('#sentence', (e) => e.textContent), atStart);
+    // The language switched during the replay: the next step, and the lines, are told in it.
+    await page.select('#lang', 'en');
+    await page.keyboard.press('F6');
+    assert.match(await page.$eval('#sentence', (e) => e.textContent), /^Take \(\d+, \d+\) from the wave queue/);
+    assert.equal(await page.$eval('#line-1', (li) => li.textContent), 'Start: wave 1, spent := 0; the start into the wave queue.');
+    await page.select('#lang', 'system');
     // To the end by layers: the way painted as «Задача» paints it, the strips greyed.
     for (let i = 0; i < 10; i++) await page.keyboard.press('F7');
     assert.equal(await page.$eval('#btn-step', (b) => b.disabled), true);
