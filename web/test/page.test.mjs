@@ -2,7 +2,7 @@
 // keyboard, undo, switch the language, print, the one-file build from file://; no console error.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -63,6 +63,15 @@ async function openPage(language = 'en-US', url = base) {
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
   return { page, errors };
+}
+
+// A download lands after the page says it is saved: wait for the whole file, a few seconds at most.
+async function downloaded(path) {
+  for (let i = 0; i < 100; i++) {
+    if (existsSync(path) && statSync(path).size > 0) return readFileSync(path);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`no download at ${path}`);
 }
 
 // Polled on a timer: a page in the background gets no animation frames.
@@ -250,7 +259,7 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#btn-variants');
     await page.click('#variants-form button[value="zip"]');
     assert.match(await status(page), /^Готово: 3 файла в архиве «variants\.zip»\.$/);
-    const zip = unzipSync(readFileSync(join(downloads, 'variants.zip')));
+    const zip = unzipSync(await downloaded(join(downloads, 'variants.zip')));
     assert.deepEqual(Object.keys(zip).sort(), ['variant-01.maze', 'variant-02.maze', 'variant-03.maze']);
     const first = new TextDecoder().decode(zip['variant-01.maze']);
     assert.match(first, /^PROKHODCHIK-MAZE 1\nsize 12\ngrenades 2\n/);
@@ -367,7 +376,7 @@ describe('the page', { timeout: 120000 }, () => {
     for (const key of ['ArrowDown', 'ArrowRight', 'ArrowDown', 'ArrowRight']) await page.keyboard.press(key);
     await page.click('#btn-save-way');
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Сохранено'), { polling: 50 });
-    const saved = readFileSync(join(downloads, 'task-way.maze'), 'utf8');
+    const saved = (await downloaded(join(downloads, 'task-way.maze'))).toString('utf8');
     assert.match(saved, /\nway 5\n1 1\n2 1\n2 2\n3 2\n3 3\n$/);
     await page.keyboard.press('Escape');
     // Handed in: the file says a way is stored, and the mode brings it back.
