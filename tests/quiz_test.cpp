@@ -4,6 +4,7 @@
 #include "Quiz.h"
 #include "QuizRecord.h"
 #include "QuizWords.h"
+#include "RandomMazes.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
 #include "WaveExplain.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,7 +28,9 @@ namespace {
 // One recorded run of an ASCII maze with the replay a face would show.
 struct TRun {
     TRun(const char* Text, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
-        : Maze(ParseMaze(Text)), Grid(Maze) {
+        : TRun(ParseMaze(Text), Limit, Kind) {}
+    TRun(TMazeText M, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
+        : Maze(std::move(M)), Grid(Maze) {
         FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Trace);
         Replay = std::make_unique<TWaveReplay>(Trace, Maze.N, Kind);
     }
@@ -269,6 +273,7 @@ TEST(QuizPlay, TheGrenadesAnswerIsANumberOrNoWay) {
         {"one grenade needed, none said", Closed, 1, TAnswer::OfNumber(0), false},
         {"one grenade needed, no way said", Closed, 1, TAnswer::OfNoWay(), false},
         {"none needed, none said", "s.\n.f", 2, TAnswer::OfNumber(0), true},
+        {"none needed, no way said", "s.\n.f", 2, TAnswer::OfNoWay(), false},
         {"no way within the limit, no way said", "s#\n#f", 0, TAnswer::OfNoWay(), true},
         {"no way within the limit, the grenades beyond it said", "s#\n#f", 0, TAnswer::OfNumber(1),
          false},
@@ -292,6 +297,50 @@ TEST(QuizPlay, TheGrenadesAnswerIsANumberOrNoWay) {
         EXPECT_EQ(V->Right, Case.Right);
         EXPECT_EQ(Quiz.Question(), nullptr);
     }
+}
+
+TEST(QuizPlay, OnRandomMazesTheEndsAnswerIsWhatTheSearchSays) {
+    for (std::uint32_t Seed = 1; Seed <= 300; ++Seed) {
+        const auto N = static_cast<std::int32_t>(2 + Seed % 7);
+        const auto Limit = static_cast<std::int32_t>(Seed % 4);
+        const TRun Run(RandomTestMaze(Seed, N, 0.4), Limit,
+                       Seed % 2 == 0 ? TStepKind::ByCell : TStepKind::ByLook);
+        SCOPED_TRACE("seed " + std::to_string(Seed) + "\n" + MazeToText(Run.Maze));
+        ASSERT_EQ(Run.Grid.Messages.size(), 1U);
+        TQuiz Quiz;
+        Quiz.Start(*Run.Replay, {});
+        std::vector<TAnswer> Answers;
+        std::optional<TAnswer> End;
+        while (Quiz.Question() != nullptr && Answers.size() < 10000) {
+            const std::optional<TVerdict> V = Quiz.Answer(TAnswer::OfNumber(-1));
+            ASSERT_TRUE(V.has_value());
+            Answers.push_back(V->Expected);
+            if (V->Question.Kind == K::Grenades) {
+                EXPECT_FALSE(End.has_value()) << "asked twice";
+                End = V->Expected;
+            }
+        }
+        ASSERT_TRUE(End.has_value());
+        EXPECT_EQ(AnswerLine(TLanguage::Russian,
+                             End->NoWay ? std::nullopt : std::optional<std::int32_t>(End->Number)),
+                  Run.Grid.Messages.front());
+        // The same run asked again gives the same questions: every answer learned is right.
+        Quiz.Start(*Run.Replay, {});
+        for (const TAnswer& A : Answers) {
+            Quiz.Answer(A);
+        }
+        EXPECT_EQ(Quiz.Question(), nullptr);
+        const auto Asked = static_cast<std::int32_t>(Answers.size());
+        EXPECT_EQ(Quiz.Score(), (TQuizScore{Asked, Asked}));
+    }
+}
+
+TEST(QuizPlay, ARunWithNothingRecordedAsksNothing) {
+    const TWaveTrace Empty;
+    const TWaveReplay Replay(Empty, 3);
+    TQuiz Quiz;
+    EXPECT_EQ(Quiz.Start(Replay, {}), nullptr);
+    EXPECT_EQ(Quiz.Score(), (TQuizScore{0, 0}));
 }
 
 TEST(QuizPlay, AJumpDropsTheQuestionsPassedAndNothingIsAnsweredOutOfTurn) {
