@@ -512,6 +512,11 @@ TEST(QuizWords, NumbersTakeTheirFormsAndNoWayNamesTheLimit) {
     EXPECT_EQ(ScoreText({0, 0}, L::Russian), "Вопросов ещё не было.");
     EXPECT_EQ(QuizKindName(K::Walls, L::Russian), "Какие стены начнут слой");
     EXPECT_EQ(QuizKindName(K::Walls, L::English), "Which walls start a layer");
+    using F = TQuizFrequency;
+    EXPECT_EQ(QuizFrequencyName(F::EveryKth, 3, L::Russian), "на каждом 3-м шаге");
+    EXPECT_EQ(QuizFrequencyName(F::EveryKth, 3, L::English), "once every 3 steps");
+    EXPECT_EQ(QuizFrequencyName(F::EveryKth, 1, L::English), "at every step");
+    EXPECT_EQ(QuizFrequencyName(F::LayerEnds, 2, L::Russian), "только в конце слоя");
 }
 
 TEST(QuizRecord, TheScoreAndOptionsComeBackFromTheirText) {

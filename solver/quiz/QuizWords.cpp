@@ -47,14 +47,14 @@ std::string CellVerdict(const TVerdict& V, TLanguage L) {
 
 std::string WaveVerdict(const TVerdict& V, TLanguage L) {
     const std::string Cell = WaveExplain::CellName(V.Question.Cell);
-    const std::string Wave = Num(V.Expected.Number);
+    const std::string Wave = WaveExplain::WaveName(V.Expected.Number);
     if (V.Right) {
         return Say(L, {"Верно: {1} получает волну {2}.", "Right: {1} gets wave {2}."},
                    {Cell, Wave});
     }
     return Say(L,
                {"Неверно: {1} получает волну {2}, а не {3}.", "Wrong: {1} gets wave {2}, not {3}."},
-               {Cell, Wave, Num(V.Given.Number)});
+               {Cell, Wave, WaveExplain::WaveName(V.Given.Number)});
 }
 
 std::string WallsVerdict(const TVerdict& V, TLanguage L) {
@@ -113,6 +113,21 @@ std::string QuizKindName(TQuestionKind Kind, TLanguage Language) {
         return Say(Language, {"Какие стены начнут слой", "Which walls start a layer"});
     case TQuestionKind::Grenades:
         return Say(Language, {"Сколько гранат нужно", "How many grenades are needed"});
+    }
+    return {};
+}
+
+std::string QuizFrequencyName(TQuizFrequency Frequency, std::int32_t K, TLanguage Language) {
+    constexpr TCountWords EveryKth{"на каждом {n}-м шаге", "на каждом {n}-м шаге",
+                                   "на каждом {n}-м шаге", "at every step", "once every {n} steps"};
+    switch (Frequency) {
+    case TQuizFrequency::EveryStep:
+        return Say(Language, {"на каждом шаге", "at every step"});
+    case TQuizFrequency::EveryKth:
+        return K <= 1 ? Say(Language, {"на каждом шаге", "at every step"})
+                      : Count(Language, K, EveryKth);
+    case TQuizFrequency::LayerEnds:
+        return Say(Language, {"только в конце слоя", "only at a layer's end"});
     }
     return {};
 }

@@ -10,6 +10,10 @@
 // The kind as the panel's options name it: «Какую клетку берём», "Which cell is taken" ...
 [[nodiscard]] std::string QuizKindName(TQuestionKind Kind, TLanguage Language);
 
+// How often, as the panel's options say it: «на каждом 3-м шаге», "once every 3 steps".
+[[nodiscard]] std::string QuizFrequencyName(TQuizFrequency Frequency, std::int32_t K,
+                                            TLanguage Language);
+
 // The question as the student reads it.
 [[nodiscard]] std::string QuestionText(const TQuestion& Question, TLanguage Language);
 
