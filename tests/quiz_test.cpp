@@ -375,6 +375,42 @@ TEST(QuizPlay, AJumpDropsTheQuestionsPassedAndNothingIsAnsweredOutOfTurn) {
     EXPECT_EQ(Quiz.Question()->Step, 1);
 }
 
+TEST(QuizPlay, AChangeOfStepKindGoesOnFromTheSameMoment) {
+    TRun Run(Closed, 1);
+    TQuiz Quiz;
+    Quiz.Start(*Run.Replay, {});
+    Quiz.Answer(TAnswer::OfCell({0, 0}));
+    Quiz.Answer(TAnswer::OfCells({{0, 1}, {1, 0}}));
+    // The face shows the layer's end (step 2 by cell) and turns to one look a step: the same
+    // moment is step 6 there (the cell taken, its four looks, the layer's end).
+    Run.Replay->GoTo(2);
+    Run.Replay->SetStepKind(TStepKind::ByLook);
+    ASSERT_EQ(Run.Replay->Step(), 6);
+    Quiz.FollowStepKind(*Run.Replay);
+    struct TNext {
+        TQuestionKind Kind;
+        std::int32_t Step;
+        TAnswer Right;
+    };
+    // (0, 1) is taken at step 7; it looks left (8), right at (0, 2) (9), up (10), down at (1, 1).
+    const TNext Expected[] = {
+        {K::Cell, 7, TAnswer::OfCell({0, 1})},
+        {K::Wave, 9, TAnswer::OfNumber(3)},
+        {K::Wave, 11, TAnswer::OfNumber(3)},
+    };
+    for (const TNext& Next : Expected) {
+        ASSERT_NE(Quiz.Question(), nullptr);
+        EXPECT_EQ(Quiz.Question()->Kind, Next.Kind);
+        EXPECT_EQ(Quiz.Question()->Step, Next.Step);
+        EXPECT_TRUE(Quiz.Answer(Next.Right)->Right);
+    }
+    EXPECT_EQ(Quiz.Score(), (TQuizScore{5, 5}));
+    // The same kind again changes nothing.
+    const TQuestion Waiting = *Quiz.Question();
+    Quiz.FollowStepKind(*Run.Replay);
+    EXPECT_EQ(*Quiz.Question(), Waiting);
+}
+
 // The first question of Kind in Closed, and its verdicts for the right answer and for Wrong.
 struct TSaid {
     TQuestion Question;

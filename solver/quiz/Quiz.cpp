@@ -177,3 +177,14 @@ void TQuiz::PassTo(std::int32_t Step) {
     FRead = std::max(FRead, std::min(Step, FReplay->Steps()));
     Fill();
 }
+
+void TQuiz::FollowStepKind(const TWaveReplay& Replay) {
+    if (!FReplay || Replay.StepKind() == FReplay->StepKind()) {
+        return;
+    }
+    FReplay->SetStepKind(Replay.StepKind());
+    FPending.clear();
+    FNext = 0;
+    FRead = std::clamp(Replay.Step(), 0, FReplay->Steps());
+    Fill();
+}

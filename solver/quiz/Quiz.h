@@ -109,6 +109,10 @@ public:
     // The face has moved on to step Step (a jump, a layer skipped): questions about steps up to
     // Step are dropped unasked and not counted.
     void PassTo(std::int32_t Step);
+    // The face's replay has changed how finely it moves (TWaveReplay::SetStepKind): the quiz goes
+    // on in that kind from the step Replay shows, keeping its score; the questions waiting are
+    // made again for the steps of the new kind.
+    void FollowStepKind(const TWaveReplay& Replay);
 
     [[nodiscard]] TQuizScore Score() const { return FScore; }
     [[nodiscard]] const TQuizOptions& Options() const { return FOptions; }
