@@ -6,9 +6,11 @@
 #include "WaveExplain.h"
 #include "WaveTrace.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 enum class TQuestionKind : std::uint8_t {
@@ -129,8 +131,8 @@ private:
     std::unique_ptr<TWaveReplay> FReplay;
     TQuizOptions FOptions;
     TQuizScore FScore;
-    std::vector<TPending> FPending; // the questions of step FPendingStep, in the order asked
+    std::vector<TPending> FPending; // the questions of step FRead, in the order asked
     std::size_t FNext = 0;          // the first of FPending not asked yet
-    WaveExplain::TExplanation FWhy; // of step FPendingStep
+    WaveExplain::TExplanation FWhy; // of step FRead
     std::int32_t FRead = 0;         // the last step read
 };
