@@ -637,6 +637,31 @@ TEST(QuizRecord, ABadTextIsRefusedAtItsFirstWrongLine) {
     }
 }
 
+TEST(QuizRecord, ARefusalSaysItsLineInBothLanguages) {
+    using L = TLanguage;
+    struct TCase {
+        const char* Text;
+        L Language;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {"ask cell\n", L::Russian, "Строка 1: счёт должен начинаться строкой «quiz ВЕРНО ЗАДАНО»."},
+        {"ask cell\n", L::English,
+         "Line 1: the score must begin with the line “quiz RIGHT ASKED”."},
+        {"quiz 3 2\n", L::Russian,
+         "Строка 1: счёт — два целых числа от 0, и верных не больше, чем заданных."},
+        {"quiz 1 2\nscore 1\n", L::English,
+         "Line 2: an unknown line; ask, every and walls follow the score."},
+        {"quiz 1 2\nevery 0\n", L::Russian,
+         "Строка 2: значение, которого эта строка не допускает."},
+        {"quiz 1 2\nask cell\nask cell\n", L::English, "Line 3: this was given above already."},
+        {"quiz 1 2\n", L::Russian, ""},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(QuizRecordFaultText(ReadQuizRecord(Case.Text), Case.Language), Case.Expected);
+    }
+}
+
 TEST(QuizRecord, ThePartsLeftOutKeepTheirDefaultsAndSpacingIsFree) {
     const TQuizRecordRead Read =
         ReadQuizRecord("  quiz\t3   4 \r\n\r\n every 5\r\nask  wave\tcell\r\n");

@@ -180,3 +180,31 @@ std::string ScoreText(TQuizScore Score, TLanguage Language) {
     return Say(Language, {"Верных ответов: {1} из {2}.", "Right answers: {1} of {2}."},
                {Num(Score.Right), Num(Score.Asked)});
 }
+
+std::string QuizRecordFaultText(const TQuizRecordRead& Read, TLanguage Language) {
+    TWords What{"", ""};
+    switch (Read.Fault) {
+    case TQuizRecordFault::None:
+        return {};
+    case TQuizRecordFault::NoScore:
+        What = {"счёт должен начинаться строкой «quiz ВЕРНО ЗАДАНО»",
+                "the score must begin with the line “quiz RIGHT ASKED”"};
+        break;
+    case TQuizRecordFault::BadScore:
+        What = {"счёт — два целых числа от 0, и верных не больше, чем заданных",
+                "the score is two whole numbers from 0, no more right than asked"};
+        break;
+    case TQuizRecordFault::UnknownLine:
+        What = {"неизвестная строка; после счёта идут ask, every и walls",
+                "an unknown line; ask, every and walls follow the score"};
+        break;
+    case TQuizRecordFault::BadValue:
+        What = {"значение, которого эта строка не допускает", "a value this line cannot take"};
+        break;
+    case TQuizRecordFault::Repeated:
+        What = {"это уже было выше", "this was given above already"};
+        break;
+    }
+    return Say(Language, {"Строка {1}: {2}.", "Line {1}: {2}."},
+               {Num(Read.Line), Say(Language, What)});
+}

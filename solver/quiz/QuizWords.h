@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Quiz.h"
+#include "QuizRecord.h"
 #include "Words.h"
 
 #include <string>
@@ -22,3 +23,7 @@
 
 // «Верных ответов: 7 из 10.»
 [[nodiscard]] std::string ScoreText(TQuizScore Score, TLanguage Language);
+
+// Why a quiz's text was refused, with its line: «Строка 2: строка дана дважды.» Empty when it
+// was read.
+[[nodiscard]] std::string QuizRecordFaultText(const TQuizRecordRead& Read, TLanguage Language);
