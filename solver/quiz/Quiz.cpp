@@ -137,6 +137,7 @@ void TQuiz::Fill() {
             }
             break;
         case TEvent::Finish:
+            // The finish's layer is the grenades its way blows: the search reports the same.
             if (FOptions.AskGrenades) {
                 Ask(TQuestionKind::Grenades, {}, TAnswer::OfNumber(Why.Layer));
             }
