@@ -4,6 +4,7 @@
 #include "Quiz.h"
 #include "QuizRecord.h"
 #include "QuizWords.h"
+#include "RandomMazes.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
 #include "WaveExplain.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,7 +28,9 @@ namespace {
 // One recorded run of an ASCII maze with the replay a face would show.
 struct TRun {
     TRun(const char* Text, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
-        : Maze(ParseMaze(Text)), Grid(Maze) {
+        : TRun(ParseMaze(Text), Limit, Kind) {}
+    TRun(TMazeText M, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
+        : Maze(std::move(M)), Grid(Maze) {
         FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Trace);
         Replay = std::make_unique<TWaveReplay>(Trace, Maze.N, Kind);
     }
@@ -269,6 +273,7 @@ TEST(QuizPlay, TheGrenadesAnswerIsANumberOrNoWay) {
         {"one grenade needed, none said", Closed, 1, TAnswer::OfNumber(0), false},
         {"one grenade needed, no way said", Closed, 1, TAnswer::OfNoWay(), false},
         {"none needed, none said", "s.\n.f", 2, TAnswer::OfNumber(0), true},
+        {"none needed, no way said", "s.\n.f", 2, TAnswer::OfNoWay(), false},
         {"no way within the limit, no way said", "s#\n#f", 0, TAnswer::OfNoWay(), true},
         {"no way within the limit, the grenades beyond it said", "s#\n#f", 0, TAnswer::OfNumber(1),
          false},
@@ -292,6 +297,50 @@ TEST(QuizPlay, TheGrenadesAnswerIsANumberOrNoWay) {
         EXPECT_EQ(V->Right, Case.Right);
         EXPECT_EQ(Quiz.Question(), nullptr);
     }
+}
+
+TEST(QuizPlay, OnRandomMazesTheEndsAnswerIsWhatTheSearchSays) {
+    for (std::uint32_t Seed = 1; Seed <= 300; ++Seed) {
+        const auto N = static_cast<std::int32_t>(2 + Seed % 7);
+        const auto Limit = static_cast<std::int32_t>(Seed % 4);
+        const TRun Run(RandomTestMaze(Seed, N, 0.4), Limit,
+                       Seed % 2 == 0 ? TStepKind::ByCell : TStepKind::ByLook);
+        SCOPED_TRACE("seed " + std::to_string(Seed) + "\n" + MazeToText(Run.Maze));
+        ASSERT_EQ(Run.Grid.Messages.size(), 1U);
+        TQuiz Quiz;
+        Quiz.Start(*Run.Replay, {});
+        std::vector<TAnswer> Answers;
+        std::optional<TAnswer> End;
+        while (Quiz.Question() != nullptr && Answers.size() < 10000) {
+            const std::optional<TVerdict> V = Quiz.Answer(TAnswer::OfNumber(-1));
+            ASSERT_TRUE(V.has_value());
+            Answers.push_back(V->Expected);
+            if (V->Question.Kind == K::Grenades) {
+                EXPECT_FALSE(End.has_value()) << "asked twice";
+                End = V->Expected;
+            }
+        }
+        ASSERT_TRUE(End.has_value());
+        EXPECT_EQ(AnswerLine(TLanguage::Russian,
+                             End->NoWay ? std::nullopt : std::optional<std::int32_t>(End->Number)),
+                  Run.Grid.Messages.front());
+        // The same run asked again gives the same questions: every answer learned is right.
+        Quiz.Start(*Run.Replay, {});
+        for (const TAnswer& A : Answers) {
+            Quiz.Answer(A);
+        }
+        EXPECT_EQ(Quiz.Question(), nullptr);
+        const auto Asked = static_cast<std::int32_t>(Answers.size());
+        EXPECT_EQ(Quiz.Score(), (TQuizScore{Asked, Asked}));
+    }
+}
+
+TEST(QuizPlay, ARunWithNothingRecordedAsksNothing) {
+    const TWaveTrace Empty;
+    const TWaveReplay Replay(Empty, 3);
+    TQuiz Quiz;
+    EXPECT_EQ(Quiz.Start(Replay, {}), nullptr);
+    EXPECT_EQ(Quiz.Score(), (TQuizScore{0, 0}));
 }
 
 TEST(QuizPlay, AJumpDropsTheQuestionsPassedAndNothingIsAnsweredOutOfTurn) {
@@ -324,6 +373,42 @@ TEST(QuizPlay, AJumpDropsTheQuestionsPassedAndNothingIsAnsweredOutOfTurn) {
     Quiz.Start(*Run.Replay, {});
     EXPECT_EQ(Quiz.Score(), (TQuizScore{0, 0}));
     EXPECT_EQ(Quiz.Question()->Step, 1);
+}
+
+TEST(QuizPlay, AChangeOfStepKindGoesOnFromTheSameMoment) {
+    TRun Run(Closed, 1);
+    TQuiz Quiz;
+    Quiz.Start(*Run.Replay, {});
+    Quiz.Answer(TAnswer::OfCell({0, 0}));
+    Quiz.Answer(TAnswer::OfCells({{0, 1}, {1, 0}}));
+    // The face shows the layer's end (step 2 by cell) and turns to one look a step: the same
+    // moment is step 6 there (the cell taken, its four looks, the layer's end).
+    Run.Replay->GoTo(2);
+    Run.Replay->SetStepKind(TStepKind::ByLook);
+    ASSERT_EQ(Run.Replay->Step(), 6);
+    Quiz.FollowStepKind(*Run.Replay);
+    struct TNext {
+        TQuestionKind Kind;
+        std::int32_t Step;
+        TAnswer Right;
+    };
+    // (0, 1) is taken at step 7; it looks left (8), right at (0, 2) (9), up (10), down at (1, 1).
+    const TNext Expected[] = {
+        {K::Cell, 7, TAnswer::OfCell({0, 1})},
+        {K::Wave, 9, TAnswer::OfNumber(3)},
+        {K::Wave, 11, TAnswer::OfNumber(3)},
+    };
+    for (const TNext& Next : Expected) {
+        ASSERT_NE(Quiz.Question(), nullptr);
+        EXPECT_EQ(Quiz.Question()->Kind, Next.Kind);
+        EXPECT_EQ(Quiz.Question()->Step, Next.Step);
+        EXPECT_TRUE(Quiz.Answer(Next.Right)->Right);
+    }
+    EXPECT_EQ(Quiz.Score(), (TQuizScore{5, 5}));
+    // The same kind again changes nothing.
+    const TQuestion Waiting = *Quiz.Question();
+    Quiz.FollowStepKind(*Run.Replay);
+    EXPECT_EQ(*Quiz.Question(), Waiting);
 }
 
 // The first question of Kind in Closed, and its verdicts for the right answer and for Wrong.
@@ -463,6 +548,11 @@ TEST(QuizWords, NumbersTakeTheirFormsAndNoWayNamesTheLimit) {
     EXPECT_EQ(ScoreText({0, 0}, L::Russian), "Вопросов ещё не было.");
     EXPECT_EQ(QuizKindName(K::Walls, L::Russian), "Какие стены начнут слой");
     EXPECT_EQ(QuizKindName(K::Walls, L::English), "Which walls start a layer");
+    using F = TQuizFrequency;
+    EXPECT_EQ(QuizFrequencyName(F::EveryKth, 3, L::Russian), "на каждом 3-м шаге");
+    EXPECT_EQ(QuizFrequencyName(F::EveryKth, 3, L::English), "once every 3 steps");
+    EXPECT_EQ(QuizFrequencyName(F::EveryKth, 1, L::English), "at every step");
+    EXPECT_EQ(QuizFrequencyName(F::LayerEnds, 2, L::Russian), "только в конце слоя");
 }
 
 TEST(QuizRecord, TheScoreAndOptionsComeBackFromTheirText) {
@@ -544,6 +634,31 @@ TEST(QuizRecord, ABadTextIsRefusedAtItsFirstWrongLine) {
         EXPECT_FALSE(Read.Record.has_value());
         EXPECT_EQ(Read.Fault, Case.Fault);
         EXPECT_EQ(Read.Line, Case.Line);
+    }
+}
+
+TEST(QuizRecord, ARefusalSaysItsLineInBothLanguages) {
+    using L = TLanguage;
+    struct TCase {
+        const char* Text;
+        L Language;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {"ask cell\n", L::Russian, "Строка 1: счёт должен начинаться строкой «quiz ВЕРНО ЗАДАНО»."},
+        {"ask cell\n", L::English,
+         "Line 1: the score must begin with the line “quiz RIGHT ASKED”."},
+        {"quiz 3 2\n", L::Russian,
+         "Строка 1: счёт — два целых числа от 0, и верных не больше, чем заданных."},
+        {"quiz 1 2\nscore 1\n", L::English,
+         "Line 2: an unknown line; ask, every and walls follow the score."},
+        {"quiz 1 2\nevery 0\n", L::Russian,
+         "Строка 2: значение, которого эта строка не допускает."},
+        {"quiz 1 2\nask cell\nask cell\n", L::English, "Line 3: this was given above already."},
+        {"quiz 1 2\n", L::Russian, ""},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(QuizRecordFaultText(ReadQuizRecord(Case.Text), Case.Language), Case.Expected);
     }
 }
 

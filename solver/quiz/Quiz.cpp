@@ -137,6 +137,7 @@ void TQuiz::Fill() {
             }
             break;
         case TEvent::Finish:
+            // The finish's layer is the grenades its way blows: the search reports the same.
             if (FOptions.AskGrenades) {
                 Ask(TQuestionKind::Grenades, {}, TAnswer::OfNumber(Why.Layer));
             }
@@ -175,5 +176,16 @@ void TQuiz::PassTo(std::int32_t Step) {
         FNext = FPending.size();
     }
     FRead = std::max(FRead, std::min(Step, FReplay->Steps()));
+    Fill();
+}
+
+void TQuiz::FollowStepKind(const TWaveReplay& Replay) {
+    if (!FReplay || Replay.StepKind() == FReplay->StepKind()) {
+        return;
+    }
+    FReplay->SetStepKind(Replay.StepKind());
+    FPending.clear();
+    FNext = 0;
+    FRead = std::clamp(Replay.Step(), 0, FReplay->Steps());
     Fill();
 }

@@ -6,9 +6,11 @@
 #include "WaveExplain.h"
 #include "WaveTrace.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 enum class TQuestionKind : std::uint8_t {
@@ -109,6 +111,10 @@ public:
     // The face has moved on to step Step (a jump, a layer skipped): questions about steps up to
     // Step are dropped unasked and not counted.
     void PassTo(std::int32_t Step);
+    // The face's replay has changed how finely it moves (TWaveReplay::SetStepKind): the quiz goes
+    // on in that kind from the step Replay shows, keeping its score; the questions waiting are
+    // made again for the steps of the new kind.
+    void FollowStepKind(const TWaveReplay& Replay);
 
     [[nodiscard]] TQuizScore Score() const { return FScore; }
     [[nodiscard]] const TQuizOptions& Options() const { return FOptions; }
@@ -125,8 +131,8 @@ private:
     std::unique_ptr<TWaveReplay> FReplay;
     TQuizOptions FOptions;
     TQuizScore FScore;
-    std::vector<TPending> FPending; // the questions of step FPendingStep, in the order asked
+    std::vector<TPending> FPending; // the questions of step FRead, in the order asked
     std::size_t FNext = 0;          // the first of FPending not asked yet
-    WaveExplain::TExplanation FWhy; // of step FPendingStep
+    WaveExplain::TExplanation FWhy; // of step FRead
     std::int32_t FRead = 0;         // the last step read
 };

@@ -20,7 +20,8 @@ struct TQuizRecord {
     friend bool operator==(const TQuizRecord&, const TQuizRecord&) = default;
 };
 
-// The four lines, each ending in '\n'. Score must hold 0 <= Right <= Asked.
+// The four lines, each ending in '\n'. Score must hold 0 <= Right <= Asked. K is written only
+// when questions come every K-th step; read back otherwise it has its default.
 [[nodiscard]] std::string QuizRecordText(const TQuizRecord& Record);
 
 enum class TQuizRecordFault : std::uint8_t {

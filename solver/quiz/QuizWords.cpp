@@ -47,14 +47,14 @@ std::string CellVerdict(const TVerdict& V, TLanguage L) {
 
 std::string WaveVerdict(const TVerdict& V, TLanguage L) {
     const std::string Cell = WaveExplain::CellName(V.Question.Cell);
-    const std::string Wave = Num(V.Expected.Number);
+    const std::string Wave = WaveExplain::WaveName(V.Expected.Number);
     if (V.Right) {
         return Say(L, {"Верно: {1} получает волну {2}.", "Right: {1} gets wave {2}."},
                    {Cell, Wave});
     }
     return Say(L,
                {"Неверно: {1} получает волну {2}, а не {3}.", "Wrong: {1} gets wave {2}, not {3}."},
-               {Cell, Wave, Num(V.Given.Number)});
+               {Cell, Wave, WaveExplain::WaveName(V.Given.Number)});
 }
 
 std::string WallsVerdict(const TVerdict& V, TLanguage L) {
@@ -117,6 +117,21 @@ std::string QuizKindName(TQuestionKind Kind, TLanguage Language) {
     return {};
 }
 
+std::string QuizFrequencyName(TQuizFrequency Frequency, std::int32_t K, TLanguage Language) {
+    constexpr TCountWords EveryKth{"на каждом {n}-м шаге", "на каждом {n}-м шаге",
+                                   "на каждом {n}-м шаге", "at every step", "once every {n} steps"};
+    switch (Frequency) {
+    case TQuizFrequency::EveryStep:
+        return Say(Language, {"на каждом шаге", "at every step"});
+    case TQuizFrequency::EveryKth:
+        return K <= 1 ? Say(Language, {"на каждом шаге", "at every step"})
+                      : Count(Language, K, EveryKth);
+    case TQuizFrequency::LayerEnds:
+        return Say(Language, {"только в конце слоя", "only at a layer's end"});
+    }
+    return {};
+}
+
 std::string QuestionText(const TQuestion& Q, TLanguage L) {
     switch (Q.Kind) {
     case TQuestionKind::Cell:
@@ -164,4 +179,32 @@ std::string ScoreText(TQuizScore Score, TLanguage Language) {
     }
     return Say(Language, {"Верных ответов: {1} из {2}.", "Right answers: {1} of {2}."},
                {Num(Score.Right), Num(Score.Asked)});
+}
+
+std::string QuizRecordFaultText(const TQuizRecordRead& Read, TLanguage Language) {
+    TWords What{"", ""};
+    switch (Read.Fault) {
+    case TQuizRecordFault::None:
+        return {};
+    case TQuizRecordFault::NoScore:
+        What = {"счёт должен начинаться строкой «quiz ВЕРНО ЗАДАНО»",
+                "the score must begin with the line “quiz RIGHT ASKED”"};
+        break;
+    case TQuizRecordFault::BadScore:
+        What = {"счёт — два целых числа от 0, и верных не больше, чем заданных",
+                "the score is two whole numbers from 0, no more right than asked"};
+        break;
+    case TQuizRecordFault::UnknownLine:
+        What = {"неизвестная строка; после счёта идут ask, every и walls",
+                "an unknown line; ask, every and walls follow the score"};
+        break;
+    case TQuizRecordFault::BadValue:
+        What = {"значение, которого эта строка не допускает", "a value this line cannot take"};
+        break;
+    case TQuizRecordFault::Repeated:
+        What = {"это уже было выше", "this was given above already"};
+        break;
+    }
+    return Say(Language, {"Строка {1}: {2}.", "Line {1}: {2}."},
+               {Num(Read.Line), Say(Language, What)});
 }
