@@ -1,7 +1,9 @@
 // The window's language: the compare table in each language, and «Вид → Язык» remembered.
+#include "AlgorithmPanel.h"
 #include "Application.h"
 #include "CompareView.h"
 #include "FormDriver.h"
+#include "WaveBar.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -144,6 +146,60 @@ TEST(WindowLanguage, TheCompareTableSpeaksTheWindowsLanguage) {
         EXPECT_EQ(Lines[0].toStdString(), Row.Conclusion);
         EXPECT_TRUE(Lines[1].startsWith(QString::fromStdString(Row.Note)))
             << Lines[1].toStdString();
+    }
+}
+
+// The panel's own words, before the wave and at a step, in each language; the numbers in them
+// are the replay's.
+TEST(WindowLanguage, TheAlgorithmPanelSpeaksTheWindowsLanguage) {
+    const struct {
+        TLanguage Language;
+        std::string Title;
+        std::vector<std::string> Before, AtStep;
+    } Rows[] = {
+        {TLanguage::Russian,
+         "Алгоритм",
+         {"Очередь волны: 0 · наибольшая: 0", "Очередь стен: 0 · наибольшая: 0", "Слой —",
+          "Текущая клетка: —", "Клеток достигнуто: —",
+          "«Пошагово» или F6 пройдёт волну по шагам; здесь будет сказано, что делает каждый шаг."},
+         {"Очередь волны: 0 · наибольшая: 1", "Очередь стен: 2 · наибольшая: 2",
+          "Слой 1 · гранат потрачено: 0 из 2", "Текущая клетка: (1, 1), волна 1",
+          "Клеток достигнуто: 1"}},
+        {TLanguage::English,
+         "Algorithm",
+         {"Wave queue: 0 · largest: 0", "Wall queue: 0 · largest: 0", "Layer —", "Current cell: —",
+          "Cells reached: —",
+          "“Step by step” or F6 walks the wave one step at a time; here you will read what each "
+          "step does."},
+         {"Wave queue: 0 · largest: 1", "Wall queue: 2 · largest: 2",
+          "Layer 1 · grenades spent: 0 of 2", "Current cell: (1, 1), wave 1", "Cells reached: 1"}},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Title);
+        const TWindowLanguage Speaking(Row.Language);
+        TFormDriver Driver(TFrame::Framed);
+        ASSERT_TRUE(Driver.Active);
+        Driver.DrawMaze("s#.\n#..\n..f");
+        Driver.Type(Driver.Form->se_countGrenade, "2");
+        Driver.Key(Qt::Key_F8);
+        TAlgorithmPanel& Panel = *Driver.Main->Algorithm;
+        ASSERT_TRUE(Panel.isVisible());
+        EXPECT_EQ(Panel.windowTitle().toStdString(), Row.Title);
+        auto Texts = [&Panel](bool WithSentence) {
+            std::vector<std::string> Out;
+            for (const QLabel* Part : {Panel.lblWaveQueue, Panel.lblWallQueue, Panel.lblLayer,
+                                       Panel.lblCurrent, Panel.lblReached, Panel.lblSentence}) {
+                if (Part != Panel.lblSentence || WithSentence) {
+                    Out.push_back(Part->text().toStdString());
+                }
+            }
+            return Out;
+        };
+        EXPECT_EQ(Texts(true), Row.Before);
+        Idle();
+        Driver.Main->Wave->actStepwise->trigger();
+        Driver.Key(Qt::Key_F6); // (1, 1) taken: its two walls wait in the wall queue
+        EXPECT_EQ(Texts(false), Row.AtStep);
     }
 }
 
