@@ -248,26 +248,42 @@ TEST(WindowLanguage, TheChoiceIsRememberedForTheNextStart) {
         });
     };
 
-    const TSeenMessage Notice = Choose("English", "Как в системе");
-    EXPECT_TRUE(Notice.Shown);
-    EXPECT_EQ(Notice.Text, "Язык сменится при следующем запуске программы.");
-    EXPECT_EQ(LanguageChoice(), TLanguageChoice::English);
-    // In the file itself, so that a program ended at once keeps it.
-    EXPECT_EQ(QSettings().value("language").toString(), "en");
-    // The running window keeps its language.
-    EXPECT_EQ(AppLanguage(), TLanguage::Russian);
-    // The next start: the setup takes the choice, whatever the machine's language.
-    SetUpApplication();
-    EXPECT_EQ(AppLanguage(), TLanguage::English);
-    EXPECT_EQ(TCompareView().windowTitle(), "Compare searches");
-    InstallTranslations(TLanguage::Russian); // as the suite runs
+    // Each language over the machine's own, which is one of them: the next start takes it.
+    const struct {
+        TLanguage Language;
+        QString Name;
+        std::string Before;
+        const char* Stored;
+        const char* Title;
+    } Rows[] = {
+        {TLanguage::English, "English", "Как в системе", "en", "Compare searches"},
+        {TLanguage::Russian, "Русский", "English", "ru", "Сравнение поисков"},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Stored);
+        const TSeenMessage Notice = Choose(Row.Name, Row.Before);
+        EXPECT_TRUE(Notice.Shown);
+        EXPECT_EQ(Notice.Text, "Язык сменится при следующем запуске программы.");
+        EXPECT_EQ(LanguageChoice(), Row.Language == TLanguage::English ? TLanguageChoice::English
+                                                                       : TLanguageChoice::Russian);
+        // In the file itself, so that a program ended at once keeps it.
+        EXPECT_EQ(QSettings().value("language").toString(), Row.Stored);
+        // The running window keeps its language.
+        EXPECT_EQ(AppLanguage(), TLanguage::Russian);
+        // The next start: the setup takes the choice, whatever the machine's language.
+        SetUpApplication();
+        EXPECT_EQ(AppLanguage(), Row.Language);
+        EXPECT_EQ(TCompareView().windowTitle(), Row.Title);
+        InstallTranslations(TLanguage::Russian); // as the suite runs
+    }
 
     // Checked in the menu as remembered; choosing it again says nothing.
-    EXPECT_FALSE(Choose("English", "English").Shown);
-    EXPECT_TRUE(Choose("Русский", "English").Shown);
-    EXPECT_EQ(QSettings().value("language").toString(), "ru");
+    EXPECT_FALSE(Choose("Русский", "Русский").Shown);
     EXPECT_TRUE(Choose("Как в системе", "Русский").Shown);
     EXPECT_EQ(LanguageChoice(), TLanguageChoice::System);
+    SetUpApplication();
+    EXPECT_EQ(AppLanguage(), LanguageOfUiLanguages(QLocale::system().uiLanguages()));
+    InstallTranslations(TLanguage::Russian);
 }
 
 } // namespace
