@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication App(argc, argv);
-    SetUpApplication();
+    SetUpApplication(TLanguage::Russian); // the README's pictures are the Russian window
     const QString Out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "docs/screenshot.png";
 
     // The program's own frame, with its menu, tool and status bars, around the designed form.
