@@ -261,9 +261,13 @@ TEST(WindowLanguage, TheChoiceIsRememberedForTheNextStart) {
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Stored);
+        // Told in both languages when the next start changes it; back to Russian changes nothing.
         const TSeenMessage Notice = Choose(Row.Name, Row.Before);
-        EXPECT_TRUE(Notice.Shown);
-        EXPECT_EQ(Notice.Text, "Язык сменится при следующем запуске программы.");
+        EXPECT_EQ(Notice.Shown, Row.Language == TLanguage::English);
+        if (Notice.Shown) {
+            EXPECT_EQ(Notice.Text, "Язык сменится при следующем запуске программы.\n"
+                                   "The language changes the next time the program starts.");
+        }
         EXPECT_EQ(LanguageChoice(), Row.Language == TLanguage::English ? TLanguageChoice::English
                                                                        : TLanguageChoice::Russian);
         // In the file itself, so that a program ended at once keeps it.
@@ -279,10 +283,11 @@ TEST(WindowLanguage, TheChoiceIsRememberedForTheNextStart) {
 
     // Checked in the menu as remembered; choosing it again says nothing.
     EXPECT_FALSE(Choose("Русский", "Русский").Shown);
-    EXPECT_TRUE(Choose("Как в системе", "Русский").Shown);
+    const TLanguage Own = LanguageOfUiLanguages(QLocale::system().uiLanguages());
+    EXPECT_EQ(Choose("Как в системе", "Русский").Shown, Own == TLanguage::English);
     EXPECT_EQ(LanguageChoice(), TLanguageChoice::System);
     SetUpApplication();
-    EXPECT_EQ(AppLanguage(), LanguageOfUiLanguages(QLocale::system().uiLanguages()));
+    EXPECT_EQ(AppLanguage(), Own);
     InstallTranslations(TLanguage::Russian);
 }
 
