@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication App(argc, argv);
-    SetUpApplication();
+    // The README's pictures are the Russian window; PROKH_SCREENSHOT_LANG=en the English one.
+    SetUpApplication(qgetenv("PROKH_SCREENSHOT_LANG") == "en" ? TLanguage::English
+                                                              : TLanguage::Russian);
     // PROKH_SCREENSHOT_POINTS=18: the desktop's font at that size.
     if (const double Points = qEnvironmentVariable("PROKH_SCREENSHOT_POINTS").toDouble();
         Points > 0) {

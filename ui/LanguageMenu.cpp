@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTranslator>
 
 QMenu* AddLanguageMenu(QMenu* Menu, QWidget* Owner) {
     QMenu* Languages = Menu->addMenu(QCoreApplication::translate("LanguageMenu", "Язык"));
@@ -38,9 +39,21 @@ QMenu* AddLanguageMenu(QMenu* Menu, QWidget* Owner) {
             return;
         }
         SetLanguageChoice(Choice);
-        QMessageBox Box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                        QCoreApplication::translate(
-                            "LanguageMenu", "Язык сменится при следующем запуске программы."),
+        const TLanguage Next = NextStartLanguage();
+        if (Next == AppLanguage()) {
+            return; // back to the language in use: nothing will change
+        }
+        // Said in the language in use and in the one to come, so that whoever chose it reads it.
+        const char* Notice =
+            QT_TRANSLATE_NOOP("LanguageMenu", "Язык сменится при следующем запуске программы.");
+        QString Text = QCoreApplication::translate("LanguageMenu", Notice);
+        QTranslator Coming;
+        if (Next == TLanguage::Russian) {
+            Text += '\n' + QString::fromUtf8(Notice);
+        } else if (Coming.load("prokhodchik_en", ":/i18n")) {
+            Text += '\n' + Coming.translate("LanguageMenu", Notice);
+        }
+        QMessageBox Box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), Text,
                         QMessageBox::Ok, Owner);
         Box.setObjectName("LanguageNotice");
         Box.exec();

@@ -209,6 +209,10 @@ void SetLanguageChoice(TLanguageChoice Choice) {
     Settings().Flush();
 }
 
+TLanguage NextStartLanguage() {
+    return ChosenLanguage();
+}
+
 TLanguage AppLanguage() {
     return LanguageInstalled ? InstalledLanguage : ChosenLanguage();
 }

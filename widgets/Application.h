@@ -58,6 +58,8 @@ enum class TLanguageChoice : std::uint8_t { System, Russian, English };
 [[nodiscard]] TLanguageChoice LanguageChoice();
 // Remembered for the next start; the running window keeps its language.
 void SetLanguageChoice(TLanguageChoice Choice);
+// The language the next start will speak, as the remembered choice and the user's languages say.
+[[nodiscard]] TLanguage NextStartLanguage();
 
 // The language the window speaks, as the last SetUpApplication or InstallTranslations decided;
 // the faces ask it for the engine's texts too, so both follow the one choice.
