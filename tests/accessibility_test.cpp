@@ -214,6 +214,10 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     EXPECT_EQ(
         std::vector<std::string>(Told.end() - 2, Told.end()),
         (std::vector<std::string>{Status->text().toStdString(), Sentence->text().toStdString()}));
+    // The cells the wave has reached carry their wave number.
+    EXPECT_EQ(CellName(0, 0), "строка 1, столбец 1: пусто, старт, волна 1");
+    EXPECT_EQ(CellName(1, 0), "строка 2, столбец 1: пусто, волна 2");
+    EXPECT_EQ(CellName(1, 1), "строка 2, столбец 2: пусто, финиш");
     // The panel's highlighted line is the list's current one.
     QListWidget* Code = Main->Algorithm->lstCode;
     ASSERT_NE(Code->currentItem(), nullptr);
