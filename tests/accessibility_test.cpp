@@ -91,6 +91,7 @@ TEST_F(AccessibleForm, TheGridIsATableOfCellsNamedByRowColumnAndContent) {
     EXPECT_EQ(Table()->rowCount(), 3);
     EXPECT_EQ(Table()->columnCount(), 3);
     EXPECT_EQ(Grid->childCount(), 9);
+    EXPECT_EQ(Grid->text(QAccessible::Description), "строк: 3, столбцов: 3. " + TForm1::GridKeys());
     struct TCase {
         int Row, Col;
         const char* Name;

@@ -142,10 +142,13 @@ public:
         if (Text.isEmpty() && Kind == QAccessible::Name) {
             Text = QCoreApplication::translate("TStringGrid", "Лабиринт");
         }
-        if (Text.isEmpty() && Kind == QAccessible::Description) {
-            Text = QCoreApplication::translate("TStringGrid", "%1 строк, %2 столбцов")
-                       .arg(Grid()->RowCount())
-                       .arg(Grid()->ColCount());
+        if (Kind == QAccessible::Description) {
+            // Its size first, then what its tool tip says (the keys, say).
+            const QString Size =
+                QCoreApplication::translate("TStringGrid", "строк: %1, столбцов: %2")
+                    .arg(Grid()->RowCount())
+                    .arg(Grid()->ColCount());
+            Text = Text.isEmpty() ? Size : Size + ". " + Text;
         }
         return Text;
     }
