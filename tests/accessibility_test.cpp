@@ -207,10 +207,10 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     ASSERT_NE(Main->Playback->Replay(), nullptr);
     QLabel* Status = Main->Wave->lblStatus;
     QLabel* Sentence = Main->Algorithm->lblSentence;
-    EXPECT_TRUE(Log.Told(QAccessible::Alert, Status));
-    EXPECT_TRUE(Log.Told(QAccessible::Alert, Sentence));
+    EXPECT_TRUE(Log.Told(QAccessible::TextUpdated, Status));
+    EXPECT_TRUE(Log.Told(QAccessible::TextUpdated, Sentence));
     // The last words told are those the window shows now, the line first.
-    const std::vector<std::string> Told = Log.Names(QAccessible::Alert);
+    const std::vector<std::string> Told = Log.Names(QAccessible::TextUpdated);
     ASSERT_GE(Told.size(), 2U);
     EXPECT_EQ(
         std::vector<std::string>(Told.end() - 2, Told.end()),
@@ -246,7 +246,7 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     QTest::keyClick(&Grid(), Qt::Key_Down);
     QTest::keyClick(&Grid(), Qt::Key_Return);
     ASSERT_FALSE(Check->lblVerdict->text().isEmpty());
-    EXPECT_EQ(Log.Names(QAccessible::Alert),
+    EXPECT_EQ(Log.Names(QAccessible::TextUpdated),
               (std::vector<std::string>{Check->lblVerdict->text().toStdString()}));
 }
 
@@ -278,14 +278,25 @@ TEST_F(AccessibleWindow, TheHelpAndTheGridTellTheKeys) {
     EXPECT_EQ(AnswerMessage([&] { Keys->trigger(); }).Text, TForm1::GridKeys());
 }
 
-TEST(AnnounceChange, TellsANameChangeAndAnAlertOfTheLabel) {
+TEST(AnnounceChange, TellsTheNewNameAndTheTextItReplaced) {
     QLabel Status;
     Status.setText("Слой 1");
+    std::vector<std::pair<std::string, std::string>> Replaced;
     TEventLog Log;
+    WatchAccessibleEvents([&](QAccessibleEvent& Event) {
+        Log.Seen.push_back({Event.type(), {}, Event.object()});
+        if (Event.type() == QAccessible::TextUpdated) {
+            const auto& Update = static_cast<QAccessibleTextUpdateEvent&>(Event);
+            Replaced.emplace_back(Update.textRemoved().toStdString(),
+                                  Update.textInserted().toStdString());
+        }
+    });
+    AnnounceChange(&Status);
+    Status.setText("Слой 2");
     AnnounceChange(&Status);
     EXPECT_TRUE(Log.Told(QAccessible::NameChanged, &Status));
-    EXPECT_TRUE(Log.Told(QAccessible::Alert, &Status));
-    EXPECT_EQ(Log.Names(QAccessible::Alert), (std::vector<std::string>{"Слой 1"}));
+    EXPECT_EQ(Replaced, (std::vector<std::pair<std::string, std::string>>{{"", "Слой 1"},
+                                                                          {"Слой 1", "Слой 2"}}));
 }
 
 TEST(AccessibleCaption, DropsMnemonicsAndOuterBlanks) {

@@ -299,10 +299,20 @@ void AnnounceChange(QObject* Source) {
     if (Source == nullptr) {
         return;
     }
+    QAccessibleInterface* Told = QAccessible::queryAccessibleInterface(Source);
+    if (Told == nullptr) {
+        return;
+    }
+    // Qt's AT-SPI bridge passes these two on (an alert it drops): the new name, and the text
+    // replaced whole, which a screen reader can speak for an object without the focus.
+    const QString Text = Told->text(QAccessible::Name);
+    const char* const Key = "toldText";
+    const QString Before = Source->property(Key).toString();
+    Source->setProperty(Key, Text);
     QAccessibleEvent Name(Source, QAccessible::NameChanged);
     TellAssistiveTools(Name);
-    QAccessibleEvent Alert(Source, QAccessible::Alert);
-    TellAssistiveTools(Alert);
+    QAccessibleTextUpdateEvent Update(Source, 0, Before, Text);
+    TellAssistiveTools(Update);
 }
 
 QString AccessibleCaption(const QString& Caption) {
