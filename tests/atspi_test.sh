@@ -13,10 +13,8 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   bus=$!
-  "$1" &
-  pid=$!
   status=0
-  timeout 40 /usr/bin/python3 "$2" || status=$?
-  kill "$pid" "$bus" 2>/dev/null || true
+  timeout 40 /usr/bin/python3 "$2" "$1" || status=$?
+  kill "$bus" 2>/dev/null || true
   exit "$status"
 ' bash "$program" "$here/atspi_tree.py" 2> >(grep -v -e "^dbus-daemon" -e "SpiRegistry" >&2)

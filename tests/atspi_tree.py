@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Reads the running program's window through AT-SPI, as a screen reader does, and checks what it
-finds: the grid as a table of named cells, the fields' names and values, the speed slider's range
-and the labels' texts. Exits 1 naming what is wrong."""
+"""Starts the program (the first argument) and reads its window through AT-SPI, as a screen reader
+does: the grid as a table of named cells, a cell after keys typed into the grid, the fields'
+names and values, the speed slider's range and the labels' texts. Exits 1 naming what is wrong."""
+import subprocess
 import sys
 import time
 
@@ -43,6 +44,7 @@ def everything(obj, depth=0):
             yield from everything(child, depth + 1)
 
 
+program = subprocess.Popen([sys.argv[1]])
 root = bus.get_object('org.a11y.atspi.Registry', '/org/a11y/atspi/accessible/root')
 app = None
 for _ in range(100):
@@ -75,6 +77,24 @@ if table is not None:
     cell = node(table.GetAccessibleAt(1, 2, dbus_interface='org.a11y.atspi.Table'))
     expect(f'its cell (1, 2) reads «{name(cell)}»',
            (role(cell), name(cell)) == ('cell', 'строка 2, столбец 3: пусто'))
+    # Keys as the user types them: a click into the top-left cell, the down arrow, 3 for «Стена»
+    # and Space to set it. The cell under the cursor is the focused one and says what it holds.
+    first = node(table.GetAccessibleAt(0, 0, dbus_interface='org.a11y.atspi.Table'))
+    x, y, w, h = first.GetExtents(0, dbus_interface='org.a11y.atspi.Component')
+    subprocess.run(['xdotool', 'mousemove', '--sync', str(x + w // 2), str(y + h // 2), 'click', '1'],
+                   check=True)
+    subprocess.run(['xdotool', 'key', '--delay', '50', 'Down', '3', 'space'], check=True)
+    below = node(table.GetAccessibleAt(1, 0, dbus_interface='org.a11y.atspi.Table'))
+    said = ''
+    for _ in range(50):
+        said = name(below)
+        if said.endswith('стена'):
+            break
+        time.sleep(0.1)
+    expect(f'after Down, 3 and Space the cell below reads «{said}»',
+           said == 'строка 2, столбец 1: стена')
+    focused = bool(below.GetState(dbus_interface=ACC)[0] & (1 << 12))
+    expect('that cell has the focus', focused)
 for field, shown, low, high in (('Размер лабиринта', 5, 1, 50), ('Кол-во гранат', 0, 0, 10)):
     spin = seen.get(('spin box', field))
     expect(f'the field «{field}» is named', spin is not None)
@@ -89,4 +109,6 @@ if slider is not None:
 for text in ('РЕШЕНИЕ:', 'Размер лабиринта', 'Кол-во гранат'):
     expect(f'the label «{text}» is read', ('label', text) in seen)
 expect('the group «Способ ввода» is read without its trailing blank', ('panel', 'Способ ввода') in seen)
+program.terminate()
+program.wait(timeout=10)
 sys.exit(1 if problems else 0)
