@@ -91,6 +91,7 @@ TEST_F(AccessibleForm, TheGridIsATableOfCellsNamedByRowColumnAndContent) {
     EXPECT_EQ(Table()->rowCount(), 3);
     EXPECT_EQ(Table()->columnCount(), 3);
     EXPECT_EQ(Grid->childCount(), 9);
+    EXPECT_EQ(Grid->text(QAccessible::Description), "строк: 3, столбцов: 3. " + TForm1::GridKeys());
     struct TCase {
         int Row, Col;
         const char* Name;
@@ -206,14 +207,18 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     ASSERT_NE(Main->Playback->Replay(), nullptr);
     QLabel* Status = Main->Wave->lblStatus;
     QLabel* Sentence = Main->Algorithm->lblSentence;
-    EXPECT_TRUE(Log.Told(QAccessible::Alert, Status));
-    EXPECT_TRUE(Log.Told(QAccessible::Alert, Sentence));
+    EXPECT_TRUE(Log.Told(QAccessible::TextUpdated, Status));
+    EXPECT_TRUE(Log.Told(QAccessible::TextUpdated, Sentence));
     // The last words told are those the window shows now, the line first.
-    const std::vector<std::string> Told = Log.Names(QAccessible::Alert);
+    const std::vector<std::string> Told = Log.Names(QAccessible::TextUpdated);
     ASSERT_GE(Told.size(), 2U);
     EXPECT_EQ(
         std::vector<std::string>(Told.end() - 2, Told.end()),
         (std::vector<std::string>{Status->text().toStdString(), Sentence->text().toStdString()}));
+    // The cells the wave has reached carry their wave number.
+    EXPECT_EQ(CellName(0, 0), "строка 1, столбец 1: пусто, старт, волна 1");
+    EXPECT_EQ(CellName(1, 0), "строка 2, столбец 1: пусто, волна 2");
+    EXPECT_EQ(CellName(1, 1), "строка 2, столбец 2: пусто, финиш");
     // The panel's highlighted line is the list's current one.
     QListWidget* Code = Main->Algorithm->lstCode;
     ASSERT_NE(Code->currentItem(), nullptr);
@@ -241,7 +246,7 @@ TEST_F(AccessibleWindow, AStepTheStatusLineAndAVerdictAreToldWithoutTheFocus) {
     QTest::keyClick(&Grid(), Qt::Key_Down);
     QTest::keyClick(&Grid(), Qt::Key_Return);
     ASSERT_FALSE(Check->lblVerdict->text().isEmpty());
-    EXPECT_EQ(Log.Names(QAccessible::Alert),
+    EXPECT_EQ(Log.Names(QAccessible::TextUpdated),
               (std::vector<std::string>{Check->lblVerdict->text().toStdString()}));
 }
 
@@ -273,14 +278,25 @@ TEST_F(AccessibleWindow, TheHelpAndTheGridTellTheKeys) {
     EXPECT_EQ(AnswerMessage([&] { Keys->trigger(); }).Text, TForm1::GridKeys());
 }
 
-TEST(AnnounceChange, TellsANameChangeAndAnAlertOfTheLabel) {
+TEST(AnnounceChange, TellsTheNewNameAndTheTextItReplaced) {
     QLabel Status;
     Status.setText("Слой 1");
+    std::vector<std::pair<std::string, std::string>> Replaced;
     TEventLog Log;
+    WatchAccessibleEvents([&](QAccessibleEvent& Event) {
+        Log.Seen.push_back({Event.type(), {}, Event.object()});
+        if (Event.type() == QAccessible::TextUpdated) {
+            const auto& Update = static_cast<QAccessibleTextUpdateEvent&>(Event);
+            Replaced.emplace_back(Update.textRemoved().toStdString(),
+                                  Update.textInserted().toStdString());
+        }
+    });
+    AnnounceChange(&Status);
+    Status.setText("Слой 2");
     AnnounceChange(&Status);
     EXPECT_TRUE(Log.Told(QAccessible::NameChanged, &Status));
-    EXPECT_TRUE(Log.Told(QAccessible::Alert, &Status));
-    EXPECT_EQ(Log.Names(QAccessible::Alert), (std::vector<std::string>{"Слой 1"}));
+    EXPECT_EQ(Replaced, (std::vector<std::pair<std::string, std::string>>{{"", "Слой 1"},
+                                                                          {"Слой 1", "Слой 2"}}));
 }
 
 TEST(AccessibleCaption, DropsMnemonicsAndOuterBlanks) {

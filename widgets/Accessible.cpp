@@ -142,10 +142,13 @@ public:
         if (Text.isEmpty() && Kind == QAccessible::Name) {
             Text = QCoreApplication::translate("TStringGrid", "Лабиринт");
         }
-        if (Text.isEmpty() && Kind == QAccessible::Description) {
-            Text = QCoreApplication::translate("TStringGrid", "%1 строк, %2 столбцов")
-                       .arg(Grid()->RowCount())
-                       .arg(Grid()->ColCount());
+        if (Kind == QAccessible::Description) {
+            // Its size first, then what its tool tip says (the keys, say).
+            const QString Size =
+                QCoreApplication::translate("TStringGrid", "строк: %1, столбцов: %2")
+                    .arg(Grid()->RowCount())
+                    .arg(Grid()->ColCount());
+            Text = Text.isEmpty() ? Size : Size + ". " + Text;
         }
         return Text;
     }
@@ -296,10 +299,20 @@ void AnnounceChange(QObject* Source) {
     if (Source == nullptr) {
         return;
     }
+    QAccessibleInterface* Told = QAccessible::queryAccessibleInterface(Source);
+    if (Told == nullptr) {
+        return;
+    }
+    // Qt's AT-SPI bridge passes these two on (an alert it drops): the new name, and the text
+    // replaced whole, which a screen reader can speak for an object without the focus.
+    const QString Text = Told->text(QAccessible::Name);
+    const char* const Key = "toldText";
+    const QString Before = Source->property(Key).toString();
+    Source->setProperty(Key, Text);
     QAccessibleEvent Name(Source, QAccessible::NameChanged);
     TellAssistiveTools(Name);
-    QAccessibleEvent Alert(Source, QAccessible::Alert);
-    TellAssistiveTools(Alert);
+    QAccessibleTextUpdateEvent Update(Source, 0, Before, Text);
+    TellAssistiveTools(Update);
 }
 
 QString AccessibleCaption(const QString& Caption) {

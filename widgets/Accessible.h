@@ -15,7 +15,7 @@ class QWidget;
 void InstallAccessibleWidgets();
 
 // Source's text changed where the user is not looking (a status line, a verdict): tells assistive
-// tools, which speak it, as a name change and an alert of that object.
+// tools, which speak it, as a change of that object's name and of its whole text.
 void AnnounceChange(QObject* Source);
 
 // The name a caption gives assistive tools: without mnemonics and the blanks around it.
