@@ -7,6 +7,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home
+# The names it checks are the Russian window's: choose it as a user would, in the settings.
+mkdir -p "$home/config/prokhodchik"
+printf '[General]\nlanguage=ru\n' >"$home/config/prokhodchik/prokhodchik.conf"
 # Qt joins the accessibility bus only when told a screen reader listens.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
