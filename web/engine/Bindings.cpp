@@ -77,6 +77,11 @@ std::unique_ptr<web::TPlayback> MakePlayback(const std::string& Cells, int N, in
                                             Limit, ByLook);
 }
 
+std::string QuizAnswer(web::TPlayback& Run, int Row, int Col, int Number, bool NoWay,
+                       const emscripten::val& Cells, const std::string& Language) {
+    return Run.QuizAnswer(Row, Col, Number, NoWay, Ints(Cells), Language);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(prokhodchik) {
@@ -86,6 +91,9 @@ EMSCRIPTEN_BINDINGS(prokhodchik) {
         .function("steps", &web::TPlayback::Steps)
         .function("nextLayerStep", &web::TPlayback::NextLayerStep)
         .function("goTo", &web::TPlayback::GoTo)
+        .function("quizStart", &web::TPlayback::QuizStart)
+        .function("quizAnswer", &QuizAnswer)
+        .function("quizPassTo", &web::TPlayback::QuizPassTo)
         .class_function("lines", &web::TPlayback::Lines);
     emscripten::function("readMaze", &JsReadMaze);
     emscripten::function("solve", &JsSolve);

@@ -73,11 +73,35 @@ export interface StepAnswer {
   sentence: string;
 }
 
+export interface QuizQuestion {
+  kind: 'cell' | 'wave' | 'walls' | 'grenades';
+  step: number;
+  cell: Pos | null;
+  layer: number;
+  limit: number;
+  inOrder: boolean;
+  text: string;
+}
+export interface QuizState {
+  question: QuizQuestion | null;
+  score: [number, number];
+  scoreText: string;
+}
+export interface QuizAnswer extends QuizState {
+  right?: boolean;
+  text: string;
+  sentence: string;
+  asked: number;
+}
+
 // A recorded run in the engine's memory: delete() it when done.
 export interface PlaybackHandle {
   valid(): boolean;
   steps(): number;
   nextLayerStep(): number;
+  quizStart(cell: boolean, wave: boolean, walls: boolean, grenades: boolean, frequency: number, k: number, inOrder: boolean, lang: string): string;
+  quizAnswer(row: number, col: number, number: number, noWay: boolean, cells: Int32Array, lang: string): string;
+  quizPassTo(step: number): void;
   goTo(k: number, whole: boolean, lang: string): string;
   delete(): void;
 }

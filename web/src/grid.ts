@@ -138,6 +138,12 @@ export class Grid {
     if (wrong) this.cells[wrong[0] * s.n + wrong[1]]?.classList.add('wrong');
   }
 
+  // The walls a student picks for a quiz's answer, framed; the others unframed.
+  markPicked(cells: [number, number][]): void {
+    for (const cell of this.element.querySelectorAll('.picked')) cell.classList.remove('picked');
+    for (const [r, c] of cells) this.cells[r * this.n + c]?.classList.add('picked');
+  }
+
   cursorTo(r: number, c: number): void {
     this.moveCursor(r * this.n + c);
   }

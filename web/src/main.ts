@@ -41,7 +41,8 @@ class Page {
       strokeEnd: () => this.endStroke(),
       setAtCursor: (r, c, key) => {
         // In the check mode Enter checks the way (the page's own key), Space marks the cell.
-        if (!this.checker.active) this.edit(setCell(this.state, r, c, this.component()));
+        if (this.player.active && this.player.quiz.active) this.player.quiz.press(r, c);
+        else if (!this.checker.active) this.edit(setCell(this.state, r, c, this.component()));
         else if (key === 'Space') this.checker.press(r, c);
       },
       arrow: (dr, dc) => {
@@ -120,6 +121,10 @@ class Page {
   }
 
   private paint(r: number, c: number, first: boolean): void {
+    if (this.player.active && this.player.quiz.active) {
+      if (first) this.player.quiz.press(r, c);
+      return;
+    }
     // The check mode never edits the maze: a press marks the way instead.
     if (this.checker.active) {
       if (first) this.checker.press(r, c);

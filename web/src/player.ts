@@ -4,6 +4,7 @@ import type { Engine, PlaybackHandle, StepAnswer } from './engine';
 import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
+import { Quiz } from './quiz';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -13,6 +14,7 @@ export class Player {
   private timer = 0;
   private linesLang = '';
   private shownLine = 0;
+  readonly quiz: Quiz;
 
   constructor(
     private readonly engine: Engine,
@@ -27,6 +29,12 @@ export class Player {
     $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
     $('btn-stop').addEventListener('click', () => this.stop());
     $('speed').addEventListener('input', () => this.playing && this.restartTimer());
+    this.quiz = new Quiz({
+      run: () => this.run,
+      showStep: (step) => this.go(step, true),
+      markPicked: (cells) => this.grid.markPicked(cells),
+      say: (text) => this.say(text),
+    });
   }
 
   // The pseudocode in the page's language; filled again when the language has changed since.
@@ -71,6 +79,7 @@ export class Player {
 
   stop(): void {
     this.pause();
+    this.quiz.stop();
     if (!this.run) return;
     this.run.delete();
     this.run = null;
@@ -87,6 +96,8 @@ export class Player {
 
   key(e: KeyboardEvent): boolean {
     if (!this.run) return false;
+    // While the quiz runs, the engine moves the replay: only stopping is the player's.
+    if (this.quiz.active && e.key !== 'Escape') return false;
     const actions: Record<string, () => void> = {
       F5: () => this.toggle(),
       F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
@@ -127,8 +138,8 @@ export class Player {
     }, 1000 / perSecond);
   }
 
-  private go(k: number): void {
-    if (!this.run) return;
+  private go(k: number, forQuiz = false): void {
+    if (!this.run || (this.quiz.active && !forQuiz)) return;
     const target = Math.max(0, Math.min(this.run.steps(), k));
     if (target === this.step && k !== 0) return;
     this.show(JSON.parse(this.run.goTo(target, false, lang())) as StepAnswer, false);
@@ -166,9 +177,11 @@ export class Player {
     strip('wave-queue', step.waveQueue, step.wavePeak);
     strip('wall-queue', step.wallQueue, step.wallPeak);
     $('step-status').textContent = t('stepStatus', { k: step.step, steps: step.steps, layer: step.layer + 1, reached: step.reached });
-    $<HTMLButtonElement>('btn-back').disabled = step.step === 0;
-    $<HTMLButtonElement>('btn-step').disabled = step.step >= step.steps;
-    $<HTMLButtonElement>('btn-layer').disabled = step.step >= step.steps;
+    const quizzing = this.quiz?.active ?? false;
+    $<HTMLButtonElement>('btn-back').disabled = quizzing || step.step === 0;
+    $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
+    $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
+    $<HTMLButtonElement>('btn-play').disabled = quizzing;
     if (step.step >= step.steps) {
       this.pause();
       if (whole || step.found || step.hopeless) this.say(step.sentence);

@@ -192,3 +192,36 @@ test('the wave replayed step by step, with its pseudocode lines and sentences', 
     run.delete();
   }
 });
+
+test('the quiz over a whole run: all wrong scores 0 of n, the right answers then score n of n', { timeout: 60000 }, () => {
+  // s # .
+  // # . .
+  // . . f    one grenade: the quiz helper's fixture, 15 questions by cell
+  const run = new engine.Playback('010100000', 3, 0, 0, 2, 2, 1, false);
+  try {
+    const wrong = (q) => (q.kind === 'cell' ? [9, 9, 0, false, []] : q.kind === 'walls' ? [-1, -1, 0, false, []] : [-1, -1, -7, false, []]);
+    const right = [];
+    let state = JSON.parse(run.quizStart(true, true, true, true, 0, 1, false, 'en'));
+    while (state.question) {
+      const [r, c, n, noWay, cells] = wrong(state.question);
+      state = JSON.parse(run.quizAnswer(r, c, n, noWay, Int32Array.from(cells), 'en'));
+      assert.equal(state.right, false);
+      assert.match(state.sentence, /\S/);
+      right.push(state.expected);
+    }
+    assert.equal(right.length, 15);
+    assert.deepEqual(state.score, [0, 15]);
+    run.goTo(0, false, 'en');
+    state = JSON.parse(run.quizStart(true, true, true, true, 0, 1, false, 'ru'));
+    for (const e of right) {
+      const cells = e.cells.flat();
+      state = JSON.parse(run.quizAnswer(e.cell?.[0] ?? -1, e.cell?.[1] ?? -1, e.number, e.noWay, Int32Array.from(cells), 'ru'));
+      assert.equal(state.right, true, state.text);
+    }
+    assert.deepEqual(state.score, [15, 15]);
+    assert.equal(state.scoreText, 'Верных ответов: 15 из 15.');
+    assert.equal(state.question, null);
+  } finally {
+    run.delete();
+  }
+});

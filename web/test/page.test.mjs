@@ -387,6 +387,43 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('guess the step: a question before a step, the verdict with its sentence, the score', async () => {
+    const { page, errors } = await openPage('en-US');
+    const drop = (text) =>
+      page.evaluate((text) => {
+        const data = new DataTransfer();
+        data.items.add(new File([text], 'q.maze'));
+        document.getElementById('board').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+      }, text);
+    await statusAfter(page, () => drop('PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\n'));
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.click('#btn-quiz');
+    // The first question: which cell leaves the wave queue first. The start, of course.
+    assert.match(await page.$eval('#quiz-question', (e) => e.textContent), /\S/);
+    assert.equal(await page.$eval('#wave-queue', (e) => getComputedStyle(e).visibility), 'hidden');
+    assert.equal(await page.$eval('#btn-step', (b) => b.disabled), true);
+    await page.click('#cell-0-0');
+    assert.match(await page.$eval('#quiz-verdict', (e) => e.textContent), /^Right: /);
+    assert.match(await page.$eval('#quiz-why', (e) => e.textContent), /\S/);
+    assert.equal(await page.$eval('#quiz-score', (e) => e.textContent), 'Right answers: 1 of 1.');
+    await page.click('#btn-quiz-next');
+    // A wrong answer shows the right one: a wave no cell of a 2 x 2 maze can get.
+    const kind = await page.$eval('#quiz-number-row', (e) => (e.hidden ? 'cell' : 'number'));
+    if (kind === 'number') {
+      await page.$eval('#quiz-number', (e) => (e.value = '99'));
+      await page.click('#btn-quiz-answer');
+    } else {
+      await page.click('#cell-1-1');
+      await page.click('#cell-0-0');
+    }
+    assert.match(await page.$eval('#quiz-score', (e) => e.textContent), /^Right answers: \d of 2\.$/);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#panel', (p) => p.hidden), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the one-file build works from file:// with nothing else beside it', async () => {
     const { page, errors } = await openPage('en-US', pathToFileURL(join(built, 'prokhodchik.html')).href);
     await page.click('input[value="random"]');
