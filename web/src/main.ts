@@ -3,6 +3,7 @@ import { Engine, type Pos } from './engine';
 import { Grid, type Way } from './grid';
 import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './i18n';
 import { WayCheck } from './check';
+import { showLarge, solveLarge } from './large';
 import { Player } from './player';
 import { zipSync } from 'fflate';
 import { answerSheet, download, drawPicture, taskSheet } from './output';
@@ -203,6 +204,9 @@ class Page {
     $('btn-generate').addEventListener('click', () => this.openGenerate());
     $('btn-compare').addEventListener('click', () => this.compare());
     $('btn-wave').addEventListener('click', () => this.toggleWave());
+    $('btn-large-png').addEventListener('click', () => {
+      $<HTMLCanvasElement>('large-canvas').toBlob((blob) => blob && void download(blob, 'maze-way.png', 'png'), 'image/png');
+    });
     $('btn-check-mode').addEventListener('click', () => this.toggleCheck());
     $('btn-variants').addEventListener('click', () => this.openVariants());
     $<HTMLFormElement>('variants-form').addEventListener('submit', (e) => this.variants(e));
@@ -368,7 +372,17 @@ class Page {
       return;
     }
     if (read.rows > MaxSize || read.cols > MaxSize) {
-      this.say(t('refused', { name: file.name, why: t('tooLarge', { rows: read.rows, cols: read.cols }) }));
+      // Larger than the page edits: solved in the background and shown as a picture.
+      this.say(t('largeSolving', { name: file.name, rows: read.rows, cols: read.cols }));
+      const limit = read.grenades ?? -1;
+      solveLarge(bytes, limit, lang()).then(
+        ({ maze, answer }) => {
+          if (!maze.ok) return;
+          showLarge(maze, answer, t('largeTitle', { name: file.name, rows: maze.rows, cols: maze.cols }));
+          this.say(answer.ok ? answer.message : answer.text);
+        },
+        (error: unknown) => this.say(t('engineFailed', { why: String(error) })),
+      );
       return;
     }
     const fileLimit = read.grenades ?? this.state.limit;

@@ -118,6 +118,26 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('a course file larger than the page draws is solved in a worker and shown as a picture', async () => {
+    const { page, errors } = await openPage();
+    const input = await page.$('#file-input');
+    const before = await gridText(page);
+    await input.uploadFile(join(real, 'cs50_maze2.txt'));
+    await page.waitForSelector('#large-dialog[open]');
+    assert.equal(await page.$eval('#large-answer', (e) => e.textContent), 'Grenades spent: 0');
+    assert.deepEqual(await page.$eval('#large-canvas', (c) => [c.width, c.height]), [81 * 8, 41 * 8]);
+    // The way is on the picture: a green pixel where the search went.
+    const green = await page.$eval('#large-canvas', (c) => {
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 128 && d[i + 2] === 0) return true;
+      return false;
+    });
+    assert.equal(green, true);
+    assert.equal(await gridText(page), before); // the maze being edited stays
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('a refused file names its line and column, and the maze stays', async () => {
     const { page, errors } = await openPage();
     const before = await gridText(page);
@@ -426,6 +446,11 @@ describe('the page', { timeout: 120000 }, () => {
 
   test('the one-file build works from file:// with nothing else beside it', async () => {
     const { page, errors } = await openPage('en-US', pathToFileURL(join(built, 'prokhodchik.html')).href);
+    // Its worker comes from inside the file too.
+    await (await page.$('#file-input')).uploadFile(join(real, 'cs50_maze2.txt'));
+    await page.waitForSelector('#large-dialog[open]');
+    assert.equal(await page.$eval('#large-answer', (e) => e.textContent), 'Grenades spent: 0');
+    await page.keyboard.press('Escape');
     await page.click('input[value="random"]');
     assert.match(await statusAfter(page, () => page.click('#btn-task')), /^(Grenades spent: \d+|No way out)$/);
     assert.deepEqual(errors, []);
