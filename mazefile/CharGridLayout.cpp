@@ -121,8 +121,9 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
                                       "in {n} cell", "in {n} cells"};
             TMazeError Fault = TMazeError::Of(
                 0, 0, TMazeFault::Ambiguous,
-                {IsStart ? TWords{"'{1}' {2}, а старт один", "'{1}' {2}, and there is one start"}
-                         : TWords{"'{1}' {2}, а финиш один", "'{1}' {2}, and there is one finish"},
+                {IsStart
+                     ? TWords{"'{1}' {2}, а старт один", "'{1}' {2}, but a maze has one start"}
+                     : TWords{"'{1}' {2}, а финиш один", "'{1}' {2}, but a maze has one finish"},
                  {TMazeWords::Verbatim(Letter),
                   TMazeWords::Counted(static_cast<std::int64_t>(Times), InCells)}},
                 {IsStart ? TWords{"один старт; если {1} — не старт: --free '{2}' или --wall '{3}'",
@@ -167,8 +168,8 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
         }
         TMazeError Fault = TMazeError::Of(
             0, 0, TMazeFault::Ambiguous,
-            {IsStart ? TWords{"{1}: {2}, а старт один", "{1}: {2}, and there is one start"}
-                     : TWords{"{1}: {2}, а финиш один", "{1}: {2}, and there is one finish"},
+            {IsStart ? TWords{"{1}: {2}, а старт один", "{1}: {2}, but a maze has one start"}
+                     : TWords{"{1}: {2}, а финиш один", "{1}: {2}, but a maze has one finish"},
              {TMazeWords::Counted(static_cast<std::int64_t>(Letters.size()), Signs),
               LettersListed(Letters)}},
             {IsStart ? TWords{"один старт, прочие — свободные клетки: {1}",

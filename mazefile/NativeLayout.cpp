@@ -73,7 +73,7 @@ std::int32_t ReadKey(const TLine& Line, std::string_view Key, std::int32_t Low, 
 // One cell of the way: "row column", both counted from 1.
 TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
     const TMazeWords Wanted({"«строка столбец» клетки пути, числа от 1 до {1}",
-                             "“row column” of a cell of the way, numbers from 1 to {1}"},
+                             "a way cell as “row column”, numbers from 1 to {1}"},
                             {TMazeWords::Number(N)});
     const std::string_view Text = TrimRight(Line.Text);
     const std::string_view Row = DigitsAt(Text);
@@ -117,7 +117,7 @@ TBuilt ReadNative(TLines Lines) {
         }
         if (IsBlank(In.Line.Text)) {
             Fail(In.Line.Number, 1, TMazeFault::BlankLine, {{"пустая строка", "a blank line"}},
-                 {{"строка лабиринта {1} из {2}", "row {1} of {2} of the maze"},
+                 {{"строка лабиринта {1} из {2}", "maze row {1} of {2}"},
                   {TMazeWords::Number(Row + 1), TMazeWords::Number(N)}});
         }
         ReadCellRow(Builder, Alphabet, In.Line);
@@ -145,7 +145,7 @@ TBuilt ReadNative(TLines Lines) {
         Built.Maze.Way.reserve(At(Cells));
         for (std::int32_t I = 0; I < Cells; ++I) {
             Built.Maze.Way.push_back(
-                ReadWayCell(In.Next({{"клетка пути {1} из {2}", "cell {1} of {2} of the way"},
+                ReadWayCell(In.Next({{"клетка пути {1} из {2}", "way cell {1} of {2}"},
                                      {TMazeWords::Number(I + 1), TMazeWords::Number(Cells)}}),
                             N));
         }

@@ -137,14 +137,14 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
     const auto Who = [&Points](bool Not) -> TMazeWords {
         if (Points.ExitOnly) {
             return {Not ? TWords{"выход, который не стоит на свободной клетке",
-                                 "the exit, which stands on no free cell"}
+                                 "the exit on no free cell"}
                         : TWords{"выход, который стоит на свободной клетке",
-                                 "the exit, which stands on a free cell"}};
+                                 "the exit on a free cell"}};
         }
         return {Not ? TWords{"старт и выход, которые не стоят на свободных клетках",
-                             "the start and the exit, which stand on no free cells"}
+                             "the start and the exit on no free cells"}
                     : TWords{"старт и выход, которые стоят на свободных клетках",
-                             "the start and the exit, which stand on free cells"}};
+                             "the start and the exit on free cells"}};
     };
     const TMazeWords FreeCell{
         {"строка и столбец свободной клетки", "the row and column of a free cell"}};
@@ -159,15 +159,15 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
         TCharMapping From0 = Mapping, From1 = Mapping;
         From0.PointsFrom = 0;
         From1.PointsFrom = 1;
-        Refuse(
-            {{"{1} и при счёте от 0, и от 1", "{1} counted both from 0 and from 1"}, {Who(false)}},
-            {{"счёт точек, названный явно: --points-from 0 или --points-from 1",
-              "the count of the points named: --points-from 0 or --points-from 1"}},
-            false, {From0, From1});
+        Refuse({{"{1} и при счёте от 0, и от 1", "{1} whether counted from 0 or from 1"},
+                {Who(false)}},
+               {{"счёт точек, названный явно: --points-from 0 или --points-from 1",
+                 "the count said outright: --points-from 0 or --points-from 1"}},
+               false, {From0, From1});
     } else if (Fits(0) || Fits(1)) {
         Base = Fits(0) ? 0 : 1;
     } else {
-        Refuse({{"{1} ни при счёте от 0, ни от 1", "{1} counted neither from 0 nor from 1"},
+        Refuse({{"{1} ни при счёте от 0, ни от 1", "{1} whether counted from 0 or from 1"},
                 {Who(true)}},
                FreeCell, true);
     }
