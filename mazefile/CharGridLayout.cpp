@@ -160,8 +160,7 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
                                   "{n} start letter", "{n} start letters"}
                     : TCountWords{"{n} знак финиша", "{n} знака финиша", "{n} знаков финиша",
                                   "{n} finish letter", "{n} finish letters"};
-        // The choices are each a whole option, joined as alternatives, "или" also between the
-        // first ones: a list of commands reads better without commas inside it.
+        // "или" between every two choices: commas would blur where one command ends.
         TMazeWords AnyOf = std::move(Choices.front());
         for (std::size_t I = 1; I < Choices.size(); ++I) {
             AnyOf = TMazeWords(Or, {std::move(AnyOf), std::move(Choices[I])});
