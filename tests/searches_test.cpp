@@ -6,6 +6,7 @@
 #include "FrontierTrace.h"
 #include "MazeText.h"
 #include "PlainBfs.h"
+#include "SearchPlayer.h"
 #include "WallDijkstra.h"
 #include "ZeroOneBfs.h"
 
@@ -596,6 +597,98 @@ TEST(SearchReplay, RefusedInputGivesAnEmptyReplay) {
     EXPECT_TRUE(TraceFrontierSearch(TSearchKind::LayeredWave, M.Map, M.N, M.Start, M.Finish, 0)
                     .Events()
                     .empty());
+}
+
+// Everything a player shows at one step.
+struct TMoment {
+    std::vector<TPlayerCell> Cells;
+    std::vector<TPlayerQueue> Queues;
+    TCellPos Current, Looked;
+    bool Found, NoWay;
+    std::vector<TCellPos> Way;
+    int Line;
+    std::vector<int> Also;
+    std::string Russian, English;
+    friend bool operator==(const TMoment&, const TMoment&) = default;
+};
+TMoment Moment(const TSearchPlayer& P) {
+    TMoment M{{},
+              P.Queues(50),
+              P.Current(),
+              P.Looked(),
+              P.Found(),
+              P.NoWay(),
+              P.Way(),
+              P.Line(),
+              P.AlsoLines(),
+              P.Sentence(TLanguage::Russian),
+              P.Sentence(TLanguage::English)};
+    for (std::int32_t I = 0; I < P.Side() * P.Side(); ++I) {
+        M.Cells.push_back(P.Cell({I / P.Side(), I % P.Side()}));
+    }
+    return M;
+}
+
+// The four searches through the one shape a player shows: each ends with its row of the compare
+// table, moves exactly either way, and has a line and a sentence at every step.
+TEST(SearchPlayer, AnySearchPlaysThroughOneShape) {
+    constexpr TSearchKind All[] = {TSearchKind::LayeredWave, TSearchKind::ZeroOneBfs,
+                                   TSearchKind::WallDijkstra, TSearchKind::PlainBfs};
+    for (const TMazeCase& Case : Mazes) {
+        const TMazeText M = ParseMaze(Case.Maze);
+        const std::vector<TCompareRow> Rows =
+            CompareSearches(M.Map, M.N, M.Start, M.Finish, Case.Limit);
+        ASSERT_EQ(Rows.size(), 4U);
+        for (std::size_t S = 0; S < 4; ++S) {
+            SCOPED_TRACE(std::string(Case.Name) + ", " + Name(All[S]));
+            const auto Player =
+                PlaySearch(All[S], M.Map, M.N, M.Start, M.Finish, Case.Limit, TStepKind::ByLook);
+            ASSERT_NE(Player, nullptr);
+            EXPECT_EQ(Player->Search(), All[S]);
+            // Step 0: the start alone in the first queue, reached, not yet taken.
+            const std::vector<TPlayerQueue> Queues = Player->Queues(10);
+            ASSERT_FALSE(Queues.empty());
+            EXPECT_EQ(Queues.front().Entries,
+                      (std::vector<TFrontierEntry>{{M.Start, S == 0 ? 1 : 0}}));
+            EXPECT_TRUE(Player->Cell(M.Start).Reached);
+            EXPECT_FALSE(Player->Cell(M.Start).Taken);
+            std::vector<TMoment> Forward{Moment(*Player)};
+            for (std::int32_t K = 1; K <= Player->Steps(); ++K) {
+                Player->GoTo(K);
+                Forward.push_back(Moment(*Player));
+                const std::size_t Lines = Player->Lines(TLanguage::English).size();
+                EXPECT_GE(Player->Line(), 1) << "step " << K;
+                EXPECT_LE(Player->Line(), static_cast<int>(Lines)) << "step " << K;
+                EXPECT_FALSE(Forward.back().Russian.empty()) << "step " << K;
+                EXPECT_FALSE(Forward.back().English.empty()) << "step " << K;
+            }
+            EXPECT_EQ(Player->Found(), Rows[S].Found);
+            EXPECT_EQ(Player->NoWay(), !Rows[S].Found);
+            EXPECT_EQ(Player->Grenades(), Rows[S].Grenades);
+            EXPECT_EQ(static_cast<std::int32_t>(Player->Way().size()), Rows[S].Length);
+            for (std::int32_t K = Player->Steps(); K >= 0; --K) {
+                Player->GoTo(K);
+                EXPECT_EQ(Moment(*Player), Forward[At(K)]) << "back to step " << K;
+            }
+        }
+    }
+    EXPECT_EQ(PlaySearch(TSearchKind::LayeredWave, {{0}}, 1, {0, 0}, {0, 0}, 0), nullptr);
+}
+
+TEST(SearchPlayer, QueuesAreNamedInBothLanguages) {
+    struct TCase {
+        TQueueKind Kind;
+        const char* Russian;
+        const char* English;
+    };
+    for (const TCase& C :
+         {TCase{TQueueKind::WaveQueue, "Очередь волны", "Wave queue"},
+          TCase{TQueueKind::WallQueue, "Очередь стен", "Wall queue"},
+          TCase{TQueueKind::Deque, "Дек", "Deque"}, TCase{TQueueKind::Heap, "Куча", "Heap"},
+          TCase{TQueueKind::Queue, "Очередь", "Queue"}}) {
+        EXPECT_EQ(QueueName(C.Kind, TLanguage::Russian), C.Russian);
+        EXPECT_EQ(QueueName(C.Kind, TLanguage::English), C.English);
+    }
 }
 
 } // namespace
