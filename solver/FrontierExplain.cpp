@@ -144,9 +144,9 @@ TRole LookRole(TSearchKind S, TProbe Probe, TPlace Place) {
 TLookFact LookFact(const TFrontierReplay& Replay, std::size_t I, std::int32_t TakenCost) {
     const TFrontierTrace::TEvent& E = Replay.Trace().Events()[I];
     // Through a wall a cell costs one more than the cell taken; the plain search never enters one.
-    const bool Wall = Replay.Trace().Search() != TSearchKind::PlainBfs && E.Cost > TakenCost &&
+    const bool Wall = Replay.Trace().Search() != TSearchKind::PlainBfs && E.Value > TakenCost &&
                       E.Probe != TProbe::Outside;
-    return {E.Probe, E.Place, E.Value, E.Cell, E.Cost, E.Known, Wall};
+    return {E.Probe, E.Place, E.Direction, E.Cell, E.Value, E.Known, Wall};
 }
 
 // The cost of the cell taken last at or before event I.
@@ -270,7 +270,7 @@ TExplanation Explain(const TFrontierReplay& Replay) {
             Out.Grenades = Replay.Grenades();
             break;
         }
-        Out.Event = First.Blown ? TEvent::WayBlown : TEvent::WayFree;
+        Out.Event = First.Blown() ? TEvent::WayBlown : TEvent::WayFree;
         Main(TRole::Way);
         if (Begin + 1 < Events.size() && Events[Begin + 1].Kind == TKind::Way) {
             Out.Next = Events[Begin + 1].Cell;

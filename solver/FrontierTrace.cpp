@@ -22,7 +22,7 @@ namespace {
 using TKind = TFrontierTrace::TKind;
 
 TFrontierTrace::TEvent Event(TKind Kind, TCellPos Cell = {}, std::int32_t Value = 0) {
-    return {Kind, TProbe::Outside, TPlace::None, false, Cell, Value, -1, -1};
+    return {Kind, TProbe::Outside, TPlace::None, 0, Cell, Value, -1};
 }
 
 } // namespace
@@ -45,7 +45,8 @@ void TFrontierTrace::EntrySkipped(TCellPos Cell, std::int32_t Key) {
 
 void TFrontierTrace::NeighbourLooked(TCellPos Cell, std::int32_t Direction, TProbe Outcome,
                                      std::int32_t Cost, std::int32_t Known, TPlace Place) {
-    FEvents.push_back({TKind::Look, Outcome, Place, false, Cell, Direction, Cost, Known});
+    FEvents.push_back(
+        {TKind::Look, Outcome, Place, static_cast<std::int8_t>(Direction), Cell, Cost, Known});
 }
 
 void TFrontierTrace::FinishReached(std::int32_t Cost) {
@@ -57,9 +58,7 @@ void TFrontierTrace::NoWayFound() {
 }
 
 void TFrontierTrace::WayPainted(TCellPos Cell, bool Blown) {
-    TEvent E = Event(TKind::Way, Cell);
-    E.Blown = Blown;
-    FEvents.push_back(E);
+    FEvents.push_back(Event(TKind::Way, Cell, Blown ? 1 : 0));
 }
 
 TFrontierTrace TraceFrontierSearch(TSearchKind Search, const TMatr& Map, std::int32_t N,
@@ -173,8 +172,8 @@ void TFrontierReplay::Apply(const TFrontierTrace::TEvent& E) {
         break;
     case TKind::Look:
         if (E.Probe == TProbe::Joined) {
-            FCells[Index(E.Cell)].Cost = E.Cost;
-            PushEntry({E.Cell, E.Cost}, E.Place);
+            FCells[Index(E.Cell)].Cost = E.Value;
+            PushEntry({E.Cell, E.Value}, E.Place);
         }
         break;
     case TKind::Finish:
@@ -186,7 +185,7 @@ void TFrontierReplay::Apply(const TFrontierTrace::TEvent& E) {
     case TKind::Way: {
         TFrontierCell& C = FCells[Index(E.Cell)];
         C.Way = true;
-        C.Blown = E.Blown;
+        C.Blown = E.Blown();
         ++FWayCells;
         break;
     }
@@ -209,7 +208,7 @@ void TFrontierReplay::Undo(const TFrontierTrace::TEvent& E) {
         break;
     case TKind::Look:
         if (E.Probe == TProbe::Joined) {
-            UnpushEntry({E.Cell, E.Cost}, E.Place);
+            UnpushEntry({E.Cell, E.Value}, E.Place);
             FCells[Index(E.Cell)].Cost = E.Known;
         }
         break;

@@ -18,15 +18,19 @@
 class TFrontierTrace final : public TFrontierObserver {
 public:
     enum class TKind : std::uint8_t { Start, Taken, Skipped, Look, Finish, NoWay, Way };
+    // Twenty bytes: a large maze's run holds millions.
     struct TEvent {
         TKind Kind;
-        TProbe Probe;       // Look
-        TPlace Place;       // Look
-        bool Blown;         // Way
-        TCellPos Cell;      // all but Finish and NoWay (Start: the start)
-        std::int32_t Value; // Taken, Finish: the cost; Skipped: the entry's key; Look: direction
-        std::int32_t Cost;  // Look: the cost through the taken cell
+        TProbe Probe;          // Look
+        TPlace Place;          // Look
+        std::int8_t Direction; // Look: 1 to 4, left, right, up, down
+        TCellPos Cell;         // all but Finish and NoWay (Start: the start)
+        // Taken, Finish: the cost; Skipped: the entry's key; Look: the cost through the taken
+        // cell; Way: 1 for a blown wall, else 0.
+        std::int32_t Value;
         std::int32_t Known; // Look: the cost before the look, -1 for none
+
+        [[nodiscard]] bool Blown() const { return Kind == TKind::Way && Value != 0; }
     };
 
     explicit TFrontierTrace(TSearchKind Search) : FSearch(Search) {}

@@ -163,6 +163,16 @@ TEST(SearchReplay, QueueFrontIsWhatTheSearchTakesNext) {
             for (std::int32_t K = 0; K < Replay.Steps(); ++K) {
                 Replay.GoTo(K);
                 const auto& Next = Trace.Events()[Replay.StepEnd()];
+                // While its neighbours are looked at, the step is about the cell taken last.
+                if (K > 0 &&
+                    Trace.Events()[Replay.StepBegin()].Kind == TFrontierTrace::TKind::Look) {
+                    std::size_t Taken = Replay.StepBegin();
+                    while (Trace.Events()[Taken].Kind != TFrontierTrace::TKind::Taken) {
+                        --Taken;
+                    }
+                    EXPECT_EQ(Replay.Current(), Trace.Events()[Taken].Cell) << "step " << K;
+                    EXPECT_EQ(Replay.Looked(), Trace.Events()[Replay.StepBegin()].Cell);
+                }
                 if (Next.Kind == TFrontierTrace::TKind::Taken) {
                     const std::vector<TFrontierEntry> Queue = Replay.Queue(1);
                     ASSERT_FALSE(Queue.empty()) << "step " << K;
@@ -656,6 +666,22 @@ TEST(SearchPlayer, AnySearchPlaysThroughOneShape) {
             for (std::int32_t K = 1; K <= Player->Steps(); ++K) {
                 Player->GoTo(K);
                 Forward.push_back(Moment(*Player));
+                // The cells marked as queued are exactly those in the queues, each reached.
+                std::set<std::pair<std::int32_t, std::int32_t>> InQueues;
+                for (const TPlayerQueue& Q : Player->Queues(static_cast<std::size_t>(-1))) {
+                    EXPECT_EQ(Q.Entries.size(), Q.Size);
+                    for (const TFrontierEntry& E : Q.Entries) {
+                        InQueues.insert({E.Cell.Row, E.Cell.Col});
+                    }
+                }
+                for (std::int32_t I = 0; I < M.N * M.N; ++I) {
+                    const TPlayerCell C = Player->Cell({I / M.N, I % M.N});
+                    EXPECT_EQ(C.Queued, InQueues.count({I / M.N, I % M.N}) == 1)
+                        << "step " << K << ", cell " << I;
+                    EXPECT_TRUE(!C.Queued || C.Reached) << "step " << K << ", cell " << I;
+                    EXPECT_TRUE(!C.Taken || (C.Reached && !C.Queued))
+                        << "step " << K << ", cell " << I;
+                }
                 const std::size_t Lines = Player->Lines(TLanguage::English).size();
                 EXPECT_GE(Player->Line(), 1) << "step " << K;
                 EXPECT_LE(Player->Line(), static_cast<int>(Lines)) << "step " << K;
