@@ -47,7 +47,7 @@ TWords LineWords(TSearchKind S, TRole Role) {
         if (IsHeap(S)) {
             return {"Старт — в кучу, его стоимость 0.", "Put the start in the heap with cost 0."};
         }
-        return {"Старт помечаем расстоянием 0 и ставим в очередь.",
+        return {"Старт отмечаем расстоянием 0 и ставим в очередь.",
                 "Mark the start with distance 0 and put it in the queue."};
     case TRole::Loop:
         if (IsDeque(S)) {
@@ -56,7 +56,7 @@ TWords LineWords(TSearchKind S, TRole Role) {
         if (IsHeap(S)) {
             return {"Пока куча не пуста:", "While the heap is not empty:"};
         }
-        return {"Пока очередь не пуста и финиш не помечен:",
+        return {"Пока очередь не пуста и финиш не отмечен:",
                 "While the queue is not empty and the finish is not marked:"};
     case TRole::Take:
         if (IsDeque(S)) {
@@ -75,7 +75,7 @@ TWords LineWords(TSearchKind S, TRole Role) {
             return {"  C — финиш: стоп, его стоимость — наименьшее число гранат;",
                     "  C is the finish: stop, its cost is the fewest grenades;"};
         }
-        return {"Финиш помечен — путь без гранат найден.",
+        return {"Финиш отмечен — путь без гранат найден.",
                 "The finish is marked: a way without grenades is found."};
     case TRole::Neighbours:
         return {"  для соседок B клетки C по порядку: слева, справа, сверху, снизу:",
@@ -86,7 +86,7 @@ TWords LineWords(TSearchKind S, TRole Role) {
                     "    B beyond the edge, no cheaper through C, or over the grenade limit: "
                     "skip it;"};
         }
-        return {"    B за краем, стена или уже помечена — пропустить;",
+        return {"    B за краем, стена или уже отмечена — пропустить;",
                 "    B beyond the edge, a wall, or marked already: skip it;"};
     case TRole::Front:
         return {"    B свободна: стоимость B := стоимость C; B — в начало дека;",
@@ -96,7 +96,7 @@ TWords LineWords(TSearchKind S, TRole Role) {
             return {"    B — стена: стоимость B := стоимость C + 1; B — в конец дека;",
                     "    B a wall: cost B := cost C + 1; B to the back of the deque;"};
         }
-        return {"    расстояние B := расстояние C + 1, B помечена; B — в конец очереди;",
+        return {"    расстояние B := расстояние C + 1, B отмечена; B — в конец очереди;",
                 "    distance B := distance C + 1, B marked; B to the back of the queue;"};
     case TRole::Heap:
         return {"    стоимость B := стоимость C + 1 за стену, + 0 за свободную; B — в кучу;",
@@ -110,7 +110,7 @@ TWords LineWords(TSearchKind S, TRole Role) {
             return {"Куча пуста, а финиш не взят — «Безысходность».",
                     "The heap is empty and the finish never taken: “No way out”."};
         }
-        return {"Очередь пуста, а финиш не помечен — без гранат пути нет.",
+        return {"Очередь пуста, а финиш не отмечен — без гранат пути нет.",
                 "The queue is empty and the finish not marked: no way without grenades."};
     case TRole::Way:
         return {"От финиша к старту: закрасить клетку и перейти к той, откуда в неё пришли.",
@@ -322,7 +322,7 @@ std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limi
                    {Where, Cell});
     case TProbe::Marked:
         return Say(L,
-                   {"{1} {2} уже помечена, расстояние {3} — пропускаем.",
+                   {"{1} {2} уже отмечена, расстояние {3} — пропускаем.",
                     "{1}: {2} is marked already, distance {3} — skipped."},
                    {Where, Cell, Known});
     case TProbe::Settled:
@@ -418,7 +418,7 @@ std::string Sentence(const TExplanation& S, TLanguage L) {
     case TEvent::Finish:
         if (S.Search == TSearchKind::PlainBfs) {
             return Say(L,
-                       {"Финиш {1} помечен: расстояние {2}. Путь без гранат найден, "
+                       {"Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, "
                         "восстанавливаем его от финиша к старту.",
                         "Finish {1} marked: distance {2}. A way without grenades is found; now "
                         "the way back from the finish to the start."},
@@ -432,7 +432,7 @@ std::string Sentence(const TExplanation& S, TLanguage L) {
                    {Cell, Num(S.Cost)});
     case TEvent::NoWay:
         if (S.Search == TSearchKind::PlainBfs) {
-            return Say(L, {"Очередь пуста, а финиш не помечен: без гранат пути нет.",
+            return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
                            "The queue is empty and the finish is not marked: no way without "
                            "grenades."});
         }

@@ -466,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TEvent::Look,
                       TProbe::Marked,
                       {},
-                      "Слева (1, 1) уже помечена, расстояние 0 — пропускаем.",
+                      "Слева (1, 1) уже отмечена, расстояние 0 — пропускаем.",
                       "Left: (1, 1) is marked already, distance 0 — skipped."},
         TSentenceCase{"DequeBack", ZeroOne, "s#\n.f", 1, ByLook, TEvent::Look, TProbe::Joined,
                       TPlace::Back, "Справа (1, 2) — стена: стоимость 1, в конец дека.",
@@ -491,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TEvent::Finish,
                       {},
                       {},
-                      "Финиш (3, 1) помечен: расстояние 6. Путь без гранат найден, "
+                      "Финиш (3, 1) отмечен: расстояние 6. Путь без гранат найден, "
                       "восстанавливаем его от финиша к старту.",
                       "Finish (3, 1) marked: distance 6. A way without grenades is found; now the "
                       "way back from the finish to the start."},
@@ -514,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TEvent::NoWay,
                       {},
                       {},
-                      "Очередь пуста, а финиш не помечен: без гранат пути нет.",
+                      "Очередь пуста, а финиш не отмечен: без гранат пути нет.",
                       "The queue is empty and the finish is not marked: no way without "
                       "grenades."},
         TSentenceCase{"WayFree",
