@@ -2,12 +2,14 @@
 #pragma once
 
 #include "CellPos.h"
+#include "FrontierObserver.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct TSearchFigures {
@@ -29,6 +31,11 @@ struct TFlatMaze {
     std::int32_t To = 0;   // the finish's index
     // Index steps to the neighbours left, right, up, down: the wave's order.
     std::array<std::int32_t, 4> Steps{};
+
+    // Index is a cell of the maze (not of its border); its maze coordinates.
+    [[nodiscard]] TCellPos Pos(std::int32_t Index) const {
+        return {Index / Width - 1, Index % Width - 1};
+    }
 };
 
 // Empty when the input breaks what FindExit needs (Map at least N x N, N >= 1, Start and
@@ -37,19 +44,21 @@ struct TFlatMaze {
                                                    TCellPos Finish);
 
 // Parent[i] is the index the search came to i from (-1 for none). Follows it from the finish to
-// the start and fills in Found, Length and Grenades (the walls on that way).
+// the start and fills in Found, Length and Grenades (the walls on that way), telling Observer
+// (when given) each cell of the way, the finish first.
 void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
-              TSearchFigures& Figures);
+              TSearchFigures& Figures, TFrontierObserver* Observer = nullptr);
 
 // The fewest walls from Start to Finish within Limit, a wall costing 1 and a free cell 0, with
 // cells handed out by Frontier cheapest first: Push(Cell, Grenades, Kind) with Kind 0 or 1, Pop()
-// the next cell, Empty(), Size() the entries waiting. A cell is settled, and counted in Examined,
-// the first time it leaves; an entry overtaken by a cheaper one is skipped. Stops when the
-// finish leaves. The 0-1 search and Dijkstra differ only in their frontier.
+// the next entry (cell, grenades it was pushed with), Empty(), Size() the entries waiting,
+// PlaceOf(Kind) where Push puts it. A cell is settled, and counted in Examined, the first time it
+// leaves; an entry overtaken by a cheaper one is skipped. Stops when the finish leaves. The 0-1
+// search and Dijkstra differ only in their frontier. Observer, when given, hears every move.
 template <typename TFrontier>
-[[nodiscard]] TSearchFigures SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start,
-                                               TCellPos Finish, std::int32_t Limit,
-                                               TFrontier Frontier) {
+[[nodiscard]] TSearchFigures
+SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                  std::int32_t Limit, TFrontier Frontier, TFrontierObserver* Observer = nullptr) {
     TSearchFigures Figures;
     const std::optional<TFlatMaze> Flat = FlattenMaze(Map, N, Start, Finish);
     if (!Flat) {
@@ -62,26 +71,52 @@ template <typename TFrontier>
     Frontier.Push(Maze.From, 0, 0);
     Cost[At(Maze.From)] = 0;
     Figures.PeakQueue = 1;
+    if (Observer != nullptr) {
+        Observer->SearchStarted(Start, Finish, Limit);
+    }
+    constexpr std::int32_t None = std::numeric_limits<std::int32_t>::max();
     while (!Frontier.Empty()) {
-        const std::int32_t Cell = Frontier.Pop();
+        const auto [Cell, Key] = Frontier.Pop();
         if (Settled[At(Cell)]) {
+            if (Observer != nullptr) {
+                Observer->EntrySkipped(Maze.Pos(Cell), Key);
+            }
             continue;
         }
         Settled[At(Cell)] = true;
         ++Figures.Examined;
+        if (Observer != nullptr) {
+            Observer->CellTaken(Maze.Pos(Cell), Cost[At(Cell)]);
+        }
         if (Cell == Maze.To) {
             break;
         }
-        for (const std::int32_t Step : Maze.Steps) {
-            const std::int32_t Next = Cell + Step;
+        for (std::size_t D = 0; D < Maze.Steps.size(); ++D) {
+            const std::int32_t Next = Cell + Maze.Steps[D];
             const std::int8_t Kind = Maze.Kind[At(Next)];
+            const auto Look = [&](TProbe Outcome, std::int32_t Through, TPlace Place) {
+                if (Observer != nullptr) {
+                    const std::int32_t Known =
+                        Kind < 0 || Cost[At(Next)] == None ? -1 : Cost[At(Next)];
+                    Observer->NeighbourLooked(Maze.Pos(Next), static_cast<std::int32_t>(D) + 1,
+                                              Outcome, Through, Known, Place);
+                }
+            };
             if (Kind < 0) {
+                Look(TProbe::Outside, -1, TPlace::None);
                 continue;
             }
             const std::int32_t Through = Cost[At(Cell)] + Kind;
-            if (Through > Limit || Through >= Cost[At(Next)]) {
+            if (Through > Limit) {
+                Look(TProbe::OverLimit, Through, TPlace::None);
                 continue;
             }
+            if (Through >= Cost[At(Next)]) {
+                Look(Settled[At(Next)] ? TProbe::Settled : TProbe::NotCheaper, Through,
+                     TPlace::None);
+                continue;
+            }
+            Look(TProbe::Joined, Through, TFrontier::PlaceOf(Kind));
             Cost[At(Next)] = Through;
             Parent[At(Next)] = Cell;
             Frontier.Push(Next, Through, Kind);
@@ -89,6 +124,13 @@ template <typename TFrontier>
                 std::max(Figures.PeakQueue, static_cast<std::int64_t>(Frontier.Size()));
         }
     }
-    TraceWay(Maze, Parent, Figures);
+    if (Observer != nullptr) {
+        if (Settled[At(Maze.To)]) {
+            Observer->FinishReached(Cost[At(Maze.To)]);
+        } else {
+            Observer->NoWayFound();
+        }
+    }
+    TraceWay(Maze, Parent, Figures, Observer);
     return Figures;
 }

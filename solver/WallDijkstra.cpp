@@ -13,11 +13,13 @@ public:
     void Push(std::int32_t Cell, std::int32_t Grenades, std::int8_t) {
         FHeap.push({Grenades, Cell});
     }
-    std::int32_t Pop() {
-        const std::int32_t Cell = FHeap.top().second;
+    // The cell, then the grenades it was pushed with.
+    std::pair<std::int32_t, std::int32_t> Pop() {
+        const TEntry Entry = FHeap.top();
         FHeap.pop();
-        return Cell;
+        return {Entry.second, Entry.first};
     }
+    static TPlace PlaceOf(std::int8_t) { return TPlace::Heap; }
     [[nodiscard]] bool Empty() const { return FHeap.empty(); }
     [[nodiscard]] std::size_t Size() const { return FHeap.size(); }
 
@@ -29,6 +31,6 @@ private:
 } // namespace
 
 TSearchFigures SearchWallDijkstra(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                                  std::int32_t Limit) {
-    return SearchFewestWalls(Map, N, Start, Finish, Limit, THeapFrontier{});
+                                  std::int32_t Limit, TFrontierObserver* Observer) {
+    return SearchFewestWalls(Map, N, Start, Finish, Limit, THeapFrontier{}, Observer);
 }

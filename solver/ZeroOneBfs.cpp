@@ -2,33 +2,36 @@
 #include "ZeroOneBfs.h"
 
 #include <deque>
+#include <utility>
 
 namespace {
 
 class TDequeFrontier {
 public:
-    void Push(std::int32_t Cell, std::int32_t, std::int8_t Kind) {
+    using TEntry = std::pair<std::int32_t, std::int32_t>; // cell, grenades
+    void Push(std::int32_t Cell, std::int32_t Grenades, std::int8_t Kind) {
         if (Kind == 0) {
-            FQueue.push_front(Cell);
+            FQueue.emplace_front(Cell, Grenades);
         } else {
-            FQueue.push_back(Cell);
+            FQueue.emplace_back(Cell, Grenades);
         }
     }
-    std::int32_t Pop() {
-        const std::int32_t Cell = FQueue.front();
+    TEntry Pop() {
+        const TEntry Entry = FQueue.front();
         FQueue.pop_front();
-        return Cell;
+        return Entry;
     }
+    static TPlace PlaceOf(std::int8_t Kind) { return Kind == 0 ? TPlace::Front : TPlace::Back; }
     [[nodiscard]] bool Empty() const { return FQueue.empty(); }
     [[nodiscard]] std::size_t Size() const { return FQueue.size(); }
 
 private:
-    std::deque<std::int32_t> FQueue;
+    std::deque<TEntry> FQueue;
 };
 
 } // namespace
 
 TSearchFigures SearchZeroOneBfs(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                                std::int32_t Limit) {
-    return SearchFewestWalls(Map, N, Start, Finish, Limit, TDequeFrontier{});
+                                std::int32_t Limit, TFrontierObserver* Observer) {
+    return SearchFewestWalls(Map, N, Start, Finish, Limit, TDequeFrontier{}, Observer);
 }
