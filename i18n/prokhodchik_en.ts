@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Проходчик</source>
+        <translation>Prokhodchik</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Язык</source>
@@ -137,10 +144,6 @@
         <translation>Key %1 in the maze; Space or Enter puts the chosen component in the cell</translation>
     </message>
     <message>
-        <source>Стрелки — перейти, пробел или Enter — поставить выбранное: 1 старт, 2 финиш, 3 стена, 4 пусто</source>
-        <translation>Arrows move, Space or Enter puts the chosen component: 1 start, 2 finish, 3 wall, 4 empty</translation>
-    </message>
-    <message>
         <source>стена</source>
         <translation>wall</translation>
     </message>
@@ -162,7 +165,127 @@
     </message>
     <message>
         <source>взорвана</source>
-        <translation>blown up</translation>
+        <translation>blown</translation>
+    </message>
+    <message>
+        <source>УСЛОВИЕ:
+Волновой алгоритм в лабиринте. 
+Поиск пути выхода. 
+Несколько стенок можно разрушить
+с помощью гранат. Найти выход из 
+лабиринта, не экономя гранаты
+
+ПОСЛЕ РЕШЕНИЯ: 
+выводится путь, 
+красные ячейки - разрушеные стены, 
+зеленые- просто путь по свободным</source>
+        <translation>TASK:
+The wave algorithm in a maze.
+Finding the way out.
+Some walls can be blown up
+with grenades. Find the way out
+of the maze, sparing no grenades
+
+AFTER SOLVING:
+the way is shown,
+red cells are blown walls,
+green ones the way over free cells</translation>
+    </message>
+    <message>
+        <source>РЕШЕНИЕ:</source>
+        <translation>SOLUTION:</translation>
+    </message>
+    <message>
+        <source>Размер лабиринта</source>
+        <translation>Maze size</translation>
+    </message>
+    <message>
+        <source>Кол-во гранат</source>
+        <translation>Grenade limit</translation>
+    </message>
+    <message>
+        <source>Способ ввода </source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>Рандомно</source>
+        <translation>At random</translation>
+    </message>
+    <message>
+        <source>Компоненты</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <comment>component</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Финиш</source>
+        <comment>component</comment>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Стена</source>
+        <comment>component</comment>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Пусто</source>
+        <comment>component</comment>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <comment>the button that solves</comment>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
+        <translation>In the maze: the arrows, Page Up, Page Down, Home, End (also with Ctrl) move without changing anything; Space or Enter puts what is chosen in “Components” in the cell; 1 — “Start”, 2 — “Finish”, 3 — “Wall”, 4 — “Empty”. A click puts it in at once. F9 — “Check my way”.</translation>
+    </message>
+</context>
+<context>
+    <name>TMazeHistory</name>
+    <message>
+        <source>смену размера</source>
+        <translation>size change</translation>
+    </message>
+    <message>
+        <source>смену числа гранат</source>
+        <translation>grenade limit change</translation>
+    </message>
+    <message>
+        <source>случайный лабиринт</source>
+        <translation>random maze</translation>
+    </message>
+    <message>
+        <source>правку клетки</source>
+        <translation>cell edit</translation>
+    </message>
+    <message>
+        <source>очистку</source>
+        <translation>clearing</translation>
+    </message>
+    <message>
+        <source>новый лабиринт</source>
+        <translation>new maze</translation>
+    </message>
+    <message>
+        <source>открытие файла</source>
+        <translation>opening a file</translation>
     </message>
 </context>
 <context>
@@ -183,6 +306,29 @@
     </message>
 </context>
 <context>
+    <name>TStringGrid</name>
+    <message>
+        <source>строка %1, столбец %2: %3</source>
+        <translation>row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>строк: %1, столбцов: %2</source>
+        <translation>rows: %1, columns: %2</translation>
+    </message>
+    <message>
+        <source>столбец %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+</context>
+<context>
     <name>TWaveBar</name>
     <message>
         <source>Слои от 1 до %1, от светлого синего к тёмному; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
@@ -191,10 +337,6 @@
     <message>
         <source>Слой 1 — синий; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
         <translation>Layer 1 — blue; walls: blown up — dark frame, touched — orange; start of a layer — yellow frame; the wave’s cell — purple frame</translation>
-    </message>
-    <message>
-        <source>Скорость волны</source>
-        <translation>Wave speed</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Проходчик</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Язык</source>
@@ -137,10 +144,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Стрелки — перейти, пробел или Enter — поставить выбранное: 1 старт, 2 финиш, 3 стена, 4 пусто</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>стена</source>
         <translation type="unfinished"></translation>
     </message>
@@ -164,6 +167,116 @@
         <source>взорвана</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>УСЛОВИЕ:
+Волновой алгоритм в лабиринте. 
+Поиск пути выхода. 
+Несколько стенок можно разрушить
+с помощью гранат. Найти выход из 
+лабиринта, не экономя гранаты
+
+ПОСЛЕ РЕШЕНИЯ: 
+выводится путь, 
+красные ячейки - разрушеные стены, 
+зеленые- просто путь по свободным</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>РЕШЕНИЕ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер лабиринта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кол-во гранат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Способ ввода </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рандомно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Компоненты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <comment>component</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Финиш</source>
+        <comment>component</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стена</source>
+        <comment>component</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пусто</source>
+        <comment>component</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <comment>the button that solves</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMazeHistory</name>
+    <message>
+        <source>смену размера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>смену числа гранат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>случайный лабиринт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>правку клетки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>очистку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>новый лабиринт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>открытие файла</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TQueueStrip</name>
@@ -183,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>TStringGrid</name>
+    <message>
+        <source>строка %1, столбец %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строк: %1, столбцов: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>столбец %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TWaveBar</name>
     <message>
         <source>Слои от 1 до %1, от светлого синего к тёмному; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
@@ -190,10 +326,6 @@
     </message>
     <message>
         <source>Слой 1 — синий; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Скорость волны</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

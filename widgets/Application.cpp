@@ -174,7 +174,6 @@ void SetUpApplication(std::optional<TLanguage> Language) {
     QCoreApplication::setApplicationName("prokhodchik");
     QCoreApplication::setOrganizationName("prokhodchik");
     QCoreApplication::setApplicationVersion(PROKH_VERSION);
-    QGuiApplication::setApplicationDisplayName("Проходчик");
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
     QApplication::setStyle(new TProgramStyle);
     InstallTranslations(Language.value_or(ChosenLanguage()));
@@ -224,6 +223,12 @@ void InstallTranslations(TLanguage Language) {
     InstallQtTranslations(Language);
     InstalledLanguage = Language;
     LanguageInstalled = true;
+    // Titles read "name — Проходчик" / "name — Prokhodchik", and the message boxes are titled so.
+    QGuiApplication::setApplicationDisplayName(ProgramTitle());
+}
+
+QString ProgramTitle() {
+    return QCoreApplication::translate("Application", "Проходчик");
 }
 
 QString InstallQtTranslations(TLanguage Language) {
