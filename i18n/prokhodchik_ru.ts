@@ -183,6 +183,97 @@
     </message>
 </context>
 <context>
+    <name>TQuizMode</name>
+    <message>
+        <source>Угадай шаг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шагов между вопросами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стены — по порядку очереди стен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Волна и вопросы с начала, с выбранными настройками; счёт с нуля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Безысходность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Когда:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чтобы угадывать шаги, поставьте на поле старт и финиш, затем нажмите «Начать заново».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вопросов больше нет. Волну можно досмотреть шагами (F6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом прогоне выбранным вопросам нет места: выберите другие и нажмите «Начать заново».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните клетку на поле (или выберите её стрелками и нажмите Пробел).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните стены на поле (щелчок снова снимает выбор), затем «Готово».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введите число и нажмите Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбранных стен нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбраны: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Волна остановлена. «Начать заново» начнёт вопросы сначала.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Угадывать каждый шаг волны, прежде чем он показан</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TWaveBar</name>
     <message>
         <source>Слои от 1 до %1, от светлого синего к тёмному; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
