@@ -258,6 +258,24 @@ green ones the way over free cells</translation>
     </message>
 </context>
 <context>
+    <name>TGenerateDialog</name>
+    <message>
+        <source>Лабиринт, который получится</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGenerateFields</name>
+    <message>
+        <source>Зерно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужно гранат ровно</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMazeHistory</name>
     <message>
         <source>смену размера</source>
@@ -306,6 +324,97 @@ green ones the way over free cells</translation>
     </message>
 </context>
 <context>
+    <name>TQuizMode</name>
+    <message>
+        <source>Угадай шаг</source>
+        <translation>Guess the step</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>picked</translation>
+    </message>
+    <message>
+        <source>Шагов между вопросами</source>
+        <translation>Steps between questions</translation>
+    </message>
+    <message>
+        <source>Стены — по порядку очереди стен</source>
+        <translation>Walls in the wall queue’s order</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Волна и вопросы с начала, с выбранными настройками; счёт с нуля</source>
+        <translation>The wave and the questions from the beginning, with the options chosen; the score from zero</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Безысходность</source>
+        <translation>No way out</translation>
+    </message>
+    <message>
+        <source>Ответить</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation>Stop guessing</translation>
+    </message>
+    <message>
+        <source>&amp;Когда:</source>
+        <translation>&amp;When:</translation>
+    </message>
+    <message>
+        <source>Чтобы угадывать шаги, поставьте на поле старт и финиш, затем нажмите «Начать заново».</source>
+        <translation>To guess the steps, place a start and a finish in the maze, then press “Start again”.</translation>
+    </message>
+    <message>
+        <source>Вопросов больше нет. Волну можно досмотреть шагами (F6).</source>
+        <translation>No more questions. Step on (F6) to see the rest of the wave.</translation>
+    </message>
+    <message>
+        <source>В этом прогоне выбранным вопросам нет места: выберите другие и нажмите «Начать заново».</source>
+        <translation>This run has no place for the questions chosen: choose others and press “Start again”.</translation>
+    </message>
+    <message>
+        <source>Щёлкните клетку на поле (или выберите её стрелками и нажмите Пробел).</source>
+        <translation>Click the cell in the maze (or go to it with the arrows and press Space).</translation>
+    </message>
+    <message>
+        <source>Щёлкните стены на поле (щелчок снова снимает выбор), затем «Готово».</source>
+        <translation>Click the walls in the maze (a second click takes one back), then “Done”.</translation>
+    </message>
+    <message>
+        <source>Введите число и нажмите Enter.</source>
+        <translation>Type a number and press Enter.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Выбранных стен нет.</source>
+        <translation>No walls picked.</translation>
+    </message>
+    <message>
+        <source>Выбраны: %1.</source>
+        <translation>Picked: %1.</translation>
+    </message>
+    <message>
+        <source>Волна остановлена. «Начать заново» начнёт вопросы сначала.</source>
+        <translation>The wave was stopped. “Start again” asks the questions from the beginning.</translation>
+    </message>
+    <message>
+        <source>Угадывать каждый шаг волны, прежде чем он показан</source>
+        <translation>Guess each step of the wave before it is shown</translation>
+    </message>
+</context>
+<context>
     <name>TStringGrid</name>
     <message>
         <source>строка %1, столбец %2: %3</source>
@@ -337,6 +446,10 @@ green ones the way over free cells</translation>
     <message>
         <source>Слой 1 — синий; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
         <translation>Layer 1 — blue; walls: blown up — dark frame, touched — orange; start of a layer — yellow frame; the wave’s cell — purple frame</translation>
+    </message>
+    <message>
+        <source>Скорость волны, шагов в секунду</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

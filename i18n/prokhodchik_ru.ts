@@ -248,6 +248,24 @@
     </message>
 </context>
 <context>
+    <name>TGenerateDialog</name>
+    <message>
+        <source>Лабиринт, который получится</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGenerateFields</name>
+    <message>
+        <source>Зерно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужно гранат ровно</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMazeHistory</name>
     <message>
         <source>смену размера</source>
@@ -296,6 +314,97 @@
     </message>
 </context>
 <context>
+    <name>TQuizMode</name>
+    <message>
+        <source>Угадай шаг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шагов между вопросами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стены — по порядку очереди стен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Волна и вопросы с начала, с выбранными настройками; счёт с нуля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Безысходность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Когда:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чтобы угадывать шаги, поставьте на поле старт и финиш, затем нажмите «Начать заново».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вопросов больше нет. Волну можно досмотреть шагами (F6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом прогоне выбранным вопросам нет места: выберите другие и нажмите «Начать заново».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните клетку на поле (или выберите её стрелками и нажмите Пробел).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните стены на поле (щелчок снова снимает выбор), затем «Готово».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введите число и нажмите Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбранных стен нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбраны: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Волна остановлена. «Начать заново» начнёт вопросы сначала.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Угадывать каждый шаг волны, прежде чем он показан</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TStringGrid</name>
     <message>
         <source>строка %1, столбец %2: %3</source>
@@ -326,6 +435,10 @@
     </message>
     <message>
         <source>Слой 1 — синий; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость волны, шагов в секунду</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,7 @@
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "MessageBox.h"
+#include "QuizMode.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
 #include "SpinEdit.h"
@@ -182,6 +183,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateZoomActions();
     CreateMenus();
     InstallLessonMenus(*this);
+    InstallQuizMode(*this);
     setAcceptDrops(true);
     KeepMessageTitlesWhole(this);
     // The window opens at a size that suits the screen, the designed form being its least; it
