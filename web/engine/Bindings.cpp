@@ -1,6 +1,7 @@
 // The engine's calls as JavaScript functions (embind): strings and numbers in, JSON text out.
 #include "Engine.h"
 #include "Playback.h"
+#include "SearchRun.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -82,9 +83,22 @@ std::string QuizAnswer(web::TPlayback& Run, int Row, int Col, int Number, bool N
     return Run.QuizAnswer(Row, Col, Number, NoWay, Ints(Cells), Language);
 }
 
+std::unique_ptr<web::TSearchRun> MakeSearchRun(int Kind, const std::string& Cells, int N,
+                                               int StartRow, int StartCol, int FinishRow,
+                                               int FinishCol, int Limit, bool ByLook) {
+    return std::make_unique<web::TSearchRun>(Kind, Cells, N, StartRow, StartCol, FinishRow,
+                                             FinishCol, Limit, ByLook);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(prokhodchik) {
+    emscripten::class_<web::TSearchRun>("SearchRun")
+        .constructor(&MakeSearchRun)
+        .function("valid", &web::TSearchRun::Valid)
+        .function("steps", &web::TSearchRun::Steps)
+        .function("goTo", &web::TSearchRun::GoTo)
+        .function("lines", &web::TSearchRun::Lines);
     emscripten::class_<web::TPlayback>("Playback")
         .constructor(&MakePlayback)
         .function("valid", &web::TPlayback::Valid)

@@ -204,6 +204,13 @@ class Page {
     $('btn-generate').addEventListener('click', () => this.openGenerate());
     $('btn-compare').addEventListener('click', () => this.compare());
     $('btn-wave').addEventListener('click', () => this.toggleWave());
+    // Another search chosen while one plays: the new one from its start.
+    $('search-kind').addEventListener('change', () => {
+      if (this.player.active) {
+        this.player.stop();
+        this.toggleWave();
+      }
+    });
     $('btn-large-png').addEventListener('click', () => {
       $<HTMLCanvasElement>('large-canvas').toBlob((blob) => blob && void download(blob, 'maze-way.png', 'png'), 'image/png');
     });
@@ -539,6 +546,7 @@ class Page {
     }
     $<HTMLSelectElement>('lang').value = chosenLang().choice;
     $('step-kind').setAttribute('aria-label', t('stepKind'));
+    $('search-kind').setAttribute('aria-label', t('searchKind'));
   }
 
   private render(): void {
