@@ -178,7 +178,7 @@ int FileError(const std::string& Name, const TMazeError& Error) {
             Place += ":" + std::to_string(Error.Column);
         }
     }
-    PrintError("prokhodchik: " + Place + ": " + Error.Text + "\n");
+    PrintError("prokhodchik: " + Place + ": " + Error.Text() + "\n");
     return 2;
 }
 

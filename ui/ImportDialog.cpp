@@ -206,9 +206,9 @@ void TImportDialog::UpdatePreview() {
     FRead = ReadMaze(FBytes, Chosen);
     std::optional<TMazeError> Fault = WindowFault(FRead);
     // The same refusal as the command line's: the reader would pick one meaning silently.
-    if (std::string Clash = MappingClash(Chosen, {"Стены", "Свободно", "Старт", "Финиш"});
-        !Clash.empty()) {
-        Fault = TMazeError{.Text = std::move(Clash)};
+    if (std::optional<TMazeError> Clash =
+            MappingClashFault(Chosen, {"Стены", "Свободно", "Старт", "Финиш"})) {
+        Fault = std::move(Clash);
         FRead.Maze.reset();
         FRead.Error = *Fault;
     }
