@@ -21,8 +21,9 @@ TCharMapping Mapping(const std::string& Wall, const std::string& Free, const std
 
 // A file's bytes come from the page as a Uint8Array, which embind hands over as std::string.
 std::string JsReadMaze(const std::string& Bytes, const std::string& Wall, const std::string& Free,
-                       const std::string& Start, const std::string& Finish, bool Invert) {
-    return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert));
+                       const std::string& Start, const std::string& Finish, bool Invert,
+                       const std::string& Language) {
+    return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Language);
 }
 std::string JsSolve(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
                     int FinishCol, int Limit, const std::string& Language) {

@@ -147,7 +147,7 @@ interface Module {
     new (cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number, byLook: boolean): PlaybackHandle;
     lines(lang: string): string;
   };
-  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
+  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean, lang: string): string;
   solve(
     cells: string | Uint8Array,
     n: number,
@@ -196,8 +196,8 @@ export class Engine {
     return new Engine(m);
   }
 
-  read(bytes: Uint8Array): ReadAnswer {
-    return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false)) as ReadAnswer;
+  read(bytes: Uint8Array, lang: string): ReadAnswer {
+    return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false, lang)) as ReadAnswer;
   }
   solve(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, lang: string): SolveAnswer {
     return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit, lang)) as SolveAnswer;

@@ -372,7 +372,7 @@ class Page {
 
   private async open(file: File): Promise<void> {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const read = this.engine.read(bytes);
+    const read = this.engine.read(bytes, lang());
     if (!read.ok) {
       const why = read.line > 0 ? t('refusedAt', { line: read.line, column: read.column, text: read.text }) : read.text;
       this.say(t('refused', { name: file.name, why }));
