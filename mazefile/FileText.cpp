@@ -178,7 +178,7 @@ TMazeWords Quoted(std::string_view Text) {
     return TMazeWords::Verbatim("'" + Clipped(Text) + "'");
 }
 
-TMazeWords InGuillemets(std::string_view Text) {
+TMazeWords AsLine(std::string_view Text) {
     return {{"«{1}»", "“{1}”"}, {TMazeWords::Verbatim(Clipped(Text))}};
 }
 

@@ -73,8 +73,8 @@ struct TCodePoint {
 // puts it in quotes.
 [[nodiscard]] std::string Clipped(std::string_view Text);
 [[nodiscard]] TMazeWords Quoted(std::string_view Text);
-// A line of the file quoted as the language quotes: «size x», “size x”.
-[[nodiscard]] TMazeWords InGuillemets(std::string_view Text);
+// The file's own text quoted as each language quotes a line: «size x», “size x”.
+[[nodiscard]] TMazeWords AsLine(std::string_view Text);
 
 // "строка из N клеток" / "a row of N cells".
 [[nodiscard]] TMazeWords RowOf(std::int64_t N);

@@ -106,7 +106,7 @@ struct TMazeError {
     bool TooLarge = false;
     // Where the file leaves a reading open: the choices, each a whole mapping, that settle it.
     std::vector<TCharMapping> Settles{};
-    // Where TooLarge: the most rows and cells a row the limit in Expected allows.
+    // Where TooLarge: the most rows, and cells a row, of the reader Expected names.
     std::int32_t Limit = 0;
 
     // Kind with its words; the flags follow from the kind.

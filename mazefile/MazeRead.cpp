@@ -52,7 +52,7 @@ bool FirstFilled(TLines& Lines, TLine& Line, TLines& From) {
 // The native header: ours, a later version of ours, or only like ours.
 void CheckHeader(const TLine& Line, std::string_view Head) {
     constexpr std::string_view Name = "PROKHODCHIK-MAZE";
-    const TMazeWords Wanted = InGuillemets(NativeHeader);
+    const TMazeWords Wanted = AsLine(NativeHeader);
     const std::string_view Version = Head.size() > Name.size() + 1 && Head[Name.size()] == ' '
                                          ? Head.substr(Name.size() + 1)
                                          : std::string_view();
@@ -61,14 +61,13 @@ void CheckHeader(const TLine& Line, std::string_view Head) {
     // A number above 1 written without leading zeros: "2", "10", not "0" or "02".
     const bool Newer = AllDigits && Version[0] != '0' && (Version.size() > 1 || Version[0] > '1');
     if (Newer) {
-        Fail(Line.Number, 1, TMazeFault::NotMazeFile, InGuillemets(Head),
+        Fail(Line.Number, 1, TMazeFault::NotMazeFile, AsLine(Head),
              {{"{1} (файл записан более новой версией программы)",
                "{1} (the file was written by a newer version of the program)"},
               {Wanted}});
     }
     Fail(Line.Number, 1, TMazeFault::NotMazeFile,
-         {{"{1} — не файл лабиринта", "{1}, which is not a maze file"}, {InGuillemets(Head)}},
-         Wanted);
+         {{"{1} — не файл лабиринта", "{1}, which is not a maze file"}, {AsLine(Head)}}, Wanted);
 }
 
 TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {

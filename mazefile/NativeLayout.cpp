@@ -43,14 +43,14 @@ std::optional<std::int64_t> ValueOf(std::string_view Digits, std::int64_t Low, s
 std::int32_t ReadKey(const TLine& Line, std::string_view Key, std::int32_t Low, std::int32_t High) {
     const TMazeWords Wanted(
         {"{1}, где N от {2} до {3}", "{1}, N from {2} to {3}"},
-        {InGuillemets(std::string(Key) + " N"), TMazeWords::Number(Low), TMazeWords::Number(High)});
+        {AsLine(std::string(Key) + " N"), TMazeWords::Number(Low), TMazeWords::Number(High)});
     const std::string_view Text = TrimRight(Line.Text);
     if (Text.empty()) {
         Fail(Line.Number, 1, TMazeFault::BadLine, {{"пустая строка", "a blank line"}}, Wanted);
     }
     if (Text.size() <= Key.size() + 1 || Text.substr(0, Key.size()) != Key ||
         Text[Key.size()] != ' ') {
-        Fail(Line.Number, 1, TMazeFault::BadLine, InGuillemets(Text), Wanted);
+        Fail(Line.Number, 1, TMazeFault::BadLine, AsLine(Text), Wanted);
     }
     const std::string_view Value = Text.substr(Key.size() + 1);
     const std::string_view Digits = DigitsAt(Value);
@@ -59,7 +59,7 @@ std::int32_t ReadKey(const TLine& Line, std::string_view Key, std::int32_t Low, 
         const std::int32_t Column = ValueColumn + static_cast<std::int32_t>(Digits.size());
         Fail(Line.Number, Column, TMazeFault::BadLine,
              {{"{1} в {2}", "{1} in {2}"},
-              {Shown(Decode(Value.substr(Digits.size())).Value), InGuillemets(Text)}},
+              {Shown(Decode(Value.substr(Digits.size())).Value), AsLine(Text)}},
              Wanted);
     }
     const auto Read = ValueOf(Digits, Low, High);
@@ -87,8 +87,7 @@ TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
     const auto C = ValueOf(Col, 1, N);
     if (!R || !C || Blanks == 0 || Row.size() + Blanks + Col.size() != Text.size()) {
         Fail(Line.Number, 1, TMazeFault::BadLine,
-             Text.empty() ? TMazeWords({"пустая строка", "a blank line"}) : InGuillemets(Text),
-             Wanted);
+             Text.empty() ? TMazeWords({"пустая строка", "a blank line"}) : AsLine(Text), Wanted);
     }
     return {static_cast<std::int32_t>(*R - 1), static_cast<std::int32_t>(*C - 1)};
 }
@@ -97,11 +96,11 @@ TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
 
 TBuilt ReadNative(TLines Lines) {
     TNativeLines In{Lines, {}};
-    const std::int32_t N = ReadKey(In.Next(InGuillemets("size N")), "size", 1, MaxFileSide);
+    const std::int32_t N = ReadKey(In.Next(AsLine("size N")), "size", 1, MaxFileSide);
     const std::int32_t Grenades =
-        ReadKey(In.Next(InGuillemets("grenades K")), "grenades", 0, MaxFileGrenades);
+        ReadKey(In.Next(AsLine("grenades K")), "grenades", 0, MaxFileGrenades);
     const TMazeWords Stated({"как сказано в {1}", "as {1} says"},
-                            {InGuillemets("size " + std::to_string(N))});
+                            {AsLine("size " + std::to_string(N))});
     TMazeBuilder Builder(TStatedSize{N, N, Stated});
     TAlphabet Alphabet;
     Alphabet.Set(U'#', TRole::Wall);
@@ -134,8 +133,7 @@ TBuilt ReadNative(TLines Lines) {
             if (Built.Maze.Way.empty()) {
                 Fail(In.Line.Number, 1, TMazeFault::TooManyRows,
                      {{"строка сверх размера ({1})", "a row past the size ({1})"}, {RowsCount(N)}},
-                     {{"конец файла или {1}", "the end of the file or {1}"},
-                      {InGuillemets("way K")}});
+                     {{"конец файла или {1}", "the end of the file or {1}"}, {AsLine("way K")}});
             }
             Fail(In.Line.Number, 1, TMazeFault::BadLine,
                  {{"строка после пути", "a line after the way"}},

@@ -64,7 +64,9 @@ TWords LineWords(TSearchKind S, TRole Role) {
                     "  C := the cell at the front of the deque; it leaves the deque;"};
         }
         if (IsHeap(S)) {
-            return {"  C := клетка из кучи с наименьшей стоимостью (при равной — по строкам);",
+            return {"  C := клетка из кучи с наименьшей стоимостью (при равной — по строкам), она "
+                    "уходит "
+                    "из кучи;",
                     "  C := the cell of lowest cost in the heap (ties row by row); it leaves "
                     "the heap;"};
         }
@@ -244,7 +246,7 @@ TExplanation Explain(const TFrontierReplay& Replay) {
         Out.Event = TEvent::Skip;
         Main(TRole::Take);
         Out.Cell = First.Cell;
-        Out.Cost = First.Value;
+        Out.Cost = Replay.Cell(First.Cell).Cost;
         AddLine(Out, TRole::Loop);
         break;
     case TKind::Finish:
@@ -410,10 +412,10 @@ std::string Sentence(const TExplanation& S, TLanguage L) {
                                : LookSentence(S.Search, S.Looks.front(), S.Limit, L);
     case TEvent::Skip:
         return Say(L,
-                   {"{1} уходит из очереди со стоимостью {2}, но она уже взята дешевле — запись "
-                    "пропускаем.",
-                    "{1} leaves the queue at cost {2}, but it was taken before at less — the "
-                    "entry is skipped."},
+                   {"{1} снова уходит из очереди, но она уже взята раньше со стоимостью {2} — эту "
+                    "запись пропускаем.",
+                    "{1} leaves the queue again, but it was taken before at cost {2} — this entry "
+                    "is skipped."},
                    {Cell, Num(S.Cost)});
     case TEvent::Finish:
         if (S.Search == TSearchKind::PlainBfs) {
@@ -459,7 +461,7 @@ std::string Sentence(const TExplanation& S, TLanguage L) {
                           "from."},
                          {Cell, CellName(S.Next)});
     case TEvent::WayStart:
-        return Say(L, {"Старт {1} — путь закрашен. {2}", "Start {1}: the way is painted. {2}"},
+        return Say(L, {"Старт {1} — путь закрашен. {2}.", "Start {1}: the way is painted. {2}."},
                    {Cell, AnswerLine(L, S.Grenades)});
     }
     return {};

@@ -71,7 +71,7 @@ struct TExplanation {
     int Main = 1;          // the line the step executes above all
     std::vector<int> Also; // the other lines it executed, ascending
     TCellPos Cell;         // the cell taken, the entry's, the finish, the way's; (-1, -1) else
-    std::int32_t Cost = 0; // Cell's cost (an entry dropped: the entry's)
+    std::int32_t Cost = 0; // Cell's cost
     std::int32_t Limit = 0;
     std::vector<TLookFact> Looks; // Take by cell: its looks; Look: its one
     TCellPos Next;                // a way step: the cell the way goes on to

@@ -31,7 +31,7 @@ public:
     // The front entry leaves the queue and its cell is taken for good with Cost.
     virtual void CellTaken(TCellPos Cell, std::int32_t Cost);
     // The front entry leaves the queue, but its cell was taken before: the entry is dropped.
-    virtual void EntrySkipped(TCellPos Cell, std::int32_t Key);
+    virtual void EntrySkipped(TCellPos Cell);
     // The taken cell looks at its neighbour in Direction (1 to 4: left, right, up, down); Cell
     // may lie one beyond the maze. Cost: what the neighbour gets, or would get, through the taken
     // cell; Known: the cost it had before (-1 for none). Place is None unless it Joined.

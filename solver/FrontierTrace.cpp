@@ -10,7 +10,7 @@
 
 void TFrontierObserver::SearchStarted(TCellPos, TCellPos, std::int32_t) {}
 void TFrontierObserver::CellTaken(TCellPos, std::int32_t) {}
-void TFrontierObserver::EntrySkipped(TCellPos, std::int32_t) {}
+void TFrontierObserver::EntrySkipped(TCellPos) {}
 void TFrontierObserver::NeighbourLooked(TCellPos, std::int32_t, TProbe, std::int32_t, std::int32_t,
                                         TPlace) {}
 void TFrontierObserver::FinishReached(std::int32_t) {}
@@ -39,8 +39,8 @@ void TFrontierTrace::CellTaken(TCellPos Cell, std::int32_t Cost) {
     FEvents.push_back(Event(TKind::Taken, Cell, Cost));
 }
 
-void TFrontierTrace::EntrySkipped(TCellPos Cell, std::int32_t Key) {
-    FEvents.push_back(Event(TKind::Skipped, Cell, Key));
+void TFrontierTrace::EntrySkipped(TCellPos Cell) {
+    FEvents.push_back(Event(TKind::Skipped, Cell));
 }
 
 void TFrontierTrace::NeighbourLooked(TCellPos Cell, std::int32_t Direction, TProbe Outcome,
@@ -167,9 +167,12 @@ void TFrontierReplay::Apply(const TFrontierTrace::TEvent& E) {
         FCells[Index(E.Cell)].Taken = true;
         ++FTaken;
         break;
-    case TKind::Skipped:
+    case TKind::Skipped: {
+        const std::vector<TFrontierEntry> Front = Queue(1);
+        FDropped.push_back(Front.empty() ? TFrontierEntry{E.Cell, 0} : Front.front());
         PopFront();
         break;
+    }
     case TKind::Look:
         if (E.Probe == TProbe::Joined) {
             FCells[Index(E.Cell)].Cost = E.Value;
@@ -204,7 +207,8 @@ void TFrontierReplay::Undo(const TFrontierTrace::TEvent& E) {
         UnpopFront({E.Cell, E.Value});
         break;
     case TKind::Skipped:
-        UnpopFront({E.Cell, E.Value});
+        UnpopFront(FDropped.back());
+        FDropped.pop_back();
         break;
     case TKind::Look:
         if (E.Probe == TProbe::Joined) {

@@ -25,8 +25,8 @@ public:
         TPlace Place;          // Look
         std::int8_t Direction; // Look: 1 to 4, left, right, up, down
         TCellPos Cell;         // all but Finish and NoWay (Start: the start)
-        // Taken, Finish: the cost; Skipped: the entry's key; Look: the cost through the taken
-        // cell; Way: 1 for a blown wall, else 0.
+        // Taken, Finish: the cost; Look: the cost through the taken cell; Way: 1 for a blown
+        // wall, else 0.
         std::int32_t Value;
         std::int32_t Known; // Look: the cost before the look, -1 for none
 
@@ -37,7 +37,7 @@ public:
 
     void SearchStarted(TCellPos Start, TCellPos Finish, std::int32_t Limit) override;
     void CellTaken(TCellPos Cell, std::int32_t Cost) override;
-    void EntrySkipped(TCellPos Cell, std::int32_t Key) override;
+    void EntrySkipped(TCellPos Cell) override;
     void NeighbourLooked(TCellPos Cell, std::int32_t Direction, TProbe Outcome, std::int32_t Cost,
                          std::int32_t Known, TPlace Place) override;
     void FinishReached(std::int32_t Cost) override;
@@ -157,7 +157,10 @@ private:
     std::vector<std::size_t> FStarts; // where each step after step 0 begins
     std::vector<TFrontierCell> FCells;
     std::deque<TFrontierEntry> FDeque; // the 0-1 deque, the plain queue
-    std::set<THeapKey> FHeapEntries;   // Dijkstra's heap, in the order it hands entries out
+    // The entries dropped so far, the last on top: a dropped entry's key is no part of its event
+    // (the search does not keep it), and undoing goes back in the order applying went.
+    std::vector<TFrontierEntry> FDropped;
+    std::set<THeapKey> FHeapEntries; // Dijkstra's heap, in the order it hands entries out
     std::size_t FApplied = 0;
     std::int32_t FStep = 0;
     std::int64_t FTaken = 0;

@@ -49,43 +49,34 @@ struct TFlatMaze {
 void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
               TSearchFigures& Figures, TFrontierObserver* Observer = nullptr);
 
-// The fewest walls from Start to Finish within Limit, a wall costing 1 and a free cell 0, with
-// cells handed out by Frontier cheapest first: Push(Cell, Grenades, Kind) with Kind 0 or 1, Pop()
-// the next entry (cell, grenades it was pushed with), Empty(), Size() the entries waiting,
-// PlaceOf(Kind) where Push puts it. A cell is settled, and counted in Examined, the first time it
-// leaves; an entry overtaken by a cheaper one is skipped. Stops when the finish leaves. The 0-1
-// search and Dijkstra differ only in their frontier. Observer, when given, hears every move.
-template <typename TFrontier>
-[[nodiscard]] TSearchFigures
-SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                  std::int32_t Limit, TFrontier Frontier, TFrontierObserver* Observer = nullptr) {
+// The search of SearchFewestWalls, built twice: watched, telling Observer every move, and not,
+// so a run nobody watches pays nothing for the watcher.
+template <bool Watched, typename TFrontier>
+[[nodiscard]] TSearchFigures FewestWallsRun(const TFlatMaze& Maze, TCellPos Start, TCellPos Finish,
+                                            std::int32_t Limit, TFrontier& Frontier,
+                                            TFrontierObserver* Observer) {
     TSearchFigures Figures;
-    const std::optional<TFlatMaze> Flat = FlattenMaze(Map, N, Start, Finish);
-    if (!Flat) {
-        return Figures;
-    }
-    const TFlatMaze& Maze = *Flat;
-    std::vector<std::int32_t> Cost(Maze.Kind.size(), std::numeric_limits<std::int32_t>::max());
+    constexpr std::int32_t None = std::numeric_limits<std::int32_t>::max();
+    std::vector<std::int32_t> Cost(Maze.Kind.size(), None);
     std::vector<std::int32_t> Parent(Maze.Kind.size(), -1);
     std::vector<bool> Settled(Maze.Kind.size(), false);
     Frontier.Push(Maze.From, 0, 0);
     Cost[At(Maze.From)] = 0;
     Figures.PeakQueue = 1;
-    if (Observer != nullptr) {
+    if constexpr (Watched) {
         Observer->SearchStarted(Start, Finish, Limit);
     }
-    constexpr std::int32_t None = std::numeric_limits<std::int32_t>::max();
     while (!Frontier.Empty()) {
-        const auto [Cell, Key] = Frontier.Pop();
+        const std::int32_t Cell = Frontier.Pop();
         if (Settled[At(Cell)]) {
-            if (Observer != nullptr) {
-                Observer->EntrySkipped(Maze.Pos(Cell), Key);
+            if constexpr (Watched) {
+                Observer->EntrySkipped(Maze.Pos(Cell));
             }
             continue;
         }
         Settled[At(Cell)] = true;
         ++Figures.Examined;
-        if (Observer != nullptr) {
+        if constexpr (Watched) {
             Observer->CellTaken(Maze.Pos(Cell), Cost[At(Cell)]);
         }
         if (Cell == Maze.To) {
@@ -94,29 +85,35 @@ SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fin
         for (std::size_t D = 0; D < Maze.Steps.size(); ++D) {
             const std::int32_t Next = Cell + Maze.Steps[D];
             const std::int8_t Kind = Maze.Kind[At(Next)];
-            const auto Look = [&](TProbe Outcome, std::int32_t Through, TPlace Place) {
-                if (Observer != nullptr) {
-                    const std::int32_t Known =
-                        Kind < 0 || Cost[At(Next)] == None ? -1 : Cost[At(Next)];
-                    Observer->NeighbourLooked(Maze.Pos(Next), static_cast<std::int32_t>(D) + 1,
-                                              Outcome, Through, Known, Place);
-                }
+            [[maybe_unused]] const auto Look = [&](TProbe Outcome, std::int32_t Through,
+                                                   TPlace Place) {
+                const std::int32_t Known = Kind < 0 || Cost[At(Next)] == None ? -1 : Cost[At(Next)];
+                Observer->NeighbourLooked(Maze.Pos(Next), static_cast<std::int32_t>(D) + 1, Outcome,
+                                          Through, Known, Place);
             };
             if (Kind < 0) {
-                Look(TProbe::Outside, -1, TPlace::None);
+                if constexpr (Watched) {
+                    Look(TProbe::Outside, -1, TPlace::None);
+                }
                 continue;
             }
             const std::int32_t Through = Cost[At(Cell)] + Kind;
             if (Through > Limit) {
-                Look(TProbe::OverLimit, Through, TPlace::None);
+                if constexpr (Watched) {
+                    Look(TProbe::OverLimit, Through, TPlace::None);
+                }
                 continue;
             }
             if (Through >= Cost[At(Next)]) {
-                Look(Settled[At(Next)] ? TProbe::Settled : TProbe::NotCheaper, Through,
-                     TPlace::None);
+                if constexpr (Watched) {
+                    Look(Settled[At(Next)] ? TProbe::Settled : TProbe::NotCheaper, Through,
+                         TPlace::None);
+                }
                 continue;
             }
-            Look(TProbe::Joined, Through, TFrontier::PlaceOf(Kind));
+            if constexpr (Watched) {
+                Look(TProbe::Joined, Through, TFrontier::PlaceOf(Kind));
+            }
             Cost[At(Next)] = Through;
             Parent[At(Next)] = Cell;
             Frontier.Push(Next, Through, Kind);
@@ -124,7 +121,7 @@ SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fin
                 std::max(Figures.PeakQueue, static_cast<std::int64_t>(Frontier.Size()));
         }
     }
-    if (Observer != nullptr) {
+    if constexpr (Watched) {
         if (Settled[At(Maze.To)]) {
             Observer->FinishReached(Cost[At(Maze.To)]);
         } else {
@@ -133,4 +130,23 @@ SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fin
     }
     TraceWay(Maze, Parent, Figures, Observer);
     return Figures;
+}
+
+// The fewest walls from Start to Finish within Limit, a wall costing 1 and a free cell 0, with
+// cells handed out by Frontier cheapest first: Push(Cell, Grenades, Kind) with Kind 0 or 1, Pop()
+// the next cell, Empty(), Size() the entries waiting, PlaceOf(Kind) where Push puts it. A cell is
+// settled, and counted in Examined, the first time it leaves; an entry overtaken by a cheaper one
+// is skipped. Stops when the finish leaves. The 0-1 search and Dijkstra differ only in their
+// frontier. Observer, when given, hears every move.
+template <typename TFrontier>
+[[nodiscard]] TSearchFigures
+SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                  std::int32_t Limit, TFrontier Frontier, TFrontierObserver* Observer = nullptr) {
+    const std::optional<TFlatMaze> Flat = FlattenMaze(Map, N, Start, Finish);
+    if (!Flat) {
+        return {};
+    }
+    return Observer != nullptr
+               ? FewestWallsRun<true>(*Flat, Start, Finish, Limit, Frontier, Observer)
+               : FewestWallsRun<false>(*Flat, Start, Finish, Limit, Frontier, Observer);
 }

@@ -13,11 +13,10 @@ public:
     void Push(std::int32_t Cell, std::int32_t Grenades, std::int8_t) {
         FHeap.push({Grenades, Cell});
     }
-    // The cell, then the grenades it was pushed with.
-    std::pair<std::int32_t, std::int32_t> Pop() {
-        const TEntry Entry = FHeap.top();
+    std::int32_t Pop() {
+        const std::int32_t Cell = FHeap.top().second;
         FHeap.pop();
-        return {Entry.second, Entry.first};
+        return Cell;
     }
     static TPlace PlaceOf(std::int8_t) { return TPlace::Heap; }
     [[nodiscard]] bool Empty() const { return FHeap.empty(); }

@@ -2,31 +2,29 @@
 #include "ZeroOneBfs.h"
 
 #include <deque>
-#include <utility>
 
 namespace {
 
 class TDequeFrontier {
 public:
-    using TEntry = std::pair<std::int32_t, std::int32_t>; // cell, grenades
-    void Push(std::int32_t Cell, std::int32_t Grenades, std::int8_t Kind) {
+    void Push(std::int32_t Cell, std::int32_t, std::int8_t Kind) {
         if (Kind == 0) {
-            FQueue.emplace_front(Cell, Grenades);
+            FQueue.push_front(Cell);
         } else {
-            FQueue.emplace_back(Cell, Grenades);
+            FQueue.push_back(Cell);
         }
     }
-    TEntry Pop() {
-        const TEntry Entry = FQueue.front();
+    std::int32_t Pop() {
+        const std::int32_t Cell = FQueue.front();
         FQueue.pop_front();
-        return Entry;
+        return Cell;
     }
     static TPlace PlaceOf(std::int8_t Kind) { return Kind == 0 ? TPlace::Front : TPlace::Back; }
     [[nodiscard]] bool Empty() const { return FQueue.empty(); }
     [[nodiscard]] std::size_t Size() const { return FQueue.size(); }
 
 private:
-    std::deque<TEntry> FQueue;
+    std::deque<std::int32_t> FQueue;
 };
 
 } // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -546,6 +548,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Refusal, testing::ValuesIn(RefusalCases),
                          [](const testing::TestParamInfo<TRefusalCase>& Info) {
                              return std::string(Info.param.Name);
                          });
+
+// Files of ASCII only, drawn from what the layouts are made of: every refusal among them has a
+// kind and an English with no Russian word left in it.
+TEST(Refusal, NoRefusalOfAnAsciiFileKeepsARussianWordInItsEnglish) {
+    constexpr std::string_view Alphabet = "#. sfSAGEBP%01 23[],;x\n\n\n\t";
+    const std::string Heads[] = {"",
+                                 "PROKHODCHIK-MAZE 1\n",
+                                 "PROKHODCHIK-MAZE 1\nsize 2\n",
+                                 "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 1\n",
+                                 "2 2\n",
+                                 "3\n1 1\n",
+                                 "[["};
+    const TCharMapping Mappings[] = {
+        {}, {"x", "", "", "", false, -1}, PointsFrom(0), PointsFrom(1)};
+    std::mt19937 Random(20261225);
+    for (int I = 0; I < 20000; ++I) {
+        std::string Bytes = Heads[Random() % std::size(Heads)];
+        const auto Length = Random() % 24;
+        for (std::uint32_t K = 0; K < Length; ++K) {
+            Bytes += Alphabet[Random() % Alphabet.size()];
+        }
+        const TReadResult Read = ReadMaze(Bytes, Mappings[Random() % std::size(Mappings)]);
+        if (Read.Maze) {
+            continue;
+        }
+        ASSERT_NE(Read.Error.Kind, TMazeFault::None) << Bytes;
+        const std::string English = Read.Error.Describe(TLanguage::English);
+        ASSERT_FALSE(HasCyrillic(English)) << Bytes << "\n" << English;
+        ASSERT_TRUE(HasCyrillic(Read.Error.Describe(TLanguage::Russian))) << Bytes;
+    }
+}
 
 TEST(Refusal, TheFlagsTheFacesDecideByFollowTheKind) {
     struct TCase {

@@ -548,8 +548,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TEvent::WayStart,
                       {},
                       {},
-                      "Старт (1, 1) — путь закрашен. Гранат потрачено: 1",
-                      "Start (1, 1): the way is painted. Grenades spent: 1"},
+                      "Старт (1, 1) — путь закрашен. Гранат потрачено: 1.",
+                      "Start (1, 1): the way is painted. Grenades spent: 1."},
         TSentenceCase{"WayStartNoGrenades",
                       Plain,
                       "s.\n.f",
@@ -558,8 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TEvent::WayStart,
                       {},
                       {},
-                      "Старт (1, 1) — путь закрашен. Гранат потрачено: 0",
-                      "Start (1, 1): the way is painted. Grenades spent: 0"}),
+                      "Старт (1, 1) — путь закрашен. Гранат потрачено: 0.",
+                      "Start (1, 1): the way is painted. Grenades spent: 0."}),
     [](const testing::TestParamInfo<TSentenceCase>& Info) { return std::string(Info.param.Name); });
 
 // A dropped entry never happens on a maze (the first cost a cell gets is final), so it is played
@@ -575,18 +575,19 @@ TEST(SearchReplay, DroppedEntryIsToldAndUndone) {
     Trace.CellTaken({1, 1}, 0);
     Trace.NeighbourLooked({0, 1}, 3, TProbe::Joined, 0, 1, TPlace::Front);
     Trace.CellTaken({0, 1}, 0);
-    Trace.EntrySkipped({0, 1}, 1);
+    Trace.EntrySkipped({0, 1});
     TFrontierReplay Replay(Trace, 2);
     Replay.GoTo(3);
     ASSERT_EQ(Replay.Queue().size(), 2U); // (1, 2) at cost 0 in front, its old entry behind
     const TSnapshot Before = Snap(Replay);
     Replay.GoTo(Replay.Steps());
     EXPECT_EQ(Replay.Cell({0, 1}).Queued, 0);
-    EXPECT_EQ(FrontierExplain::Sentence(Replay, TLanguage::Russian),
-              "(1, 2) уходит из очереди со стоимостью 1, но она уже взята дешевле — запись "
-              "пропускаем.");
+    EXPECT_EQ(
+        FrontierExplain::Sentence(Replay, TLanguage::Russian),
+        "(1, 2) снова уходит из очереди, но она уже взята раньше со стоимостью 0 — эту запись "
+        "пропускаем.");
     EXPECT_EQ(FrontierExplain::Sentence(Replay, TLanguage::English),
-              "(1, 2) leaves the queue at cost 1, but it was taken before at less — the entry is "
+              "(1, 2) leaves the queue again, but it was taken before at cost 0 — this entry is "
               "skipped.");
     Replay.GoTo(3);
     EXPECT_EQ(Snap(Replay), Before);

@@ -204,6 +204,13 @@ class Page {
     $('btn-generate').addEventListener('click', () => this.openGenerate());
     $('btn-compare').addEventListener('click', () => this.compare());
     $('btn-wave').addEventListener('click', () => this.toggleWave());
+    // Another search chosen while one plays: the new one from its start.
+    $('search-kind').addEventListener('change', () => {
+      if (this.player.active) {
+        this.player.stop();
+        this.toggleWave();
+      }
+    });
     $('btn-large-png').addEventListener('click', () => {
       $<HTMLCanvasElement>('large-canvas').toBlob((blob) => blob && void download(blob, 'maze-way.png', 'png'), 'image/png');
     });
@@ -365,7 +372,7 @@ class Page {
 
   private async open(file: File): Promise<void> {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const read = this.engine.read(bytes);
+    const read = this.engine.read(bytes, lang());
     if (!read.ok) {
       const why = read.line > 0 ? t('refusedAt', { line: read.line, column: read.column, text: read.text }) : read.text;
       this.say(t('refused', { name: file.name, why }));
@@ -539,6 +546,7 @@ class Page {
     }
     $<HTMLSelectElement>('lang').value = chosenLang().choice;
     $('step-kind').setAttribute('aria-label', t('stepKind'));
+    $('search-kind').setAttribute('aria-label', t('searchKind'));
   }
 
   private render(): void {

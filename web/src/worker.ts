@@ -10,7 +10,7 @@ interface Request {
 }
 
 interface Module {
-  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
+  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean, lang: string): string;
   solveFile(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean, limit: number, lang: string): string;
 }
 
@@ -21,7 +21,7 @@ self.onmessage = async (event: MessageEvent<Request>) => {
   try {
     engine ??= createEngine({ locateFile: (file: string) => new URL(file, base).href }) as Promise<Module>;
     const m = await engine;
-    const maze = JSON.parse(m.readMaze(bytes, '', '', '', '', false));
+    const maze = JSON.parse(m.readMaze(bytes, '', '', '', '', false, lang));
     const answer = maze.ok ? JSON.parse(m.solveFile(bytes, '', '', '', '', false, limit, lang)) : maze;
     self.postMessage({ maze, answer });
   } catch (error) {

@@ -82,7 +82,7 @@ test('the engine loads', { timeout: 60000 }, async () => {
   engine = await loadEngine();
   engineRead = (file) => {
     const m = realFiles().find((f) => f.name === file).mapping;
-    return engine.readMaze(new Uint8Array(readFileSync(join(realDir, file))), m.wall, m.free, m.start, m.finish, m.invert);
+    return engine.readMaze(new Uint8Array(readFileSync(join(realDir, file))), m.wall, m.free, m.start, m.finish, m.invert, 'ru');
   };
 });
 
@@ -109,7 +109,11 @@ test('one grenade fewer than a file needs: no way out, as natively', { timeout: 
 });
 
 test('a refused file gives its line and column', { timeout: 60000 }, () => {
-  const answer = JSON.parse(engine.readMaze(new TextEncoder().encode('PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.?\n'), '', '', '', '', false));
+  const bad = new TextEncoder().encode('PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.?\n');
+  const answer = JSON.parse(engine.readMaze(bad, '', '', '', '', false, 'ru'));
+  const english = JSON.parse(engine.readMaze(bad, '', '', '', '', false, 'en'));
+  assert.match(english.text, /^[^а-яё]*$/i);
+  assert.notEqual(english.text, answer.text);
   assert.equal(answer.ok, false);
   assert.equal(answer.line, 5);
   assert.equal(answer.column, 2);

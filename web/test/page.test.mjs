@@ -407,6 +407,37 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('the other searches step by step: their own lines, queue and sentence, the same answer', async () => {
+    const { page, errors } = await openPage('en-US');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    for (const [kind, queue, blown] of [
+      ['1', 'Deque', 1],
+      ['2', 'Heap', 1],
+      ['3', 'Queue', 0],
+    ]) {
+      await page.select('#search-kind', kind);
+      await page.keyboard.press('F5');
+      await page.waitForSelector('#panel:not([hidden])');
+      await page.keyboard.press('F5'); // pause: the steps are ours
+      await page.keyboard.press('F6');
+      const lines = await page.$$eval('#pseudocode li', (l) => l.length);
+      assert.ok(lines > 3, `${kind}: ${lines} lines`);
+      assert.match(await page.$eval('#wave-queue-title', (e) => e.textContent), new RegExp(queue, 'i'));
+      assert.equal(await page.$eval('#wall-queue', (e) => e.hidden), true);
+      assert.match(await page.$eval('#sentence', (e) => e.textContent), /\S/);
+      // To the end: the way as its own search paints it.
+      await page.$eval('#btn-step', (b) => b.disabled);
+      for (let i = 0; i < 400 && !(await page.$eval('#btn-step', (b) => b.disabled)); i++) await page.keyboard.press('F6');
+      assert.equal(await page.$$eval('.grid .cell.blown', (c) => c.length), blown, `search ${kind}`);
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#panel[hidden]');
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('guess the step: a question before a step, the verdict with its sentence, the score', async () => {
     const { page, errors } = await openPage('en-US');
     const drop = (text) =>
