@@ -9,20 +9,25 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 passed=0
 usage=$'\nСправка: prokhodchik --help'
+# The language each run is told in, as the environment gives it: Russian unless a check says
+# lang=en. No locale need be compiled: the program reads the names itself.
+russian=(LC_ALL=ru_RU.UTF-8)
+english=(LC_ALL=en_US.UTF-8)
 
 fail() {
   echo "FAIL $1"
   failures=$((failures + 1))
 }
 
-# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] -- ARGS...
+# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] [lang=en]
+#   -- ARGS...
 # in= gives standard input from FILE, pipe= through a pipe; out= sends standard output to FILE
 # (STDOUT is then what is expected in it), closed closes it; gui runs with an offscreen display,
 # as the window would.
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
-  local in=/dev/null pipe="" to="" display=(-u QT_QPA_PLATFORM)
+  local in=/dev/null pipe="" to="" display=(-u QT_QPA_PLATFORM) language=("${russian[@]}")
   while [[ $1 != -- ]]; do
     case $1 in
       in=*) in=${1#in=} ;;
@@ -30,11 +35,13 @@ check() {
       out=*) to=${1#out=} ;;
       closed) to=closed ;;
       gui) display=(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run") ;;
+      lang=en) language=("${english[@]}") ;;
     esac
     shift
   done
   shift
-  local run=(env -u DISPLAY -u WAYLAND_DISPLAY "${display[@]}" timeout 10 "$program" "$@")
+  local run=(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE "${display[@]}" "${language[@]}" timeout 10
+    "$program" "$@")
   local got_out got_status
   if [[ -n $pipe ]]; then
     got_out=$(cat "$pipe" | "${run[@]}" 2>"$work/err")
@@ -337,7 +344,7 @@ check "all of them named" 1 "Безысходность" \
 check "the version" 0 "prokhodchik $version" "" -- --version
 check "-version is the version" 0 "prokhodchik $version" "" -- -version
 
-help=$(env -u DISPLAY timeout 10 "$program" -help 2>&1)
+help=$(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 10 "$program" -help 2>&1)
 help_status=$?
 for want in "prokhodchik [ФАЙЛ]" "--solve ФАЙЛ" "--grenades K" "--output ФАЙЛ" "--wall ЗНАКИ" \
   "--free ЗНАКИ" "--start ЗНАКИ" "--finish ЗНАКИ" "--invert" "Раскладки" "[[0,1,1],[1,1,0]]" \
@@ -348,7 +355,7 @@ for unwanted in "Usage" "Options" "Displays" "$program"; do
   [[ $help != *"$unwanted"* ]] || fail "-help shows «$unwanted»"
 done
 [[ $help_status -eq 0 ]] || fail "-help exits $help_status"
-[[ $(env -u DISPLAY timeout 10 "$program" -h) == "$help" ]] || fail "-h is not the help"
+[[ $(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 10 "$program" -h) == "$help" ]] || fail "-h is not the help"
 
 # A large maze: 2000 x 2000 with no walls but a row, in well under a minute and a small memory.
 python3 - "$work/big.txt" <<'PY'
@@ -360,7 +367,7 @@ rows[n - 1] = rows[n - 1][:-1] + "f"
 rows[1000] = "#" * n
 open(sys.argv[1], "w").write("\n".join(rows) + "\n")
 PY
-big=$(env -u DISPLAY timeout 60 "$program" --solve "$work/big.txt" | head -n 1)
+big=$(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 60 "$program" --solve "$work/big.txt" | head -n 1)
 [[ $big == "Гранат потрачено: 1" ]] || fail "big maze: $big"
 
 echo "$passed checks passed, $failures failed"

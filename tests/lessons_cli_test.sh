@@ -16,9 +16,15 @@ ok() {
   echo "ok   $1"
   passed=$((passed + 1))
 }
+# The language the runs are told in, as the environment gives it: Russian unless a check sets
+# language=("${english[@]}"). No locale need be compiled: the program reads the names itself.
+russian=(LC_ALL=ru_RU.UTF-8)
+english=(LC_ALL=en_US.UTF-8)
+language=("${russian[@]}")
 # No display: the commands never open a window; a PDF is painted offscreen.
 run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE "${language[@]}" \
+    XDG_RUNTIME_DIR="$work/run" \
     timeout 10 "$program" "$@"
 }
 # expect NAME STATUS STDOUT STDERR -- ARGS...
@@ -304,7 +310,8 @@ leftovers=$(find "$work" -name '.prokhodchik-*' -o -name '*.maze.*')
 
 # Every message in Russian: the system's reasons, and none of the toolkit's own warnings, even
 # with no runtime folder set.
-got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR timeout 10 "$program" \
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR -u LANGUAGE "${russian[@]}" \
+  timeout 10 "$program" \
   --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/reasons" \
   --pdf "$work/nowhere/x.pdf" 2>&1 >/dev/null)
 status=$?
@@ -336,8 +343,9 @@ expect "--output-dir that is not UTF-8" 2 "" \
 
 # A long generation says on a terminal that it goes on, and wipes the line when done; off a
 # terminal (every other test here) it says nothing.
-tty_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
-  timeout 30 script -qec "$program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
+# The language goes in the command: the shell script starts would warn of a locale not compiled.
+tty_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE XDG_RUNTIME_DIR="$work/run" \
+  timeout 30 script -qec "env ${russian[*]} $program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
 if [[ $tty_out == $'\r'"prokhodchik: лабиринт строится уже 1 секунду"$'\e[K'* &&
   $tty_out == *$'\e[K\r\e[K'"prokhodchik: $work/tty.maze: сторона"* && -s $work/tty.maze ]]; then
   ok "progress on a terminal, wiped at the end"
