@@ -402,6 +402,6 @@ int RunCheck(const QCommandLineParser& Parser) {
     const TWayVerdict Verdict =
         CheckWay(Square.Cells, Square.Rows, Maze.Start, Maze.Finish,
                  Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Way);
-    Out(Verdict.Sentence + "\n");
+    Out(VerdictSentence(Verdict, CommandLanguage()) + "\n");
     return Verdict.Right ? 0 : Verdict.Fault == TWayFault::NoMaze ? 2 : 1;
 }
