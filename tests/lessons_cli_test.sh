@@ -415,5 +415,42 @@ expect "--check: --grenades stands in for the file's limit" 0 \
 expect "--check: a missing file" 2 "" \
   "prokhodchik: $work/nothing.maze: нет такого файла" -- --check "$work/nothing.maze"
 
+# In English for a user whose language is not Russian: the generator's refusals, the variants'
+# lines, the check's sentence, a usage error with its range.
+language=("${english[@]}")
+help_en=$'\nHelp: prokhodchik --help'
+expect "in English: a target with no room" 2 "" \
+  "prokhodchik: So many grenades cannot be had: 3 were asked for, and at most 2 dividing walls fit between the start and the finish of this maze" -- \
+  --generate perfect --size 5 --grenades-needed 3 --seed 1
+expect "in English: a size out of range" 2 "" \
+  "prokhodchik: “--size” takes a whole number from 2 to 2000, not “1”$help_en" -- \
+  --generate prim --size 1 --seed 1
+expect "in English: an unknown kind" 2 "" \
+  "prokhodchik: “--generate” takes a kind: random, perfect, prim or division, not “maze”$help_en" -- \
+  --generate maze --seed 1
+expect "in English: a way that cannot be had that long" 2 "" \
+  "prokhodchik: No way of at least 25 cells came out: the longest in 32 tries is 13 cells" -- \
+  --generate perfect --size 5 --min-length 25 --seed 1
+expect "in English: more grenades than a file holds" 2 "" \
+  "prokhodchik: Variant 1: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 37; the files are not written (take a smaller “--wall-share” or give “--grenades-needed K”)" -- \
+  --variants 2 --generate random --size 20 --wall-share 1 --seed 3 --output-dir "$work/toomany-en"
+expect "in English: the variants' lines" 0 "Variant 1: $work/en/variant-01.maze, seed 5, grenades needed 0, the search's way 9 cells
+Variant 2: $work/en/variant-02.maze, seed 6, grenades needed 0, the search's way 9 cells
+Variant 3: $work/en/variant-03.maze, seed 7, grenades needed 0, the search's way 13 cells" "" -- \
+  --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/en"
+expect "in English: variants already there" 2 "" \
+  "prokhodchik: “$work/en/variant-01.maze” is already there (3 files of variants to replace); add “--force” to replace them, or choose another folder" -- \
+  --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/en"
+expect "in English: the fewest way" 0 \
+  "Right: this is a way, it blows no wall, the grenades are enough, and no way blows fewer." "" -- \
+  --check "$work/fewest.maze"
+expect "in English: a way with more walls" 1 \
+  "This is a way, and the grenades are enough, but it blows 1 wall, while the best way blows no wall." "" -- \
+  --check "$work/more.maze"
+expect "in English: a broken way" 1 \
+  "This is not a way: the step from the cell (row 1, column 1) to the cell (row 1, column 3) jumps over cells, and a step goes only to a side neighbour." "" -- \
+  --check "$work/broken.maze"
+language=("${russian[@]}")
+
 echo "$passed passed, $failures failed"
 ((failures == 0))
