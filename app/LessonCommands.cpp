@@ -273,10 +273,12 @@ int RunVariants(const QCommandLineParser& Parser, const TGenerateOptions& Option
         !Existing.isEmpty() && !Parser.isSet("force")) {
         return Refuse(Tell({"«{1}» уже есть (на замену — {2} вариантов); чтобы заменить их, "
                             "добавьте «--force», или выберите другую папку",
-                            "“{1}” is already there ({2} of variants to replace); add “--force” "
-                            "to replace them, or choose another folder"},
+                            "“{1}” is already there ({2} to replace); add “--force” to replace "
+                            "them, or choose another folder"},
                            {QDir(Folder).filePath(Existing.front()).toStdString(),
-                            FileCountText(Existing.size())}));
+                            ::Count(CommandLanguage(), Existing.size(),
+                                    {"{n} файл", "{n} файла", "{n} файлов", "{n} variant file",
+                                     "{n} variant files"})}));
     }
     // The engine's variants, told in the user's language; their titles on the sheets are the
     // window's.

@@ -439,7 +439,7 @@ Variant 2: $work/en/variant-02.maze, seed 6, grenades needed 0, the search's way
 Variant 3: $work/en/variant-03.maze, seed 7, grenades needed 0, the search's way 13 cells" "" -- \
   --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/en"
 expect "in English: variants already there" 2 "" \
-  "prokhodchik: “$work/en/variant-01.maze” is already there (3 files of variants to replace); add “--force” to replace them, or choose another folder" -- \
+  "prokhodchik: “$work/en/variant-01.maze” is already there (3 variant files to replace); add “--force” to replace them, or choose another folder" -- \
   --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/en"
 expect "in English: the fewest way" 0 \
   "Right: this is a way, it blows no wall, the grenades are enough, and no way blows fewer." "" -- \
