@@ -1018,15 +1018,19 @@ std::string GenFaultText(const TGenFault& Fault, TLanguage L) {
                     "A way in a maze {1} cells a side is never longer than {2}."},
                    {std::to_string(Fault.Most), Count(L, Fault.Most * Fault.Most, CellsOf)});
     case TKind::NoRoom:
-        return Say(L,
-                   {"Столько гранат не получится: просили {1}, а между стартом и финишем в этом "
-                    "лабиринте помещается не больше {2}.",
-                    "So many grenades cannot be had: {1} were asked for, and at most {2} fit "
-                    "between the start and the finish of this maze."},
-                   {std::to_string(Fault.Asked),
-                    Count(L, Fault.Most,
-                          {"{n} разделительной стены", "{n} разделительных стен",
-                           "{n} разделительных стен", "{n} dividing wall", "{n} dividing walls"})});
+        // The Russian names the bare number asked for, the English the grenades counted.
+        return Say(
+            L,
+            {"Столько гранат не получится: просили {1}, а между стартом и финишем в этом "
+             "лабиринте помещается не больше {2}.",
+             "So many grenades cannot be had: {3} asked for, and at most {2} between the "
+             "start and the finish of this maze."},
+            {std::to_string(Fault.Asked),
+             Count(L, Fault.Most,
+                   {"{n} разделительной стены", "{n} разделительных стен",
+                    "{n} разделительных стен", "{n} dividing wall fits", "{n} dividing walls fit"}),
+             Count(L, Fault.Asked,
+                   {"{n} граната", "{n} гранаты", "{n} гранат", "{n} grenade", "{n} grenades"})});
     case TKind::NoEndsAcross:
         return Say(L, {"Нет клеток по обе стороны разделительных стен, чтобы поставить старт и "
                        "финиш.",

@@ -420,7 +420,7 @@ expect "--check: a missing file" 2 "" \
 language=("${english[@]}")
 help_en=$'\nHelp: prokhodchik --help'
 expect "in English: a target with no room" 2 "" \
-  "prokhodchik: So many grenades cannot be had: 3 were asked for, and at most 2 dividing walls fit between the start and the finish of this maze" -- \
+  "prokhodchik: So many grenades cannot be had: 3 grenades asked for, and at most 2 dividing walls fit between the start and the finish of this maze" -- \
   --generate perfect --size 5 --grenades-needed 3 --seed 1
 expect "in English: a size out of range" 2 "" \
   "prokhodchik: “--size” takes a whole number from 2 to 2000, not “1”$help_en" -- \
