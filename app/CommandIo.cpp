@@ -221,6 +221,11 @@ int FileError(const std::string& Name, const TMazeError& Error) {
     return 2;
 }
 
+int NamedError(const std::string& Name, const std::string& Text) {
+    PrintError("prokhodchik: " + Name + ": " + Text + "\n");
+    return 2;
+}
+
 void NoteWindowSide(const std::string& Name, std::int32_t Side) {
     if (Side <= MaxSize) {
         return;

@@ -54,6 +54,10 @@ int UsageError(const std::string& Text);
 // editors and compilers print it; returns 2.
 int FileError(const std::string& Name, const TMazeError& Error);
 
+// "prokhodchik: NAME: TEXT" on standard error, for what the command line itself says of a file
+// (TEXT already in the user's language); returns 2.
+int NamedError(const std::string& Name, const std::string& Text);
+
 // A note on standard error when a file of Side cells a side is written that the window does not
 // open (it takes up to MaxSize): only the command line reads it. Name "-" is standard output.
 void NoteWindowSide(const std::string& Name, std::int32_t Side);

@@ -285,8 +285,8 @@ QString HelpText() {
          "     не записан, потому что его не прочтёт программа\n"
          "  у --check: 0 — путь верный и наименьший в пределах гранат, 1 — нет\n",
          "\nFile layouts are recognised by their content:\n"
-         "  the own .maze format: PROKHODCHIK-MAZE 1, size N (N from 1 to {1}; the window\n"
-         "    opens up to {2}), grenades K (K from 0 to {3}), rows of # . s f;\n"
+         "  the program's .maze format: PROKHODCHIK-MAZE 1, size N (N from 1 to {1}; the\n"
+         "    window opens up to {2}), grenades K (K from 0 to {3}), rows of # . s f;\n"
          "    a .maze file the program would not read is not written;\n"
          "  character grids: walls # % X, free . or a blank, start s S A P, finish f F E B G\n"
          "    (in a grid with P and one dot that dot is the finish);\n"
@@ -500,19 +500,20 @@ TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& 
     }
     if (!Unused.isEmpty()) {
         const std::string Options = Unused.join(", ").toStdString();
-        std::fputs(("prokhodchik: " + Name + ": " +
-                    (Unused.size() == 1
-                         ? Tell({"файл своего формата .maze, знаки в нём известны; {1} не учтён",
-                                 "a file of the own .maze format, its characters are known; {1} "
-                                 "is not used"},
-                                {Options})
-                         : Tell({"файл своего формата .maze, знаки в нём известны; {1} не учтены",
-                                 "a file of the own .maze format, its characters are known; {1} "
-                                 "are not used"},
-                                {Options})) +
-                    "\n")
-                       .c_str(),
-                   stderr);
+        std::fputs(
+            ("prokhodchik: " + Name + ": " +
+             (Unused.size() == 1
+                  ? Tell({"файл своего формата .maze, знаки в нём известны; {1} не учтён",
+                          "a file in the program's own .maze format, its characters are known; {1} "
+                          "is not used"},
+                         {Options})
+                  : Tell({"файл своего формата .maze, знаки в нём известны; {1} не учтены",
+                          "a file in the program's own .maze format, its characters are known; {1} "
+                          "are not used"},
+                         {Options})) +
+             "\n")
+                .c_str(),
+            stderr);
     }
     return Read;
 }

@@ -99,17 +99,14 @@ int RunSolve(const QCommandLineParser& Parser) {
     }
     TMazeData& Maze = *Read.Maze;
     if (Maze.Start.Row == -1) {
-        return FileError(Name,
-                         {0, 0, Tell({"в лабиринте нет точки «старт»", "the maze has no start"})});
+        return NamedError(Name, Tell({"в лабиринте нет точки «старт»", "the maze has no start"}));
     }
     if (Maze.Finish.Row == -1) {
-        return FileError(Name,
-                         {0, 0, Tell({"в лабиринте нет точки «финиш»", "the maze has no finish"})});
+        return NamedError(Name, Tell({"в лабиринте нет точки «финиш»", "the maze has no finish"}));
     }
     if (Maze.Start == Maze.Finish) {
-        return FileError(Name, {0, 0,
-                                Tell({"старт и финиш в одной клетке",
-                                      "the start and the finish are one cell"})});
+        return NamedError(
+            Name, Tell({"старт и финиш в одной клетке", "the start and the finish are one cell"}));
     }
     if (!Limit) {
         Limit = Maze.Grenades;
@@ -118,14 +115,13 @@ int RunSolve(const QCommandLineParser& Parser) {
     // course: as the window's «Сохранить», that takes asking.
     if (ToFile && !MazeToStdout && Read.Format != TMazeFormat::Native && !Parser.isSet("force") &&
         SameFile(Name, OutputName)) {
-        return FileError(
+        return NamedError(
             OutputName,
-            {0, 0,
-             Tell({"«--output» — тот же файл, что «--solve», другой раскладки, «{1}»: файл .maze "
-                   "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
-                   "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
-                   "would replace it; add “--force” to replace it, or choose another name"},
-                  {FormatText(Read.Format, CommandLanguage())})});
+            Tell({"«--output» — тот же файл, что «--solve», другой раскладки, «{1}»: файл .maze "
+                  "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
+                  "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
+                  "would replace it; add “--force” to replace it, or choose another name"},
+                 {FormatText(Read.Format, CommandLanguage())}));
     }
 
     const std::int32_t Rows = Maze.Rows;
@@ -147,9 +143,9 @@ int RunSolve(const QCommandLineParser& Parser) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
         Maze.Grenades = Limit ? Limit : Heard.Spent;
         if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
-            return FileError(
+            return NamedError(
                 OutputName,
-                {0, 0, Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault})});
+                Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
         }
         NoteWindowSide(OutputName, Maze.Rows);
         Maze.Way.assign(Way.Order.rbegin(), Way.Order.rend());
@@ -158,7 +154,7 @@ int RunSolve(const QCommandLineParser& Parser) {
             Out(Bytes);
         } else if (const std::string Failure = WriteWholeFile(OutputName, Bytes);
                    !Failure.empty()) {
-            return FileError(OutputName, {0, 0, Failure});
+            return NamedError(OutputName, Failure);
         }
     }
     return Found ? 0 : 1;

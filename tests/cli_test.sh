@@ -376,6 +376,12 @@ check "a missing start in English" 2 "" "prokhodchik: $work/nostart.maze: the ma
   lang=en -- --solve "$work/nostart.maze"
 check "the system's reason in English" 2 $'Grenades spent: 1\nso#\n#x.\n#of' \
   "prokhodchik: $work/folder: is a folder" lang=en -- --solve "$work/grid.txt" --output "$work/folder"
+check "characters on a native file, in English" 1 "No way out" \
+  "prokhodchik: $work/limit0.maze: a file in the program's own .maze format, its characters are known; “--wall” is not used" \
+  lang=en -- --solve "$work/limit0.maze" --wall @
+check "the same file of another layout, in English" 2 "" \
+  "prokhodchik: $work/grid.txt: “--output” is the file of “--solve”, of another layout, “characters (# and . or blanks)”: a .maze file would replace it; add “--force” to replace it, or choose another name" \
+  lang=en -- --solve "$work/grid.txt" --output "$work/grid.txt"
 check "German reads as English" 0 $'Grenades spent: 1\nso#\n#x.\n#of' "" lang="LC_ALL=de_DE.UTF-8" -- \
   --solve "$work/grid.txt"
 check "LC_MESSAGES before LANG" 0 "$solved" "" lang="LC_MESSAGES=ru_RU.UTF-8 LANG=en_US.UTF-8" -- \
