@@ -450,6 +450,13 @@ expect "in English: a way with more walls" 1 \
 expect "in English: a broken way" 1 \
   "This is not a way: the step from the cell (row 1, column 1) to the cell (row 1, column 3) jumps over cells, and a step goes only to a side neighbour." "" -- \
   --check "$work/broken.maze"
+tty_en=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE XDG_RUNTIME_DIR="$work/run" \
+  timeout 30 script -qec "env ${english[*]} $program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty-en.maze" /dev/null)
+if [[ $tty_en == $'\r'"prokhodchik: the maze is being made: 1 second so far"$'\e[K'* ]]; then
+  ok "in English: progress on a terminal"
+else
+  fail "in English: progress on a terminal: «$(tr $'\r\e' '|^' <<<"$tty_en")»"
+fi
 language=("${russian[@]}")
 
 echo "$passed passed, $failures failed"
