@@ -380,7 +380,7 @@ check "characters on a native file, in English" 1 "No way out" \
   "prokhodchik: $work/limit0.maze: a file in the program's own .maze format, its characters are known; “--wall” is not used" \
   lang=en -- --solve "$work/limit0.maze" --wall @
 check "the same file of another layout, in English" 2 "" \
-  "prokhodchik: $work/grid.txt: “--output” is the file of “--solve”, of another layout, “characters (# and . or blanks)”: a .maze file would replace it; add “--force” to replace it, or choose another name" \
+  "prokhodchik: $work/grid.txt: “--output” is the file of “--solve”, of another layout, “characters (# and . or spaces)”: a .maze file would replace it; add “--force” to replace it, or choose another name" \
   lang=en -- --solve "$work/grid.txt" --output "$work/grid.txt"
 check "German reads as English" 0 $'Grenades spent: 1\nso#\n#x.\n#of' "" lang="LC_ALL=de_DE.UTF-8" -- \
   --solve "$work/grid.txt"
