@@ -193,7 +193,7 @@ green ones the way over free cells</translation>
     </message>
     <message>
         <source>РЕШЕНИЕ:</source>
-        <translation>SOLUTION:</translation>
+        <translation>ANSWER:</translation>
     </message>
     <message>
         <source>Размер лабиринта</source>
