@@ -327,6 +327,10 @@ green ones the way over free cells</translation>
         <source>строка %1</source>
         <translation>row %1</translation>
     </message>
+    <message>
+        <source>строк: %1, столбцов: %2. %3</source>
+        <translation>rows: %1, columns: %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>TWaveBar</name>

@@ -190,9 +190,11 @@ TEST(FormLanguage, TheCellsAreNamedInTheWindowsLanguage) {
         ASSERT_NE(Grid, nullptr);
         ASSERT_NE(Grid->tableInterface(), nullptr);
         EXPECT_EQ(Grid->text(QAccessible::Name).toStdString(), Row.Grid);
-        EXPECT_TRUE(Grid->text(QAccessible::Description)
-                        .startsWith(QString::fromStdString(Row.Description)))
-            << Grid->text(QAccessible::Description).toStdString();
+        // Its size, then the keys its tool tip tells, in the same language.
+        EXPECT_EQ(Grid->text(QAccessible::Description).toStdString(),
+                  Row.Description + ". " + Driver.Grid().toolTip().toStdString());
+        EXPECT_EQ(Driver.Grid().toolTip().startsWith("In the maze:"),
+                  Row.Language == TLanguage::English);
         const auto Names = [Grid] {
             std::vector<std::string> Out;
             for (int C = 0; C < 3; ++C) {
