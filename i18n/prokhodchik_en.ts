@@ -193,7 +193,7 @@ green ones the way over free cells</translation>
     </message>
     <message>
         <source>РЕШЕНИЕ:</source>
-        <translation>SOLUTION:</translation>
+        <translation>ANSWER:</translation>
     </message>
     <message>
         <source>Размер лабиринта</source>
@@ -435,6 +435,10 @@ green ones the way over free cells</translation>
     <message>
         <source>строка %1</source>
         <translation>row %1</translation>
+    </message>
+    <message>
+        <source>строк: %1, столбцов: %2. %3</source>
+        <translation>rows: %1, columns: %2. %3</translation>
     </message>
 </context>
 <context>

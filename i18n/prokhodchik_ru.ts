@@ -426,6 +426,10 @@
         <source>строка %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>строк: %1, столбцов: %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TWaveBar</name>

@@ -3,6 +3,13 @@
 # a container), checks that both title properties read "Проходчик", and closes it by «Выход».
 set -euo pipefail
 program=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home
+# With no locale the window would speak English; the title checked is the Russian one, whose
+# letters are what the missing locale puts at risk, so the Russian window is chosen in the settings.
+mkdir -p "$home/config/prokhodchik"
+printf '[General]\nlanguage=ru\n' >"$home/config/prokhodchik/prokhodchik.conf"
 
 env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES \
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
