@@ -22,6 +22,29 @@
     </message>
 </context>
 <context>
+    <name>LessonMenus</name>
+    <message>
+        <source>Проверка пути</source>
+        <translation>Way check</translation>
+    </message>
+    <message>
+        <source>Сгенерировать…</source>
+        <translation>Generate…</translation>
+    </message>
+    <message>
+        <source>Проверить мой путь</source>
+        <translation>Check my way</translation>
+    </message>
+    <message>
+        <source>Варианты для класса…</source>
+        <translation>Variants for a class…</translation>
+    </message>
+    <message>
+        <source>&amp;Лабиринт</source>
+        <translation>&amp;Maze</translation>
+    </message>
+</context>
+<context>
     <name>TAlgorithmPanel</name>
     <message>
         <source>Алгоритм</source>
@@ -137,10 +160,6 @@
         <translation>Key %1 in the maze; Space or Enter puts the chosen component in the cell</translation>
     </message>
     <message>
-        <source>Стрелки — перейти, пробел или Enter — поставить выбранное: 1 старт, 2 финиш, 3 стена, 4 пусто</source>
-        <translation>Arrows move, Space or Enter puts the chosen component: 1 start, 2 finish, 3 wall, 4 empty</translation>
-    </message>
-    <message>
         <source>стена</source>
         <translation>wall</translation>
     </message>
@@ -164,6 +183,258 @@
         <source>взорвана</source>
         <translation>blown up</translation>
     </message>
+    <message>
+        <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGenerateDialog</name>
+    <message>
+        <source>Лабиринт, который получится</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGenerateFields</name>
+    <message>
+        <source>Зерно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужно гранат ровно</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMazeFrame</name>
+    <message>
+        <source>Проходчик</source>
+        <translation>Prokhodchik</translation>
+    </message>
+    <message>
+        <source>лабиринт</source>
+        <comment>the file name of a maze not yet saved</comment>
+        <translation>maze</translation>
+    </message>
+    <message>
+        <source>Открыть лабиринт</source>
+        <translation>Open maze</translation>
+    </message>
+    <message>
+        <source>Сохранить лабиринт</source>
+        <translation>Save maze</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Размер клетки, пикселей:</source>
+        <translation>Cell size, pixels:</translation>
+    </message>
+    <message>
+        <source>Лабиринты (*.maze)</source>
+        <translation>Mazes (*.maze)</translation>
+    </message>
+    <message>
+        <source>Картинка PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;Лабиринты Проходчика (*.maze);;Все файлы (*)</source>
+        <translation>All mazes (*.maze *.txt *.csv *.json *.lay *.dat);;Prokhodchik mazes (*.maze);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Алгоритм</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Импорт…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Открыть файл, сказав, какие символы в нём что значат</source>
+        <translation>Open a file, saying what its characters mean</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Отменить %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Повторить %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About Prokhodchik</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>%1 пикс.</source>
+        <comment>a cell size, pixels</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Вписать в окно</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Клетки такого размера, чтобы весь лабиринт заполнил поле</source>
+        <translation>Cells sized so that the whole maze fills the field</translation>
+    </message>
+    <message>
+        <source>Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0; «Вид → Вписать в окно» — весь лабиринт в поле</source>
+        <translation>Cell size: Ctrl and the mouse wheel, Ctrl+= and Ctrl+−, Ctrl+0; “View → Fit to window” puts the whole maze in the field</translation>
+    </message>
+    <message>
+        <source>Вписано: %1 пикс.</source>
+        <translation>Fitted: %1 px</translation>
+    </message>
+    <message>
+        <source>Клетка %1 пикс.</source>
+        <translation>Cell %1 px</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Недавние</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Размер клетки</source>
+        <translation>Cell size</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Клавиши лабиринта</source>
+        <translation>Maze keys</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть «%1»:
+%2</source>
+        <translation>Could not open “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>Указать, какие символы файла что значат?</source>
+        <translation>Say what the file’s characters mean?</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>«%1»: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.</source>
+        <translation>“%1”: the %2 × %3 maze is filled out with walls to a %4 × %4 square.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»:
+%2</source>
+        <translation>Could not save “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>Отмеченный путь не сохранён.</source>
+        <translation>The marked way is not saved.</translation>
+    </message>
+    <message>
+        <source>Лабиринт «%1» изменён.</source>
+        <translation>The maze “%1” has changed.</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <comment>a printed sheet&apos;s heading</comment>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
+        <translation>A click puts “%1”. To draw walls, the start and the finish, choose the input “%2”.</translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм в лабиринте: находит путь от старта до финиша, на котором нужно взорвать меньше всего стен, и показывает его.</source>
+        <translation>The wave algorithm in a maze: it finds the way from the start to the finish that needs the fewest walls blown, and shows it.</translation>
+    </message>
+    <message>
+        <source>Лицензия MIT.</source>
+        <translation>MIT License.</translation>
+    </message>
 </context>
 <context>
     <name>TQueueStrip</name>
@@ -183,6 +454,28 @@
     </message>
 </context>
 <context>
+    <name>TStoredWayNote</name>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверить сохранённый путь</source>
+        <translation>Check the saved way</translation>
+    </message>
+    <message>
+        <source>Лабиринт → Проверить мой путь</source>
+        <translation>Maze → Check my way</translation>
+    </message>
+    <message numerus="yes">
+        <source>Сохранён путь: %n клетка(и)</source>
+        <translation>
+            <numerusform>Saved way: %n cell</numerusform>
+            <numerusform>Saved way: %n cells</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TWaveBar</name>
     <message>
         <source>Слои от 1 до %1, от светлого синего к тёмному; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
@@ -193,8 +486,145 @@
         <translation>Layer 1 — blue; walls: blown up — dark frame, touched — orange; start of a layer — yellow frame; the wave’s cell — purple frame</translation>
     </message>
     <message>
-        <source>Скорость волны</source>
-        <translation>Wave speed</translation>
+        <source>«Пошагово» или F5 покажет волну по шагам.</source>
+        <translation>“Step by step” or F5 shows the wave one step at a time.</translation>
+    </message>
+    <message>
+        <source>Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.</source>
+        <translation>Place the start and the finish: then “Step by step” or F5 shows the wave one step at a time.</translation>
+    </message>
+    <message>
+        <source>слои %1</source>
+        <comment>the legend: the strip of layers&apos; colours, numbered at its ends</comment>
+        <translation>layers %1</translation>
+    </message>
+    <message>
+        <source>стены:</source>
+        <comment>the legend: the kinds of walls follow</comment>
+        <translation>walls:</translation>
+    </message>
+    <message>
+        <source>взорвана</source>
+        <comment>the legend: a blown wall</comment>
+        <translation>blown</translation>
+    </message>
+    <message>
+        <source>задета</source>
+        <comment>the legend: a touched wall</comment>
+        <translation>touched</translation>
+    </message>
+    <message>
+        <source>начало слоя</source>
+        <translation>start of a layer</translation>
+    </message>
+    <message>
+        <source>текущая клетка</source>
+        <translation>current cell</translation>
+    </message>
+    <message>
+        <source>%1 шаг/с</source>
+        <comment>the wave&apos;s speed, steps a second</comment>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>Волна</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Пошагово</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Следующий слой</source>
+        <translation>Next layer</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Показать волну по шагам на лабиринте, как он нарисован</source>
+        <translation>Show the wave one step at a time on the maze as it is drawn</translation>
+    </message>
+    <message>
+        <source>Пуск и пауза (F5)</source>
+        <translation>Play and pause (F5)</translation>
+    </message>
+    <message>
+        <source>Один шаг: клетка из очереди волны или взгляд на соседку, как выбрано в «Шаг» (F6)</source>
+        <translation>One step: a cell from the wave queue or a look at one neighbour, as chosen in “Step” (F6)</translation>
+    </message>
+    <message>
+        <source>Шаг назад (Shift+F6)</source>
+        <translation>Step back (Shift+F6)</translation>
+    </message>
+    <message>
+        <source>К следующему слою: ещё одна граната (F7)</source>
+        <translation>On to the next layer: one more grenade (F7)</translation>
+    </message>
+    <message>
+        <source>Вернуться к лабиринту (Esc)</source>
+        <translation>Back to the maze (Esc)</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Шагов в секунду, от 1 до 500</source>
+        <translation>Steps a second, 1 to 500</translation>
+    </message>
+    <message>
+        <source>Скорость волны, шагов в секунду</source>
+        <translation>Wave speed, steps a second</translation>
+    </message>
+    <message>
+        <source>Клетки, до которых дошла волна, окрашены по слою: чем больше гранат потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы пройти дальше: её клетка окрашена слоем, в котором волна её заняла. Оранжевая клетка — стена, которую волна задела, но ещё не взорвала; число на ней — её волна без минуса.</source>
+        <translation>The cells the wave has reached are coloured by layer: the more grenades spent, the darker the blue. A dark frame is a wall blown to go on: its cell has the colour of the layer in which the wave took it. An orange cell is a wall the wave has touched but not yet blown; the number on it is its wave without the minus.</translation>
+    </message>
+    <message>
+        <source>По клеткам</source>
+        <translation>By cells</translation>
+    </message>
+    <message>
+        <source>По соседкам</source>
+        <translation>By neighbours</translation>
+    </message>
+    <message>
+        <source>Шаг — клетка из очереди волны со всеми четырьмя соседками</source>
+        <translation>A step is a cell from the wave queue with all four of its neighbours</translation>
+    </message>
+    <message>
+        <source>Шаг — взгляд на одну соседку: слева, справа, сверху, снизу</source>
+        <translation>A step is a look at one neighbour: left, right, up, down</translation>
+    </message>
+    <message>
+        <source>Показывать волну</source>
+        <translation>Keep the wave</translation>
+    </message>
+    <message>
+        <source>В конце волна остаётся под путём; шаг назад возвращает в неё</source>
+        <translation>At the end the wave stays under the way; a step back returns to it</translation>
+    </message>
+    <message>
+        <source>Как идут шаги, и что остаётся в конце</source>
+        <translation>How the steps go, and what stays at the end</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -202,6 +632,124 @@
     <message>
         <source>волна %1</source>
         <translation>wave %1</translation>
+    </message>
+</context>
+<context>
+    <name>TWavePlayback</name>
+    <message>
+        <source>Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5</source>
+        <translation>Layer %1 · step %2 of %3 · cells reached: %4 · grenades spent: %5</translation>
+    </message>
+</context>
+<context>
+    <name>TWayCheckMode</name>
+    <message>
+        <source>Сохранить лабиринт с путём</source>
+        <translation>Save maze with way</translation>
+    </message>
+    <message>
+        <source>Путь начинается на старте: отметьте клетки за ним до финиша щелчками или стрелками; щелчок по последней клетке (или Backspace) снимает её, Ctrl+Z отменяет шаг.</source>
+        <translation>The way begins at the start: mark the cells after it up to the finish with clicks or the arrow keys; a click on the last cell (or Backspace) takes it off, Ctrl+Z undoes a step.</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>Сколько гранат нужно?</source>
+        <translation>How many grenades are needed?</translation>
+    </message>
+    <message>
+        <source>Ответить</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Стереть путь</source>
+        <translation>Clear way</translation>
+    </message>
+    <message>
+        <source>Сохранить с путём…</source>
+        <translation>Save with way…</translation>
+    </message>
+    <message>
+        <source>Закончить проверку</source>
+        <translation>End the check</translation>
+    </message>
+    <message>
+        <source>стирание пути</source>
+        <comment>what Undo takes back</comment>
+        <translation>clearing the way</translation>
+    </message>
+    <message>
+        <source>снятие клетки</source>
+        <comment>what Undo takes back</comment>
+        <translation>taking off a cell</translation>
+    </message>
+    <message>
+        <source>отметку клетки</source>
+        <comment>what Undo takes back</comment>
+        <translation>marking a cell</translation>
+    </message>
+    <message>
+        <source>снятие клеток</source>
+        <comment>what Undo takes back</comment>
+        <translation>taking off cells</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <comment>what Undo takes back: a step along the way</comment>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>Путь поиска показан на поле. %1.</source>
+        <translation>The search’s way is shown on the field. %1.</translation>
+    </message>
+    <message>
+        <source>Ответ поиска: %1.</source>
+        <translation>The search’s answer: %1.</translation>
+    </message>
+    <message>
+        <source>В лабиринте нет старта или финиша — ответа нет.</source>
+        <translation>The maze has no start or no finish, so there is no answer.</translation>
+    </message>
+    <message>
+        <source>Скрыть ответ</source>
+        <translation>Hide answer</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2.</source>
+        <translation>Could not save “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Лабиринт с путём сохранён в «%1».</source>
+        <translation>The maze with its way is saved in “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>WaveColours</name>
+    <message>
+        <source>слой %1</source>
+        <translation>layer %1</translation>
+    </message>
+    <message>
+        <source>рамка: взорванная стена</source>
+        <translation>frame: blown wall</translation>
+    </message>
+    <message>
+        <source>стена задета</source>
+        <translation>touched wall</translation>
+    </message>
+    <message>
+        <source>начало слоя</source>
+        <translation>start of a layer</translation>
+    </message>
+    <message>
+        <source>текущая клетка</source>
+        <translation>current cell</translation>
     </message>
 </context>
 </TS>

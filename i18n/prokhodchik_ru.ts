@@ -22,6 +22,29 @@
     </message>
 </context>
 <context>
+    <name>LessonMenus</name>
+    <message>
+        <source>Проверка пути</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сгенерировать…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить мой путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Варианты для класса…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Лабиринт</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAlgorithmPanel</name>
     <message>
         <source>Алгоритм</source>
@@ -137,10 +160,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Стрелки — перейти, пробел или Enter — поставить выбранное: 1 старт, 2 финиш, 3 стена, 4 пусто</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>стена</source>
         <translation type="unfinished"></translation>
     </message>
@@ -164,6 +183,256 @@
         <source>взорвана</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGenerateDialog</name>
+    <message>
+        <source>Лабиринт, который получится</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGenerateFields</name>
+    <message>
+        <source>Зерно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужно гранат ровно</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMazeFrame</name>
+    <message>
+        <source>Проходчик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>лабиринт</source>
+        <comment>the file name of a maze not yet saved</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть лабиринт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить лабиринт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить картинку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер клетки, пикселей:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лабиринты (*.maze)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Картинка PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;Лабиринты Проходчика (*.maze);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Алгоритм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть файл, сказав, какие символы в нём что значат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить картинку…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повторить %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 пикс.</source>
+        <comment>a cell size, pixels</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вписать в окно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клетки такого размера, чтобы весь лабиринт заполнил поле</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0; «Вид → Вписать в окно» — весь лабиринт в поле</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вписано: %1 пикс.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клетка %1 пикс.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недавние</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер клетки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клавиши лабиринта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось открыть «%1»:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Указать, какие символы файла что значат?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изменения?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмеченный путь не сохранён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лабиринт «%1» изменён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <comment>a printed sheet&apos;s heading</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм в лабиринте: находит путь от старта до финиша, на котором нужно взорвать меньше всего стен, и показывает его.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лицензия MIT.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TQueueStrip</name>
@@ -183,6 +452,29 @@
     </message>
 </context>
 <context>
+    <name>TStoredWayNote</name>
+    <message>
+        <source>Проверить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить сохранённый путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лабиринт → Проверить мой путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Сохранён путь: %n клетка(и)</source>
+        <translation>
+            <numerusform>Сохранён путь: %n клетка</numerusform>
+            <numerusform>Сохранён путь: %n клетки</numerusform>
+            <numerusform>Сохранён путь: %n клеток</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TWaveBar</name>
     <message>
         <source>Слои от 1 до %1, от светлого синего к тёмному; стены: взорвана — в тёмной рамке, задета — оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка</source>
@@ -193,7 +485,144 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Скорость волны</source>
+        <source>«Пошагово» или F5 покажет волну по шагам.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слои %1</source>
+        <comment>the legend: the strip of layers&apos; colours, numbered at its ends</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стены:</source>
+        <comment>the legend: the kinds of walls follow</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>взорвана</source>
+        <comment>the legend: a blown wall</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задета</source>
+        <comment>the legend: a touched wall</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начало слоя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>текущая клетка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 шаг/с</source>
+        <comment>the wave&apos;s speed, steps a second</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Волна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пошагово</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий слой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать волну по шагам на лабиринте, как он нарисован</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пуск и пауза (F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Один шаг: клетка из очереди волны или взгляд на соседку, как выбрано в «Шаг» (F6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг назад (Shift+F6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>К следующему слою: ещё одна граната (F7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вернуться к лабиринту (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шагов в секунду, от 1 до 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость волны, шагов в секунду</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клетки, до которых дошла волна, окрашены по слою: чем больше гранат потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы пройти дальше: её клетка окрашена слоем, в котором волна её заняла. Оранжевая клетка — стена, которую волна задела, но ещё не взорвала; число на ней — её волна без минуса.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По клеткам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По соседкам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг — клетка из очереди волны со всеми четырьмя соседками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг — взгляд на одну соседку: слева, справа, сверху, снизу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показывать волну</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В конце волна остаётся под путём; шаг назад возвращает в неё</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Как идут шаги, и что остаётся в конце</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пауза</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -201,6 +630,124 @@
     <name>TWaveOverlay</name>
     <message>
         <source>волна %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWavePlayback</name>
+    <message>
+        <source>Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWayCheckMode</name>
+    <message>
+        <source>Сохранить лабиринт с путём</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь начинается на старте: отметьте клетки за ним до финиша щелчками или стрелками; щелчок по последней клетке (или Backspace) снимает её, Ctrl+Z отменяет шаг.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сколько гранат нужно?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стереть путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить с путём…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить проверку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стирание пути</source>
+        <comment>what Undo takes back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>снятие клетки</source>
+        <comment>what Undo takes back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отметку клетки</source>
+        <comment>what Undo takes back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>снятие клеток</source>
+        <comment>what Undo takes back</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <comment>what Undo takes back: a step along the way</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь поиска показан на поле. %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ поиска: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В лабиринте нет старта или финиша — ответа нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скрыть ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лабиринт с путём сохранён в «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaveColours</name>
+    <message>
+        <source>слой %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>рамка: взорванная стена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стена задета</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начало слоя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>текущая клетка</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
