@@ -220,6 +220,9 @@ void InstallTranslations(TLanguage Language) {
     static QPointer<QTranslator> Ours;
     // The source texts are Russian: the Russian catalogue holds only their plural forms.
     Replace(Ours, Language, "prokhodchik", ":/i18n");
+    // The name the desktop shows beside every window's title, in the window's language.
+    QGuiApplication::setApplicationDisplayName(
+        QCoreApplication::translate("TMazeFrame", "Проходчик"));
     InstallQtTranslations(Language);
     InstalledLanguage = Language;
     LanguageInstalled = true;
