@@ -4,6 +4,7 @@
 
 #include "Generate.h"
 #include "MazePicture.h"
+#include "RussianCount.h"
 #include "WholeFile.h"
 
 #include <QByteArray>
@@ -51,8 +52,11 @@ using TWholeFileWriter = std::function<QString(const QString& Path, const QByteA
 // Variant files in Folder beyond the first Count (left by an earlier, larger run), in order.
 [[nodiscard]] QStringList StaleVariantFiles(const QString& Folder, int Count);
 
-// "3 файла", "21 файл": a count of files in words.
-[[nodiscard]] QString FileCount(qsizetype Count);
+// "3 файла", "21 файл": a count of files in words, for the command line, which speaks Russian
+// alone; the dialog counts its files through its catalogue.
+[[nodiscard]] inline QString FileCount(qsizetype Count) {
+    return QString::fromStdString(Counted(Count, "файл", "файла", "файлов"));
+}
 
 // Count (1..MaxVariants) variants by GenerateVariants, each with the seed it was made from. Empty,
 // with the reason in Error, when one of them cannot be made.
