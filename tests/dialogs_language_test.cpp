@@ -148,8 +148,9 @@ TEST(DialogLanguage, TheVariantsDialogSaysWhatItMadeInTheWindowsLanguage) {
         TypeInto(Dialog.edPdf, Pdf);
         QTest::mouseClick(Dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         const QString Info = Dialog.lblInfo->text();
-        const QString Done =
-            QString(Row.Done).arg(QDir::toNativeSeparators(Folder), QDir::toNativeSeparators(Pdf));
+        const QString Done = QString(Row.Done)
+                                 .replace("%1", QDir::toNativeSeparators(Folder))
+                                 .replace("%2", QDir::toNativeSeparators(Pdf));
         EXPECT_TRUE(Info.startsWith(Done)) << Info.toStdString();
         EXPECT_TRUE(Info.endsWith(Row.Sheets)) << Info.toStdString();
         EXPECT_FALSE(Info.contains('%')) << Info.toStdString();
