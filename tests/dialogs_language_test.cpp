@@ -5,9 +5,11 @@
 #include "ImportDialog.h"
 #include "VariantsDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,19 +176,36 @@ TEST(DialogLanguage, TheSheetsAndTheirKeyAreInTheWindowsLanguage) {
           "Find the way from “s” to “f”", "Answer: grenades needed"},
          {"Answer: Variant 1", "Grenades spent: %1", "The way is marked with dots"}},
     };
+    // Random walls: a way that blows some, so the key's marks line is on it too.
+    const TGenerateOptions Options{
+        .Kind = TGenKind::RandomWalls, .Size = 7, .Seed = 3, .WallShare = 0.6};
+    QString Error;
+    const std::vector<TVariant> Variants = MakeVariants(Options, 1, Error);
+    ASSERT_EQ(Error, "");
+    ASSERT_GT(Variants[0].Maze.Grenades, 0);
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Name(Row.Language));
         const TWindowLanguage Speaking(Row.Language);
-        QString Error;
-        // Random walls: a way that blows some, so the key's marks line is on it too.
-        const std::vector<TVariant> Variants = MakeVariants(
-            {.Kind = TGenKind::RandomWalls, .Size = 7, .Seed = 3, .WallShare = 0.6}, 1, Error);
-        ASSERT_EQ(Error, "");
-        ASSERT_GT(Variants[0].Maze.Grenades, 0);
         QTemporaryDir Dir;
         const QString Path = Dir.filePath("sheet.pdf");
-        ASSERT_EQ(WriteVariantsPdf(Variants, Path, 1, Error, WriteFileWhole, 9), 2)
-            << Error.toStdString();
+        // Made as a teacher makes them: through the dialog, one variant, the limit stated.
+        TVariantsDialog Dialog(9, 40);
+        Dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
+        Dialog.Fields->cbKind->setCurrentIndex(
+            Dialog.Fields->cbKind->findData(static_cast<int>(Options.Kind)));
+        TypeInto(Dialog.Fields->seSize, QString::number(Options.Size));
+        TypeInto(Dialog.Fields->edSeed, QString::number(Options.Seed));
+        TypeInto(Dialog.Fields->seWallShare, "60");
+        TypeInto(Dialog.seCount, "1");
+        Dialog.cbPerPage->setCurrentIndex(0);
+        Dialog.cbOutput->setCurrentIndex(1);
+        Dialog.chLimit->setChecked(true);
+        TypeInto(Dialog.seLimit, "9");
+        TypeInto(Dialog.edFolder, Dir.filePath("class"));
+        TypeInto(Dialog.edPdf, Path);
+        QTest::mouseClick(Dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(Path)) << Dialog.lblInfo->text().toStdString();
         const QString Task = PdfText(Path, 1, 1).simplified();
         for (const QString& Text : Row.Task) {
             EXPECT_TRUE(Task.contains(Text)) << Text.toStdString() << "\n" << Task.toStdString();

@@ -2,7 +2,6 @@
 // and both get the same frame of lines, numbers and answer marks.
 #include "MazePicture.h"
 
-#include "Application.h"
 #include "SearchObserver.h"
 #include "StringGrid.h"
 #include "WholeFile.h"
@@ -515,7 +514,7 @@ int PrintMaze(TStringGrid& Grid, QPagedPaintDevice& Device, const TPrintTexts& T
 }
 
 int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes, int PerPage,
-                bool WithAnswers) {
+                bool WithAnswers, TLanguage Answers) {
     if (Mazes.empty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return 0;
     }
@@ -549,9 +548,9 @@ int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes,
         Pass([&](const TSheetMaze& Maze, const QRect& Slot) {
             TWayRecorder Way;
             FindExit(Way, Maze.Map, Maze.Limit, Maze.N, Maze.Start, Maze.Finish, Way, &Way);
-            const QString Answer =
-                Way.Answered ? QString::fromStdString(AnswerLine(AppLanguage(), Way.Spent))
-                             : TMazePicture::tr("Нет ответа: лабиринт задан неверно.");
+            const QString Answer = Way.Answered
+                                       ? QString::fromStdString(AnswerLine(Answers, Way.Spent))
+                                       : TMazePicture::tr("Нет ответа: лабиринт задан неверно.");
             DrawAnswerSlot(P, Slot, TMazePicture::tr("Ответ: %1").arg(Maze.Title), Answer, Maze.N,
                            SheetCells(Maze), WithoutEnds(Way.Way, Maze.Start, Maze.Finish), PerPage,
                            Paper);

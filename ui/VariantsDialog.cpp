@@ -155,12 +155,13 @@ QString SheetLimitFault(const std::vector<TVariant>& Variants, int Limit) {
 }
 
 int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage,
-                  std::optional<int> Limit) {
-    return PrintSheets(Device, VariantSheets(Variants, Limit), PerPage, true);
+                  std::optional<int> Limit, TLanguage Answers) {
+    return PrintSheets(Device, VariantSheets(Variants, Limit), PerPage, true, Answers);
 }
 
 int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
-                     QString& Error, const TWholeFileWriter& Write, std::optional<int> Limit) {
+                     QString& Error, const TWholeFileWriter& Write, std::optional<int> Limit,
+                     TLanguage Answers) {
     // Painted in memory first: the file is then written whole by the one writer.
     QBuffer File;
     File.open(QIODevice::WriteOnly);
@@ -170,7 +171,7 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
         Pdf.setPageSize(QPageSize(QPageSize::A4));
         Pdf.setResolution(300);
         Pdf.setTitle(TVariantsDialog::tr("Варианты лабиринтов"));
-        Pages = PrintVariants(Variants, Pdf, PerPage, Limit);
+        Pages = PrintVariants(Variants, Pdf, PerPage, Limit, Answers);
     }
     if (Pages == 0) {
         Error = Failed(Path, TVariantsDialog::tr("листы не нарисовались"));
@@ -358,8 +359,8 @@ bool TVariantsDialog::Make() {
     const int PerPage = cbPerPage->currentData().toInt();
     QString Info;
     if (Pdf) {
-        const int Pages =
-            WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error, WriteFileWhole, Limit);
+        const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error, WriteFileWhole,
+                                           Limit, AppLanguage());
         if (Pages == 0) {
             lblInfo->setText(
                 tr("Записано %n файл(ов) в папку «%1», но PDF не записан. %2", "", Made)
@@ -373,7 +374,7 @@ bool TVariantsDialog::Make() {
         QPrinter Printer;
         QPrintDialog Ask(&Printer, this);
         if (Ask.exec() == QDialog::Accepted) {
-            const int Pages = PrintVariants(Variants, Printer, PerPage, Limit);
+            const int Pages = PrintVariants(Variants, Printer, PerPage, Limit, AppLanguage());
             if (Pages == 0) {
                 lblInfo->setText(tr("Записано %n файл(ов) в папку «%1», но напечатать не удалось: "
                                     "принтер не принял листы.",
