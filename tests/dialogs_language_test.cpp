@@ -249,11 +249,16 @@ TEST(DialogLanguage, TheImportDialogSaysWhatItReadsInTheWindowsLanguage) {
         const char* Read;
         const char* Refused;
         const char* Open;
+        const char* WallTip;
     } Rows[] = {
         {TLanguage::Russian, "Импорт — maze.txt", "Лабиринт 2 × 3 (",
-         "Так не прочитать: ", "Открыть"},
+         "Так не прочитать: ", "Открыть",
+         "Символы стен (например: #, X, %). Каждый символ строки — один такой знак; пусто — как "
+         "принято в файле."},
         {TLanguage::English, "Import — maze.txt", "A 2 × 3 maze (",
-         "Cannot be read this way: ", "Open"},
+         "Cannot be read this way: ", "Open",
+         "Wall characters (for example: #, X, %). Each character in the line is one such sign; "
+         "empty: as the file has it."},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Name(Row.Language));
@@ -263,6 +268,7 @@ TEST(DialogLanguage, TheImportDialogSaysWhatItReadsInTheWindowsLanguage) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
         EXPECT_EQ(Dialog.windowTitle(), Row.Title);
         EXPECT_EQ(Dialog.Buttons->button(QDialogButtonBox::Open)->text(), Row.Open);
+        EXPECT_EQ(Dialog.edWall->toolTip(), Row.WallTip);
         EXPECT_TRUE(Dialog.lblVerdict->text().startsWith(Row.Read))
             << Dialog.lblVerdict->text().toStdString();
         // One character for both walls and the start: refused, as the command line does.
