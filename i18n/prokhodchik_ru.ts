@@ -276,6 +276,27 @@
             <source>Лабиринт, который получится</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Сгенерировать лабиринт</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Взять</source>
+            <comment>take the maze</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Отмена</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Гранат нужно: %1; путь поиска — %n клетка(и).</source>
+            <translation>
+                <numerusform>Гранат нужно: %1; путь поиска — %n клетка.</numerusform>
+                <numerusform>Гранат нужно: %1; путь поиска — %n клетки.</numerusform>
+                <numerusform>Гранат нужно: %1; путь поиска — %n клеток.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>TGenerateFields</name>
@@ -285,6 +306,190 @@
         </message>
         <message>
             <source>Нужно гранат ровно</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n клетка(и)</source>
+            <translation>
+                <numerusform>%n клетка</numerusform>
+                <numerusform>%n клетки</numerusform>
+                <numerusform>%n клеток</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Другое</source>
+            <comment>another seed</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>В углах</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Самые далёкие клетки</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Нужно гранат ровно:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Вид:</source>
+            <comment>the kind of maze</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Размер:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Зерно:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Старт и финиш:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Доля стен:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сложность:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Путь не короче:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Зерно — целое число от 0 до %1.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TImportDialog</name>
+        <message>
+            <source>пробел</source>
+            <comment>the space character</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Стены</source>
+            <comment>the wall characters</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Свободно</source>
+            <comment>the free cell characters</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Старт</source>
+            <comment>the start character</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Финиш</source>
+            <comment>the finish character</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Номера от %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Импорт — %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Каждый символ строки — один такой знак; пусто — как принято в файле.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Символы стен (например: #, X, %). %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Символы свободных клеток (например: . или пробел). %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Символ старта, например S или A. %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Символ финиша, например F или B. %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Цифры наоборот: 1 — свободно, 0 — стена</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>как решит файл</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>от %1</source>
+            <comment>numbers counted from</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Где файл называет старт и выход номерами строки и столбца: с какого числа они считаются.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Стены:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Свободно:</source>
+            <comment>the free cell characters</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Старт:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Финиш:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Номера старта и выхода:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>В файле:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Будет прочитано:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Прочитать так:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Открыть</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Отмена</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>в окне (решатель в командной строке берёт до %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Лабиринт %1 × %2 (%3).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Так не прочитать: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -548,6 +753,58 @@
         </message>
     </context>
     <context>
+        <name>TMazePicture</name>
+        <message>
+            <source>Фамилия и имя</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Класс</source>
+            <comment>a school class</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Дата</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ответ: гранат нужно</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Путь отмечен точками по зелёным клеткам; взорванные стены — красные, перечёркнуты.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Лабиринт %1 × %1, гранат не больше %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Лабиринт %1 × %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Найдите путь от «s» до «f», на котором нужно взорвать меньше всего стен, отметьте его клетки и запишите, сколько гранат он требует.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Проходчик</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>картинка не сохранилась в PNG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ответ: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Нет ответа: лабиринт задан неверно.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TQueueStrip</name>
         <message>
             <source>пусто · поиск окончен</source>
@@ -702,6 +959,218 @@
         </message>
         <message>
             <source>строк: %1, столбцов: %2. %3</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TVariantsDialog</name>
+        <message>
+            <source>Не удалось записать «%1»: %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Вариантов — от 1 до %1, а не %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Вариант %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не выбрана папка для файлов.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не удалось создать папку «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Предел на листах должен быть больше ответа, а %1 требует %n гранату(ы): такой предел подскажет ответ.</source>
+            <translation>
+                <numerusform>Предел на листах должен быть больше ответа, а %1 требует %n гранату: такой предел подскажет ответ.</numerusform>
+                <numerusform>Предел на листах должен быть больше ответа, а %1 требует %n гранаты: такой предел подскажет ответ.</numerusform>
+                <numerusform>Предел на листах должен быть больше ответа, а %1 требует %n гранат: такой предел подскажет ответ.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Варианты лабиринтов</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>листы не нарисовались</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Варианты для класса</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Указать: гранат не больше</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Предел гранат на листах</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Обзор…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Только файлы</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Файлы и PDF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Файлы и печать</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сделать</source>
+            <comment>make the variants</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Закрыть</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Вариантов:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Лабиринтов на листе:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Предел на листах:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Папка для файлов:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Что сделать:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Файл PDF:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Папка для вариантов</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Файл PDF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PDF (*.pdf)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не выбран файл PDF.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ничего не записано: файлы вариантов в папке остались как были.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не все варианты записаны. %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Записано %n файл(ов) в папку «%1», но PDF не записан. %2</source>
+            <translation>
+                <numerusform>Записано %n файл в папку «%1», но PDF не записан. %2</numerusform>
+                <numerusform>Записано %n файла в папку «%1», но PDF не записан. %2</numerusform>
+                <numerusform>Записано %n файлов в папку «%1», но PDF не записан. %2</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Готово: %n файл(ов) в папке «%1» и PDF «%2» на %3.</source>
+            <translation>
+                <numerusform>Готово: %n файл в папке «%1» и PDF «%2» на %3.</numerusform>
+                <numerusform>Готово: %n файла в папке «%1» и PDF «%2» на %3.</numerusform>
+                <numerusform>Готово: %n файлов в папке «%1» и PDF «%2» на %3.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n листе(ах)</source>
+            <comment>the PDF is on N sheets</comment>
+            <translation>
+                <numerusform>%n листе</numerusform>
+                <numerusform>%n листах</numerusform>
+                <numerusform>%n листах</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Записано %n файл(ов) в папку «%1», но напечатать не удалось: принтер не принял листы.</source>
+            <translation>
+                <numerusform>Записано %n файл в папку «%1», но напечатать не удалось: принтер не принял листы.</numerusform>
+                <numerusform>Записано %n файла в папку «%1», но напечатать не удалось: принтер не принял листы.</numerusform>
+                <numerusform>Записано %n файлов в папку «%1», но напечатать не удалось: принтер не принял листы.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Готово: %n файл(ов) в папке «%1», отпечатано %2.</source>
+            <translation>
+                <numerusform>Готово: %n файл в папке «%1», отпечатано %2.</numerusform>
+                <numerusform>Готово: %n файла в папке «%1», отпечатано %2.</numerusform>
+                <numerusform>Готово: %n файлов в папке «%1», отпечатано %2.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n лист(ов)</source>
+            <comment>N sheets printed</comment>
+            <translation>
+                <numerusform>%n лист</numerusform>
+                <numerusform>%n листа</numerusform>
+                <numerusform>%n листов</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Готово: %n файл(ов) в папке «%1»; печать отменена.</source>
+            <translation>
+                <numerusform>Готово: %n файл в папке «%1»; печать отменена.</numerusform>
+                <numerusform>Готово: %n файла в папке «%1»; печать отменена.</numerusform>
+                <numerusform>Готово: %n файлов в папке «%1»; печать отменена.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Готово: %n файл(ов) в папке «%1».</source>
+            <translation>
+                <numerusform>Готово: %n файл в папке «%1».</numerusform>
+                <numerusform>Готово: %n файла в папке «%1».</numerusform>
+                <numerusform>Готово: %n файлов в папке «%1».</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>В папке остались прежние файлы вариантов с номерами больше %1: %n файл(ов) (%2); они не удалены.</source>
+            <translation>
+                <numerusform>В папке остались прежние файлы вариантов с номерами больше %1: %n файл (%2); они не удалены.</numerusform>
+                <numerusform>В папке остались прежние файлы вариантов с номерами больше %1: %n файла (%2); они не удалены.</numerusform>
+                <numerusform>В папке остались прежние файлы вариантов с номерами больше %1: %n файлов (%2); они не удалены.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>В папке уже есть файлы вариантов: заменить?
+
+Файлов, которые будут заменены: %1 (%2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Заменить</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Отмена</source>
             <translation type="unfinished" />
         </message>
     </context>
