@@ -63,6 +63,31 @@
         <source>Клеток достигнуто: %1</source>
         <translation>Cells reached: %1</translation>
     </message>
+    <message>
+        <source>Шаг</source>
+        <comment>the tab of the step shown</comment>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>Тот же поиск на Python: те же соседки в том же порядке и те же две очереди. Запуск: python3 wave.py лабиринт.txt 2</source>
+        <translation>The same search in Python: the same neighbours in the same order and the same two queues. Run it: python3 wave.py maze.txt 2</translation>
+    </message>
+    <message>
+        <source>Программа на Python</source>
+        <translation>Python program</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Программа скопирована в буфер обмена.</source>
+        <translation>The program is copied to the clipboard.</translation>
+    </message>
 </context>
 <context>
     <name>TCompareView</name>
@@ -163,6 +188,54 @@
     <message>
         <source>взорвана</source>
         <translation>blown up</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Справка — Проходчик</source>
+        <translation>Help — Prokhodchik</translation>
+    </message>
+    <message>
+        <source>Разделы справки</source>
+        <translation>Help sections</translation>
+    </message>
+    <message>
+        <source>Как пользоваться</source>
+        <translation>How to use it</translation>
+    </message>
+    <message>
+        <source>Словарь</source>
+        <translation>Glossary</translation>
+    </message>
+    <message>
+        <source>Урок: почему волна права</source>
+        <translation>Lesson: why the wave is right</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>← Назад</source>
+        <translation>← Back</translation>
+    </message>
+    <message>
+        <source>Назад (Alt+←)</source>
+        <translation>Back (Alt+←)</translation>
+    </message>
+    <message>
+        <source>Вперёд →</source>
+        <translation>Forward →</translation>
+    </message>
+    <message>
+        <source>Вперёд (Alt+→)</source>
+        <translation>Forward (Alt+→)</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <comment>the help's contents</comment>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>

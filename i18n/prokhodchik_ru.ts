@@ -63,6 +63,31 @@
         <source>Клеток достигнуто: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Шаг</source>
+        <comment>the tab of the step shown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тот же поиск на Python: те же соседки в том же порядке и те же две очереди. Запуск: python3 wave.py лабиринт.txt 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Программа на Python</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Программа скопирована в буфер обмена.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCompareView</name>
@@ -162,6 +187,54 @@
     </message>
     <message>
         <source>взорвана</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Справка — Проходчик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разделы справки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Как пользоваться</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Словарь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Урок: почему волна права</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>← Назад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Назад (Alt+←)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперёд →</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперёд (Alt+→)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <comment>the help's contents</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

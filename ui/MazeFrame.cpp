@@ -4,6 +4,7 @@
 #include "AlgorithmPanel.h"
 #include "Application.h"
 #include "CompareView.h"
+#include "HelpWindow.h"
 #include "ImportDialog.h"
 #include "LanguageMenu.h"
 #include "LessonMenus.h"
@@ -479,6 +480,7 @@ void TMazeFrame::CreateMenus() {
     mnuView->addSeparator();
     AddLanguageMenu(mnuView, this);
     mnuHelp = menuBar()->addMenu("&Справка");
+    AddHelpAction(mnuHelp, this);
     QAction* Keys = mnuHelp->addAction(
         "Клавиши лабиринта", [this] { Tell(QMessageBox::Information, TForm1::GridKeys()); });
     Keys->setObjectName("actGridKeys");
