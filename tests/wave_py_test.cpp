@@ -101,6 +101,7 @@ TEST(WaveProgram, GivesTheEnginesWavesAnswerAndWayOnHandDrawnMazes) {
         {"s#.\n###\n.#f", 2}, // two walls, blown in their layers
         {"s#.\n###\n.#f", 1}, // one short: «Безысходность» with the touched walls
         {"sf\n..", 0},        // the finish next door
+        {".s.\n.#.\n.f.", 0}, // two ways back of one length: the left one is taken
         {"s#f\n###\n###", 0}, // no way without a grenade
         {"s#f\n###\n###", 1}, // the wall between them
         {"s....\n####.\n...#.\n.#.#.\n.#..f", 0}, // a winding way, no walls blown
