@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""The layered wave (Lee) search with grenades, as Prokhodchik runs it.
+r"""The layered wave (Lee) search with grenades, as Prokhodchik runs it.
 
 Usage: python3 wave.py MAZE [LIMIT]
 MAZE is a text file (or - for standard input): '.' free, '#' wall, 's' start, 'f' finish,
 one line a row, for instance "s.#\n.#f". LIMIT is the most grenades allowed (10 if not given).
 Prints the wave number of every cell, the answer and the maze with the way: 'o' a free cell of
-the way, 'x' a wall blown.
+the way, 'x' a wall blown. Exit status: 0 a way found, 1 no way, 2 bad input.
 """
 import os
 import sys
@@ -90,11 +90,28 @@ def russian():
     return False
 
 
+def fail(reason):
+    # Bad input ends with status 2, as in prokhodchik --solve; 1 is "No way out".
+    print("wave.py: " + reason, file=sys.stderr)
+    sys.exit(2)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    text = sys.stdin.read() if sys.argv[1] == "-" else open(sys.argv[1], encoding="utf-8").read()
-    maze = [list(line) for line in text.split("\n") if line]
+        fail(__doc__)
+    try:
+        with open(0 if sys.argv[1] == "-" else sys.argv[1], encoding="utf-8") as file:
+            text = file.read()
+    except (OSError, UnicodeDecodeError) as error:
+        fail(f"{sys.argv[1]}: {error}")
+    maze = [list(line) for line in text.splitlines() if line]
+    cells = "".join("".join(row) for row in maze)
+    if not maze or any(len(row) != len(maze[0]) for row in maze) or set(cells) - set(".#sf"):
+        fail("the maze must be rows of one length made of . # s f")
+    if cells.count("s") != 1 or cells.count("f") != 1:
+        fail("the maze needs one s and one f")
+    if len(sys.argv) == 3 and not sys.argv[2].isdigit():
+        fail("the grenade limit must be a whole number, 0 or more")
     limit = int(sys.argv[2]) if len(sys.argv) == 3 else 10
     wave, spent, grenades = find_exit(maze, limit)
     for row in wave:

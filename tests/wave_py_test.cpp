@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,14 +60,15 @@ struct TRun {
     int Status = -1;
 };
 
-// python3 wave.py on the maze, in Russian as the engine's two lines are.
-TRun ProgramOutput(const std::string& MazeText, int Limit) {
+// python3 wave.py on the maze with the limit argument, in Russian as the engine's two lines are;
+// Errors joins what it says on standard error to its output.
+TRun RunProgram(const std::string& MazeText, const std::string& Limit, bool Errors = false) {
     const std::filesystem::path File =
         std::filesystem::temp_directory_path() / ("wave-py-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(File) << MazeText << "\n";
+    std::ofstream(File) << MazeText;
     const std::string Command = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 " PYTHON3
                                 " '" WAVE_PY "' '" +
-                                File.string() + "' " + std::to_string(Limit);
+                                File.string() + "' " + Limit + (Errors ? " 2>&1" : "");
     TRun Run;
     FILE* Pipe = popen(Command.c_str(), "r");
     if (Pipe == nullptr) {
@@ -86,7 +88,7 @@ void Agree(const std::string& Text, int Limit) {
     SCOPED_TRACE(Text + "\nlimit " + std::to_string(Limit));
     const TMazeText Maze = ParseMaze(Text);
     const std::string Engine = EngineOutput(Maze, Limit);
-    const TRun Program = ProgramOutput(Text, Limit);
+    const TRun Program = RunProgram(Text + "\n", std::to_string(Limit));
     EXPECT_EQ(Program.Out, Engine);
     const bool Found = Engine.find(MsgHopeless) == std::string::npos;
     EXPECT_EQ(Program.Status, Found ? 0 : 1);
@@ -120,6 +122,31 @@ TEST(WaveProgram, GivesTheEnginesWavesAnswerAndWayOnRandomMazes) {
         const double Density = 0.15 + 0.1 * static_cast<double>(Seed % 6);
         const TMazeText Maze = RandomTestMaze(Seed, N, Density);
         Agree(MazeToText(Maze), static_cast<int>(Seed % 5));
+    }
+}
+
+// A maze or a limit the program cannot take is said in one line, with status 2, never a traceback.
+TEST(WaveProgram, RefusesBadInputInOneLine) {
+    const struct {
+        const char* Maze;
+        const char* Limit;
+        const char* Said;
+    } Cases[] = {
+        {"", "0", "the maze must be rows of one length"},
+        {"s.#\n.f", "0", "the maze must be rows of one length"},
+        {"s.\n.x", "0", "the maze must be rows of one length"},
+        {"s.\n..", "0", "the maze needs one s and one f"},
+        {"ss\n.f", "0", "the maze needs one s and one f"},
+        {"s.\n.f", "two", "the grenade limit must be a whole number"},
+        {"s.\n.f", "-1", "the grenade limit must be a whole number"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Maze) + " / " + Case.Limit);
+        const TRun Run = RunProgram(Case.Maze, Case.Limit, true);
+        EXPECT_EQ(Run.Status, 2);
+        EXPECT_EQ(Run.Out.rfind(std::string("wave.py: ") + Case.Said, 0), 0U) << Run.Out;
+        EXPECT_EQ(Run.Out.find("Traceback"), std::string::npos);
+        EXPECT_EQ(std::count(Run.Out.begin(), Run.Out.end(), '\n'), 1);
     }
 }
 
