@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,24 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
         EXPECT_EQ(QGuiApplication::clipboard()->text(), Program);
         EXPECT_EQ(Panel->lblCopied->text().toStdString(), Row.Copied);
     }
+}
+
+// On the screen it runs on (ctest runs it on a 1366 x 768 one and on a 1280 x 800 one at twice
+// the scale): the window and its least size fit, so no part of a page is out of reach.
+TEST(HelpWindow, FitsTheScreen) {
+    TFormDriver Driver(TFrame::Framed);
+    ASSERT_TRUE(Driver.Active);
+    Driver.Key(Qt::Key_F1);
+    THelpWindow* Help = ShownHelp(Driver.Main);
+    ASSERT_NE(Help, nullptr);
+    const QRect Screen = Help->screen()->availableGeometry();
+    std::printf("screen %dx%d\n", Screen.width(), Screen.height());
+    EXPECT_LE(Help->width(), Screen.width());
+    EXPECT_LE(Help->height(), Screen.height());
+    EXPECT_LE(Help->minimumSizeHint().width(), Screen.width());
+    EXPECT_LE(Help->minimumSizeHint().height(), Screen.height());
+    // Still room for the page beside the list of sections.
+    EXPECT_GE(Help->Browser->width(), Help->lstSections->width());
 }
 
 } // namespace
