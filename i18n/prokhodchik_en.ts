@@ -93,6 +93,31 @@
             <source>Клеток достигнуто: %1</source>
             <translation>Cells reached: %1</translation>
         </message>
+        <message>
+            <source>Шаг</source>
+            <comment>the tab of the step shown</comment>
+            <translation>Step</translation>
+        </message>
+        <message>
+            <source>Python</source>
+            <translation>Python</translation>
+        </message>
+        <message>
+            <source>Тот же поиск на Python: те же соседки в том же порядке и те же две очереди. Запуск: python3 wave.py лабиринт.txt 2</source>
+            <translation>The same search in Python: the same neighbours in the same order and the same two queues. Run it: python3 wave.py maze.txt 2</translation>
+        </message>
+        <message>
+            <source>Программа на Python</source>
+            <translation>Python program</translation>
+        </message>
+        <message>
+            <source>Копировать</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Программа скопирована в буфер обмена.</source>
+            <translation>The program is copied to the clipboard.</translation>
+        </message>
     </context>
     <context>
         <name>TCompareView</name>
@@ -279,6 +304,10 @@ green ones the way over free cells</translation>
             <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
             <translation>In the maze: the arrows, Page Up, Page Down, Home, End (also with Ctrl) move without changing anything; Space or Enter puts what is chosen in “Components” in the cell; 1 — “Start”, 2 — “Finish”, 3 — “Wall”, 4 — “Empty”. A click puts it in at once. F9 — “Check my way”.</translation>
         </message>
+        <message>
+            <source>Стрелки — перейти, пробел или Enter — поставить выбранное: 1 старт, 2 финиш, 3 стена, 4 пусто</source>
+            <translation>Arrows move, Space or Enter puts the chosen component: 1 start, 2 finish, 3 wall, 4 empty</translation>
+        </message>
     </context>
     <context>
         <name>TGenerateDialog</name>
@@ -373,6 +402,54 @@ green ones the way over free cells</translation>
         <message>
             <source>Зерно — целое число от 0 до %1.</source>
             <translation>The seed is a whole number from 0 to %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>THelpWindow</name>
+        <message>
+            <source>Справка — Проходчик</source>
+            <translation>Help — Prokhodchik</translation>
+        </message>
+        <message>
+            <source>Разделы справки</source>
+            <translation>Help sections</translation>
+        </message>
+        <message>
+            <source>Как пользоваться</source>
+            <translation>How to use it</translation>
+        </message>
+        <message>
+            <source>Словарь</source>
+            <translation>Glossary</translation>
+        </message>
+        <message>
+            <source>Урок: почему волна права</source>
+            <translation>Lesson: why the wave is right</translation>
+        </message>
+        <message>
+            <source>Текст справки</source>
+            <translation>Help text</translation>
+        </message>
+        <message>
+            <source>← Назад</source>
+            <translation>← Back</translation>
+        </message>
+        <message>
+            <source>Назад (Alt+←)</source>
+            <translation>Back (Alt+←)</translation>
+        </message>
+        <message>
+            <source>Вперёд →</source>
+            <translation>Forward →</translation>
+        </message>
+        <message>
+            <source>Вперёд (Alt+→)</source>
+            <translation>Forward (Alt+→)</translation>
+        </message>
+        <message>
+            <source>Содержание</source>
+            <comment>the help's contents</comment>
+            <translation>Contents</translation>
         </message>
     </context>
     <context>
@@ -1325,6 +1402,10 @@ Files to be replaced: %1 (%2).</translation>
         <message>
             <source>Пауза</source>
             <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Скорость волны</source>
+            <translation>Wave speed</translation>
         </message>
     </context>
     <context>

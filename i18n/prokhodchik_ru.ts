@@ -93,6 +93,31 @@
             <source>Клеток достигнуто: %1</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Шаг</source>
+            <comment>the tab of the step shown</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Тот же поиск на Python: те же соседки в том же порядке и те же две очереди. Запуск: python3 wave.py лабиринт.txt 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Программа на Python</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Копировать</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Программа скопирована в буфер обмена.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TCompareView</name>
@@ -269,6 +294,10 @@
             <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Стрелки — перейти, пробел или Enter — поставить выбранное: 1 старт, 2 финиш, 3 стена, 4 пусто</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TGenerateDialog</name>
@@ -364,6 +393,54 @@
         </message>
         <message>
             <source>Зерно — целое число от 0 до %1.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>THelpWindow</name>
+        <message>
+            <source>Справка — Проходчик</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Разделы справки</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Как пользоваться</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Словарь</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Урок: почему волна права</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Текст справки</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>← Назад</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Назад (Alt+←)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Вперёд →</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Вперёд (Alt+→)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Содержание</source>
+            <comment>the help's contents</comment>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1323,6 +1400,10 @@
         </message>
         <message>
             <source>Пауза</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Скорость волны</source>
             <translation type="unfinished" />
         </message>
     </context>

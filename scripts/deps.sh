@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libboost-dev
   clang libclang-rt-14-dev llvm
   xvfb xauth xdotool x11-utils fonts-wine fonts-dejavu-core
-  dbus at-spi2-core python3-dbus
+  dbus at-spi2-core python3 python3-dbus
   desktop-file-utils appstream shared-mime-info libxml2-utils poppler-utils file dpkg-dev
   bsdutils
   help2man locales librsvg2-bin lintian devscripts

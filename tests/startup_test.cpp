@@ -87,7 +87,7 @@ TEST_F(LazyPanels, TheAlgorithmPanelIsMadeWhenFirstShownAndShowsTheStepItStandsA
     QTest::keyClick(Main, Qt::Key_F8);
     ASSERT_TRUE(Panel.isVisible());
     ASSERT_NE(Panel.lstCode, nullptr);
-    EXPECT_EQ(Panel.Made(), Panel.lstCode->parentWidget());
+    EXPECT_TRUE(Panel.Made()->isAncestorOf(Panel.lstCode));
     EXPECT_EQ(static_cast<std::size_t>(Panel.lstCode->count()), WaveExplain::Lines().size());
     // It shows the step the playback stands at, not an empty one.
     EXPECT_EQ(Panel.lblCurrent->text(), "Текущая клетка: (1, 1), волна 1");

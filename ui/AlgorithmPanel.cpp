@@ -7,11 +7,19 @@
 #include "WaveExplain.h"
 #include "WavePlayback.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -184,7 +192,9 @@ TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
 }
 
 QWidget* TAlgorithmPanel::MakeParts() {
-    auto* Body = new QWidget(this);
+    tabsPanel = new QTabWidget(this);
+    tabsPanel->setDocumentMode(true);
+    auto* Body = new QWidget(tabsPanel);
     auto* Stack = new QVBoxLayout(Body);
     Stack->setContentsMargins(6, 4, 6, 6);
 
@@ -246,8 +256,50 @@ QWidget* TAlgorithmPanel::MakeParts() {
         Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
     }
     lblSentence->installEventFilter(this);
-    Body->setMinimumWidth(MinimumWidth);
-    return Body;
+    tabsPanel->addTab(Body, tr("Шаг", "the tab of the step shown"));
+    tabsPanel->addTab(MakeProgramTab(tabsPanel), tr("Python"));
+    tabsPanel->setMinimumWidth(MinimumWidth);
+    return tabsPanel;
+}
+
+QWidget* TAlgorithmPanel::MakeProgramTab(QWidget* Parent) {
+    auto* Tab = new QWidget(Parent);
+    auto* Stack = new QVBoxLayout(Tab);
+    Stack->setContentsMargins(6, 4, 6, 6);
+    auto* About = new QLabel(tr("Тот же поиск на Python: те же соседки в том же порядке и те же "
+                                "две очереди. Запуск: python3 wave.py лабиринт.txt 2"),
+                             Tab);
+    About->setWordWrap(true);
+    Stack->addWidget(About);
+
+    txtProgram = new QPlainTextEdit(Tab);
+    txtProgram->setObjectName("PythonProgram");
+    txtProgram->setAccessibleName(tr("Программа на Python"));
+    txtProgram->setReadOnly(true);
+    // Read only, yet the keyboard still moves through it and selects.
+    txtProgram->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    txtProgram->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtProgram->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFile Program(":/wave.py");
+    if (Program.open(QIODevice::ReadOnly)) {
+        txtProgram->setPlainText(QString::fromUtf8(Program.readAll()));
+    }
+    Stack->addWidget(txtProgram, 1);
+
+    auto* Row = new QHBoxLayout;
+    btnCopy = new QPushButton(tr("Копировать"), Tab);
+    btnCopy->setObjectName("CopyProgram");
+    lblCopied = new QLabel(Tab);
+    lblCopied->setWordWrap(true);
+    Row->addWidget(btnCopy);
+    Row->addWidget(lblCopied, 1);
+    Stack->addLayout(Row);
+    connect(btnCopy, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(txtProgram->toPlainText());
+        lblCopied->setText(tr("Программа скопирована в буфер обмена."));
+        AnnounceChange(lblCopied);
+    });
+    return Tab;
 }
 
 void TAlgorithmPanel::FitSentence() {

@@ -14,6 +14,9 @@
 
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
 class TWavePlayback;
 
 // One queue as a strip of its cells in order, front first, each its row, column (from 1) and
@@ -76,6 +79,11 @@ public:
     QLabel* lblCurrent = nullptr;
     QLabel* lblReached = nullptr;
     QLabel* lblSentence = nullptr;
+    // The tab «Python»: the same search as a short program, to read and to copy.
+    QTabWidget* tabsPanel = nullptr;
+    QPlainTextEdit* txtProgram = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QLabel* lblCopied = nullptr;
 
     // Wide enough for a queue's few items and a sentence's words.
     static constexpr int MinimumWidth = 320;
@@ -93,6 +101,7 @@ protected:
 
 private:
     QWidget* MakeParts();
+    QWidget* MakeProgramTab(QWidget* Parent);
     // The sentence's least height: all its lines at its width, five at the least.
     void FitSentence();
     // Line strongly, Also lightly, 1-based; Line 0 lights none.

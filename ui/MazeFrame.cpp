@@ -4,6 +4,7 @@
 #include "AlgorithmPanel.h"
 #include "Application.h"
 #include "CompareView.h"
+#include "HelpWindow.h"
 #include "ImportDialog.h"
 #include "LanguageMenu.h"
 #include "LessonMenus.h"
@@ -492,6 +493,7 @@ void TMazeFrame::CreateMenus() {
     mnuView->addSeparator();
     AddLanguageMenu(mnuView, this);
     mnuHelp = menuBar()->addMenu(tr("&Справка"));
+    AddHelpAction(mnuHelp, this);
     QAction* Keys = mnuHelp->addAction(
         tr("Клавиши лабиринта"), [this] { Tell(QMessageBox::Information, TForm1::GridKeys()); });
     Keys->setObjectName("actGridKeys");
