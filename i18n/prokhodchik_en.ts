@@ -225,6 +225,10 @@
         <translation>Stop guessing</translation>
     </message>
     <message>
+        <source>Что спрашивать</source>
+        <translation>What to ask</translation>
+    </message>
+    <message>
         <source>&amp;Когда:</source>
         <translation>&amp;When:</translation>
     </message>

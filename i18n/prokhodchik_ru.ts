@@ -225,6 +225,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Что спрашивать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Когда:</source>
         <translation type="unfinished"></translation>
     </message>
