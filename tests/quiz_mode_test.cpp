@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -258,10 +259,17 @@ TEST_F(QuizFixture, AJumpDropsTheQuestionsPassedAndPlayingStopsBeforeTheNext) {
     Main->Wave->sldSpeed->setValue(Main->Wave->sldSpeed->maximum());
     Main->Wave->actStepForward->trigger(); // past the first question, unasked
     const TQuestion Waiting = *Mode().Quiz().Question();
+    // Played on to the end, the wave would show its message box: closed, so the test fails fast.
+    QTimer::singleShot(4000, [] {
+        if (QWidget* Box = QApplication::activeModalWidget()) {
+            Box->close();
+        }
+    });
     Main->Wave->actPlayPause->trigger();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return Main->Playback->State() != TPlayState::Playing; }, 3000));
     EXPECT_EQ(Main->Playback->State(), TPlayState::Paused);
+    ASSERT_NE(Mode().Quiz().Question(), nullptr);
     EXPECT_EQ(*Mode().Quiz().Question(), Waiting);
     EXPECT_EQ(Replay().Step(), Waiting.Step - 1);
 }
@@ -270,6 +278,9 @@ TEST_F(QuizFixture, AJumpDropsTheQuestionsPassedAndPlayingStopsBeforeTheNext) {
 // The keyboard answers too: the arrows go to a cell, Space names it.
 TEST_F(QuizFixture, TheGridAnswersAndIsNeverEdited) {
     Load(Walled, 1);
+    // Drawing by hand, a wall chosen: a click or Space would set a wall, a digit its component.
+    ChooseItem(Form->rg_inputtype, itByHand);
+    ChooseItem(Form->rg_components, cmWall);
     const std::string Before = State();
     Action("actQuiz")->trigger();
     ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Cell);
@@ -279,9 +290,17 @@ TEST_F(QuizFixture, TheGridAnswersAndIsNeverEdited) {
     }
     EXPECT_EQ(State(), Before);
     EXPECT_EQ(Mode().Quiz().Score().Asked, 0);
+    ClickCell(Grid(), 1, 0); // wrong, and still no wall
+    EXPECT_EQ(State(), Before);
+    QTest::mouseClick(Mode().btnRestart, Qt::LeftButton);
     // The grid's cursor is on the start, the cell taken first.
     QTest::keyClick(&Grid(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(&Grid(), Qt::Key_Space);
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{1, 1}));
+    EXPECT_EQ(State(), Before);
+    // A question of a number takes no click; nor does the maze.
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Wave);
+    ClickCell(Grid(), 2, 2);
     EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{1, 1}));
     EXPECT_EQ(State(), Before);
     // Once the mode ends a click edits the maze again.

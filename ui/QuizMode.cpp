@@ -529,17 +529,6 @@ bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
         }
         const auto* Key = static_cast<QKeyEvent*>(Event);
         switch (Key->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false;
         case Qt::Key_Space:
             Pick({FGrid.Row(), FGrid.Col()});
             return true;
@@ -551,9 +540,7 @@ bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
             }
             return true;
         default:
-            // Shortcuts go on to the window; letters would edit the maze being guessed.
-            return (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-                   !(Key->key() >= Qt::Key_F1 && Key->key() <= Qt::Key_F35);
+            return false;
         }
     }
     default:
