@@ -998,6 +998,10 @@ green ones the way over free cells</translation>
             <source>Угадывать каждый шаг волны, прежде чем он показан</source>
             <translation>Guess each step of the wave before it is shown</translation>
         </message>
+        <message>
+            <source>Что спрашивать</source>
+            <translation>What to ask</translation>
+        </message>
     </context>
     <context>
         <name>TStoredWayNote</name>

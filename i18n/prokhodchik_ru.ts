@@ -988,6 +988,10 @@
             <source>Угадывать каждый шаг волны, прежде чем он показан</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Что спрашивать</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TStoredWayNote</name>

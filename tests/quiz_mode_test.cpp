@@ -11,12 +11,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +199,137 @@ TEST(QuizWords, AWrongCellGetsTheRightOneAndTheStepsSentenceInTheWindowsLanguage
         EXPECT_EQ(Window.Replay().Step(), 0);
         EXPECT_EQ(Window.Mode().lblScore->text().toStdString(), Row.Score);
     }
+}
+
+// While a question waits the strip that holds its answer is hidden: the wave queue's front is the
+// cell taken next, the wall queue the walls that start the next layer. They come back after it,
+// and the window may close with a question waiting.
+TEST_F(QuizFixture, TheStripThatHoldsTheAnswerIsHiddenWhileTheQuestionWaits) {
+    Load(Walled, 1);
+    Main->actAlgorithm->trigger();
+    ASSERT_TRUE(Main->Algorithm->isVisible());
+    Action("actQuiz")->trigger();
+    TAlgorithmPanel& Panel = *Main->Algorithm;
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Cell);
+    EXPECT_FALSE(Panel.stripWave->isVisible());
+    EXPECT_TRUE(Panel.stripWalls->isVisible());
+    TQuiz Oracle;
+    Oracle.Start(Replay(), Mode().ChosenOptions());
+    std::set<TQuestionKind> Seen;
+    while (Mode().Quiz().Question() != nullptr &&
+           Mode().Quiz().Question()->Kind != TQuestionKind::Walls) {
+        const TQuestion Q = *Mode().Quiz().Question();
+        EXPECT_EQ(Panel.stripWave->isVisible(), Q.Kind != TQuestionKind::Cell);
+        Seen.insert(Q.Kind);
+        Give(Q, Oracle.Answer({})->Expected);
+    }
+    EXPECT_EQ(Seen.size(), 2U);
+    ASSERT_NE(Mode().Quiz().Question(), nullptr);
+    EXPECT_TRUE(Panel.stripWave->isVisible());
+    EXPECT_FALSE(Panel.stripWalls->isVisible());
+    EXPECT_FALSE(Panel.lblWallQueue->isVisible());
+    // Ending the mode gives them back.
+    QTest::mouseClick(Mode().btnClose, Qt::LeftButton);
+    EXPECT_FALSE(Action("actQuiz")->isChecked());
+    EXPECT_TRUE(Panel.stripWave->isVisible());
+    EXPECT_TRUE(Panel.stripWalls->isVisible());
+    // Again with a question waiting when the window goes.
+    Action("actQuiz")->trigger();
+    QTest::mouseClick(Mode().btnRestart, Qt::LeftButton);
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Cell);
+    EXPECT_FALSE(Panel.stripWave->isVisible());
+}
+
+// Moving on past a question drops it unasked; playing stops before the next step asked about.
+TEST_F(QuizFixture, AJumpDropsTheQuestionsPassedAndPlayingStopsBeforeTheNext) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    ASSERT_EQ(Mode().Quiz().Question()->Step, 1);
+    Main->Wave->actNextLayer->trigger();
+    const std::int32_t At = Replay().Step();
+    EXPECT_GT(At, 1);
+    ASSERT_NE(Mode().Quiz().Question(), nullptr);
+    EXPECT_GT(Mode().Quiz().Question()->Step, At);
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{0, 0}));
+    EXPECT_EQ(Replay().Step(), Mode().Quiz().Question()->Step - 1);
+
+    // From the start again, played at full speed: the wave waits at the first question's step.
+    QTest::mouseClick(Mode().btnRestart, Qt::LeftButton);
+    EXPECT_EQ(Replay().Step(), 0);
+    Main->Wave->sldSpeed->setValue(Main->Wave->sldSpeed->maximum());
+    Main->Wave->actStepForward->trigger(); // past the first question, unasked
+    const TQuestion Waiting = *Mode().Quiz().Question();
+    // Played on to the end, the wave would show its message box: closed, so the test fails fast.
+    QTimer::singleShot(4000, [] {
+        if (QWidget* Box = QApplication::activeModalWidget()) {
+            Box->close();
+        }
+    });
+    Main->Wave->actPlayPause->trigger();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Main->Playback->State() != TPlayState::Playing; }, 3000));
+    EXPECT_EQ(Main->Playback->State(), TPlayState::Paused);
+    ASSERT_NE(Mode().Quiz().Question(), nullptr);
+    EXPECT_EQ(*Mode().Quiz().Question(), Waiting);
+    EXPECT_EQ(Replay().Step(), Waiting.Step - 1);
+}
+
+// The maze is only looked at while it is guessed: clicks and keys on the grid answer, never edit.
+// The keyboard answers too: the arrows go to a cell, Space names it.
+TEST_F(QuizFixture, TheGridAnswersAndIsNeverEdited) {
+    Load(Walled, 1);
+    // Drawing by hand, a wall chosen: a click or Space would set a wall, a digit its component.
+    ChooseItem(Form->rg_inputtype, itByHand);
+    ChooseItem(Form->rg_components, cmWall);
+    const std::string Before = State();
+    Action("actQuiz")->trigger();
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Cell);
+    Grid().setFocus();
+    for (const Qt::Key K : {Qt::Key_3, Qt::Key_4, Qt::Key_Delete, Qt::Key_S}) {
+        QTest::keyClick(&Grid(), K);
+    }
+    EXPECT_EQ(State(), Before);
+    EXPECT_EQ(Mode().Quiz().Score().Asked, 0);
+    ClickCell(Grid(), 1, 0); // wrong, and still no wall
+    EXPECT_EQ(State(), Before);
+    QTest::mouseClick(Mode().btnRestart, Qt::LeftButton);
+    // The grid's cursor is on the start, the cell taken first.
+    QTest::keyClick(&Grid(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&Grid(), Qt::Key_Space);
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{1, 1}));
+    EXPECT_EQ(State(), Before);
+    // A question of a number takes no click; nor does the maze.
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Wave);
+    ClickCell(Grid(), 2, 2);
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{1, 1}));
+    EXPECT_EQ(State(), Before);
+    // Once the mode ends a click edits the maze again.
+    Action("actQuiz")->trigger();
+    EXPECT_FALSE(Mode().Active());
+}
+
+// Only at a layer's end: the questions are the walls that start each next layer, named here out
+// of order and with a free cell among them; the verdict names the wall missed and the cell extra.
+TEST_F(QuizFixture, AskedOnlyAtALayersEndTheWallsVerdictNamesWhatWasMissedAndWhatWasExtra) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    QTest::mouseClick(Mode().btnOptions, Qt::LeftButton);
+    ASSERT_TRUE(Mode().cbFrequency->isVisible());
+    Mode().cbFrequency->setFocus();
+    QTest::keyClick(Mode().cbFrequency, Qt::Key_End);
+    QTest::mouseClick(Mode().chkGrenades, Qt::LeftButton);
+    QTest::mouseClick(Mode().btnRestart, Qt::LeftButton);
+    ASSERT_NE(Mode().Quiz().Question(), nullptr);
+    EXPECT_EQ(Mode().Quiz().Options().Frequency, TQuizFrequency::LayerEnds);
+    EXPECT_FALSE(Mode().Quiz().Options().AskGrenades);
+    const TQuestion Q = *Mode().Quiz().Question();
+    EXPECT_EQ(Q.Kind, TQuestionKind::Walls);
+    Give(Q, TAnswer::OfCells({{1, 1}, {0, 2}, {0, 1}}));
+    EXPECT_EQ(Mode().lblVerdict->text().split('\n').value(0).toStdString(),
+              "Неверно: слой 2 начинают 3 стены: (1, 3), (2, 2), (3, 1). Не названы: (3, 1). Не из "
+              "очереди стен: (1, 2).");
+    EXPECT_EQ(Mode().Quiz().Question(), nullptr);
+    EXPECT_EQ(Mode().lblScore->text().toStdString(), "Верных ответов: 0 из 1.");
 }
 
 } // namespace

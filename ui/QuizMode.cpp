@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void TPickedOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARo
     P.setBrush(Qt::NoBrush);
     P.setPen(QPen(Qt::white, 1));
     P.drawRect(Rect.adjusted(0, 0, -1, -1));
-    P.setPen(QPen(Qt::black, 2));
+    P.setPen(QPen(Qt::black, 3));
     P.drawRect(Rect.adjusted(2, 2, -2, -2));
 }
 
@@ -119,35 +120,51 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     lblScore->setObjectName("lblScore");
     btnClose = new QPushButton(tr("Закончить"), this);
 
-    auto* Kinds = new QVBoxLayout;
-    for (QCheckBox* Kind : {chkCell, chkWave, chkWalls, chkGrenades}) {
-        Kinds->addWidget(Kind);
-    }
-    Kinds->addWidget(chkInOrder);
-    auto* Often = new QHBoxLayout;
-    auto* OftenLabel = new QLabel(tr("&Когда:"), this);
-    OftenLabel->setBuddy(cbFrequency);
-    Often->addWidget(OftenLabel);
-    Often->addWidget(cbFrequency, 1);
-    Often->addWidget(seK);
+    // What the student works on comes first; the options, set once, below it.
     auto* Answer = new QHBoxLayout;
     Answer->addWidget(seNumber);
     Answer->addWidget(chkNoWay);
     Answer->addStretch(1);
     Answer->addWidget(btnAnswer);
-    auto* Layout = new QVBoxLayout(this);
-    Layout->addLayout(Kinds);
-    Layout->addLayout(Often);
+    // The options fold away: beside «Алгоритм» the question and its answer need the room.
+    btnOptions = new QToolButton(this);
+    btnOptions->setText(tr("Что спрашивать"));
+    btnOptions->setCheckable(true);
+    btnOptions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnOptions->setArrowType(Qt::RightArrow);
+    btnOptions->setAutoRaise(true);
+    auto* Options = new QGroupBox(this);
+    Options->setObjectName("QuizOptions");
+    Options->hide();
+    connect(btnOptions, &QToolButton::toggled, Options, [this, Options](bool Open) {
+        btnOptions->setArrowType(Open ? Qt::DownArrow : Qt::RightArrow);
+        Options->setVisible(Open);
+    });
+    auto* Kinds = new QVBoxLayout(Options);
+    for (QCheckBox* Kind : {chkCell, chkWave, chkWalls, chkGrenades}) {
+        Kinds->addWidget(Kind);
+    }
+    Kinds->addWidget(chkInOrder);
+    auto* Often = new QHBoxLayout;
+    auto* OftenLabel = new QLabel(tr("&Когда:"), Options);
+    OftenLabel->setBuddy(cbFrequency);
+    Often->addWidget(OftenLabel);
+    Often->addWidget(cbFrequency, 1);
+    Often->addWidget(seK);
+    Kinds->addLayout(Often);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btnRestart);
     Buttons->addStretch(1);
     Buttons->addWidget(btnClose);
-    Layout->addLayout(Buttons);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(lblScore);
     Layout->addWidget(lblQuestion);
     Layout->addLayout(Answer);
     Layout->addWidget(lblPicked);
     Layout->addWidget(lblVerdict);
-    Layout->addWidget(lblScore);
+    Layout->addLayout(Buttons);
+    Layout->addWidget(btnOptions, 0, Qt::AlignLeft);
+    Layout->addWidget(Options);
     Layout->addStretch(1);
 
     ShowOptions(TQuizOptions{});
@@ -512,17 +529,6 @@ bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
         }
         const auto* Key = static_cast<QKeyEvent*>(Event);
         switch (Key->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false;
         case Qt::Key_Space:
             Pick({FGrid.Row(), FGrid.Col()});
             return true;
@@ -534,9 +540,7 @@ bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
             }
             return true;
         default:
-            // Shortcuts go on to the window; letters would edit the maze being guessed.
-            return (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-                   !(Key->key() >= Qt::Key_F1 && Key->key() <= Qt::Key_F35);
+            return false;
         }
     }
     default:
@@ -554,10 +558,11 @@ QAction* InstallQuizMode(TMazeFrame& Frame) {
     auto* Menu = Frame.findChild<QMenu*>("mnuMaze");
     (Menu != nullptr ? Menu : Frame.mnuView)->addAction(Act);
 
-    TAlgorithmPanel* Algorithm = Frame.Algorithm;
+    // The frame takes «Алгоритм» down before this panel, which gives the strips back as it goes.
+    const QPointer<TAlgorithmPanel> Algorithm = Frame.Algorithm;
     auto Hide = [Algorithm](TQueuesHidden H) {
         // The panel makes its parts when first shown: until then there is nothing to hide.
-        if (Algorithm->stripWave == nullptr) {
+        if (Algorithm.isNull() || Algorithm->stripWave == nullptr) {
             return;
         }
         Algorithm->stripWave->setVisible(!H.Wave);
@@ -595,13 +600,18 @@ QAction* InstallQuizMode(TMazeFrame& Frame) {
             }
         });
     }
-    QObject::connect(Act, &QAction::toggled, &Frame, [Dock, CheckWay](bool On) {
+    QObject::connect(Act, &QAction::toggled, &Frame, [&Frame, Dock, CheckWay](bool On) {
         if (On) {
             if (CheckWay != nullptr) {
                 CheckWay->setChecked(false);
             }
+            auto* Mode = qobject_cast<TQuizMode*>(Dock->Contents());
+            // Beside «Алгоритм» the panel keeps room for a question, its answer and the verdict.
+            // The texts are empty until the first question: their room is reckoned in lines.
+            Dock->widget()->setMinimumHeight(std::min(16 * Mode->fontMetrics().lineSpacing(),
+                                                      Frame.ScreenRoom().height() * 2 / 5));
             Dock->show();
-            qobject_cast<TQuizMode*>(Dock->Contents())->Start();
+            Mode->Start();
         } else {
             if (auto* Mode = qobject_cast<TQuizMode*>(Dock->Made())) {
                 Mode->Stop();

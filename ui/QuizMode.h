@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 class TMazeFrame;
 class TStringGrid;
 class TWavePlayback;
@@ -76,6 +77,7 @@ public:
     QSpinBox* seK;
     QCheckBox* chkInOrder; // the walls in the wall queue's order
     QPushButton* btnRestart;
+    QToolButton* btnOptions; // shows the options folded beneath it
     QLabel* lblQuestion;
     QSpinBox* seNumber;  // a wave or a number of grenades
     QCheckBox* chkNoWay; // «Безысходность»
