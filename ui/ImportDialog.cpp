@@ -237,7 +237,8 @@ void TImportDialog::UpdatePreview() {
                    .arg(FRead.Maze->Cols)
                    .arg(QString::fromUtf8(FormatName(FRead.Format).data(),
                                           static_cast<qsizetype>(FormatName(FRead.Format).size())))
-             : tr("Так не прочитать: %1").arg(QString::fromStdString(Fault->Describe(AppLanguage()))));
+             : tr("Так не прочитать: %1")
+                   .arg(QString::fromStdString(Fault->Describe(AppLanguage()))));
     Buttons->button(QDialogButtonBox::Open)->setEnabled(Read);
     ShowSettles(Read ? std::vector<TCharMapping>() : Fault->Settles);
 }
