@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -329,6 +330,50 @@ TEST(FrameLanguage, TheCheckPanelsAnswerSpeaksTheWindowsLanguage) {
             EXPECT_EQ(Check->btnAnswer->text().toStdString(), Row.Hide);
             QTest::mouseClick(Check->btnClose, Qt::LeftButton);
         }
+    }
+}
+
+// What the frame says of an opened rectangle (its sides in their order) and of a click with no way
+// of input chosen, in each language.
+TEST(FrameLanguage, TheFramesMessagesSpeakTheWindowsLanguage) {
+    const struct {
+        TLanguage Language;
+        std::string Squared, Hint;
+    } Rows[] = {
+        {TLanguage::Russian, "«r.txt»: лабиринт 2 × 3 дополнен стенами до квадрата 3 × 3.",
+         "Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2»."},
+        {TLanguage::English, "“r.txt”: the 2 × 3 maze is filled out with walls to a 3 × 3 square.",
+         "A click puts “%1”. To draw walls, the start and the finish, choose the input “%2”."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Squared);
+        const TWindowLanguage Speaking(Row.Language);
+        QTemporaryDir Dir;
+        ASSERT_TRUE(Dir.isValid());
+        const QString Path = Dir.filePath("r.txt");
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("s..\n.#f\n");
+        File.close();
+        TFormDriver Driver(TFrame::Framed);
+        ASSERT_TRUE(Driver.Active);
+        const std::vector<TSeenMessage> Seen =
+            AnswerBoxes([&] { Driver.Main->OpenFile(Path); }, {});
+        ASSERT_EQ(Seen.size(), 1U);
+        EXPECT_EQ(Seen[0].Text.toStdString(), Row.Squared);
+
+        TForm1& Form = *Driver.Form;
+        ASSERT_TRUE(Form.rg_components->isHidden());
+        Form.rg_components->SetItemIndex(cmEmpty);
+        QStatusBar& Status = *Driver.Main->statusBar();
+        Status.clearMessage();
+        ClickCell(Driver.Grid(), 0, 0);
+        EXPECT_EQ(Status.currentMessage().toStdString(),
+                  QString::fromStdString(Row.Hint)
+                      .arg(Form.rg_components->Item(cmEmpty)->text(),
+                           Form.rg_inputtype->Item(itByHand)->text())
+                      .toStdString());
+        Form.MarkClean();
     }
 }
 
