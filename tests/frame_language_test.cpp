@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -148,6 +149,7 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
         TLanguage Language;
         std::string Unplayable, Stopped, Status, Play, Pause;
         std::vector<std::string> Legend;
+        std::string Line; // the legend under the status line, its squares left out
     } Rows[] = {
         {TLanguage::Russian,
          "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.",
@@ -156,7 +158,8 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
          "Пуск",
          "Пауза",
          {"слой 1", "слой 3", "рамка: взорванная стена", "стена задета", "начало слоя",
-          "текущая клетка"}},
+          "текущая клетка"},
+         "слои 1 3 стены: взорвана задета начало слоя текущая клетка"},
         {TLanguage::English,
          "Place the start and the finish: then “Step by step” or F5 shows the wave one step at a "
          "time.",
@@ -165,7 +168,8 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
          "Play",
          "Pause",
          {"layer 1", "layer 3", "frame: blown wall", "touched wall", "start of a layer",
-          "current cell"}},
+          "current cell"},
+         "layers 1 3 walls: blown touched start of a layer current cell"},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Play);
@@ -189,6 +193,9 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
             Legend.push_back(Label.toStdString());
         }
         EXPECT_EQ(Legend, Row.Legend);
+        QTextDocument Shown;
+        Shown.setHtml(Bar.lblLegend->text());
+        EXPECT_EQ(Shown.toPlainText().remove(QChar(0xFFFC)).simplified().toStdString(), Row.Line);
         Driver.Key(Qt::Key_F5);
         EXPECT_EQ(Bar.actPlayPause->text().toStdString(), Row.Pause);
         Driver.Key(Qt::Key_Escape);
