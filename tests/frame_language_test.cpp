@@ -210,6 +210,8 @@ TEST(FrameLanguage, TheQuestionsAndTheAboutBoxSpeakTheWindowsLanguage) {
         std::string Question, Changed;
         std::vector<std::string> Buttons;
         std::string AboutTitle, About;
+        std::string Unreadable, Offer;
+        std::vector<std::string> OfferButtons;
     } Rows[] = {
         {TLanguage::Russian,
          "Сохранить изменения?",
@@ -217,14 +219,20 @@ TEST(FrameLanguage, TheQuestionsAndTheAboutBoxSpeakTheWindowsLanguage) {
          {"Сохранить", "Не сохранять", "Отмена"},
          "О программе",
          "Волновой алгоритм в лабиринте: находит путь от старта до финиша, на котором нужно "
-         "взорвать меньше всего стен, и показывает его."},
+         "взорвать меньше всего стен, и показывает его.",
+         "Не удалось открыть «знаки.txt»:\n",
+         "Указать, какие символы файла что значат?",
+         {"Импорт…", "Отмена"}},
         {TLanguage::English,
          "Save changes?",
          "The maze “задача.maze” has changed.",
          {"Save", "Don’t save", "Cancel"},
          "About Prokhodchik",
          "The wave algorithm in a maze: it finds the way from the start to the finish that needs "
-         "the fewest walls blown, and shows it."},
+         "the fewest walls blown, and shows it.",
+         "Could not open “знаки.txt”:\n",
+         "Say what the file’s characters mean?",
+         {"Import…", "Cancel"}},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Question);
@@ -257,6 +265,20 @@ TEST(FrameLanguage, TheQuestionsAndTheAboutBoxSpeakTheWindowsLanguage) {
                   std::string::npos)
             << About.Text;
         Driver.Form->MarkClean();
+
+        // A file of characters the reader does not know: the import is offered, the reader's
+        // own reason after the file's name.
+        const QString Signs = Dir.filePath("знаки.txt");
+        QFile Odd(Signs);
+        ASSERT_TRUE(Odd.open(QIODevice::WriteOnly));
+        Odd.write("s?\n?f\n");
+        Odd.close();
+        const TQuestion Offer = AskAndCancel([&] { EXPECT_FALSE(Main.OpenFile(Signs)); });
+        ASSERT_TRUE(Offer.Shown);
+        EXPECT_EQ(Offer.Text.rfind(Row.Unreadable, 0), 0U) << Offer.Text;
+        EXPECT_GT(Offer.Text.size(), Row.Unreadable.size()) << "no reason given";
+        EXPECT_EQ(Offer.Detail, Row.Offer);
+        EXPECT_EQ(Offer.Buttons, Row.OfferButtons);
     }
 }
 
