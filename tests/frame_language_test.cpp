@@ -15,7 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -147,6 +149,7 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
         TLanguage Language;
         std::string Unplayable, Stopped, Status, Play, Pause;
         std::vector<std::string> Legend;
+        std::string Line; // the legend under the status line, its squares left out
     } Rows[] = {
         {TLanguage::Russian,
          "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.",
@@ -155,7 +158,8 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
          "Пуск",
          "Пауза",
          {"слой 1", "слой 3", "рамка: взорванная стена", "стена задета", "начало слоя",
-          "текущая клетка"}},
+          "текущая клетка"},
+         "слои 1 3 стены: взорвана задета начало слоя текущая клетка"},
         {TLanguage::English,
          "Place the start and the finish: then “Step by step” or F5 shows the wave one step at a "
          "time.",
@@ -164,7 +168,8 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
          "Play",
          "Pause",
          {"layer 1", "layer 3", "frame: blown wall", "touched wall", "start of a layer",
-          "current cell"}},
+          "current cell"},
+         "layers 1 3 walls: blown touched start of a layer current cell"},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Play);
@@ -188,6 +193,9 @@ TEST(FrameLanguage, TheWavesStatusLinesSpeakTheWindowsLanguage) {
             Legend.push_back(Label.toStdString());
         }
         EXPECT_EQ(Legend, Row.Legend);
+        QTextDocument Shown;
+        Shown.setHtml(Bar.lblLegend->text());
+        EXPECT_EQ(Shown.toPlainText().remove(QChar(0xFFFC)).simplified().toStdString(), Row.Line);
         Driver.Key(Qt::Key_F5);
         EXPECT_EQ(Bar.actPlayPause->text().toStdString(), Row.Pause);
         Driver.Key(Qt::Key_Escape);
@@ -202,6 +210,8 @@ TEST(FrameLanguage, TheQuestionsAndTheAboutBoxSpeakTheWindowsLanguage) {
         std::string Question, Changed;
         std::vector<std::string> Buttons;
         std::string AboutTitle, About;
+        std::string Unreadable, Offer;
+        std::vector<std::string> OfferButtons;
     } Rows[] = {
         {TLanguage::Russian,
          "Сохранить изменения?",
@@ -209,14 +219,20 @@ TEST(FrameLanguage, TheQuestionsAndTheAboutBoxSpeakTheWindowsLanguage) {
          {"Сохранить", "Не сохранять", "Отмена"},
          "О программе",
          "Волновой алгоритм в лабиринте: находит путь от старта до финиша, на котором нужно "
-         "взорвать меньше всего стен, и показывает его."},
+         "взорвать меньше всего стен, и показывает его.",
+         "Не удалось открыть «знаки.txt»:\n",
+         "Указать, какие символы файла что значат?",
+         {"Импорт…", "Отмена"}},
         {TLanguage::English,
          "Save changes?",
          "The maze “задача.maze” has changed.",
          {"Save", "Don’t save", "Cancel"},
          "About Prokhodchik",
          "The wave algorithm in a maze: it finds the way from the start to the finish that needs "
-         "the fewest walls blown, and shows it."},
+         "the fewest walls blown, and shows it.",
+         "Could not open “знаки.txt”:\n",
+         "Say what the file’s characters mean?",
+         {"Import…", "Cancel"}},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Question);
@@ -249,6 +265,20 @@ TEST(FrameLanguage, TheQuestionsAndTheAboutBoxSpeakTheWindowsLanguage) {
                   std::string::npos)
             << About.Text;
         Driver.Form->MarkClean();
+
+        // A file of characters the reader does not know: the import is offered, the reader's
+        // own reason after the file's name.
+        const QString Signs = Dir.filePath("знаки.txt");
+        QFile Odd(Signs);
+        ASSERT_TRUE(Odd.open(QIODevice::WriteOnly));
+        Odd.write("s?\n?f\n");
+        Odd.close();
+        const TQuestion Offer = AskAndCancel([&] { EXPECT_FALSE(Main.OpenFile(Signs)); });
+        ASSERT_TRUE(Offer.Shown);
+        EXPECT_EQ(Offer.Text.rfind(Row.Unreadable, 0), 0U) << Offer.Text;
+        EXPECT_GT(Offer.Text.size(), Row.Unreadable.size()) << "no reason given";
+        EXPECT_EQ(Offer.Detail, Row.Offer);
+        EXPECT_EQ(Offer.Buttons, Row.OfferButtons);
     }
 }
 
@@ -329,6 +359,50 @@ TEST(FrameLanguage, TheCheckPanelsAnswerSpeaksTheWindowsLanguage) {
             EXPECT_EQ(Check->btnAnswer->text().toStdString(), Row.Hide);
             QTest::mouseClick(Check->btnClose, Qt::LeftButton);
         }
+    }
+}
+
+// What the frame says of an opened rectangle (its sides in their order) and of a click with no way
+// of input chosen, in each language.
+TEST(FrameLanguage, TheFramesMessagesSpeakTheWindowsLanguage) {
+    const struct {
+        TLanguage Language;
+        std::string Squared, Hint;
+    } Rows[] = {
+        {TLanguage::Russian, "«r.txt»: лабиринт 2 × 3 дополнен стенами до квадрата 3 × 3.",
+         "Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2»."},
+        {TLanguage::English, "“r.txt”: the 2 × 3 maze is filled out with walls to a 3 × 3 square.",
+         "A click puts “%1”. To draw walls, the start and the finish, choose the input “%2”."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Squared);
+        const TWindowLanguage Speaking(Row.Language);
+        QTemporaryDir Dir;
+        ASSERT_TRUE(Dir.isValid());
+        const QString Path = Dir.filePath("r.txt");
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("s..\n.#f\n");
+        File.close();
+        TFormDriver Driver(TFrame::Framed);
+        ASSERT_TRUE(Driver.Active);
+        const std::vector<TSeenMessage> Seen =
+            AnswerBoxes([&] { Driver.Main->OpenFile(Path); }, {});
+        ASSERT_EQ(Seen.size(), 1U);
+        EXPECT_EQ(Seen[0].Text.toStdString(), Row.Squared);
+
+        TForm1& Form = *Driver.Form;
+        ASSERT_TRUE(Form.rg_components->isHidden());
+        Form.rg_components->SetItemIndex(cmEmpty);
+        QStatusBar& Status = *Driver.Main->statusBar();
+        Status.clearMessage();
+        ClickCell(Driver.Grid(), 0, 0);
+        EXPECT_EQ(Status.currentMessage().toStdString(),
+                  QString::fromStdString(Row.Hint)
+                      .arg(Form.rg_components->Item(cmEmpty)->text(),
+                           Form.rg_inputtype->Item(itByHand)->text())
+                      .toStdString());
+        Form.MarkClean();
     }
 }
 
