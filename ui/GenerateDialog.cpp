@@ -87,9 +87,10 @@ void TMazePreview::paintEvent(QPaintEvent*) {
 TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) : QWidget(Parent) {
     cbKind = new QComboBox(this);
     for (const TGenKind Kind : KindsInOrder) {
-        cbKind->addItem(QString::fromUtf8(GenKindTitle(Kind).data(),
-                                          static_cast<qsizetype>(GenKindTitle(Kind).size())),
-                        static_cast<int>(Kind));
+        cbKind->addItem(
+            QString::fromUtf8(GenKindTitle(Kind, AppLanguage()).data(),
+                              static_cast<qsizetype>(GenKindTitle(Kind, AppLanguage()).size())),
+            static_cast<int>(Kind));
     }
     seSize = new QSpinBox(this);
     // The smallest maze the generator makes, the largest the window holds.
@@ -284,7 +285,10 @@ void TGenerateDialog::Remake() {
     FResult = {};
     if (Fields->Options(Options, Error)) {
         FResult = GenerateMaze(Options);
-        Error = QString::fromStdString(FResult.Error);
+        // The refusal as a value, told in the window's language.
+        Error = FResult.Error.empty()
+                    ? QString()
+                    : QString::fromStdString(GenFaultText(FResult.Fault, AppLanguage()));
     } else {
         FResult.Error = Error.toStdString();
     }

@@ -235,8 +235,9 @@ void TImportDialog::UpdatePreview() {
         Read ? tr("Лабиринт %1 × %2 (%3).")
                    .arg(FRead.Maze->Rows)
                    .arg(FRead.Maze->Cols)
-                   .arg(QString::fromUtf8(FormatName(FRead.Format).data(),
-                                          static_cast<qsizetype>(FormatName(FRead.Format).size())))
+                   .arg(QString::fromUtf8(
+                       FormatName(FRead.Format, AppLanguage()).data(),
+                       static_cast<qsizetype>(FormatName(FRead.Format, AppLanguage()).size())))
              : tr("Так не прочитать: %1")
                    .arg(QString::fromStdString(Fault->Describe(AppLanguage()))));
     Buttons->button(QDialogButtonBox::Open)->setEnabled(Read);

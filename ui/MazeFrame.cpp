@@ -524,10 +524,11 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     const std::optional<TMazeError> Fault = WindowFault(Read);
     if (Fault && Fault->UnknownCharacter) {
         // The reader could read it once told what its characters mean.
-        QMessageBox Box(QMessageBox::Warning, ProgramName(),
-                        tr("Не удалось открыть «%1»:\n%2")
-                            .arg(ShortName(Path), QString::fromStdString(Fault->Describe())),
-                        QMessageBox::Open | QMessageBox::Cancel, this);
+        QMessageBox Box(
+            QMessageBox::Warning, ProgramName(),
+            tr("Не удалось открыть «%1»:\n%2")
+                .arg(ShortName(Path), QString::fromStdString(Fault->Describe(AppLanguage()))),
+            QMessageBox::Open | QMessageBox::Cancel, this);
         Box.setObjectName("ImportOffer");
         Box.setFont(FForm->font());
         Box.setInformativeText(tr("Указать, какие символы файла что значат?"));
@@ -539,7 +540,7 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     if (Fault) {
         Tell(QMessageBox::Warning,
              tr("Не удалось открыть «%1»:\n%2")
-                 .arg(ShortName(Path), QString::fromStdString(Fault->Describe())));
+                 .arg(ShortName(Path), QString::fromStdString(Fault->Describe(AppLanguage()))));
         return false;
     }
     const TMazeData& Maze = *Read.Maze;

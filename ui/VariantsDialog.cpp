@@ -98,8 +98,8 @@ std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, Q
         TVariant Variant{TVariantsDialog::tr("Вариант %1").arg(Number + 1),
                          VariantFileName(Number, Count), Made[I].Seed, std::move(Made[I].Maze)};
         if (!Variant.Maze.Error.empty()) {
-            Error =
-                QString("%1: %2").arg(Variant.Title, QString::fromStdString(Variant.Maze.Error));
+            Error = QString("%1: %2").arg(Variant.Title, QString::fromStdString(GenFaultText(
+                                                             Variant.Maze.Fault, AppLanguage())));
             return {};
         }
         Variants.push_back(std::move(Variant));
