@@ -80,11 +80,12 @@ for file in "${listed[@]}"; do
     line=${hit%%:*}
     literal=${hit#*:}
     literal=${literal:1:${#literal}-2}
-    # As xmllint prints the catalogue's texts: C escapes undone, &, < and > escaped.
+    # As xmllint prints the catalogue's texts: C escapes undone, &, < and > escaped (the
+    # replacements quoted: bash 5.2 reads a bare & in one as the text matched).
     piece=${literal//\\\"/\"}
-    piece=${piece//&/&amp;}
-    piece=${piece//</&lt;}
-    piece=${piece//>/&gt;}
+    piece=${piece//&/'&amp;'}
+    piece=${piece//</'&lt;'}
+    piece=${piece//>/'&gt;'}
     while IFS= read -r part; do
       [[ -z $part ]] && continue
       if ! grep -qF -- "$part" "$work/known"; then
