@@ -6,6 +6,7 @@
 #include "WaveBar.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -159,6 +160,7 @@ TEST(WindowLanguage, TheAlgorithmPanelSpeaksTheWindowsLanguage) {
         TLanguage Language;
         std::string Title;
         std::vector<std::string> Before, AtStep;
+        std::string SentenceOpens, FirstLineOpens; // the engine's words at the step, its line 1
     } Rows[] = {
         {TLanguage::Russian,
          "Алгоритм",
@@ -167,7 +169,9 @@ TEST(WindowLanguage, TheAlgorithmPanelSpeaksTheWindowsLanguage) {
           "«Пошагово» или F6 пройдёт волну по шагам; здесь будет сказано, что делает каждый шаг."},
          {"Очередь волны: 0 · наибольшая: 1", "Очередь стен: 2 · наибольшая: 2",
           "Слой 1 · гранат потрачено: 0 из 2", "Текущая клетка: (1, 1), волна 1",
-          "Клеток достигнуто: 1"}},
+          "Клеток достигнуто: 1"},
+         "Берём (1, 1)",
+         "1. Старт"},
         {TLanguage::English,
          "Algorithm",
          {"Wave queue: 0 · largest: 0", "Wall queue: 0 · largest: 0", "Layer —", "Current cell: —",
@@ -175,7 +179,9 @@ TEST(WindowLanguage, TheAlgorithmPanelSpeaksTheWindowsLanguage) {
           "“Step by step” or F6 walks the wave one step at a time; here you will read what each "
           "step does."},
          {"Wave queue: 0 · largest: 1", "Wall queue: 2 · largest: 2",
-          "Layer 1 · grenades spent: 0 of 2", "Current cell: (1, 1), wave 1", "Cells reached: 1"}},
+          "Layer 1 · grenades spent: 0 of 2", "Current cell: (1, 1), wave 1", "Cells reached: 1"},
+         "Take (1, 1)",
+         "1. Start"},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Title);
@@ -203,6 +209,12 @@ TEST(WindowLanguage, TheAlgorithmPanelSpeaksTheWindowsLanguage) {
         Driver.Main->Wave->actStepwise->trigger();
         Driver.Key(Qt::Key_F6); // (1, 1) taken: its two walls wait in the wall queue
         EXPECT_EQ(Texts(false), Row.AtStep);
+        // The pseudocode and the step's sentence come from the engine, in the same language.
+        EXPECT_TRUE(Panel.lblSentence->text().startsWith(QString::fromStdString(Row.SentenceOpens)))
+            << Panel.lblSentence->text().toStdString();
+        EXPECT_TRUE(
+            Panel.lstCode->item(0)->text().startsWith(QString::fromStdString(Row.FirstLineOpens)))
+            << Panel.lstCode->item(0)->text().toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "AlgorithmPanel.h"
 
 #include "Accessible.h"
+#include "Application.h"
 
 #include "WaveExplain.h"
 #include "WavePlayback.h"
@@ -204,7 +205,7 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lstCode->setWordWrap(true);
     lstCode->setResizeMode(QListView::Adjust);
     lstCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const auto& Lines = WaveExplain::Lines();
+    const auto& Lines = WaveExplain::Lines(AppLanguage());
     for (std::size_t I = 0; I < Lines.size(); ++I) {
         // Each level of the pseudocode's indent as an em space, wide enough to read as one.
         QString Line = QString::fromStdString(Lines[I]);
@@ -416,7 +417,7 @@ void TAlgorithmPanel::Refresh() {
                                               .arg(Cell(Current))
                                               .arg(std::abs(Replay->Cell(Current).Wave)));
     lblReached->setText(tr("Клеток достигнуто: %1").arg(Replay->Reached()));
-    lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(Step)));
+    lblSentence->setText(QString::fromStdString(WaveExplain::Sentence(Step, AppLanguage())));
     FitSentence();
     AnnounceChange(lblSentence);
 }

@@ -444,7 +444,7 @@ void TWayCheckMode::Check() {
     if (FOverlay.Wrong) {
         Cells.push_back(*FOverlay.Wrong);
     }
-    lblVerdict->setText(QString::fromStdString(Verdict.Sentence));
+    lblVerdict->setText(QString::fromStdString(VerdictSentence(Verdict, AppLanguage())));
     AnnounceChange(lblVerdict);
     Repaint(Cells);
 }
@@ -487,10 +487,11 @@ void TWayCheckMode::Guess() {
     const TMazeData Maze = FForm.CurrentMaze();
     const TWayVerdict Verdict = CheckWay(Maze.Cells, Maze.Rows, Maze.Start, Maze.Finish, 0, {});
     if (Verdict.Best < 0) {
-        lblGuess->setText(QString::fromStdString(Verdict.Sentence));
+        lblGuess->setText(QString::fromStdString(VerdictSentence(Verdict, AppLanguage())));
         return;
     }
-    lblGuess->setText(QString::fromStdString(GuessSentence(seGuess->value(), Verdict.Best)));
+    lblGuess->setText(
+        QString::fromStdString(GuessSentence(seGuess->value(), Verdict.Best, AppLanguage())));
 }
 
 bool TWayCheckMode::Save() {
