@@ -46,7 +46,10 @@ THelpWindow* ShownHelp(TMazeFrame* Main) {
             return Help != nullptr && Help->isVisible();
         },
         2000);
-    return Shown ? Help : nullptr;
+    // In front, with the keys: a help window behind the main one is no help.
+    const bool InFront =
+        Shown && QTest::qWaitFor([&] { return QApplication::activeWindow() == Help; }, 2000);
+    return InFront ? Help : nullptr;
 }
 
 void ClickRow(QListWidget* List, int Row) {
@@ -144,15 +147,34 @@ TEST(HelpWindow, F1OpensItAndEachSectionSpeaksTheWindowsLanguage) {
         // Esc closes it; F1 brings the same window back.
         QTest::keyClick(Browser, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Help->isVisible(); }, 2000));
-        Driver.Reactivate();
+        // Closed, it gives the keys back to the main window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Driver.Main, 2000));
+        Idle();
         Driver.Key(Qt::Key_F1);
         EXPECT_EQ(ShownHelp(Driver.Main), Help);
         EXPECT_EQ(Driver.Main->findChildren<THelpWindow*>().size(), 1);
-        // In the menu «Справка», with F1 beside it.
+        // In the menu «Справка», with F1 beside it; chosen there with the mouse, it brings the
+        // window to the front once more.
         QAction* Item = Driver.Main->findChild<QAction*>("actHelp");
         ASSERT_NE(Item, nullptr);
         EXPECT_EQ(Item->text().toStdString(), Row.MenuItem);
         EXPECT_EQ(Item->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QTest::keyClick(Browser, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Help->isVisible(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Driver.Main, 2000));
+        Idle();
+        QMenu* Menu = nullptr;
+        for (QObject* Holder : Item->associatedObjects()) {
+            Menu = Menu != nullptr ? Menu : qobject_cast<QMenu*>(Holder);
+        }
+        ASSERT_NE(Menu, nullptr);
+        QMenuBar* Bar = Driver.Main->menuBar();
+        QTest::mouseClick(Bar, Qt::LeftButton, Qt::NoModifier,
+                          Bar->actionGeometry(Menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Menu->isVisible(); }, 2000));
+        QTest::mouseClick(Menu, Qt::LeftButton, Qt::NoModifier,
+                          Menu->actionGeometry(Item).center());
+        EXPECT_EQ(ShownHelp(Driver.Main), Help);
         EXPECT_FALSE(Help->lstSections->accessibleName().isEmpty());
         EXPECT_FALSE(Browser->accessibleName().isEmpty());
     }
