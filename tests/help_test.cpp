@@ -262,6 +262,12 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
         QTest::mouseClick(Panel->btnCopy, Qt::LeftButton);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), Program);
         EXPECT_EQ(Panel->lblCopied->text().toStdString(), Row.Copied);
+        // The note is read whole: all its lines in its height, all of it inside the tab.
+        Idle();
+        QLabel* Note = Panel->lblCopied;
+        EXPECT_GE(Note->height(), Note->heightForWidth(Note->width()));
+        QWidget* Tab = Tabs->currentWidget();
+        EXPECT_TRUE(Tab->rect().contains(QRect(Note->mapTo(Tab, QPoint(0, 0)), Note->size())));
     }
 }
 
