@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -262,12 +263,12 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
         QTest::mouseClick(Panel->btnCopy, Qt::LeftButton);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), Program);
         EXPECT_EQ(Panel->lblCopied->text().toStdString(), Row.Copied);
-        // The note is read whole: all its lines in its height, all of it inside the tab.
+        // The note is read whole: all its lines in its height, all of it in the panel's view.
         Idle();
         QLabel* Note = Panel->lblCopied;
         EXPECT_GE(Note->height(), Note->heightForWidth(Note->width()));
-        QWidget* Tab = Tabs->currentWidget();
-        EXPECT_TRUE(Tab->rect().contains(QRect(Note->mapTo(Tab, QPoint(0, 0)), Note->size())));
+        QWidget* View = Panel->findChild<QScrollArea*>()->viewport();
+        EXPECT_TRUE(View->rect().contains(QRect(Note->mapTo(View, QPoint(0, 0)), Note->size())));
     }
 }
 
