@@ -278,6 +278,7 @@ QWidget* TAlgorithmPanel::MakeProgramTab(QWidget* Parent) {
     txtProgram->setReadOnly(true);
     // Read only, yet the keyboard still moves through it and selects.
     txtProgram->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    txtProgram->setTabChangesFocus(true);
     txtProgram->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtProgram->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFile Program(":/wave.py");
