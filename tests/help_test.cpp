@@ -262,6 +262,13 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(Panel->btnCopy, Qt::LeftButton);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), Program);
+        // From the keyboard: Tab leaves the program for the button, Space presses it.
+        QGuiApplication::clipboard()->clear();
+        Text->setFocus();
+        QTest::keyClick(Text, Qt::Key_Tab);
+        ASSERT_TRUE(Panel->btnCopy->hasFocus());
+        QTest::keyClick(Panel->btnCopy, Qt::Key_Space);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), Program);
         EXPECT_EQ(Panel->lblCopied->text().toStdString(), Row.Copied);
         // The note is read whole: all its lines in its height, all of it in the panel's view.
         Idle();
