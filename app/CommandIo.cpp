@@ -1,8 +1,7 @@
-// The command line's input and output, with the system's reasons told in Russian.
+// The command line's input and output, with the system's reasons told in the user's language.
 #include "CommandIo.h"
 
 #include "MazeLimits.h"
-#include "RussianCount.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -88,52 +87,72 @@ void HoldClosedStandardStreams() {
     }
 }
 
+TLanguage CommandLanguage() {
+    static const TLanguage Language =
+        LanguageFromEnvironment([](const char* Name) -> const char* { return std::getenv(Name); });
+    return Language;
+}
+
+std::string Tell(const TWords& Words, std::initializer_list<std::string_view> Args) {
+    return Say(CommandLanguage(), Words, Args);
+}
+
+std::string FileErrorText(const TMazeError& Error, TLanguage Language) {
+    return Error.Text(Language);
+}
+
+std::string FormatText(TMazeFormat Format, TLanguage Language) {
+    return std::string(FormatName(Format, Language));
+}
+
 std::string SystemReason(int Errno) {
+    const auto Reason = [](const TWords& Words) { return Tell(Words); };
     switch (Errno) {
     case EACCES:
     case EPERM:
-        return "нет доступа";
+        return Reason({"нет доступа", "permission denied"});
     case ENOENT:
-        return "нет такого файла или папки";
+        return Reason({"нет такого файла или папки", "no such file or folder"});
     case EISDIR:
-        return "это папка";
+        return Reason({"это папка", "is a folder"});
     case ENOTDIR:
-        return "часть пути — не папка";
+        return Reason({"часть пути — не папка", "a part of the path is not a folder"});
     case ENAMETOOLONG:
-        return "слишком длинное имя";
+        return Reason({"слишком длинное имя", "name too long"});
     case ELOOP:
-        return "петля ссылок";
+        return Reason({"петля ссылок", "too many levels of links"});
     case ENOSPC:
-        return "нет места на устройстве";
+        return Reason({"нет места на устройстве", "no space left on device"});
     case EDQUOT:
-        return "превышена дисковая квота";
+        return Reason({"превышена дисковая квота", "disk quota exceeded"});
     case EROFS:
-        return "файловая система только для чтения";
+        return Reason({"файловая система только для чтения", "read-only file system"});
     case EIO:
-        return "ошибка ввода-вывода";
+        return Reason({"ошибка ввода-вывода", "input/output error"});
     case EPIPE:
-        return "канал закрыт с той стороны";
+        return Reason({"канал закрыт с той стороны", "broken pipe"});
     case EFBIG:
-        return "файл слишком велик";
+        return Reason({"файл слишком велик", "file too large"});
     case EBADF:
-        return "поток закрыт";
+        return Reason({"поток закрыт", "stream closed"});
     case ENXIO:
     case ENODEV:
-        return "нет такого устройства";
+        return Reason({"нет такого устройства", "no such device"});
     case EMFILE:
     case ENFILE:
-        return "открыто слишком много файлов";
+        return Reason({"открыто слишком много файлов", "too many open files"});
     case ENOMEM:
-        return "не хватает памяти";
+        return Reason({"не хватает памяти", "out of memory"});
     case ETXTBSY:
-        return "файл занят";
+        return Reason({"файл занят", "file busy"});
     case EBUSY:
-        return "устройство или ресурс занят";
+        return Reason({"устройство или ресурс занят", "device or resource busy"});
     case EAGAIN:
-        return "ресурс временно недоступен";
+        return Reason({"ресурс временно недоступен", "resource temporarily unavailable"});
     default: {
         const char* Name = strerrorname_np(Errno);
-        return "системная ошибка " + (Name != nullptr ? std::string(Name) : std::to_string(Errno));
+        return Tell({"системная ошибка {1}", "system error {1}"},
+                    {Name != nullptr ? std::string(Name) : std::to_string(Errno)});
     }
     }
 }
@@ -166,7 +185,8 @@ std::string OutputFailure() {
 }
 
 int UsageError(const std::string& Text) {
-    PrintError("prokhodchik: " + Text + "\nСправка: prokhodchik --help\n");
+    PrintError("prokhodchik: " + Text + "\n" +
+               Tell({"Справка: prokhodchik --help", "Help: prokhodchik --help"}) + "\n");
     return 2;
 }
 
@@ -178,7 +198,12 @@ int FileError(const std::string& Name, const TMazeError& Error) {
             Place += ":" + std::to_string(Error.Column);
         }
     }
-    PrintError("prokhodchik: " + Place + ": " + Error.Text + "\n");
+    PrintError("prokhodchik: " + Place + ": " + FileErrorText(Error, CommandLanguage()) + "\n");
+    return 2;
+}
+
+int NamedError(const std::string& Name, const std::string& Text) {
+    PrintError("prokhodchik: " + Name + ": " + Text + "\n");
     return 2;
 }
 
@@ -186,10 +211,14 @@ void NoteWindowSide(const std::string& Name, std::int32_t Side) {
     if (Side <= MaxSize) {
         return;
     }
-    PrintError("prokhodchik: " + (Name == "-" ? std::string("стандартный вывод") : Name) +
-               ": сторона лабиринта — " + Counted(Side, "клетка", "клетки", "клеток") +
-               ", а окно открывает не больше " + std::to_string(MaxSize) +
-               "; такие файлы прочтут «--solve» и «--check»\n");
+    const std::string Where = Name == "-" ? Tell({"стандартный вывод", "standard output"}) : Name;
+    PrintError("prokhodchik: " + Where + ": " +
+               Tell({"сторона лабиринта — {1}, а окно открывает не больше {2}; такие файлы "
+                     "прочтут «--solve» и «--check»",
+                     "the maze is {1} a side, and the window opens at most {2}; such files are "
+                     "read by “--solve” and “--check”"},
+                    {Count(CommandLanguage(), Side, CellCount), std::to_string(MaxSize)}) +
+               "\n");
 }
 
 bool SameFile(const std::string& One, const std::string& Other) {

@@ -3,19 +3,39 @@
 #pragma once
 
 #include "MazeFile.h"
+#include "Words.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+// The language of every text the command line prints: the environment's, as Unix tools read it
+// (Russian for Russian, English for any other and for the C locale). Read once, and first
+// before PrepareLocale, which may set LC_ALL to C.UTF-8 for the character type alone.
+[[nodiscard]] TLanguage CommandLanguage();
+
+// Words in the command line's language, {1} {2} ... filled with Args.
+[[nodiscard]] std::string Tell(const TWords& Words,
+                               std::initializer_list<std::string_view> Args = {});
+
+inline constexpr TCountWords CellCount{"{n} клетка", "{n} клетки", "{n} клеток", "{n} cell",
+                                       "{n} cells"};
+
+// The reader's refusal in Language, without its place (FileError prints that).
+[[nodiscard]] std::string FileErrorText(const TMazeError& Error, TLanguage Language);
 
 // Holds each closed standard descriptor (0, 1, 2) with /dev/null opened read-only, before
 // anything else opens a file: else the next file opened would take its number and the program's
 // output would go into it. Writing to a held one still fails, and is reported.
 void HoldClosedStandardStreams();
 
-// What the system said, in Russian ("нет доступа", "это папка", "нет места на устройстве").
+// A layout's name in Language; the Russian is the reader's own.
+[[nodiscard]] std::string FormatText(TMazeFormat Format, TLanguage Language);
+
+// What the system said ("нет доступа", "это папка"; "permission denied", "is a folder").
 [[nodiscard]] std::string SystemReason(int Errno);
 
 // At most about 40 characters of what the user or a file wrote, with "…" when cut.
@@ -33,6 +53,10 @@ int UsageError(const std::string& Text);
 // "prokhodchik: NAME:LINE:COLUMN: TEXT" (the place as far as it is known) on standard error, as
 // editors and compilers print it; returns 2.
 int FileError(const std::string& Name, const TMazeError& Error);
+
+// "prokhodchik: NAME: TEXT" on standard error, for what the command line itself says of a file
+// (TEXT already in the user's language); returns 2.
+int NamedError(const std::string& Name, const std::string& Text);
 
 // A note on standard error when a file of Side cells a side is written that the window does not
 // open (it takes up to MaxSize): only the command line reads it. Name "-" is standard output.

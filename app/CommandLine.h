@@ -1,5 +1,5 @@
-// The program's command line: its options, their parsing with messages in Russian, and the
-// commands that run with no display.
+// The program's command line: its options, their parsing with messages in the user's language
+// (CommandLanguage), and the commands that run with no display.
 #pragma once
 
 #include "MazeFile.h"
@@ -17,7 +17,7 @@ class QCommandLineParser;
 void DescribeOptions(QCommandLineParser& Parser);
 
 // Parses Arguments (the program's name first): empty when they are sound, else what is wrong,
-// in Russian (an unknown option, a missing value, a repeated option).
+// in the user's language (an unknown option, a missing value, a repeated option).
 [[nodiscard]] std::string ParseArguments(QCommandLineParser& Parser, const QStringList& Arguments);
 
 // True when the arguments name any of the command-line options (a command, help, the version,
@@ -25,7 +25,7 @@ void DescribeOptions(QCommandLineParser& Parser);
 [[nodiscard]] bool WantsCommandLine(int argc, char** argv);
 
 // Runs under a QCoreApplication, on the arguments it left (argv as the program got them, file
-// names byte for byte). Exit status: 0 done (a way found), 1 "Безысходность", 2 bad
+// names byte for byte). Exit status: 0 done (a way found), 1 no way out, 2 bad
 // input, usage or output that could not be written, with the reason on standard error.
 int RunCommandLine(int argc, char** argv);
 

@@ -1,5 +1,5 @@
 // The command-line solver: reads any maze file, runs the same search as the window, prints the
-// same message and the way as text.
+// same answer line (in the user's language) and the way as text.
 #include "SolveCommand.h"
 
 #include "CommandIo.h"
@@ -8,7 +8,6 @@
 
 #include <QCommandLineParser>
 
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
@@ -41,7 +40,8 @@ public:
         }
     }
     void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    void ShowMessage(const std::string& Text) override { Message = Text; }
+    // The line is made from what the observer hears, in the user's language.
+    void ShowMessage(const std::string&) override {}
 
     // Prints the maze's cells, # . s f, with the way over them, a row at a time.
     void PrintPicture(const TMazeData& Maze) const {
@@ -62,7 +62,6 @@ public:
         }
     }
 
-    std::string Message;
     // The painted cells in the order painted (the finish first), when asked to keep it.
     std::vector<TCellPos> Order;
 
@@ -74,17 +73,13 @@ private:
     TColor FBrush;
 };
 
-// The grenades the message names, "Гранат потрачено: N"; nothing for another message.
-std::optional<std::int32_t> SpentIn(std::string_view Message) {
-    const std::string_view Prefix = MsgGrenadesSpent;
-    std::int32_t Spent = 0;
-    if (!Message.starts_with(Prefix) ||
-        std::from_chars(Message.data() + Prefix.size(), Message.data() + Message.size(), Spent)
-                .ec != std::errc()) {
-        return std::nullopt;
-    }
-    return Spent;
-}
+// The grenades spent, as the search tells its observer on reaching the finish; nothing when it
+// never does.
+class TSpentHeard final : public TSearchObserver {
+public:
+    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
+    std::optional<std::int32_t> Spent;
+};
 
 } // namespace
 
@@ -96,14 +91,17 @@ std::optional<TReadResult> ReadMazeToSolve(const QCommandLineParser& Parser,
         return std::nullopt;
     }
     const TMazeData& Maze = *Read.Maze;
-    for (const auto& [Pos, Point] : {std::pair{Maze.Start, "старт"}, {Maze.Finish, "финиш"}}) {
-        if (Pos.Row == -1) {
-            FileError(Name, {0, 0, "в лабиринте нет точки «" + std::string(Point) + "»"});
-            return std::nullopt;
-        }
+    if (Maze.Start.Row == -1) {
+        NamedError(Name, Tell({"в лабиринте нет точки «старт»", "the maze has no start"}));
+        return std::nullopt;
+    }
+    if (Maze.Finish.Row == -1) {
+        NamedError(Name, Tell({"в лабиринте нет точки «финиш»", "the maze has no finish"}));
+        return std::nullopt;
     }
     if (Maze.Start == Maze.Finish) {
-        FileError(Name, {0, 0, "старт и финиш в одной клетке"});
+        NamedError(Name,
+                   Tell({"старт и финиш в одной клетке", "the start and the finish are one cell"}));
         return std::nullopt;
     }
     return Read;
@@ -131,33 +129,37 @@ int RunSolve(const QCommandLineParser& Parser) {
     // course: as the window's «Сохранить», that takes asking.
     if (ToFile && !MazeToStdout && Read->Format != TMazeFormat::Native && !Parser.isSet("force") &&
         SameFile(Name, OutputName)) {
-        return FileError(OutputName, {0, 0,
-                                      "«--output» — тот же файл, что «--solve», другой "
-                                      "раскладки, «" +
-                                          std::string(FormatName(Read->Format)) +
-                                          "»: файл .maze заменил бы его; чтобы заменить, "
-                                          "добавьте «--force», или выберите другое имя"});
+        return NamedError(
+            OutputName,
+            Tell({"«--output» — тот же файл, что «--solve», другой раскладки, «{1}»: файл .maze "
+                  "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
+                  "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
+                  "would replace it; add “--force” to replace it, or choose another name"},
+                 {FormatText(Read->Format, CommandLanguage())}));
     }
 
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
     Maze = ToSquare(std::move(Maze));
     TTextWay Way(Rows, Cols, ToFile);
+    TSpentHeard Heard;
     FindExit(Way, Maze.Cells, Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Rows,
-             Maze.Start, Maze.Finish, Way);
-    const bool Found = Way.Message != MsgHopeless;
+             Maze.Start, Maze.Finish, Way, &Heard);
+    const bool Found = Heard.Spent.has_value();
 
     if (!MazeToStdout) {
-        Out(Way.Message + "\n");
+        Out(AnswerLine(CommandLanguage(), Heard.Spent) + "\n");
         if (Found) {
             Way.PrintPicture(Maze);
         }
     }
     if (ToFile) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
-        Maze.Grenades = Limit ? Limit : SpentIn(Way.Message);
+        Maze.Grenades = Limit ? Limit : Heard.Spent;
         if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
-            return FileError(OutputName, {0, 0, Fault + "; файл не записан"});
+            return NamedError(
+                OutputName,
+                Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
         }
         NoteWindowSide(OutputName, Maze.Rows);
         Maze.Way.assign(Way.Order.rbegin(), Way.Order.rend());
@@ -166,7 +168,7 @@ int RunSolve(const QCommandLineParser& Parser) {
             Out(Bytes);
         } else if (const std::string Failure = WriteWholeFile(OutputName, Bytes);
                    !Failure.empty()) {
-            return FileError(OutputName, {0, 0, Failure});
+            return NamedError(OutputName, Failure);
         }
     }
     return Found ? 0 : 1;

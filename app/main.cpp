@@ -24,7 +24,9 @@ namespace {
 // and no business of a command-line user; only a fatal one, which ends the program, is told.
 void QuietToolkit(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
     if (Type == QtFatalMsg) {
-        std::fputs(("prokhodchik: внутренняя ошибка: " + Text.toStdString() + "\n").c_str(),
+        std::fputs(("prokhodchik: " + Tell({"внутренняя ошибка", "internal error"}) + ": " +
+                    Text.toStdString() + "\n")
+                       .c_str(),
                    stderr);
     }
 }
@@ -69,6 +71,8 @@ QStringList WithoutToolkitOptions(int argc, char** argv) {
 
 int main(int argc, char* argv[]) {
     HoldClosedStandardStreams();
+    // Before PrepareLocale: it may set LC_ALL to C.UTF-8, which would read as English.
+    static_cast<void>(CommandLanguage());
     if (WantsCommandLine(argc, argv)) {
         qInstallMessageHandler(QuietToolkit);
         PrepareLocale();
@@ -97,8 +101,13 @@ int main(int argc, char* argv[]) {
             !Fault.empty()) {
             return UsageError(Fault);
         }
-        std::fputs("prokhodchik: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
-                   "prokhodchik --solve ФАЙЛ\n",
+        std::fputs(("prokhodchik: " +
+                    Tell({"нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
+                          "prokhodchik --solve ФАЙЛ",
+                          "no display (DISPLAY and WAYLAND_DISPLAY are not set); with no window: "
+                          "prokhodchik --solve FILE"}) +
+                    "\n")
+                       .c_str(),
                    stderr);
         return 2;
     }
@@ -114,9 +123,9 @@ int main(int argc, char* argv[]) {
         return UsageError(Fault);
     }
     if (Parser.positionalArguments().size() > 1) {
-        return UsageError("лишний аргумент: «" +
-                          Quoted(Parser.positionalArguments()[1].toStdString()) +
-                          "»; окно открывает один файл");
+        return UsageError(Tell({"лишний аргумент: «{1}»; окно открывает один файл",
+                                "an argument too many: “{1}”; the window opens one file"},
+                               {Quoted(Parser.positionalArguments()[1].toStdString())}));
     }
     TMazeFrame Window;
     Form1 = Window.Form();

@@ -6,6 +6,7 @@
 #include "MazeFrame.h"
 #include "ProgramIcon.h"
 #include "RadioGroup.h"
+#include "SearchObserver.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
@@ -30,6 +31,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,21 @@ void BM_FindExitWithPainting(benchmark::State& State) {
         Window->SG_Map->DropPaintedLayer();
         FindExit(*Window->SG_Map, Map, 10, MaxSize, StartPos, FinishPos, Silent);
         Window->SG_Map->viewport()->repaint(); // the frame that shows the way
+    }
+}
+
+// The same search as «Задача» runs it: watched, so that the box can say its outcome as a value.
+void BM_FindExitWatchedWithPainting(benchmark::State& State) {
+    RandomMaze();
+    TSilent Silent;
+    struct TOutcome final : TSearchObserver {
+        std::optional<std::int32_t> Spent;
+        void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
+    } Outcome;
+    for (auto _ : State) {
+        Window->SG_Map->DropPaintedLayer();
+        FindExit(*Window->SG_Map, Map, 10, MaxSize, StartPos, FinishPos, Silent, &Outcome);
+        Window->SG_Map->viewport()->repaint();
     }
 }
 
@@ -378,6 +395,7 @@ BENCHMARK(BM_ClickEditToPaintedPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowToggleToPaintedPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomMaze)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindExitWithPainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindExitWatchedWithPainting)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackStepAt40Px)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaintAt40Px)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomInTheFrame)->Unit(benchmark::kMillisecond);

@@ -37,10 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
     const TReadResult Read = ReadMaze(Bytes, Mapping);
     if (!Read.Maze) {
-        if (Read.Error.Text.empty() || Read.Error.Text.size() > MostErrorBytes) {
-            std::fprintf(stderr, "refused without saying why, or at length: %zu bytes\n",
-                         Read.Error.Text.size());
+        if (Read.Error.Kind == TMazeFault::None) {
+            std::fprintf(stderr, "refused without a kind\n");
             std::abort();
+        }
+        for (const TLanguage Language : {TLanguage::Russian, TLanguage::English}) {
+            const std::string Text = Read.Error.Text(Language);
+            if (Text.empty() || Text.size() > MostErrorBytes) {
+                std::fprintf(stderr, "refused without saying why, or at length: %zu bytes\n",
+                             Text.size());
+                std::abort();
+            }
         }
         return 0;
     }

@@ -3,7 +3,6 @@
 #include "Generate.h"
 
 #include "Paint.h"
-#include "RussianCount.h"
 #include "SeededRandom.h"
 
 #include <algorithm>
@@ -614,11 +613,8 @@ TLevels LevelsAcross(const THeights& H) {
             *std::max_element(H.Lo.begin(), H.Lo.end()) - 1};
 }
 
-std::string NoRoom(std::int32_t Target, std::int32_t Most) {
-    return "Столько гранат не получится: просили " + std::to_string(Target) +
-           ", а между стартом и финишем в этом лабиринте помещается не больше " +
-           Counted(Most, "разделительной стены", "разделительных стен", "разделительных стен") +
-           ".";
+TGenFault NoRoom(std::int32_t Target, std::int32_t Most) {
+    return {TGenFault::TKind::NoRoom, Target, Most};
 }
 
 // Heights with at least Target levels between the ends (Ends gives them for heights); the
@@ -686,8 +682,8 @@ void WallLevels(TMatr& Map, std::int32_t N, const THeights& H,
 // each to every way, so the cheapest needs at least Target; then freeing one wall of a cheapest
 // way takes exactly one off, until Target is left. Lattice mazes free the cells between lattice
 // cells first, so they keep their look.
-std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                         const TLattice* Lat, std::int32_t Target, TSeededRandom& Random) {
+TGenFault MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                       const TLattice* Lat, std::int32_t Target, TSeededRandom& Random) {
     const auto Pillar = [Lat](TCellPos P) { return Lat != nullptr && Lat->IsPillar(P); };
     TCheapest Way = Cheapest(Map, N, Start, Finish, Pillar);
     if (Way.Walls < Target) {
@@ -721,9 +717,9 @@ std::string MeetGrenades(TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Fi
 // Far ends for a grenade target: Target barriers are laid first, then the start goes below
 // them and the finish above, the two farthest apart by the wave (walls first, then steps), by
 // two sweeps. Ends chosen before the barriers could lie side by side across them.
-std::optional<std::string> FarEndsAcrossBarriers(TMatr& Map, std::int32_t N, const TLattice* Lat,
-                                                 std::int32_t Target, TSeededRandom& Random,
-                                                 TCellPos& Start, TCellPos& Finish) {
+TGenFault FarEndsAcrossBarriers(TMatr& Map, std::int32_t N, const TLattice* Lat,
+                                std::int32_t Target, TSeededRandom& Random, TCellPos& Start,
+                                TCellPos& Finish) {
     std::int32_t Most = 0;
     const auto Found = HeightsFor(N, Lat, Target, LevelsAcross, Random, Most);
     if (!Found) {
@@ -765,11 +761,11 @@ std::optional<std::string> FarEndsAcrossBarriers(TMatr& Map, std::int32_t N, con
     const std::optional<TCellPos> Far =
         Seed ? FarthestIn(Costs(Map, N, *Seed, Steps), High) : std::nullopt;
     if (!Far) {
-        return "Нет клеток по обе стороны разделительных стен, чтобы поставить старт и финиш.";
+        return {TGenFault::TKind::NoEndsAcross};
     }
     Finish = *Far;
     Start = *FarthestIn(Costs(Map, N, Finish, Steps), Low);
-    return std::nullopt;
+    return {};
 }
 
 // An inner row or column walled from edge to edge: what a set of variants should not share.
@@ -791,9 +787,12 @@ bool HasWallLine(const TMatr& Map) {
 
 // ---- The check by the search ----------------------------------------------------------------
 
-// FindExit on a surface that only listens: its message gives the grenades, the cells it paints
-// the way.
-class TListener final : public TPaintGrid, public TPaintCanvas, public TMessageOut {
+// FindExit on a surface that only listens: its observer hears the grenades, the cells it paints
+// are the way.
+class TListener final : public TPaintGrid,
+                        public TPaintCanvas,
+                        public TMessageOut,
+                        public TSearchObserver {
 public:
     TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
         return {ACol, ARow, ACol + 1, ARow + 1};
@@ -803,20 +802,20 @@ public:
     void SetBrushColor(TColor) override {}
     void FillRect(const TRect&) override { ++Painted; }
     void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    void ShowMessage(const std::string& Text) override { Message = Text; }
+    void ShowMessage(const std::string&) override {}
+    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
 
     std::int32_t Painted = 0;
-    std::string Message;
+    std::optional<std::int32_t> Spent;
 };
 
-std::string Ask(TGenerated& Maze, std::int32_t N, std::int32_t Limit) {
+TGenFault Ask(TGenerated& Maze, std::int32_t N, std::int32_t Limit) {
     TListener Listener;
-    FindExit(Listener, Maze.Map, Limit, N, Maze.Start, Maze.Finish, Listener);
-    const std::string Spent = MsgGrenadesSpent;
-    if (Listener.Message.rfind(Spent, 0) != 0) {
-        return "Генератор ошибся: поиск не нашёл выхода из лабиринта, который должен решаться.";
+    FindExit(Listener, Maze.Map, Limit, N, Maze.Start, Maze.Finish, Listener, &Listener);
+    if (!Listener.Spent) {
+        return {TGenFault::TKind::NoExit};
     }
-    Maze.Grenades = std::stoi(Listener.Message.substr(Spent.size()));
+    Maze.Grenades = *Listener.Spent;
     Maze.Length = Listener.Painted;
     return {};
 }
@@ -844,28 +843,30 @@ void MirrorMaze(TGenerated& Maze, const TMirror& Mirror) {
     Maze.Finish = Mirror(Maze.Finish);
 }
 
-std::string CheckOptions(const TGenerateOptions& Options) {
+TGenFault CheckOptions(const TGenerateOptions& Options) {
+    using TKind = TGenFault::TKind;
     if (Options.Size < MinGenSide || Options.Size > MaxGenSide) {
-        return "Размер лабиринта — от " + std::to_string(MinGenSide) + " до " +
-               std::to_string(MaxGenSide) + " клеток в стороне, а не " +
-               std::to_string(Options.Size) + ".";
+        return {TKind::Size, Options.Size};
     }
     if (!(Options.WallShare >= 0.0 && Options.WallShare <= 1.0)) {
-        return "Доля стен — число от 0 до 1.";
+        return {TKind::WallShare};
     }
     if (Options.GrenadesNeeded && *Options.GrenadesNeeded < 0) {
-        return "Число гранат не может быть отрицательным.";
+        return {TKind::NegativeGrenades};
     }
     if (Options.MinLength < 0) {
-        return "Длина пути не может быть отрицательной.";
+        return {TKind::NegativeLength};
     }
     if (Options.MinLength > Options.Size * Options.Size) {
-        return "Путь в лабиринте со стороной " + std::to_string(Options.Size) +
-               " не бывает длиннее " +
-               Counted(std::int64_t{Options.Size} * Options.Size, "клетки", "клеток", "клеток") +
-               ".";
+        return {TKind::LengthPastArea, Options.MinLength, Options.Size};
     }
     return {};
+}
+
+// The fault and its Russian sentence, which the window shows.
+void Fail(TGenerated& Maze, const TGenFault& Fault) {
+    Maze.Fault = Fault;
+    Maze.Error = GenFaultText(Fault, TLanguage::Russian);
 }
 
 // One try from Seed, the lattice laid as Lat says.
@@ -885,15 +886,16 @@ TGenerated AttemptOn(const TGenerateOptions& Options, std::uint64_t Seed, const 
         Mirror.Cols = Random.Below(2) == 1;
     }
     if (Options.FarthestEnds && Options.GrenadesNeeded.value_or(0) > 0) {
-        if (auto Fault = FarEndsAcrossBarriers(Maze.Map, N, Laid, *Options.GrenadesNeeded, Random,
-                                               Maze.Start, Maze.Finish)) {
-            Maze.Error = *Fault;
+        if (const TGenFault Fault = FarEndsAcrossBarriers(
+                Maze.Map, N, Laid, *Options.GrenadesNeeded, Random, Maze.Start, Maze.Finish);
+            Fault.Kind != TGenFault::TKind::None) {
+            Fail(Maze, Fault);
             return Maze;
         }
     } else if (Options.FarthestEnds) {
         const auto Ends = FarthestPair(Maze.Map, N, Lattice);
         if (!Ends) {
-            Maze.Error = "Нет двух соседних свободных клеток, чтобы поставить старт и финиш.";
+            Fail(Maze, {TGenFault::TKind::NoEnds});
             return Maze;
         }
         std::tie(Maze.Start, Maze.Finish) = *Ends;
@@ -906,15 +908,18 @@ TGenerated AttemptOn(const TGenerateOptions& Options, std::uint64_t Seed, const 
     std::int32_t Limit = N * N;
     if (Options.GrenadesNeeded) {
         Limit = *Options.GrenadesNeeded;
-        Maze.Error = MeetGrenades(Maze.Map, N, Maze.Start, Maze.Finish, Laid, Limit, Random);
-        if (!Maze.Error.empty()) {
+        if (const TGenFault Fault =
+                MeetGrenades(Maze.Map, N, Maze.Start, Maze.Finish, Laid, Limit, Random);
+            Fault.Kind != TGenFault::TKind::None) {
+            Fail(Maze, Fault);
             return Maze;
         }
     }
     MirrorMaze(Maze, Mirror);
-    Maze.Error = Ask(Maze, N, Limit);
-    if (Maze.Error.empty() && Options.GrenadesNeeded && Maze.Grenades != Limit) {
-        Maze.Error = "Генератор ошибся: поиск насчитал другое число гранат.";
+    if (const TGenFault Fault = Ask(Maze, N, Limit); Fault.Kind != TGenFault::TKind::None) {
+        Fail(Maze, Fault);
+    } else if (Options.GrenadesNeeded && Maze.Grenades != Limit) {
+        Fail(Maze, {TGenFault::TKind::Miscounted});
     }
     return Maze;
 }
@@ -931,7 +936,7 @@ TGenerated Attempt(const TGenerateOptions& Options, std::uint64_t Seed) {
         const bool Cols = Place.Below(2) == 1;
         if (Rows || Cols) {
             TGenerated Shifted = AttemptOn(Options, Seed, LatticeOf(N, Rows, Cols));
-            if (Shifted.Error.rfind("Столько гранат не получится", 0) != 0) {
+            if (Shifted.Fault.Kind != TGenFault::TKind::NoRoom) {
                 return Shifted;
             }
         }
@@ -965,24 +970,101 @@ std::string_view GenKindName(TGenKind Kind) {
     return {};
 }
 
-std::string_view GenKindTitle(TGenKind Kind) {
+std::string_view GenKindTitle(TGenKind Kind, TLanguage Language) {
+    const auto In = [Language](const TWords& Words) {
+        return Language == TLanguage::Russian ? Words.Russian : Words.English;
+    };
     switch (Kind) {
     case TGenKind::RandomWalls:
-        return "Случайные стены";
+        return In({"Случайные стены", "Random walls"});
     case TGenKind::Perfect:
-        return "Идеальный лабиринт";
+        return In({"Идеальный лабиринт", "Perfect maze"});
     case TGenKind::Prim:
-        return "Алгоритм Прима";
+        return In({"Алгоритм Прима", "Prim's algorithm"});
     case TGenKind::Division:
-        return "Рекурсивное деление";
+        return In({"Рекурсивное деление", "Recursive division"});
+    }
+    return {};
+}
+
+std::string GenFaultText(const TGenFault& Fault, TLanguage L) {
+    using TKind = TGenFault::TKind;
+    constexpr TCountWords CellsCount{"{n} клетка", "{n} клетки", "{n} клеток", "{n} cell",
+                                     "{n} cells"};
+    // "не короче 21 клетки", "не длиннее 5 клеток": the genitive has two forms.
+    constexpr TCountWords CellsOf{"{n} клетки", "{n} клеток", "{n} клеток", "{n} cell",
+                                  "{n} cells"};
+    switch (Fault.Kind) {
+    case TKind::None:
+        return {};
+    case TKind::Size:
+        return Say(
+            L,
+            {"Размер лабиринта — от {1} до {2} клеток в стороне, а не {3}.",
+             "A maze is {1} to {2} cells a side, not {3}."},
+            {std::to_string(MinGenSide), std::to_string(MaxGenSide), std::to_string(Fault.Asked)});
+    case TKind::WallShare:
+        return Say(L,
+                   {"Доля стен — число от 0 до 1.", "The share of walls is a number from 0 to 1."});
+    case TKind::NegativeGrenades:
+        return Say(L, {"Число гранат не может быть отрицательным.",
+                       "The number of grenades cannot be negative."});
+    case TKind::NegativeLength:
+        return Say(L, {"Длина пути не может быть отрицательной.",
+                       "The length of the way cannot be negative."});
+    case TKind::LengthPastArea:
+        return Say(L,
+                   {"Путь в лабиринте со стороной {1} не бывает длиннее {2}.",
+                    "A way in a maze {1} cells a side is never longer than {2}."},
+                   {std::to_string(Fault.Most), Count(L, Fault.Most * Fault.Most, CellsOf)});
+    case TKind::NoRoom:
+        // The Russian names the bare number asked for, the English the grenades counted.
+        return Say(
+            L,
+            {"Столько гранат не получится: просили {1}, а между стартом и финишем в этом "
+             "лабиринте помещается не больше {2}.",
+             "So many grenades cannot be had: {3} asked for, and at most {2} between the "
+             "start and the finish of this maze."},
+            {std::to_string(Fault.Asked),
+             Count(L, Fault.Most,
+                   {"{n} разделительной стены", "{n} разделительных стен",
+                    "{n} разделительных стен", "{n} dividing wall fits", "{n} dividing walls fit"}),
+             Count(L, Fault.Asked,
+                   {"{n} граната", "{n} гранаты", "{n} гранат", "{n} grenade", "{n} grenades"})});
+    case TKind::NoEndsAcross:
+        return Say(L, {"Нет клеток по обе стороны разделительных стен, чтобы поставить старт и "
+                       "финиш.",
+                       "There are no cells on both sides of the dividing walls to put the start "
+                       "and the finish on."});
+    case TKind::NoEnds:
+        return Say(L, {"Нет двух соседних свободных клеток, чтобы поставить старт и финиш.",
+                       "There are no two neighbouring free cells to put the start and the finish "
+                       "on."});
+    case TKind::NoExit:
+        return Say(L, {"Генератор ошибся: поиск не нашёл выхода из лабиринта, который должен "
+                       "решаться.",
+                       "The generator went wrong: the search found no way through a maze that "
+                       "must have one."});
+    case TKind::Miscounted:
+        return Say(L, {"Генератор ошибся: поиск насчитал другое число гранат.",
+                       "The generator went wrong: the search counted another number of "
+                       "grenades."});
+    case TKind::TooShort:
+        return Say(L,
+                   {"Путь не короче {1} не получился: самый длинный за {2} — {3}.",
+                    "No way of at least {1} came out: the longest in {2} is {3}."},
+                   {Count(L, Fault.Asked, CellsOf),
+                    Count(L, Attempts,
+                          {"{n} попытку", "{n} попытки", "{n} попыток", "{n} try", "{n} tries"}),
+                    Count(L, Fault.Most, CellsCount)});
     }
     return {};
 }
 
 TGenerated GenerateMaze(const TGenerateOptions& Options) {
     TGenerated Maze;
-    Maze.Error = CheckOptions(Options);
-    if (!Maze.Error.empty()) {
+    if (const TGenFault Fault = CheckOptions(Options); Fault.Kind != TGenFault::TKind::None) {
+        Fail(Maze, Fault);
         return Maze;
     }
     std::int32_t Longest = 0;
@@ -1007,10 +1089,7 @@ TGenerated GenerateMaze(const TGenerateOptions& Options) {
         return *Lined;
     }
     TGenerated Failed;
-    Failed.Error = "Путь не короче " + Counted(Options.MinLength, "клетки", "клеток", "клеток") +
-                   " не получился: самый длинный за " +
-                   Counted(Attempts, "попытку", "попытки", "попыток") + " — " +
-                   Counted(Longest, "клетка", "клетки", "клеток") + ".";
+    Fail(Failed, {TGenFault::TKind::TooShort, Options.MinLength, Longest});
     return Failed;
 }
 

@@ -3,6 +3,7 @@
 
 #include "CellPos.h"
 #include "ULabirint.h"
+#include "Words.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,8 +16,8 @@ enum class TGenKind { RandomWalls, Perfect, Prim, Division };
 // "random", "perfect", "prim", "division"; nothing for any other name.
 [[nodiscard]] std::optional<TGenKind> GenKindFromName(std::string_view Name);
 [[nodiscard]] std::string_view GenKindName(TGenKind Kind);
-// The kind as the window names it: «Случайные стены», «Идеальный лабиринт», ...
-[[nodiscard]] std::string_view GenKindTitle(TGenKind Kind);
+// The kind by its title: «Случайные стены», «Идеальный лабиринт», ...; "Random walls", ...
+[[nodiscard]] std::string_view GenKindTitle(TGenKind Kind, TLanguage Language = TLanguage::Russian);
 
 inline constexpr std::int32_t MinGenSide = 2;
 inline constexpr std::int32_t MaxGenSide = 2000;
@@ -36,9 +37,39 @@ struct TGenerateOptions {
     double WallShare = 0.3;
 };
 
+// Why a maze could not be made. Asked and Most are the figures its sentence names: Size the side
+// asked for (Asked); NoRoom the grenades asked for and the dividing walls that fit (Most);
+// LengthPastArea the length asked for and the side (Most); TooShort the length asked for and the
+// longest way made (Most).
+struct TGenFault {
+    enum class TKind : std::uint8_t {
+        None,
+        Size,
+        WallShare,
+        NegativeGrenades,
+        NegativeLength,
+        LengthPastArea,
+        NoRoom,       // a grenade target with no room for its dividing walls
+        NoEndsAcross, // no cells on both sides of the dividing walls for far ends
+        NoEnds,       // no two free cells for far ends
+        NoExit,       // the search found no way: a fault of the generator
+        Miscounted,   // the search counted other grenades than the target: a fault too
+        TooShort,     // no way of the length asked for in the attempts made
+    };
+    TKind Kind = TKind::None;
+    std::int64_t Asked = 0;
+    std::int64_t Most = 0;
+
+    friend bool operator==(const TGenFault&, const TGenFault&) = default;
+};
+
+// The fault in one sentence; empty for None.
+[[nodiscard]] std::string GenFaultText(const TGenFault& Fault,
+                                       TLanguage Language = TLanguage::Russian);
+
 // Map is Size x Size (0 free, 1 wall), Start and Finish different free cells of it. Grenades
-// and Length are what FindExit reports and paints for it with no limit that binds. With an Error
-// (Russian, one sentence) nothing else is meaningful.
+// and Length are what FindExit reports and paints for it with no limit that binds. With a Fault
+// (Error its Russian sentence, for the window) nothing else is meaningful.
 struct TGenerated {
     TMatr Map;
     TCellPos Start;
@@ -46,6 +77,7 @@ struct TGenerated {
     std::int32_t Grenades = 0;
     std::int32_t Length = 0;
     std::string Error;
+    TGenFault Fault;
 };
 
 // The same options give the same maze on every machine.

@@ -59,33 +59,43 @@ TMazeFormat ReadBracketed(TLines Lines, const TCharMapping& Mapping, TMazeBuilde
     const TAlphabet A = DigitAlphabet(Mapping, false);
     Builder.CompleteShortRows(false);
     TCursor In(Lines);
-    auto Found = [&](char32_t C) { return C == U'\0' ? std::string("конец файла") : Shown(C); };
-    auto Expect = [&](char32_t Wanted, const char* What) {
+    // The end of the file where a character was due is a fault of its own kind.
+    auto Refuse = [&](char32_t C, TMazeFault Kind, TMazeWords Expected) {
+        if (C == U'\0') {
+            Fail(In.Line(), In.Column(), TMazeFault::EndOfFile,
+                 {{"конец файла", "the end of the file"}}, std::move(Expected));
+        }
+        Fail(In.Line(), In.Column(), Kind, Shown(C), std::move(Expected));
+    };
+    auto Expect = [&](char32_t Wanted, TWords What) {
         const char32_t C = In.Peek();
         if (C != Wanted) {
-            Fail(In.Line(), In.Column(), Said(Found(C), What));
+            Refuse(C, TMazeFault::Syntax, {What});
         }
         In.Skip();
     };
-    Expect(U'[', "'['");
+    Expect(U'[', {"'['", "'['"});
     if (In.Peek() == U']') {
-        Fail(In.Line(), In.Column(), Said("пустой список", "строки вида [0,1,0]"));
+        Fail(In.Line(), In.Column(), TMazeFault::Empty, {{"пустой список", "an empty list"}},
+             {{"строки вида [0,1,0]", "rows such as [0,1,0]"}});
     }
     while (true) {
-        Expect(U'[', "'[', открывающая строку");
+        Expect(U'[', {"'[', открывающая строку", "'[' opening a row"});
         Builder.BeginRow(In.Line());
         if (In.Peek() == U']') {
-            Fail(In.Line(), In.Column(), Said("строка без клеток", "хотя бы одна клетка"));
+            Fail(In.Line(), In.Column(), TMazeFault::RowTooShort,
+                 {{"строка без клеток", "a row without cells"}},
+                 {{"хотя бы одна клетка", "at least one cell"}});
         }
         while (true) {
             const char32_t C = In.Peek();
             const TRole Role = A.RoleOf(C);
             if (C == U'\0' || Role == TRole::Unknown || Role == TRole::Separator) {
-                Fail(In.Line(), In.Column(), Said(Found(C), A.Expected), C != U'\0');
+                Refuse(C, TMazeFault::UnknownCharacter, A.Expected);
             }
             const std::string_view Token = In.Token();
             if (Token.size() != Decode(Token).Bytes) {
-                Fail(In.Line(), In.Column(), Said(Quoted(Token), A.Expected));
+                Fail(In.Line(), In.Column(), TMazeFault::Syntax, Quoted(Token), A.Expected);
             }
             Builder.Add(Role, In.Column());
             In.Skip();
@@ -94,7 +104,7 @@ TMazeFormat ReadBracketed(TLines Lines, const TCharMapping& Mapping, TMazeBuilde
                 continue;
             }
             const std::int32_t End = In.Column();
-            Expect(U']', "',' или ']', закрывающая строку");
+            Expect(U']', {"',' или ']', закрывающая строку", "',' or ']' closing the row"});
             Builder.EndRow(End);
             break;
         }
@@ -102,11 +112,13 @@ TMazeFormat ReadBracketed(TLines Lines, const TCharMapping& Mapping, TMazeBuilde
             In.Skip();
             continue;
         }
-        Expect(U']', "',' или ']', закрывающая список");
+        Expect(U']', {"',' или ']', закрывающая список", "',' or ']' closing the list"});
         break;
     }
     if (In.Peek() != U'\0') {
-        Fail(In.Line(), In.Column(), Said(Shown(In.Peek()) + " после списка", "конец файла"));
+        Fail(In.Line(), In.Column(), TMazeFault::Syntax,
+             {{"{1} после списка", "{1} after the list"}, {Shown(In.Peek())}},
+             {{"конец файла", "the end of the file"}});
     }
     return NamesCharacters(Mapping) ? TMazeFormat::MappedGrid : TMazeFormat::BracketedArray;
 }

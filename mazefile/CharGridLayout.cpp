@@ -67,14 +67,13 @@ struct TGridKind {
 constexpr std::string_view StartLetters = "sSA";
 constexpr std::string_view FinishLetters = "fFEBG";
 
-// "E, F и G".
-std::string Listed(const std::vector<char>& Letters) {
-    std::string Out;
-    for (std::size_t I = 0; I < Letters.size(); ++I) {
-        Out += I == 0 ? "" : I + 1 == Letters.size() ? " и " : ", ";
-        Out += Letters[I];
+// "E, F и G" / "E, F and G".
+TMazeWords LettersListed(const std::vector<char>& Letters) {
+    std::vector<TMazeWords> Items;
+    for (const char C : Letters) {
+        Items.push_back(TMazeWords::Verbatim(std::string(1, C)));
     }
-    return Out;
+    return Listed(std::move(Items), And);
 }
 
 // The ASCII characters that have the role, in code order.
@@ -104,7 +103,7 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
         return Settled;
     };
     for (const TRole Role : {TRole::Start, TRole::Finish}) {
-        const std::string Name = Role == TRole::Start ? "старт" : "финиш";
+        const bool IsStart = Role == TRole::Start;
         std::vector<char> Letters; // each in one cell
         for (const char C : CharsOf(A, Role)) {
             const std::size_t Times = Counts[static_cast<unsigned char>(C)];
@@ -118,13 +117,23 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
                 continue;
             }
             const std::string Letter(1, C);
-            TMazeError Fault;
-            Fault.Text =
-                Said("'" + Letter + "' в " +
-                         Counted(static_cast<std::int64_t>(Times), "клетке", "клетках", "клетках") +
-                         ", а " + Name + " один",
-                     "один " + Name + "; если " + Letter + " — не " + Name + ": --free '" + Free +
-                         Letter + "' или --wall '" + Wall + Letter + "'");
+            const TCountWords InCells{"в {n} клетке", "в {n} клетках", "в {n} клетках",
+                                      "in {n} cell", "in {n} cells"};
+            TMazeError Fault = TMazeError::Of(
+                0, 0, TMazeFault::Ambiguous,
+                {IsStart
+                     ? TWords{"'{1}' {2}, а старт один", "'{1}' {2}, but a maze has one start"}
+                     : TWords{"'{1}' {2}, а финиш один", "'{1}' {2}, but a maze has one finish"},
+                 {TMazeWords::Verbatim(Letter),
+                  TMazeWords::Counted(static_cast<std::int64_t>(Times), InCells)}},
+                {IsStart ? TWords{"один старт; если {1} — не старт: --free '{2}' или --wall '{3}'",
+                                  "one start; if {1} is not the start: --free '{2}' or --wall "
+                                  "'{3}'"}
+                         : TWords{"один финиш; если {1} — не финиш: --free '{2}' или --wall '{3}'",
+                                  "one finish; if {1} is not the finish: --free '{2}' or --wall "
+                                  "'{3}'"},
+                 {TMazeWords::Verbatim(Letter), TMazeWords::Verbatim(Free + Letter),
+                  TMazeWords::Verbatim(Wall + Letter)}});
             Fault.Settles = {With(&TCharMapping::Free, Free + Letter),
                              With(&TCharMapping::Wall, Wall + Letter)};
             A.Doubt(static_cast<char32_t>(C), std::move(Fault));
@@ -132,22 +141,42 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
         if (Letters.size() < 2) {
             continue;
         }
-        std::string Choices;
-        TMazeError Fault;
+        std::vector<TMazeWords> Choices;
+        std::vector<TCharMapping> Settles;
         for (const char Meant : Letters) {
             std::string Others;
             for (const char C : Letters) {
                 Others += C == Meant ? "" : std::string(1, C);
             }
-            Choices += (Choices.empty() ? "" : " или ") + std::string("--free '") + Free + Others +
-                       "' (" + Name + " " + Meant + ")";
-            Fault.Settles.push_back(With(&TCharMapping::Free, Free + Others));
+            Choices.push_back(
+                {IsStart ? TWords{"--free '{1}' (старт {2})", "--free '{1}' (start {2})"}
+                         : TWords{"--free '{1}' (финиш {2})", "--free '{1}' (finish {2})"},
+                 {TMazeWords::Verbatim(Free + Others),
+                  TMazeWords::Verbatim(std::string(1, Meant))}});
+            Settles.push_back(With(&TCharMapping::Free, Free + Others));
         }
-        Fault.Text =
-            Said(Counted(static_cast<std::int64_t>(Letters.size()), "знак", "знака", "знаков") +
-                     (Role == TRole::Start ? " старта: " : " финиша: ") + Listed(Letters) + ", а " +
-                     Name + " один",
-                 "один " + Name + ", прочие — свободные клетки: " + Choices);
+        const TCountWords Signs =
+            IsStart ? TCountWords{"{n} знак старта", "{n} знака старта", "{n} знаков старта",
+                                  "{n} start letter", "{n} start letters"}
+                    : TCountWords{"{n} знак финиша", "{n} знака финиша", "{n} знаков финиша",
+                                  "{n} finish letter", "{n} finish letters"};
+        // "или" between every two choices: commas would blur where one command ends.
+        TMazeWords AnyOf = std::move(Choices.front());
+        for (std::size_t I = 1; I < Choices.size(); ++I) {
+            AnyOf = TMazeWords(Or, {std::move(AnyOf), std::move(Choices[I])});
+        }
+        TMazeError Fault = TMazeError::Of(
+            0, 0, TMazeFault::Ambiguous,
+            {IsStart ? TWords{"{1}: {2}, а старт один", "{1}: {2}, but a maze has one start"}
+                     : TWords{"{1}: {2}, а финиш один", "{1}: {2}, but a maze has one finish"},
+             {TMazeWords::Counted(static_cast<std::int64_t>(Letters.size()), Signs),
+              LettersListed(Letters)}},
+            {IsStart ? TWords{"один старт, прочие — свободные клетки: {1}",
+                              "one start, the others free cells: {1}"}
+                     : TWords{"один финиш, прочие — свободные клетки: {1}",
+                              "one finish, the others free cells: {1}"},
+             {std::move(AnyOf)}});
+        Fault.Settles = std::move(Settles);
         for (const char C : Letters) {
             A.Doubt(static_cast<char32_t>(C), Fault);
         }
@@ -174,7 +203,8 @@ TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
             A.Set(U'.', TRole::Finish);
             A.Set(U'G', TRole::Free);
             A.Set(U'o', TRole::Free);
-            A.Expected = "% (стена), пробел, -, G или o (свободно), P (старт), . или X (финиш)";
+            A.Expected = {{"% (стена), пробел, -, G или o (свободно), P (старт), . или X (финиш)",
+                           "% (wall), space, -, G or o (free), P (start), . or X (finish)"}};
             return Kind;
         }
         // Without a player the letters name the start and the goal; dots are a goal only alone.
@@ -185,11 +215,15 @@ TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
             A.Set(static_cast<char32_t>(C), TRole::Finish);
         }
         A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
-        A.Expected = Counts['.'] == 1
-                         ? "% (стена), пробел или - (свободно), s, S или A (старт), f, F, E, B, "
-                           "G, X или . (финиш)"
-                         : "% (стена), пробел, - или . (свободно), s, S или A (старт), f, F, E, "
-                           "B, G или X (финиш)";
+        A.Expected = {Counts['.'] == 1
+                          ? TWords{"% (стена), пробел или - (свободно), s, S или A (старт), f, F, "
+                                   "E, B, G, X или . (финиш)",
+                                   "% (wall), space or - (free), s, S or A (start), f, F, E, B, G, "
+                                   "X or . (finish)"}
+                          : TWords{"% (стена), пробел, - или . (свободно), s, S или A (старт), f, "
+                                   "F, E, B, G или X (финиш)",
+                                   "% (wall), space, - or . (free), s, S or A (start), f, F, E, B, "
+                                   "G or X (finish)"}};
         return Kind;
     }
     const std::optional<char> Border = BorderOf(Bytes);
@@ -212,9 +246,14 @@ TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
         A.Set(static_cast<char32_t>(C), TRole::Finish);
     }
     A.Set(static_cast<char32_t>(Wall), TRole::Wall);
-    A.Expected = std::string(1, Wall) + " (стена), " +
-                 (Dots ? ". (свободно)" : "пробел (свободно)") +
-                 ", s, S или A (старт), f, F, E, B или G (финиш)";
+    A.Expected = {Dots ? TWords{"{1} (стена), . (свободно), s, S или A (старт), f, F, E, B или G "
+                                "(финиш)",
+                                "{1} (wall), . (free), s, S or A (start), f, F, E, B or G (finish)"}
+                       : TWords{"{1} (стена), пробел (свободно), s, S или A (старт), f, F, E, B "
+                                "или G (финиш)",
+                                "{1} (wall), space (free), s, S or A (start), f, F, E, B or G "
+                                "(finish)"},
+                  {TMazeWords::Verbatim(std::string(1, Wall))}};
     return Kind;
 }
 
@@ -231,11 +270,11 @@ void ReadCellRow(TMazeBuilder& Builder, const TAlphabet& Alphabet, const TLine& 
             TFault Fault{*Doubt};
             Fault.Error.Line = Line.Number;
             Fault.Error.Column = Column;
-            Fault.Error.UnknownCharacter = true;
             throw Fault;
         }
         if (Role == TRole::Unknown || Role == TRole::Separator) {
-            Fail(Line.Number, Column, Said(Shown(C.Value), Alphabet.Expected), true);
+            Fail(Line.Number, Column, TMazeFault::UnknownCharacter, Shown(C.Value),
+                 Alphabet.Expected);
         }
         Builder.Add(Role, Column);
         Text.remove_prefix(C.Bytes);
@@ -248,7 +287,8 @@ bool NamesCharacters(const TCharMapping& Mapping) {
            !Mapping.Finish.empty();
 }
 
-std::string MappingClash(const TCharMapping& Mapping, const TMappingNames& Names) {
+std::optional<TMazeError> MappingClashFault(const TCharMapping& Mapping,
+                                            const TMappingNames& Names) {
     const std::string* Given[] = {&Mapping.Wall, &Mapping.Free, &Mapping.Start, &Mapping.Finish};
     std::vector<std::pair<char32_t, std::size_t>> Seen; // a character and its first field
     for (std::size_t Field = 0; Field < Names.size(); ++Field) {
@@ -269,13 +309,24 @@ std::string MappingClash(const TCharMapping& Mapping, const TMappingNames& Names
             if (Earlier == Seen.end()) {
                 Seen.emplace_back(Point, Field);
             } else if (Earlier->second != Field) {
-                return "знак «" + Utf8(Point) + "» указан и в «" +
-                       std::string(Names[Earlier->second]) + "», и в «" +
-                       std::string(Names[Field]) + "»: у знака одно значение";
+                return TMazeError::Of(
+                    0, 0, TMazeFault::MappingClash,
+                    {{"знак «{1}» указан и в «{2}», и в «{3}»: у знака одно значение",
+                      "the character “{1}” is given both in “{2}” and in “{3}”: a character has "
+                      "one meaning"},
+                     {TMazeWords::Verbatim(Utf8(Point)),
+                      TMazeWords::Verbatim(std::string(Names[Earlier->second])),
+                      TMazeWords::Verbatim(std::string(Names[Field]))}});
             }
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string MappingClash(const TCharMapping& Mapping, const TMappingNames& Names,
+                         TLanguage Language) {
+    const std::optional<TMazeError> Clash = MappingClashFault(Mapping, Names);
+    return Clash ? Clash->Text(Language) : std::string();
 }
 
 void ApplyMapping(TAlphabet& Alphabet, const TCharMapping& Mapping) {

@@ -28,7 +28,7 @@ void ReadDigitRow(TMazeBuilder& Builder, const TAlphabet& A, const TLine& Line) 
         const TCodePoint C = Decode(Rest);
         const TRole Role = A.RoleOf(C.Value);
         if (Role == TRole::Unknown) {
-            Fail(Line.Number, Column, Said(Shown(C.Value), A.Expected), true);
+            Fail(Line.Number, Column, TMazeFault::UnknownCharacter, Shown(C.Value), A.Expected);
         }
         if (Role == TRole::Separator) {
             TokenColumn = 0;
@@ -39,7 +39,8 @@ void ReadDigitRow(TMazeBuilder& Builder, const TAlphabet& A, const TLine& Line) 
                    A.RoleOf(Decode(Token.substr(Length)).Value) != TRole::Unknown) {
                 Length += Decode(Token.substr(Length)).Bytes;
             }
-            Fail(Line.Number, TokenColumn, Said(Quoted(Token.substr(0, Length)), A.Expected));
+            Fail(Line.Number, TokenColumn, TMazeFault::Syntax, Quoted(Token.substr(0, Length)),
+                 A.Expected);
         } else {
             Builder.Add(Role, Column);
             TokenColumn = Column;
@@ -65,8 +66,9 @@ TAlphabet DigitAlphabet(const TCharMapping& Mapping, bool Separators) {
             A.Set(C, TRole::Separator);
         }
     }
-    A.Expected = std::string("цифра ") + Utf8(FreeDigit) + " (свободно), " + Utf8(WallDigit) +
-                 " (стена), 2 (старт) или 3 (финиш)";
+    A.Expected = {{"цифра {1} (свободно), {2} (стена), 2 (старт) или 3 (финиш)",
+                   "digit {1} (free), {2} (wall), 2 (start) or 3 (finish)"},
+                  {TMazeWords::Verbatim(Utf8(FreeDigit)), TMazeWords::Verbatim(Utf8(WallDigit))}};
     ApplyMapping(A, Mapping);
     return A;
 }

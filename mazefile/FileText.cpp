@@ -1,4 +1,4 @@
-// Lines of UTF-8 without copies, and how faults are worded for a Russian reader.
+// Lines of UTF-8 without copies, and the pieces faults are told in.
 #include "FileText.h"
 
 #include <algorithm>
@@ -7,8 +7,9 @@
 
 namespace FileText {
 
-void Fail(std::int32_t Line, std::int32_t Column, std::string Text, bool UnknownCharacter) {
-    throw TFault{{Line, Column, std::move(Text), UnknownCharacter}};
+void Fail(std::int32_t Line, std::int32_t Column, TMazeFault Kind, TMazeWords Found,
+          TMazeWords Expected) {
+    throw TFault{TMazeError::Of(Line, Column, Kind, std::move(Found), std::move(Expected))};
 }
 
 namespace {
@@ -55,8 +56,10 @@ void CheckText(std::string_view Text, std::int32_t Number) {
     for (std::size_t I = 0; I < Text.size();) {
         const std::size_t Length = Text[I] == '\0' ? 0 : SequenceAt(Text, I);
         if (Length == 0) {
-            Fail(Number, ColumnAt(Text, I),
-                 Said("байт 0x" + Hex(static_cast<unsigned char>(Text[I]), 2), "текст (UTF-8)"));
+            Fail(Number, ColumnAt(Text, I), TMazeFault::NotText,
+                 {{"байт 0x{1}", "byte 0x{1}"},
+                  {TMazeWords::Verbatim(Hex(static_cast<unsigned char>(Text[I]), 2))}},
+                 {{"текст (UTF-8)", "text (UTF-8)"}});
         }
         I += Length;
     }
@@ -158,42 +161,8 @@ bool IsBlank(std::string_view Text) {
     return TrimRight(Text).empty();
 }
 
-std::string Shown(char32_t C) {
-    struct TName {
-        char32_t C;
-        const char* Name;
-    };
-    // Characters that look like nothing, or like a space, on the screen.
-    static constexpr TName Invisible[] = {
-        {U' ', "пробел"},
-        {U'\t', "табуляция"},
-        {0x00A0, "неразрывный пробел"},
-        {0x00AD, "мягкий перенос"},
-        {0x2007, "неразрывный пробел цифровой ширины"},
-        {0x200B, "пробел нулевой ширины"},
-        {0x200C, "невидимый разъединитель"},
-        {0x200D, "невидимый соединитель"},
-        {0x2028, "разделитель строк"},
-        {0x2029, "разделитель абзацев"},
-        {0x202F, "узкий неразрывный пробел"},
-        {0x2060, "невидимый соединитель слов"},
-        {0x3000, "широкий пробел"},
-        {0xFEFF, "метка порядка байтов"},
-    };
-    const std::string Code = "U+" + Hex(static_cast<unsigned>(C), 4);
-    for (const TName& Name : Invisible) {
-        if (Name.C == C) {
-            return C == U' ' || C == U'\t' ? Name.Name : std::string(Name.Name) + " (" + Code + ")";
-        }
-    }
-    if (C < 0x20 || C == 0x7F) {
-        return "управляющий символ 0x" + Hex(static_cast<unsigned>(C), 2);
-    }
-    if ((C >= 0x80 && C < 0xA0) || (C >= 0x2000 && C <= 0x200A) || (C >= 0x202A && C <= 0x202E) ||
-        (C >= 0x2066 && C <= 0x2069)) {
-        return "невидимый символ " + Code;
-    }
-    return "'" + Utf8(C) + "'";
+TMazeWords Shown(char32_t C) {
+    return TMazeWords::Character(C);
 }
 
 std::string Clipped(std::string_view Text) {
@@ -205,20 +174,32 @@ std::string Clipped(std::string_view Text) {
     return std::string(Text.substr(0, I)) + (I < Text.size() ? "…" : "");
 }
 
-std::string Quoted(std::string_view Text) {
-    return "'" + Clipped(Text) + "'";
+TMazeWords Quoted(std::string_view Text) {
+    return TMazeWords::Verbatim("'" + Clipped(Text) + "'");
 }
 
-std::string InGuillemets(std::string_view Text) {
-    return "«" + Clipped(Text) + "»";
+TMazeWords AsLine(std::string_view Text) {
+    return {{"«{1}»", "“{1}”"}, {TMazeWords::Verbatim(Clipped(Text))}};
 }
 
-std::string RowOf(std::int64_t N) {
-    return "строка из " + Counted(N, "клетки", "клеток", "клеток");
+TMazeWords RowOf(std::int64_t N) {
+    return {{"строка из {1}", "a row of {1}"}, {TMazeWords::Counted(N, CellsGenitive)}};
 }
 
-std::string Said(const std::string& Found, const std::string& Expected) {
-    return "найдено: " + Found + "; ожидалось: " + Expected;
+TMazeWords Listed(std::vector<TMazeWords> Items, TWords Last) {
+    if (Items.empty()) {
+        return {};
+    }
+    TMazeWords Out = std::move(Items.front());
+    for (std::size_t I = 1; I < Items.size(); ++I) {
+        Out = TMazeWords(I + 1 == Items.size() ? Last : TWords{"{1}, {2}", "{1}, {2}"},
+                         {std::move(Out), std::move(Items[I])});
+    }
+    return Out;
+}
+
+TMazeWords RowsCount(std::int64_t N) {
+    return TMazeWords::Counted(N, {"{n} строка", "{n} строки", "{n} строк", "{n} row", "{n} rows"});
 }
 
 } // namespace FileText

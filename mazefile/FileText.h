@@ -1,12 +1,13 @@
-// The text side of the maze files: lines of UTF-8 as views, and the Russian wording of faults.
+// The text side of the maze files: lines of UTF-8 as views, and the pieces faults are told in.
 #pragma once
 
 #include "MazeFile.h"
-#include "RussianCount.h"
+#include "MazeWords.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace FileText {
 
@@ -21,8 +22,8 @@ struct TFault {
     bool PointsMissCells = false;
 };
 
-[[noreturn]] void Fail(std::int32_t Line, std::int32_t Column, std::string Text,
-                       bool UnknownCharacter = false);
+[[noreturn]] void Fail(std::int32_t Line, std::int32_t Column, TMazeFault Kind, TMazeWords Found,
+                       TMazeWords Expected);
 
 // One line of the file: its number (1-based) and its bytes, the line ending taken off. The
 // bytes are valid UTF-8 (TLines checks each line as it hands it out).
@@ -67,18 +68,25 @@ struct TCodePoint {
 [[nodiscard]] bool IsBlank(std::string_view Text);
 
 // How a found character reads in a message: quoted, and named where it would not show.
-[[nodiscard]] std::string Shown(char32_t C);
+[[nodiscard]] TMazeWords Shown(char32_t C);
 // Found text as written, at most about 40 characters of it, with «…» where it was cut; Quoted
 // puts it in quotes.
 [[nodiscard]] std::string Clipped(std::string_view Text);
-[[nodiscard]] std::string Quoted(std::string_view Text);
-// The same in «», as the native format quotes its own lines.
-[[nodiscard]] std::string InGuillemets(std::string_view Text);
+[[nodiscard]] TMazeWords Quoted(std::string_view Text);
+// The file's own text quoted as each language quotes a line: «size x», “size x”.
+[[nodiscard]] TMazeWords AsLine(std::string_view Text);
 
-// "строка из N клеток": after "из" the noun is genitive, singular only for one.
-[[nodiscard]] std::string RowOf(std::int64_t N);
-// "найдено: Found; ожидалось: Expected".
-[[nodiscard]] std::string Said(const std::string& Found, const std::string& Expected);
+// "строка из N клеток" / "a row of N cells".
+[[nodiscard]] TMazeWords RowOf(std::int64_t N);
+// "a, b или c" / "a, b or c": Last joins the last two, as {1} and {2}.
+[[nodiscard]] TMazeWords Listed(std::vector<TMazeWords> Items, TWords Last);
+inline constexpr TWords Or{"{1} или {2}", "{1} or {2}"};
+inline constexpr TWords And{"{1} и {2}", "{1} and {2}"};
+// Cells after "из", "длиннее": genitive in Russian, singular only for one.
+inline constexpr TCountWords CellsGenitive{"{n} клетки", "{n} клеток", "{n} клеток", "{n} cell",
+                                           "{n} cells"};
+// "N строк" / "N rows".
+[[nodiscard]] TMazeWords RowsCount(std::int64_t N);
 
 [[nodiscard]] constexpr bool IsDigit(char32_t C) {
     return C >= U'0' && C <= U'9';

@@ -74,8 +74,9 @@ void ReadRows(FileText::TLines& Lines, TMazeBuilder& Builder, bool SpacesFree, T
         }
         for (; Pending > 0; --Pending, ++FirstPending) {
             if (!SpacesFree) {
-                FileText::Fail(FirstPending, 1,
-                               FileText::Said("пустая строка внутри лабиринта", "строка клеток"));
+                FileText::Fail(FirstPending, 1, TMazeFault::BlankLine,
+                               {{"пустая строка внутри лабиринта", "a blank line inside the maze"}},
+                               {{"строка клеток", "a row of cells"}});
             }
             Builder.BeginRow(FirstPending);
             Builder.EndRow(1);

@@ -10,39 +10,33 @@ namespace {
 constexpr std::int32_t FreeCell = 0;
 constexpr std::int32_t WallCell = 1;
 
-const char* RoleName(TRole Role) {
+TWords RoleName(TRole Role) {
     switch (Role) {
     case TRole::Wall:
-        return "стена";
+        return {"стена", "wall"};
     case TRole::Free:
-        return "свободно";
+        return {"свободно", "free"};
     case TRole::Start:
-        return "старт";
+        return {"старт", "start"};
     case TRole::Finish:
-        return "финиш";
+        return {"финиш", "finish"};
     default:
-        return "";
+        return {};
     }
 }
 
-std::string Listed(const std::vector<std::string>& Items) {
-    std::string Out;
-    for (std::size_t I = 0; I < Items.size(); ++I) {
-        Out += I == 0 ? "" : I + 1 == Items.size() ? " или " : ", ";
-        Out += Items[I];
-    }
-    return Out;
+TMazeWords LongerThan(std::int32_t Cells) {
+    return {{"строка длиннее {1}", "a row longer than {1}"},
+            {TMazeWords::Counted(Cells, CellsGenitive)}};
 }
 
-// "строка длиннее N клеток": after "длиннее" the noun is genitive.
-std::string LongerThan(std::int32_t Cells) {
-    return "строка длиннее " + Counted(Cells, "клетки", "клеток", "клеток");
+TMazeWords AsInFirstRow(std::int32_t Width, std::int32_t Line) {
+    return {{"{1}, как в первой строке (строка {2})", "{1}, as in the first row (line {2})"},
+            {TMazeWords::Number(Width), TMazeWords::Number(Line)}};
 }
 
-std::string ShownInList(char32_t C) {
-    const std::string S = Shown(C);
-    // A quoted printable character reads bare in a list: # . s.
-    return S.size() > 2 && S.front() == '\'' ? S.substr(1, S.size() - 2) : S;
+TMazeWords AtMost(std::int32_t Most) {
+    return {{"не больше {1}", "at most {1}"}, {TMazeWords::Number(Most)}};
 }
 
 } // namespace
@@ -114,43 +108,39 @@ bool TAlphabet::Has(TRole Role) const {
                        [Role](const auto& Entry) { return Entry.second == Role; });
 }
 
-std::string TAlphabet::Describe() const {
-    std::vector<std::string> Groups;
+TMazeWords TAlphabet::Describe() const {
+    std::vector<TMazeWords> Groups;
     for (const TRole Role : {TRole::Wall, TRole::Free, TRole::Start, TRole::Finish}) {
-        std::vector<std::string> Chars;
+        std::vector<TMazeWords> Chars;
         for (char32_t C = 0; C < 128; ++C) {
             if (FAscii[C] == Role) {
-                Chars.push_back(ShownInList(C));
+                Chars.push_back(TMazeWords::Character(C, true));
             }
         }
         for (const auto& [C, Has] : FOther) {
             if (Has == Role) {
-                Chars.push_back(ShownInList(C));
+                Chars.push_back(TMazeWords::Character(C, true));
             }
         }
         if (!Chars.empty()) {
-            Groups.push_back(Listed(Chars) + " (" + RoleName(Role) + ")");
+            Groups.push_back(TMazeWords({"{1} ({2})", "{1} ({2})"},
+                                        {Listed(std::move(Chars), Or), {RoleName(Role)}}));
         }
     }
-    std::string Out;
-    for (const std::string& Group : Groups) {
-        Out += (Out.empty() ? "" : ", ") + Group;
-    }
-    return Out;
+    return Listed(std::move(Groups), {"{1}, {2}", "{1}, {2}"});
 }
 
 void TMazeBuilder::BeginRow(std::int32_t Line) {
     const std::int32_t Most = FStated ? FStated->Rows : MaxFileSide;
     if (Rows() >= Most) {
         if (FStated) {
-            Fail(Line, 1,
-                 Said("строка сверх размера (" + Counted(Most, "строка", "строки", "строк") + ")",
-                      "конец лабиринта, " + FStated->Said));
+            Fail(Line, 1, TMazeFault::TooManyRows,
+                 {{"строка сверх размера ({1})", "a row past the size ({1})"}, {RowsCount(Most)}},
+                 {{"конец лабиринта, {1}", "the end of the maze, {1}"}, {FStated->Said}});
         }
-        throw TFault{{Line, 1,
-                      Said("больше " + std::to_string(MaxFileSide) + " строк",
-                           "не больше " + std::to_string(MaxFileSide)),
-                      false, true}};
+        Fail(Line, 1, TMazeFault::TooLarge,
+             {{"больше {1} строк", "more than {1} rows"}, {TMazeWords::Number(MaxFileSide)}},
+             AtMost(MaxFileSide));
     }
     FCells.emplace_back().reserve(At(FWidth));
     FRowLines.push_back(Line);
@@ -166,17 +156,16 @@ void TMazeBuilder::Add(TRole Role, std::int32_t Column) {
                                                                 : FWidth;
     if (Col >= Most) {
         if (FStated) {
-            Fail(Line, Column, Said(LongerThan(Most), FStated->Said));
+            Fail(Line, Column, TMazeFault::RowTooLong, LongerThan(Most), FStated->Said);
         }
         if (Most == MaxFileSide) {
-            throw TFault{{Line, Column,
-                          Said("больше " + std::to_string(MaxFileSide) + " клеток в строке",
-                               "не больше " + std::to_string(MaxFileSide)),
-                          false, true}};
+            Fail(Line, Column, TMazeFault::TooLarge,
+                 {{"больше {1} клеток в строке", "more than {1} cells in a row"},
+                  {TMazeWords::Number(MaxFileSide)}},
+                 AtMost(MaxFileSide));
         }
-        Fail(Line, Column,
-             Said(LongerThan(Most), std::to_string(Most) + ", как в первой строке (строка " +
-                                        std::to_string(FRowLines.front()) + ")"));
+        Fail(Line, Column, TMazeFault::RowTooLong, LongerThan(Most),
+             AsInFirstRow(Most, FRowLines.front()));
     }
     if (Role == TRole::Start || Role == TRole::Finish) {
         Mark(Role == TRole::Start, Rows() - 1, Col, Line, Column);
@@ -203,18 +192,18 @@ void TMazeBuilder::EndRow(std::int32_t EndColumn) {
         return;
     }
     if (Width == 0) {
-        Fail(Line, 1, Said("строка без клеток", "хотя бы одна клетка"));
+        Fail(Line, 1, TMazeFault::RowTooShort, {{"строка без клеток", "a row without cells"}},
+             {{"хотя бы одна клетка", "at least one cell"}});
     }
     if (FStated && Width != FStated->Cols) {
-        Fail(Line, EndColumn,
-             Said(RowOf(Width), std::to_string(FStated->Cols) + ", " + FStated->Said));
+        Fail(Line, EndColumn, TMazeFault::RowTooShort, RowOf(Width),
+             {{"{1}, {2}", "{1}, {2}"}, {TMazeWords::Number(FStated->Cols), FStated->Said}});
     }
     if (FCells.size() == 1) {
         FWidth = Width;
     } else if (Width != FWidth) {
-        Fail(Line, EndColumn,
-             Said(RowOf(Width), std::to_string(FWidth) + ", как в первой строке (строка " +
-                                    std::to_string(FRowLines.front()) + ")"));
+        Fail(Line, EndColumn, TMazeFault::RowTooShort, RowOf(Width),
+             AsInFirstRow(FWidth, FRowLines.front()));
     }
 }
 
@@ -223,10 +212,11 @@ void TMazeBuilder::Mark(bool IsStart, std::int32_t Row, std::int32_t Col, std::i
     TCellPos& Pos = IsStart ? FStart : FFinish;
     TCellPos& Where = IsStart ? FStartAt : FFinishAt;
     if (Pos.Row != -1) {
-        Fail(Line, Column,
-             Said(IsStart ? "второй старт" : "второй финиш",
-                  std::string("один (первый: строка ") + std::to_string(Where.Row) + ", столбец " +
-                      std::to_string(Where.Col) + ")"));
+        Fail(Line, Column, TMazeFault::SecondPoint,
+             {IsStart ? TWords{"второй старт", "a second start"}
+                      : TWords{"второй финиш", "a second finish"}},
+             {{"один (первый: строка {1}, столбец {2})", "one (the first: line {1}, column {2})"},
+              {TMazeWords::Number(Where.Row), TMazeWords::Number(Where.Col)}});
     }
     Pos = {Row, Col};
     Where = {Line, Column};
@@ -234,8 +224,10 @@ void TMazeBuilder::Mark(bool IsStart, std::int32_t Row, std::int32_t Col, std::i
 
 void TMazeBuilder::Place(bool IsStart, TCellPos Cell, std::int32_t Line, std::int32_t Column) {
     if ((IsStart ? FFinish : FStart) == Cell) {
-        Fail(Line, Column,
-             Said(IsStart ? "старт в клетке финиша" : "выход в клетке старта", "другая клетка"));
+        Fail(Line, Column, TMazeFault::PointsClash,
+             {IsStart ? TWords{"старт в клетке финиша", "the start in the finish's cell"}
+                      : TWords{"выход в клетке старта", "the exit in the start's cell"}},
+             {{"другая клетка", "another cell"}});
     }
     Mark(IsStart, Cell.Row, Cell.Col, Line, Column);
 }
@@ -262,28 +254,41 @@ void TMazeBuilder::PlaceCorners() {
     struct TCorner {
         bool IsStart;
         TCellPos Cell;
-        const char* Where;
+        TWords Taken;  // the other point stands there
+        TWords Wall;   // a wall stands there
+        TWords Marked; // what the file should have done instead
+        TWords FreeOrMarked;
     };
-    const TCorner Corners[] = {{true, {0, 0}, "левой верхней"},
-                               {false, {Rows() - 1, FWidth - 1}, "правой нижней"}};
+    const TCorner Corners[] = {
+        {true,
+         {0, 0},
+         {"финиш в левой верхней клетке, куда ставится старт, если файл его не называет",
+          "the finish in the top-left cell, where the start goes when the file names none"},
+         {"стена в левой верхней клетке, куда ставится старт, если файл его не называет",
+          "a wall in the top-left cell, where the start goes when the file names none"},
+         {"отмеченный старт", "a marked start"},
+         {"свободная клетка или отмеченный старт", "a free cell or a marked start"}},
+        {false,
+         {Rows() - 1, FWidth - 1},
+         {"старт в правой нижней клетке, куда ставится финиш, если файл его не называет",
+          "the start in the bottom-right cell, where the finish goes when the file names none"},
+         {"стена в правой нижней клетке, куда ставится финиш, если файл его не называет",
+          "a wall in the bottom-right cell, where the finish goes when the file names none"},
+         {"отмеченный финиш", "a marked finish"},
+         {"свободная клетка или отмеченный финиш", "a free cell or a marked finish"}}};
     for (const TCorner& Corner : Corners) {
         TCellPos& Pos = Corner.IsStart ? FStart : FFinish;
         if (Pos.Row != -1) {
             continue;
         }
-        const std::string Name = Corner.IsStart ? "старт" : "финиш";
-        const std::string Place = std::string(Corner.Where) + " клетке, куда ставится " + Name +
-                                  ", если файл его не называет";
         const std::int32_t Line = FRowLines[At(Corner.Cell.Row)];
         const std::int32_t Column = ColumnOf(Corner.Cell.Row, Corner.Cell.Col);
         const TCellPos& Other = Corner.IsStart ? FFinish : FStart;
         if (Other == Corner.Cell) {
-            Fail(Line, Column,
-                 Said(std::string(Corner.IsStart ? "финиш" : "старт") + " в " + Place,
-                      "отмеченный " + Name));
+            Fail(Line, Column, TMazeFault::Corner, {Corner.Taken}, {Corner.Marked});
         }
         if (FCells[At(Corner.Cell.Row)][At(Corner.Cell.Col)] == WallCell) {
-            Fail(Line, Column, Said("стена в " + Place, "свободная клетка или отмеченный " + Name));
+            Fail(Line, Column, TMazeFault::Corner, {Corner.Wall}, {Corner.FreeOrMarked});
         }
         Pos = Corner.Cell;
     }
@@ -300,19 +305,19 @@ TBuilt TMazeBuilder::Finish(bool PlaceDefaults) {
 
 TBuilt TMazeBuilder::Built(bool PlaceDefaults) {
     if (FStated && !FCells.empty() && Rows() < FStated->Rows) {
-        Fail(LastLine() + 1, 1,
-             Said(Counted(Rows(), "строка", "строки", "строк"),
-                  std::to_string(FStated->Rows) + ", " + FStated->Said));
+        Fail(LastLine() + 1, 1, TMazeFault::TooFewRows, RowsCount(Rows()),
+             {{"{1}, {2}", "{1}, {2}"}, {TMazeWords::Number(FStated->Rows), FStated->Said}});
     }
     if (FCells.empty()) {
-        Fail(0, 0, Said("пустой файл", "лабиринт"));
+        Fail(0, 0, TMazeFault::Empty, {{"пустой файл", "an empty file"}}, {{"лабиринт", "a maze"}});
     }
     if (FComplete) {
         if (FStated) {
             FWidth = FStated->Cols;
         }
         if (FWidth == 0) {
-            Fail(FRowLines.front(), 1, Said("ни одной клетки", "лабиринт"));
+            Fail(FRowLines.front(), 1, TMazeFault::Empty, {{"ни одной клетки", "no cell at all"}},
+                 {{"лабиринт", "a maze"}});
         }
         for (auto& Row : FCells) {
             Row.resize(At(FWidth), FreeCell);

@@ -25,9 +25,9 @@ public:
     [[nodiscard]] TRole RoleOf(char32_t C) const;
     [[nodiscard]] bool Has(TRole Role) const;
     // The characters of each role, as a fault lists them: "# (стена), . (свободно), ...".
-    [[nodiscard]] std::string Describe() const;
+    [[nodiscard]] TMazeWords Describe() const;
 
-    std::string Expected;
+    TMazeWords Expected;
     // A character whose role the file leaves open (a start letter in several cells, say) has no
     // role, and this fault (its text and the mappings that settle it) is told where it stands;
     // nothing for any other character.
@@ -44,7 +44,7 @@ private:
 struct TStatedSize {
     std::int32_t Rows;
     std::int32_t Cols;
-    std::string Said; // how the fault names where it was stated: "как сказано в 'size 3'"
+    TMazeWords Said; // how the fault names where it was stated: "как сказано в «size 3»"
 };
 
 struct TBuilt {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "CellPos.h"
+#include "MazeWords.h"
+#include "Words.h"
 
 #include <array>
 #include <cstddef>
@@ -39,8 +41,9 @@ enum class TMazeFormat {
     MappedGrid,     // characters whose meaning the user gave (TCharMapping)
 };
 
-// The layout's name as a user reads it, in Russian.
-[[nodiscard]] std::string_view FormatName(TMazeFormat Format);
+// The layout's name as a user reads it.
+[[nodiscard]] std::string_view FormatName(TMazeFormat Format,
+                                          TLanguage Language = TLanguage::Russian);
 
 // Which characters mean what, for layouts the reader cannot tell by itself. UTF-8; every code
 // point of a string is one character with that meaning; an empty string keeps the layout's own.
@@ -54,20 +57,48 @@ struct TCharMapping {
     friend bool operator==(const TCharMapping&, const TCharMapping&) = default;
 };
 
-// What the user calls each of Mapping's four fields (wall, free, start, finish), for a sentence.
+// What the user calls each of Mapping's four fields (wall, free, start, finish), for a sentence:
+// the caller's own words, in the language it shows them in.
 using TMappingNames = std::array<std::string_view, 4>;
 
-// The first character Mapping gives two meanings, as the sentence that refuses it with both
-// fields named as Names calls them; empty when every character has one meaning. A reader would
-// take such a character as whichever meaning it looks at first.
-[[nodiscard]] std::string MappingClash(const TCharMapping& Mapping, const TMappingNames& Names);
+// Why a file is refused, for the faces to decide by; the words of each are in Describe.
+enum class TMazeFault : std::uint8_t {
+    None,             // nothing refused
+    Path,             // the path names nothing readable: its reason is the system's
+    NotFile,          // a device where a path named a file
+    FileTooBig,       // more bytes than MaxFileBytes
+    NotText,          // bytes that are not text (not UTF-8, a NUL, broken UTF-16)
+    Empty,            // no maze in it: nothing but blanks, or no cell
+    NotMazeFile,      // a header like the native one that is not, or from a later version
+    BadLine,          // a line of the native format that is not what stands there
+    OutOfRange,       // a number the format holds, but past its range
+    EndOfFile,        // the file ends where more was due
+    BlankLine,        // a blank line inside the maze
+    UnknownCharacter, // a character the layout gives no meaning
+    Syntax,           // a bracket, a separator or a token out of place
+    RowTooLong,       // more cells than the first row or the stated size has
+    RowTooShort,      // fewer cells (none at all included)
+    TooManyRows,      // more rows than stated
+    TooFewRows,       // fewer rows than stated
+    TooLarge,         // more rows or cells in a row than a reader holds
+    SecondPoint,      // a second start or finish
+    PointsClash,      // the start and the finish in one cell
+    Corner,           // the corner a start or finish goes to, when none is named, is taken
+    PointsOff,        // the start and the exit named by numbers stand on no free cells
+    Ambiguous,        // a reading the file leaves open: Settles has the choices
+    MappingClash,     // the user gave one character two meanings
+};
 
 // Where and what went wrong: Line and Column are 1-based, 0 where the fault has no one place
-// (an empty file, a path that cannot be opened). Text says what was found and what was expected.
+// (an empty file, a path that cannot be opened). Found and Expected say what was found and what
+// was expected; a fault with nothing expected (the system's reason) is Found alone.
 struct TMazeError {
     std::int32_t Line = 0;
     std::int32_t Column = 0;
-    std::string Text;
+    // {Line, Column, "a sentence"} stays a refusal the caller has worded itself.
+    TMazeWords Found{};
+    TMazeWords Expected{};
+    TMazeFault Kind = TMazeFault::None;
     // A character the layout does not know, or a reading the file leaves open (a letter in
     // several cells, the count of its points): saying what it means (TCharMapping) may help.
     bool UnknownCharacter = false;
@@ -75,10 +106,28 @@ struct TMazeError {
     bool TooLarge = false;
     // Where the file leaves a reading open: the choices, each a whole mapping, that settle it.
     std::vector<TCharMapping> Settles{};
+    // Where TooLarge: the most rows, and cells a row, of the reader Expected names.
+    std::int32_t Limit = 0;
 
-    // "строка 3, столбец 7: найдено: ...; ожидалось: ..." (or the text alone without a place).
-    [[nodiscard]] std::string Describe() const;
+    // Kind with its words; the flags follow from the kind.
+    [[nodiscard]] static TMazeError Of(std::int32_t Line, std::int32_t Column, TMazeFault Kind,
+                                       TMazeWords Found, TMazeWords Expected = {});
+
+    // "найдено: ...; ожидалось: ..." / "found: ...; expected: ...", or the found alone.
+    [[nodiscard]] std::string Text(TLanguage Language = TLanguage::Russian) const;
+    // "строка 3, столбец 7: найдено: ...; ожидалось: ..." (or the text alone without a place);
+    // "line 3, column 7: found: ...; expected: ..." in English.
+    [[nodiscard]] std::string Describe(TLanguage Language = TLanguage::Russian) const;
 };
+
+// The first character Mapping gives two meanings, refused with both fields named as Names calls
+// them; nothing when every character has one meaning. A reader would take such a character as
+// whichever meaning it looks at first.
+[[nodiscard]] std::optional<TMazeError> MappingClashFault(const TCharMapping& Mapping,
+                                                          const TMappingNames& Names);
+// The same refusal as a sentence in Language; empty when there is none.
+[[nodiscard]] std::string MappingClash(const TCharMapping& Mapping, const TMappingNames& Names,
+                                       TLanguage Language = TLanguage::Russian);
 
 struct TReadResult {
     std::optional<TMazeData> Maze; // set exactly when Error is not
@@ -118,13 +167,18 @@ inline constexpr std::string_view NativeExtension = ".maze";
 [[nodiscard]] std::string WriteMaze(const TMazeData& Maze);
 
 // Why the reader would refuse what WriteMaze makes of Maze (its side or its limit past the
-// format's ranges), in Russian ("в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно
-// 24"); empty when it opens the file.
-[[nodiscard]] std::string NativeRangeFault(const TMazeData& Maze);
+// format's ranges): "в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 24"; empty
+// when it opens the file.
+[[nodiscard]] std::string NativeRangeFault(const TMazeData& Maze,
+                                           TLanguage Language = TLanguage::Russian);
 
 // A maze read whole that is larger than a reader can hold: where it first runs over MaxSide
-// cells a side, and by how much; nothing when it fits. Where names the reader ("в окне"). A file
-// refused as larger than MaxFileSide gets its fault said with this reader's limit.
+// cells a side, and by how much; nothing when it fits. Where names the reader ("в окне", "in
+// the window"). A file refused as larger than MaxFileSide gets its fault said with this
+// reader's limit.
+[[nodiscard]] std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
+                                                  const TMazeWords& Where);
+// Where in Russian alone.
 [[nodiscard]] std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
                                                   const std::string& Where);
 

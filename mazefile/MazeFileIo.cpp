@@ -8,54 +8,57 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 // What the system said, as a user of this program reads it.
-std::string Reason(int Errno) {
+TMazeWords Reason(int Errno) {
     switch (Errno) {
     case EACCES:
     case EPERM:
-        return "нет доступа";
+        return {{"нет доступа", "permission denied"}};
     case EISDIR:
-        return "это папка";
+        return {{"это папка", "it is a folder"}};
     case ENAMETOOLONG:
-        return "слишком длинное имя";
+        return {{"слишком длинное имя", "the name is too long"}};
     case ELOOP:
-        return "петля ссылок";
+        return {{"петля ссылок", "a loop of links"}};
     case ENOENT:
-        return "нет такого файла";
+        return {{"нет такого файла", "no such file"}};
     case ENOTDIR:
-        return "часть пути — не папка";
+        return {{"часть пути — не папка", "a part of the path is not a folder"}};
     case ENXIO:
     case ENODEV:
-        return "нет такого устройства";
+        return {{"нет такого устройства", "no such device"}};
     case EIO:
-        return "ошибка ввода-вывода";
+        return {{"ошибка ввода-вывода", "an input/output error"}};
     case EMFILE:
     case ENFILE:
-        return "открыто слишком много файлов";
+        return {{"открыто слишком много файлов", "too many files are open"}};
     case ENOMEM:
-        return "не хватает памяти";
+        return {{"не хватает памяти", "not enough memory"}};
     case EBUSY:
     case ETXTBSY:
-        return "файл занят";
+        return {{"файл занят", "the file is busy"}};
     case EOVERFLOW:
     case EFBIG:
-        return "файл слишком велик";
+        return {{"файл слишком велик", "the file is too large"}};
     default:
-        return "системная ошибка " + std::to_string(Errno);
+        return {{"системная ошибка {1}", "system error {1}"}, {TMazeWords::Number(Errno)}};
     }
 }
 
-TReadResult Refused(std::string Text) {
+TReadResult Refused(TMazeFault Kind, TMazeWords Found, TMazeWords Expected = {}) {
     TReadResult Result;
-    Result.Error = {0, 0, std::move(Text)};
+    Result.Error = TMazeError::Of(0, 0, Kind, std::move(Found), std::move(Expected));
     return Result;
 }
 
-std::string TooLarge(const std::string& Found) {
-    return FileText::Said(Found, "не больше " + std::to_string(MaxFileBytes) + " байт (64 МиБ)");
+TReadResult TooLarge(TMazeWords Found) {
+    return Refused(TMazeFault::FileTooBig, std::move(Found),
+                   {{"не больше {1} байт (64 МиБ)", "at most {1} bytes (64 MiB)"},
+                    {TMazeWords::Number(static_cast<std::int64_t>(MaxFileBytes))}});
 }
 
 // Closes the descriptor it was given whatever way the reading ends.
@@ -85,14 +88,15 @@ TReadResult ReadAll(int Fd, std::uintmax_t SizeHint, const TCharMapping& Mapping
                 Bytes.resize(Had);
                 continue;
             }
-            return Refused(Reason(errno));
+            return Refused(TMazeFault::Path, Reason(errno));
         }
         Bytes.resize(Had + static_cast<std::size_t>(Got));
         if (Got == 0) {
             break;
         }
         if (Bytes.size() > MaxFileBytes) {
-            return Refused(TooLarge("больше " + std::to_string(MaxFileBytes) + " байт"));
+            return TooLarge({{"больше {1} байт", "more than {1} bytes"},
+                             {TMazeWords::Number(static_cast<std::int64_t>(MaxFileBytes))}});
         }
     }
     return ReadMaze(Bytes, Mapping);
@@ -103,18 +107,21 @@ TReadResult ReadAll(int Fd, std::uintmax_t SizeHint, const TCharMapping& Mapping
 TReadResult ReadOpened(int Fd, const TCharMapping& Mapping, bool RefuseDevices) {
     struct stat Info {};
     if (::fstat(Fd, &Info) != 0) {
-        return Refused(Reason(errno));
+        return Refused(TMazeFault::Path, Reason(errno));
     }
     if (S_ISDIR(Info.st_mode)) {
-        return Refused(Reason(EISDIR));
+        return Refused(TMazeFault::Path, Reason(EISDIR));
     }
     if (RefuseDevices && (S_ISCHR(Info.st_mode) || S_ISBLK(Info.st_mode))) {
-        return Refused("это устройство, а не файл");
+        return Refused(TMazeFault::NotFile,
+                       {{"это устройство, а не файл", "it is a device, not a file"}});
     }
     const auto Size = static_cast<std::uintmax_t>(Info.st_size);
     if (S_ISREG(Info.st_mode) && Size > MaxFileBytes) {
-        return Refused(TooLarge("файл в " +
-                                Counted(static_cast<std::int64_t>(Size), "байт", "байта", "байт")));
+        return TooLarge({{"файл в {1}", "a file of {1}"},
+                         {TMazeWords::Counted(
+                             static_cast<std::int64_t>(Size),
+                             {"{n} байт", "{n} байта", "{n} байт", "{n} byte", "{n} bytes"})}});
     }
     // A size of 0 proves nothing (/proc, pipes): the reading itself finds the end.
     return ReadAll(Fd, S_ISREG(Info.st_mode) ? Size : 0, Mapping);
@@ -125,7 +132,7 @@ TReadResult ReadOpened(int Fd, const TCharMapping& Mapping, bool RefuseDevices) 
 TReadResult ReadMazeFile(const std::filesystem::path& Path, const TCharMapping& Mapping) {
     const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) {
-        return Refused(Reason(errno));
+        return Refused(TMazeFault::Path, Reason(errno));
     }
     const TFdCloser Closer{Fd};
     return ReadOpened(Fd, Mapping, true);
@@ -160,44 +167,59 @@ std::string WriteMaze(const TMazeData& Maze) {
     return Out;
 }
 
-std::string NativeRangeFault(const TMazeData& Maze) {
+std::string NativeRangeFault(const TMazeData& Maze, TLanguage Language) {
     if (Maze.Rows < 1 || Maze.Rows > MaxFileSide || Maze.Cols != Maze.Rows) {
-        return "в файле .maze лабиринт квадратный, со стороной от 1 до " +
-               std::to_string(MaxFileSide) + ", а этот " + std::to_string(Maze.Rows) + " × " +
-               std::to_string(Maze.Cols);
+        return Say(
+            Language,
+            {"в файле .maze лабиринт квадратный, со стороной от 1 до {1}, а этот {2} × {3}",
+             "a .maze file holds a square maze with a side from 1 to {1}, and this one is "
+             "{2} × {3}"},
+            {std::to_string(MaxFileSide), std::to_string(Maze.Rows), std::to_string(Maze.Cols)});
     }
     if (const std::int32_t Grenades = Maze.Grenades.value_or(0);
         Grenades < 0 || Grenades > MaxFileGrenades) {
-        return "в файле .maze предел гранат от 0 до " + std::to_string(MaxFileGrenades) +
-               ", а этому лабиринту нужно " + std::to_string(Grenades);
+        return Say(Language,
+                   {"в файле .maze предел гранат от 0 до {1}, а этому лабиринту нужно {2}",
+                    "a .maze file holds a grenade limit from 0 to {1}, and this maze needs {2}"},
+                   {std::to_string(MaxFileGrenades), std::to_string(Grenades)});
     }
     return {};
 }
 
 std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
-                                    const std::string& Where) {
-    const std::string Limit = "не больше " + std::to_string(MaxSide) + " " + Where;
+                                    const TMazeWords& Where) {
+    const TMazeWords Limit({"не больше {1} {2}", "at most {1} {2}"},
+                           {TMazeWords::Number(MaxSide), Where});
     if (!Read.Maze) {
         if (!Read.Error.TooLarge) {
             return std::nullopt;
         }
         // What was found stays; what was expected is this reader's limit.
         TMazeError Fault = Read.Error;
-        const std::string Expected = "; ожидалось: ";
-        Fault.Text = Fault.Text.substr(0, Fault.Text.find(Expected)) + Expected + Limit;
+        Fault.Expected = Limit;
+        Fault.Limit = MaxSide;
         return Fault;
     }
+    const auto Over = [&](std::int32_t Line, std::int32_t Column, TMazeWords Found) {
+        TMazeError Fault =
+            TMazeError::Of(Line, Column, TMazeFault::TooLarge, std::move(Found), Limit);
+        Fault.Limit = MaxSide;
+        return Fault;
+    };
     if (Read.Maze->Rows > MaxSide) {
-        return TMazeError{
-            Read.RowLines[At(MaxSide)], 1,
-            FileText::Said(Counted(Read.Maze->Rows, "строка", "строки", "строк") + " лабиринта",
-                           Limit)};
+        return Over(Read.RowLines[At(MaxSide)], 1,
+                    {{"{1} лабиринта", "{1} of the maze"}, {FileText::RowsCount(Read.Maze->Rows)}});
     }
     if (Read.Maze->Cols > MaxSide) {
-        return TMazeError{Read.RowLines.front(), Read.FirstRowColumns[At(MaxSide)],
-                          FileText::Said(FileText::RowOf(Read.Maze->Cols), Limit)};
+        return Over(Read.RowLines.front(), Read.FirstRowColumns[At(MaxSide)],
+                    FileText::RowOf(Read.Maze->Cols));
     }
     return std::nullopt;
+}
+
+std::optional<TMazeError> SideFault(const TReadResult& Read, std::int32_t MaxSide,
+                                    const std::string& Where) {
+    return SideFault(Read, MaxSide, TMazeWords::Verbatim(Where));
 }
 
 TMazeData ToSquare(TMazeData&& Maze) {

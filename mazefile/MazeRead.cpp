@@ -1,6 +1,8 @@
 // ReadMaze: the layout told by content, the file's text made UTF-8, faults turned into errors.
 #include "Layouts.h"
 
+#include <utility>
+
 using namespace FileText;
 
 namespace {
@@ -50,7 +52,7 @@ bool FirstFilled(TLines& Lines, TLine& Line, TLines& From) {
 // The native header: ours, a later version of ours, or only like ours.
 void CheckHeader(const TLine& Line, std::string_view Head) {
     constexpr std::string_view Name = "PROKHODCHIK-MAZE";
-    const std::string Wanted = "«" + std::string(NativeHeader) + "»";
+    const TMazeWords Wanted = AsLine(NativeHeader);
     const std::string_view Version = Head.size() > Name.size() + 1 && Head[Name.size()] == ' '
                                          ? Head.substr(Name.size() + 1)
                                          : std::string_view();
@@ -59,10 +61,13 @@ void CheckHeader(const TLine& Line, std::string_view Head) {
     // A number above 1 written without leading zeros: "2", "10", not "0" or "02".
     const bool Newer = AllDigits && Version[0] != '0' && (Version.size() > 1 || Version[0] > '1');
     if (Newer) {
-        Fail(Line.Number, 1,
-             Said(InGuillemets(Head), Wanted + " (файл записан более новой версией программы)"));
+        Fail(Line.Number, 1, TMazeFault::NotMazeFile, AsLine(Head),
+             {{"{1} (файл записан более новой версией программы)",
+               "{1} (the file was written by a newer version of the program)"},
+              {Wanted}});
     }
-    Fail(Line.Number, 1, Said(InGuillemets(Head) + " — не файл лабиринта", Wanted));
+    Fail(Line.Number, 1, TMazeFault::NotMazeFile,
+         {{"{1} — не файл лабиринта", "{1}, which is not a maze file"}, {AsLine(Head)}}, Wanted);
 }
 
 TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {
@@ -70,7 +75,7 @@ TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {
     TLine Head;
     TLines From = Lines;
     if (!FirstFilled(Lines, Head, From)) {
-        Fail(0, 0, Said("пустой файл", "лабиринт"));
+        Fail(0, 0, TMazeFault::Empty, {{"пустой файл", "an empty file"}}, {{"лабиринт", "a maze"}});
     }
     const std::string_view Text = Trim(Head.Text);
     if (Text == NativeHeader) {
@@ -97,29 +102,55 @@ TLayoutRead ReadLayout(std::string_view Bytes, const TCharMapping& Mapping) {
 
 } // namespace
 
-std::string TMazeError::Describe() const {
-    if (Line <= 0) {
-        return Text;
-    }
-    return "строка " + std::to_string(Line) + ", столбец " + std::to_string(Column) + ": " + Text;
+TMazeError TMazeError::Of(std::int32_t Line, std::int32_t Column, TMazeFault Kind, TMazeWords Found,
+                          TMazeWords Expected) {
+    TMazeError Error;
+    Error.Line = Line;
+    Error.Column = Column;
+    Error.Kind = Kind;
+    Error.Found = std::move(Found);
+    Error.Expected = std::move(Expected);
+    Error.UnknownCharacter = Kind == TMazeFault::UnknownCharacter || Kind == TMazeFault::Ambiguous;
+    Error.TooLarge = Kind == TMazeFault::TooLarge;
+    Error.Limit = Error.TooLarge ? MaxFileSide : 0;
+    return Error;
 }
 
-std::string_view FormatName(TMazeFormat Format) {
+std::string TMazeError::Text(TLanguage Language) const {
+    if (Expected.Empty()) {
+        return Found.Told(Language);
+    }
+    return Say(Language, {"найдено: {1}; ожидалось: {2}", "found: {1}; expected: {2}"},
+               {Found.Told(Language), Expected.Told(Language)});
+}
+
+std::string TMazeError::Describe(TLanguage Language) const {
+    if (Line <= 0) {
+        return Text(Language);
+    }
+    return Say(Language, {"строка {1}, столбец {2}: {3}", "line {1}, column {2}: {3}"},
+               {std::to_string(Line), std::to_string(Column), Text(Language)});
+}
+
+std::string_view FormatName(TMazeFormat Format, TLanguage Language) {
+    const auto In = [Language](std::string_view Russian, std::string_view English) {
+        return Language == TLanguage::Russian ? Russian : English;
+    };
     switch (Format) {
     case TMazeFormat::Native:
-        return "лабиринт «Проходчика»";
+        return In("лабиринт «Проходчика»", "a Prokhodchik maze");
     case TMazeFormat::CharGrid:
-        return "символы (# и . или пробелы)";
+        return In("символы (# и . или пробелы)", "characters (# and . or spaces)");
     case TMazeFormat::DigitMatrix:
-        return "цифры 0 и 1";
+        return In("цифры 0 и 1", "digits 0 and 1");
     case TMazeFormat::BracketedArray:
-        return "массив в скобках";
+        return In("массив в скобках", "an array in brackets");
     case TMazeFormat::PercentGrid:
-        return "символы % (файлы .lay)";
+        return In("символы % (файлы .lay)", "% characters (.lay files)");
     case TMazeFormat::SizedCharGrid:
-        return "символы со строкой размера";
+        return In("символы со строкой размера", "characters under a size line");
     case TMazeFormat::MappedGrid:
-        return "символы по выбору пользователя";
+        return In("символы по выбору пользователя", "characters of the user's choice");
     }
     return "";
 }
@@ -130,8 +161,9 @@ TReadResult ReadMaze(std::string_view Bytes, const TCharMapping& Mapping) {
     if (Little || Bytes.substr(0, 2) == "\xFE\xFF") {
         const std::optional<std::string> Text = FromUtf16(Bytes, !Little);
         if (!Text) {
-            Result.Error = {0, 0,
-                            Said("испорченный текст UTF-16", "текст; сохраните файл в UTF-8")};
+            Result.Error = TMazeError::Of(
+                0, 0, TMazeFault::NotText, {{"испорченный текст UTF-16", "broken UTF-16 text"}},
+                {{"текст; сохраните файл в UTF-8", "text; save the file as UTF-8"}});
             return Result;
         }
         return ReadMaze(*Text, Mapping);

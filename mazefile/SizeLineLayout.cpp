@@ -58,8 +58,9 @@ std::int32_t SideOf(std::string_view Digits, const TLine& Line) {
         Value = Value * 10 + (C - '0');
     }
     if (Digits.size() > 9 || Value < 1 || Value > MaxFileSide) {
-        Fail(Line.Number, ColumnOf(Line, Digits),
-             Said(Clipped(Digits), "размер от 1 до " + std::to_string(MaxFileSide)));
+        Fail(Line.Number, ColumnOf(Line, Digits), TMazeFault::OutOfRange,
+             TMazeWords::Verbatim(Clipped(Digits)),
+             {{"размер от 1 до {1}", "a size from 1 to {1}"}, {TMazeWords::Number(MaxFileSide)}});
     }
     return static_cast<std::int32_t>(Value);
 }
@@ -124,37 +125,51 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
     const TPoint& First = Points.Both.front();
     // Found once the whole grid was read: this reading explained every row.
     // Both counts fitting is open to the user (--points-from); any other fault is the file's.
-    const auto Refuse = [&](const std::string& Found, const std::string& Expected, bool Missed,
+    const auto Refuse = [&](TMazeWords Found, TMazeWords Expected, bool Missed,
                             std::vector<TCharMapping> Settles = {}) {
-        throw TFault{
-            {First.Line, First.Column, Said(Found, Expected), !Missed, false, std::move(Settles)},
-            true,
-            Missed};
+        TMazeError Error = TMazeError::Of(First.Line, First.Column,
+                                          Missed ? TMazeFault::PointsOff : TMazeFault::Ambiguous,
+                                          std::move(Found), std::move(Expected));
+        Error.Settles = std::move(Settles);
+        throw TFault{std::move(Error), true, Missed};
     };
     // "старт и выход, которые (не) стоят на свободных клетках", or the exit alone.
-    const auto Who = [&Points](bool Not) {
-        const std::string No = Not ? "не " : "";
-        return Points.ExitOnly ? "выход, который " + No + "стоит на свободной клетке"
-                               : "старт и выход, которые " + No + "стоят на свободных клетках";
+    const auto Who = [&Points](bool Not) -> TMazeWords {
+        if (Points.ExitOnly) {
+            return {Not ? TWords{"выход, который не стоит на свободной клетке",
+                                 "the exit on no free cell"}
+                        : TWords{"выход, который стоит на свободной клетке",
+                                 "the exit on a free cell"}};
+        }
+        return {Not ? TWords{"старт и выход, которые не стоят на свободных клетках",
+                             "the start and the exit on no free cells"}
+                    : TWords{"старт и выход, которые стоят на свободных клетках",
+                             "the start and the exit on free cells"}};
     };
+    const TMazeWords FreeCell{
+        {"строка и столбец свободной клетки", "the row and column of a free cell"}};
     std::int64_t Base = Mapping.PointsFrom;
     if (Base >= 0) {
         if (!Fits(Base)) {
-            Refuse(Who(true) + " при счёте от " + std::to_string(Base),
-                   "строка и столбец свободной клетки", true);
+            Refuse({{"{1} при счёте от {2}", "{1} when counted from {2}"},
+                    {Who(true), TMazeWords::Number(Base)}},
+                   FreeCell, true);
         }
     } else if (Fits(0) && Fits(1)) {
         TCharMapping From0 = Mapping, From1 = Mapping;
         From0.PointsFrom = 0;
         From1.PointsFrom = 1;
-        Refuse(Who(false) + " и при счёте от 0, и от 1",
-               "счёт точек, названный явно: --points-from 0 или --points-from 1", false,
-               {From0, From1});
+        Refuse({{"{1} и при счёте от 0, и от 1", "{1} whether counted from 0 or from 1"},
+                {Who(false)}},
+               {{"счёт точек, названный явно: --points-from 0 или --points-from 1",
+                 "the count said outright: --points-from 0 or --points-from 1"}},
+               false, {From0, From1});
     } else if (Fits(0) || Fits(1)) {
         Base = Fits(0) ? 0 : 1;
     } else {
-        Refuse(Who(true) + " ни при счёте от 0, ни от 1", "строка и столбец свободной клетки",
-               true);
+        Refuse({{"{1} ни при счёте от 0, ни от 1", "{1} whether counted from 0 or from 1"},
+                {Who(true)}},
+               FreeCell, true);
     }
     for (std::size_t I = 0; I < Points.Both.size(); ++I) {
         const TPoint& P = Points.Both[I];
@@ -182,16 +197,20 @@ TLayoutRead ReadBody(TLines Lines, const TCharMapping& Mapping,
         if (Size->WidthFirst) {
             std::swap(Rows, Cols);
         }
-        Stated = TStatedSize{Rows, Cols,
-                             "как сказано в строке размера (строка " +
-                                 std::to_string(Size->Line.Number) + ")"};
+        Stated = TStatedSize{
+            Rows,
+            Cols,
+            {{"как сказано в строке размера (строка {1})", "as the size line says (line {1})"},
+             {TMazeWords::Number(Size->Line.Number)}}};
     }
     TLines Peek = Lines;
     TLine First;
     if (!NextFilled(Peek, First)) {
-        Fail(Peek.NextNumber(), 1,
-             Said("конец файла", Size ? "строки лабиринта после строки размера"
-                                      : "строки лабиринта после строки старта и выхода"));
+        Fail(Peek.NextNumber(), 1, TMazeFault::EndOfFile, {{"конец файла", "the end of the file"}},
+             {Size ? TWords{"строки лабиринта после строки размера",
+                            "the rows of the maze after the size line"}
+                   : TWords{"строки лабиринта после строки старта и выхода",
+                            "the rows of the maze after the line of the start and the exit"}});
     }
     TMazeBuilder Builder(Stated);
     const std::string_view Front = Trim(First.Text);

@@ -22,8 +22,11 @@ if [[ $locale != C.UTF-8 ]]; then
   fi
   export LOCPATH=$locales
 fi
+# The program speaks the locale's language; a LANGUAGE of the builder's own would override it.
+language=(-u LANGUAGE)
+[[ $locale == C.* ]] || language=(LANGUAGE="${locale%%_*}")
 # No display: the help must never need one, and a build must never open a window.
-env -u DISPLAY -u WAYLAND_DISPLAY help2man --no-info --locale="$locale" --section=1 \
+env -u DISPLAY -u WAYLAND_DISPLAY "${language[@]}" help2man --no-info --locale="$locale" --section=1 \
   --include="$include" --output="$work/page.1" "$program"
 grep -q '^\.TP' "$work/page.1" || { echo "manpage: no options in the help of $program" >&2; exit 1; }
 gzip -9n <"$work/page.1" >"$out"

@@ -1,6 +1,6 @@
 // Checks a marked way step by step, counts its walls, and compares it with the search's answer.
 #include "CheckWay.h"
-#include "RussianCount.h"
+#include "Words.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,23 +18,33 @@ bool WallAt(const TMatr& Map, TCellPos P) {
 }
 
 // Rows and columns counted from 1, as the window numbers them.
-std::string Cell(TCellPos P) {
-    return "(строка " + std::to_string(P.Row + 1) + ", столбец " + std::to_string(P.Col + 1) + ")";
+std::string Cell(TLanguage L, TCellPos P) {
+    return Say(L, {"(строка {1}, столбец {2})", "(row {1}, column {2})"},
+               {std::to_string(P.Row + 1), std::to_string(P.Col + 1)});
 }
 
-std::string Blows(std::int32_t Walls) {
-    return Walls == 0 ? "не взрывает ни одной стены"
-                      : "взрывает " + Counted(Walls, "стену", "стены", "стен");
+constexpr TCountWords WallCount{"{n} стену", "{n} стены", "{n} стен", "{n} wall", "{n} walls"};
+
+std::string Blows(TLanguage L, std::int32_t Walls) {
+    return Walls == 0 ? Say(L, {"не взрывает ни одной стены", "blows no wall"})
+                      : Say(L, {"взрывает {1}", "blows {1}"}, {Count(L, Walls, WallCount)});
 }
 
-std::string Grenades(std::int32_t Limit) {
-    return Limit == 0 ? "гранат нет" : "гранат всего " + std::to_string(Limit);
+std::string Grenades(TLanguage L, std::int32_t Limit) {
+    return Limit == 0 ? Say(L, {"гранат нет", "no grenades are given"})
+                      : Count(L, Limit,
+                              {"гранат всего {n}", "гранат всего {n}", "гранат всего {n}",
+                               "only {n} grenade is given", "only {n} grenades are given"});
 }
 
-std::string BestBy(std::int32_t Walls, std::int32_t Best) {
-    return Best == 0 ? "лучший путь обходится без взрывов"
-                     : "лучший путь взрывает на " +
-                           Counted(Walls - Best, "стену", "стены", "стен") + " меньше";
+std::string BestBy(TLanguage L, std::int32_t Walls, std::int32_t Best) {
+    return Best == 0
+               ? Say(L, {"лучший путь обходится без взрывов", "the best way blows no wall"})
+               : Count(L, Walls - Best,
+                       {"лучший путь взрывает на {n} стену меньше",
+                        "лучший путь взрывает на {n} стены меньше",
+                        "лучший путь взрывает на {n} стен меньше",
+                        "the best way blows {n} wall fewer", "the best way blows {n} walls fewer"});
 }
 
 // The least walls on a way from each cell to the finish, the cell itself included: 0-1 BFS.
@@ -131,30 +141,57 @@ TWayFault FindFault(std::int32_t N, TCellPos Start, TCellPos Finish,
     return TWayFault::None;
 }
 
-std::string FaultSentence(TWayFault Fault, TCellPos Back, TCellPos Wrong) {
+std::string FaultSentence(TLanguage L, TWayFault Fault, TCellPos Back, TCellPos Wrong) {
     switch (Fault) {
     case TWayFault::Empty:
-        return "Путь не отмечен: отметьте клетки от старта до финиша.";
+        return Say(L, {"Путь не отмечен: отметьте клетки от старта до финиша.",
+                       "No way is marked: mark the cells from the start to the finish."});
     case TWayFault::Outside:
-        return "Это не путь: клетка " + Cell(Wrong) + " лежит вне лабиринта.";
+        return Say(L,
+                   {"Это не путь: клетка {1} лежит вне лабиринта.",
+                    "This is not a way: the cell {1} lies outside the maze."},
+                   {Cell(L, Wrong)});
     case TWayFault::NotAtStart:
-        return "Это не путь: он должен начинаться на старте, а начинается в клетке " + Cell(Wrong) +
-               ".";
+        return Say(L,
+                   {"Это не путь: он должен начинаться на старте, а начинается в клетке {1}.",
+                    "This is not a way: it must begin at the start, and it begins in the cell "
+                    "{1}."},
+                   {Cell(L, Wrong)});
     case TWayFault::PastFinish:
-        return "Это не путь: он доходит до финиша и идёт дальше, в клетку " + Cell(Wrong) + ".";
+        return Say(L,
+                   {"Это не путь: он доходит до финиша и идёт дальше, в клетку {1}.",
+                    "This is not a way: it reaches the finish and goes on, into the cell {1}."},
+                   {Cell(L, Wrong)});
     case TWayFault::NotNeighbour: {
         const bool Diagonal =
             std::abs(Wrong.Row - Back.Row) == 1 && std::abs(Wrong.Col - Back.Col) == 1;
-        return "Это не путь: шаг из клетки " + Cell(Back) + " в клетку " + Cell(Wrong) +
-               (Diagonal ? " идёт по диагонали" : " перескакивает через клетки") +
-               ", а шагать можно только к соседу по стороне.";
+        return Diagonal
+                   ? Say(L,
+                         {"Это не путь: шаг из клетки {1} в клетку {2} идёт по диагонали, а "
+                          "шагать можно только к соседке по стороне.",
+                          "This is not a way: the step from the cell {1} to the cell {2} goes "
+                          "diagonally, and a step goes only to a side neighbour."},
+                         {Cell(L, Back), Cell(L, Wrong)})
+                   : Say(L,
+                         {"Это не путь: шаг из клетки {1} в клетку {2} перескакивает через "
+                          "клетки, а шагать можно только к соседке по стороне.",
+                          "This is not a way: the step from the cell {1} to the cell {2} jumps "
+                          "over cells, and a step goes only to a side neighbour."},
+                         {Cell(L, Back), Cell(L, Wrong)});
     }
     case TWayFault::Twice:
-        return "Это не путь: клетка " + Cell(Wrong) + " пройдена дважды.";
+        return Say(L,
+                   {"Это не путь: клетка {1} пройдена дважды.",
+                    "This is not a way: the cell {1} is passed twice."},
+                   {Cell(L, Wrong)});
     case TWayFault::MissesFinish:
-        return "Это не путь: он обрывается в клетке " + Cell(Wrong) + ", не дойдя до финиша.";
+        return Say(L,
+                   {"Это не путь: он обрывается в клетке {1}, не дойдя до финиша.",
+                    "This is not a way: it stops in the cell {1} before the finish."},
+                   {Cell(L, Wrong)});
     case TWayFault::NoMaze:
-        return "В лабиринте нет старта или финиша — проверять нечего.";
+        return Say(L, {"В лабиринте нет старта или финиша — проверять нечего.",
+                       "The maze has no start or no finish: there is nothing to check."});
     case TWayFault::None:
         break;
     }
@@ -214,37 +251,53 @@ TWayVerdict CheckWay(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos 
     return Verdict;
 }
 
-std::string VerdictSentence(const TWayVerdict& V) {
+std::string VerdictSentence(const TWayVerdict& V, TLanguage L) {
     if (V.Fault != TWayFault::None) {
         // A fault with no cell (an empty way, no maze) names none.
-        return FaultSentence(V.Fault, V.StepFrom.value_or(TCellPos{}),
+        return FaultSentence(L, V.Fault, V.StepFrom.value_or(TCellPos{}),
                              V.FirstWrong.value_or(TCellPos{}));
     }
     const std::int32_t W = V.Walls;
     const std::int32_t Best = V.Best;
     if (V.Right) {
-        return "Верно: это путь, он " + Blows(W) + ", гранат хватает, и меньше нельзя.";
+        return Say(L,
+                   {"Верно: это путь, он {1}, гранат хватает, и меньше нельзя.",
+                    "Right: this is a way, it {1}, the grenades are enough, and no way blows "
+                    "fewer."},
+                   {Blows(L, W)});
     }
     if (V.WithinLimit) {
-        return "Это путь, и гранат хватает, но он " + Blows(W) + ", а " + BestBy(W, Best) + ".";
+        return Say(L,
+                   {"Это путь, и гранат хватает, но он {1}, а {2}.",
+                    "This is a way, and the grenades are enough, but it {1}, while {2}."},
+                   {Blows(L, W), BestBy(L, W, Best)});
     }
     if (Best <= V.Limit) {
-        return "Это путь, но он " + Blows(W) + ", а " + Grenades(V.Limit) + "; " + BestBy(W, Best) +
-               ".";
+        return Say(
+            L, {"Это путь, но он {1}, а {2}; {3}.", "This is a way, but it {1}, while {2}; {3}."},
+            {Blows(L, W), Grenades(L, V.Limit), BestBy(L, W, Best)});
     }
     if (V.Fewest) {
-        return "Это путь с наименьшим числом взрывов, но он " + Blows(W) + ", а " +
-               Grenades(V.Limit) + ", так что выхода нет.";
+        return Say(L,
+                   {"Это путь с наименьшим числом взрывов, но он {1}, а {2}, так что выхода нет.",
+                    "This is a way with the fewest walls blown, but it {1}, while {2}, so there "
+                    "is no way out."},
+                   {Blows(L, W), Grenades(L, V.Limit)});
     }
-    return "Это путь, но он " + Blows(W) + ", а " + Grenades(V.Limit) +
-           "; даже лучшему пути их не хватит.";
+    return Say(L,
+               {"Это путь, но он {1}, а {2}; даже лучшему пути их не хватит.",
+                "This is a way, but it {1}, while {2}; even the best way needs more."},
+               {Blows(L, W), Grenades(L, V.Limit)});
 }
 
-std::string GuessSentence(std::int32_t Guess, std::int32_t Best) {
+std::string GuessSentence(std::int32_t Guess, std::int32_t Best, TLanguage L) {
     if (Guess == Best) {
-        const bool One = Best % 10 == 1 && Best % 100 != 11;
-        return std::string("Верно: ") + (One ? "нужна " : "нужно ") +
-               Counted(Best, "граната", "гранаты", "гранат") + ".";
+        return Say(L, {"Верно: {1}.", "Right: {1}."},
+                   {Count(L, Best,
+                          {"нужна {n} граната", "нужно {n} гранаты", "нужно {n} гранат",
+                           "{n} grenade is needed", "{n} grenades are needed"})});
     }
-    return Guess < Best ? "Неверно: гранат нужно больше." : "Неверно: гранат нужно меньше.";
+    return Guess < Best
+               ? Say(L, {"Неверно: гранат нужно больше.", "Wrong: more grenades are needed."})
+               : Say(L, {"Неверно: гранат нужно меньше.", "Wrong: fewer grenades are needed."});
 }

@@ -3,6 +3,7 @@
 
 #include "CellPos.h"
 #include "ULabirint.h"
+#include "Words.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,12 +36,13 @@ struct TWayVerdict {
     std::optional<TCellPos> FirstWrong;
     std::optional<TCellPos> StepFrom; // the cell before FirstWrong on a step that is no step
     std::int32_t Limit = 0;           // the grenades allowed, never below 0
-    std::string Sentence;             // VerdictSentence of all of the above
+    std::string Sentence;             // VerdictSentence of all of the above, in Russian
 };
 
-// The one Russian sentence that tells a verdict: whether it is a way, how many walls it blows,
-// whether that is within the limit and whether it is the fewest.
-[[nodiscard]] std::string VerdictSentence(const TWayVerdict& Verdict);
+// The one sentence that tells a verdict: whether it is a way, how many walls it blows, whether
+// that is within the limit and whether it is the fewest.
+[[nodiscard]] std::string VerdictSentence(const TWayVerdict& Verdict,
+                                          TLanguage Language = TLanguage::Russian);
 
 // Map is N x N (0 free, 1 wall); Start and Finish different cells of it, maze coordinates; Way
 // in maze coordinates, from the start. A Limit below 0 counts as 0.
@@ -49,4 +51,5 @@ struct TWayVerdict {
                                    const std::vector<TCellPos>& Way);
 
 // The answer to «Сколько гранат нужно?»: right, or wrong with more or fewer, without the number.
-[[nodiscard]] std::string GuessSentence(std::int32_t Guess, std::int32_t Best);
+[[nodiscard]] std::string GuessSentence(std::int32_t Guess, std::int32_t Best,
+                                        TLanguage Language = TLanguage::Russian);

@@ -35,7 +35,7 @@ std::optional<TFlatMaze> FlattenMaze(const TMatr& Map, std::int32_t N, TCellPos 
 }
 
 void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
-              TSearchFigures& Figures) {
+              TSearchFigures& Figures, TFrontierObserver* Observer) {
     if (Parent[At(Maze.To)] < 0) {
         return;
     }
@@ -43,7 +43,14 @@ void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
     // The start's own kind never counts: the wave marks it as spending nothing, whatever it is.
     for (std::int32_t I = Maze.To; I != Maze.From; I = Parent[At(I)]) {
         ++Figures.Length;
-        Figures.Grenades += Maze.Kind[At(I)] == 1 ? 1 : 0;
+        const bool Blown = Maze.Kind[At(I)] == 1;
+        Figures.Grenades += Blown ? 1 : 0;
+        if (Observer != nullptr) {
+            Observer->WayPainted(Maze.Pos(I), Blown);
+        }
     }
     ++Figures.Length;
+    if (Observer != nullptr) {
+        Observer->WayPainted(Maze.Pos(Maze.From), false);
+    }
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "CellPos.h"
+#include "FrontierObserver.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct TSearchFigures {
@@ -29,6 +31,11 @@ struct TFlatMaze {
     std::int32_t To = 0;   // the finish's index
     // Index steps to the neighbours left, right, up, down: the wave's order.
     std::array<std::int32_t, 4> Steps{};
+
+    // Index is a cell of the maze (not of its border); its maze coordinates.
+    [[nodiscard]] TCellPos Pos(std::int32_t Index) const {
+        return {Index / Width - 1, Index % Width - 1};
+    }
 };
 
 // Empty when the input breaks what FindExit needs (Map at least N x N, N >= 1, Start and
@@ -37,50 +44,75 @@ struct TFlatMaze {
                                                    TCellPos Finish);
 
 // Parent[i] is the index the search came to i from (-1 for none). Follows it from the finish to
-// the start and fills in Found, Length and Grenades (the walls on that way).
+// the start and fills in Found, Length and Grenades (the walls on that way), telling Observer
+// (when given) each cell of the way, the finish first.
 void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
-              TSearchFigures& Figures);
+              TSearchFigures& Figures, TFrontierObserver* Observer = nullptr);
 
-// The fewest walls from Start to Finish within Limit, a wall costing 1 and a free cell 0, with
-// cells handed out by Frontier cheapest first: Push(Cell, Grenades, Kind) with Kind 0 or 1, Pop()
-// the next cell, Empty(), Size() the entries waiting. A cell is settled, and counted in Examined,
-// the first time it leaves; an entry overtaken by a cheaper one is skipped. Stops when the
-// finish leaves. The 0-1 search and Dijkstra differ only in their frontier.
-template <typename TFrontier>
-[[nodiscard]] TSearchFigures SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start,
-                                               TCellPos Finish, std::int32_t Limit,
-                                               TFrontier Frontier) {
+// The search of SearchFewestWalls, built twice: watched, telling Observer every move, and not,
+// so a run nobody watches pays nothing for the watcher.
+template <bool Watched, typename TFrontier>
+[[nodiscard]] TSearchFigures FewestWallsRun(const TFlatMaze& Maze, TCellPos Start, TCellPos Finish,
+                                            std::int32_t Limit, TFrontier& Frontier,
+                                            TFrontierObserver* Observer) {
     TSearchFigures Figures;
-    const std::optional<TFlatMaze> Flat = FlattenMaze(Map, N, Start, Finish);
-    if (!Flat) {
-        return Figures;
-    }
-    const TFlatMaze& Maze = *Flat;
-    std::vector<std::int32_t> Cost(Maze.Kind.size(), std::numeric_limits<std::int32_t>::max());
+    constexpr std::int32_t None = std::numeric_limits<std::int32_t>::max();
+    std::vector<std::int32_t> Cost(Maze.Kind.size(), None);
     std::vector<std::int32_t> Parent(Maze.Kind.size(), -1);
     std::vector<bool> Settled(Maze.Kind.size(), false);
     Frontier.Push(Maze.From, 0, 0);
     Cost[At(Maze.From)] = 0;
     Figures.PeakQueue = 1;
+    if constexpr (Watched) {
+        Observer->SearchStarted(Start, Finish, Limit);
+    }
     while (!Frontier.Empty()) {
         const std::int32_t Cell = Frontier.Pop();
         if (Settled[At(Cell)]) {
+            if constexpr (Watched) {
+                Observer->EntrySkipped(Maze.Pos(Cell));
+            }
             continue;
         }
         Settled[At(Cell)] = true;
         ++Figures.Examined;
+        if constexpr (Watched) {
+            Observer->CellTaken(Maze.Pos(Cell), Cost[At(Cell)]);
+        }
         if (Cell == Maze.To) {
             break;
         }
-        for (const std::int32_t Step : Maze.Steps) {
-            const std::int32_t Next = Cell + Step;
+        for (std::size_t D = 0; D < Maze.Steps.size(); ++D) {
+            const std::int32_t Next = Cell + Maze.Steps[D];
             const std::int8_t Kind = Maze.Kind[At(Next)];
+            [[maybe_unused]] const auto Look = [&](TProbe Outcome, std::int32_t Through,
+                                                   TPlace Place) {
+                const std::int32_t Known = Kind < 0 || Cost[At(Next)] == None ? -1 : Cost[At(Next)];
+                Observer->NeighbourLooked(Maze.Pos(Next), static_cast<std::int32_t>(D) + 1, Outcome,
+                                          Through, Known, Place);
+            };
             if (Kind < 0) {
+                if constexpr (Watched) {
+                    Look(TProbe::Outside, -1, TPlace::None);
+                }
                 continue;
             }
             const std::int32_t Through = Cost[At(Cell)] + Kind;
-            if (Through > Limit || Through >= Cost[At(Next)]) {
+            if (Through > Limit) {
+                if constexpr (Watched) {
+                    Look(TProbe::OverLimit, Through, TPlace::None);
+                }
                 continue;
+            }
+            if (Through >= Cost[At(Next)]) {
+                if constexpr (Watched) {
+                    Look(Settled[At(Next)] ? TProbe::Settled : TProbe::NotCheaper, Through,
+                         TPlace::None);
+                }
+                continue;
+            }
+            if constexpr (Watched) {
+                Look(TProbe::Joined, Through, TFrontier::PlaceOf(Kind));
             }
             Cost[At(Next)] = Through;
             Parent[At(Next)] = Cell;
@@ -89,6 +121,32 @@ template <typename TFrontier>
                 std::max(Figures.PeakQueue, static_cast<std::int64_t>(Frontier.Size()));
         }
     }
-    TraceWay(Maze, Parent, Figures);
+    if constexpr (Watched) {
+        if (Settled[At(Maze.To)]) {
+            Observer->FinishReached(Cost[At(Maze.To)]);
+        } else {
+            Observer->NoWayFound();
+        }
+    }
+    TraceWay(Maze, Parent, Figures, Observer);
     return Figures;
+}
+
+// The fewest walls from Start to Finish within Limit, a wall costing 1 and a free cell 0, with
+// cells handed out by Frontier cheapest first: Push(Cell, Grenades, Kind) with Kind 0 or 1, Pop()
+// the next cell, Empty(), Size() the entries waiting, PlaceOf(Kind) where Push puts it. A cell is
+// settled, and counted in Examined, the first time it leaves; an entry overtaken by a cheaper one
+// is skipped. Stops when the finish leaves. The 0-1 search and Dijkstra differ only in their
+// frontier. Observer, when given, hears every move.
+template <typename TFrontier>
+[[nodiscard]] TSearchFigures
+SearchFewestWalls(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                  std::int32_t Limit, TFrontier Frontier, TFrontierObserver* Observer = nullptr) {
+    const std::optional<TFlatMaze> Flat = FlattenMaze(Map, N, Start, Finish);
+    if (!Flat) {
+        return {};
+    }
+    return Observer != nullptr
+               ? FewestWallsRun<true>(*Flat, Start, Finish, Limit, Frontier, Observer)
+               : FewestWallsRun<false>(*Flat, Start, Finish, Limit, Frontier, Observer);
 }

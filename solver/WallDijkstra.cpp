@@ -18,6 +18,7 @@ public:
         FHeap.pop();
         return Cell;
     }
+    static TPlace PlaceOf(std::int8_t) { return TPlace::Heap; }
     [[nodiscard]] bool Empty() const { return FHeap.empty(); }
     [[nodiscard]] std::size_t Size() const { return FHeap.size(); }
 
@@ -29,6 +30,6 @@ private:
 } // namespace
 
 TSearchFigures SearchWallDijkstra(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                                  std::int32_t Limit) {
-    return SearchFewestWalls(Map, N, Start, Finish, Limit, THeapFrontier{});
+                                  std::int32_t Limit, TFrontierObserver* Observer) {
+    return SearchFewestWalls(Map, N, Start, Finish, Limit, THeapFrontier{}, Observer);
 }

@@ -19,6 +19,7 @@ public:
         FQueue.pop_front();
         return Cell;
     }
+    static TPlace PlaceOf(std::int8_t Kind) { return Kind == 0 ? TPlace::Front : TPlace::Back; }
     [[nodiscard]] bool Empty() const { return FQueue.empty(); }
     [[nodiscard]] std::size_t Size() const { return FQueue.size(); }
 
@@ -29,6 +30,6 @@ private:
 } // namespace
 
 TSearchFigures SearchZeroOneBfs(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                                std::int32_t Limit) {
-    return SearchFewestWalls(Map, N, Start, Finish, Limit, TDequeFrontier{});
+                                std::int32_t Limit, TFrontierObserver* Observer) {
+    return SearchFewestWalls(Map, N, Start, Finish, Limit, TDequeFrontier{}, Observer);
 }

@@ -7,5 +7,7 @@
 // nothing: a cell reached at no extra cost goes to the front of the queue, one behind a wall to
 // the back. Stops when the finish leaves the queue; no way when it needs more than Limit.
 // Examined counts cells settled (an entry left behind by a cheaper one is skipped, not counted).
+// Observer, when given, hears every move as it is made.
 [[nodiscard]] TSearchFigures SearchZeroOneBfs(const TMatr& Map, std::int32_t N, TCellPos Start,
-                                              TCellPos Finish, std::int32_t Limit);
+                                              TCellPos Finish, std::int32_t Limit,
+                                              TFrontierObserver* Observer = nullptr);

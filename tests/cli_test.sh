@@ -9,20 +9,25 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 passed=0
 usage=$'\nСправка: prokhodchik --help'
+# The language each run is told in, as the environment gives it: Russian unless a check says
+# lang=en. No locale need be compiled: the program reads the names itself.
+russian=(LC_ALL=ru_RU.UTF-8)
+english=(LC_ALL=en_US.UTF-8)
 
 fail() {
   echo "FAIL $1"
   failures=$((failures + 1))
 }
 
-# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] -- ARGS...
+# check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] [lang=en]
+#   [lang="VAR=VALUE ..."] -- ARGS... (lang= gives the environment's language variables)
 # in= gives standard input from FILE, pipe= through a pipe; out= sends standard output to FILE
 # (STDOUT is then what is expected in it), closed closes it; gui runs with an offscreen display,
 # as the window would.
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
-  local in=/dev/null pipe="" to="" display=(-u QT_QPA_PLATFORM)
+  local in=/dev/null pipe="" to="" display=(-u QT_QPA_PLATFORM) language=("${russian[@]}")
   while [[ $1 != -- ]]; do
     case $1 in
       in=*) in=${1#in=} ;;
@@ -30,11 +35,14 @@ check() {
       out=*) to=${1#out=} ;;
       closed) to=closed ;;
       gui) display=(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run") ;;
+      lang=en) language=("${english[@]}") ;;
+      lang=*) read -ra language <<<"${1#lang=}" ;;
     esac
     shift
   done
   shift
-  local run=(env -u DISPLAY -u WAYLAND_DISPLAY "${display[@]}" timeout 10 "$program" "$@")
+  local run=(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG
+    "${display[@]}" "${language[@]}" timeout 10 "$program" "$@")
   local got_out got_status
   if [[ -n $pipe ]]; then
     got_out=$(cat "$pipe" | "${run[@]}" 2>"$work/err")
@@ -337,7 +345,7 @@ check "all of them named" 1 "Безысходность" \
 check "the version" 0 "prokhodchik $version" "" -- --version
 check "-version is the version" 0 "prokhodchik $version" "" -- -version
 
-help=$(env -u DISPLAY timeout 10 "$program" -help 2>&1)
+help=$(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 10 "$program" -help 2>&1)
 help_status=$?
 for want in "prokhodchik [ФАЙЛ]" "--solve ФАЙЛ" "--grenades K" "--output ФАЙЛ" "--wall ЗНАКИ" \
   "--free ЗНАКИ" "--start ЗНАКИ" "--finish ЗНАКИ" "--invert" "Раскладки" "[[0,1,1],[1,1,0]]" \
@@ -348,7 +356,53 @@ for unwanted in "Usage" "Options" "Displays" "$program"; do
   [[ $help != *"$unwanted"* ]] || fail "-help shows «$unwanted»"
 done
 [[ $help_status -eq 0 ]] || fail "-help exits $help_status"
-[[ $(env -u DISPLAY timeout 10 "$program" -h) == "$help" ]] || fail "-h is not the help"
+[[ $(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 10 "$program" -h) == "$help" ]] || fail "-h is not the help"
+
+# In English for any language but Russian, and for the C locale; the language as Unix tools read
+# it: LANGUAGE first unless the locale is C, then LC_ALL, LC_MESSAGES, LANG.
+help_en=$'\nHelp: prokhodchik --help'
+check "the answer line in English" 0 $'Grenades spent: 1\nso#\n#x.\n#of' "" lang=en -- \
+  --solve "$work/grid.txt"
+check "no way out in English" 1 "No way out" "" lang=en -- --solve "$work/limit0.maze"
+check "a usage error with its range in English" 2 "" \
+  "prokhodchik: “--grenades” takes a whole number from 0 to 10, not “99”$help_en" lang=en -- \
+  --solve "$work/grid.txt" --grenades 99
+check "an unknown option in English" 2 "" "prokhodchik: unknown option “--grenade”$help_en" \
+  lang=en -- --solve "$work/grid.txt" --grenade 1
+check "two commands in English" 2 "" \
+  "prokhodchik: “--solve FILE” and “--check FILE” do not go together$help_en" lang=en -- \
+  --solve "$work/grid.txt" --check "$work/grid.txt"
+check "a missing start in English" 2 "" "prokhodchik: $work/nostart.maze: the maze has no start" \
+  lang=en -- --solve "$work/nostart.maze"
+check "the system's reason in English" 2 $'Grenades spent: 1\nso#\n#x.\n#of' \
+  "prokhodchik: $work/folder: is a folder" lang=en -- --solve "$work/grid.txt" --output "$work/folder"
+check "characters on a native file, in English" 1 "No way out" \
+  "prokhodchik: $work/limit0.maze: a file in the program's own .maze format, its characters are known; “--wall” is not used" \
+  lang=en -- --solve "$work/limit0.maze" --wall @
+check "the same file of another layout, in English" 2 "" \
+  "prokhodchik: $work/grid.txt: “--output” is the file of “--solve”, of another layout, “characters (# and . or spaces)”: a .maze file would replace it; add “--force” to replace it, or choose another name" \
+  lang=en -- --solve "$work/grid.txt" --output "$work/grid.txt"
+check "German reads as English" 0 $'Grenades spent: 1\nso#\n#x.\n#of' "" lang="LC_ALL=de_DE.UTF-8" -- \
+  --solve "$work/grid.txt"
+check "LC_MESSAGES before LANG" 0 "$solved" "" lang="LC_MESSAGES=ru_RU.UTF-8 LANG=en_US.UTF-8" -- \
+  --solve "$work/grid.txt"
+check "LANGUAGE before the locale" 0 "$solved" "" lang="LANGUAGE=ru:en LANG=en_GB.UTF-8" -- \
+  --solve "$work/grid.txt"
+check "LANGUAGE is not read under the C locale" 0 $'Grenades spent: 1\nso#\n#x.\n#of' "" \
+  lang="LANGUAGE=ru LC_ALL=C" -- --solve "$work/grid.txt"
+check "no language at all is English" 0 $'Grenades spent: 1\nso#\n#x.\n#of' "" lang=" " -- \
+  --solve "$work/grid.txt"
+# The reader's refusal: its place as editors read it, NAME:LINE:COLUMN, in either language.
+refusal=$(env -u DISPLAY -u LANGUAGE "${english[@]}" timeout 10 "$program" --solve "$work/bad.txt" 2>&1)
+[[ $refusal == "prokhodchik: $work/bad.txt:2:2: "?* ]] || fail "an English refusal lacks its place: $refusal"
+help_en_text=$(env -u DISPLAY -u LANGUAGE "${english[@]}" timeout 10 "$program" --help 2>&1)
+for want in "prokhodchik [FILE]" "--solve FILE" "--grenades K" "--wall CHARS" "--generate KIND" \
+  "--output-dir FOLDER" "Exit status:" "“No way out”" "K from 0 to 10"; do
+  [[ $help_en_text == *"$want"* ]] || fail "the English help lacks “$want”"
+done
+# The letters named one by one: a range of them is bytes under the C locale.
+cyrillic='[абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ]'
+! LC_ALL=C.UTF-8 grep -q "$cyrillic" <<<"$help_en_text" || fail "the English help has Russian in it"
 
 # A large maze: 2000 x 2000 with no walls but a row, in well under a minute and a small memory.
 python3 - "$work/big.txt" <<'PY'
@@ -360,7 +414,7 @@ rows[n - 1] = rows[n - 1][:-1] + "f"
 rows[1000] = "#" * n
 open(sys.argv[1], "w").write("\n".join(rows) + "\n")
 PY
-big=$(env -u DISPLAY timeout 60 "$program" --solve "$work/big.txt" | head -n 1)
+big=$(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 60 "$program" --solve "$work/big.txt" | head -n 1)
 [[ $big == "Гранат потрачено: 1" ]] || fail "big maze: $big"
 
 echo "$passed checks passed, $failures failed"

@@ -385,6 +385,63 @@ TEST(GenerateMaze, OptionsOutsideTheirRangeAreRefused) {
     }
 }
 
+// A refusal is a value; its sentence comes in either language with its figures in their places
+// and its nouns in the form each number takes.
+TEST(GenFaultText, InBothLanguages) {
+    using TKind = TGenFault::TKind;
+    struct TSaid {
+        TGenerateOptions Options;
+        TGenFault Fault;
+        const char* Russian;
+        const char* English;
+    };
+    const TSaid Said[] = {
+        {{.Size = 1},
+         {TKind::Size, 1},
+         "Размер лабиринта — от 2 до 2000 клеток в стороне, а не 1.",
+         "A maze is 2 to 2000 cells a side, not 1."},
+        {{.Kind = TGenKind::Division, .Size = 3, .GrenadesNeeded = 2},
+         {TKind::NoRoom, 2, 1},
+         "Столько гранат не получится: просили 2, а между стартом и финишем в этом лабиринте "
+         "помещается не больше 1 разделительной стены.",
+         "So many grenades cannot be had: 2 grenades asked for, and at most 1 dividing wall "
+         "fits between the start and the finish of this maze."},
+        {{.Kind = TGenKind::Perfect, .Size = 5, .Seed = 1, .GrenadesNeeded = 3},
+         {TKind::NoRoom, 3, 2},
+         "Столько гранат не получится: просили 3, а между стартом и финишем в этом лабиринте "
+         "помещается не больше 2 разделительных стен.",
+         "So many grenades cannot be had: 3 grenades asked for, and at most 2 dividing walls "
+         "fit between the start and the finish of this maze."},
+        {{.Size = 15, .MinLength = 226},
+         {TKind::LengthPastArea, 226, 15},
+         "Путь в лабиринте со стороной 15 не бывает длиннее 225 клеток.",
+         "A way in a maze 15 cells a side is never longer than 225 cells."},
+        {{.Kind = TGenKind::Perfect, .Size = 5, .Seed = 1, .MinLength = 21},
+         {TKind::TooShort, 21, 13},
+         "Путь не короче 21 клетки не получился: самый длинный за 32 попытки — 13 клеток.",
+         "No way of at least 21 cells came out: the longest in 32 tries is 13 cells."},
+        {{.MinLength = -1},
+         {TKind::NegativeLength},
+         "Длина пути не может быть отрицательной.",
+         "The length of the way cannot be negative."},
+    };
+    for (const TSaid& Case : Said) {
+        SCOPED_TRACE(Case.English);
+        const TGenerated G = GenerateMaze(Case.Options);
+        EXPECT_EQ(G.Fault, Case.Fault);
+        EXPECT_EQ(G.Error, Case.Russian);
+        EXPECT_EQ(GenFaultText(G.Fault, TLanguage::Russian), Case.Russian);
+        EXPECT_EQ(GenFaultText(G.Fault, TLanguage::English), Case.English);
+    }
+    EXPECT_EQ(GenFaultText({}, TLanguage::English), "");
+}
+
+TEST(GenKind, TitlesInBothLanguages) {
+    EXPECT_EQ(GenKindTitle(TGenKind::Prim), "Алгоритм Прима");
+    EXPECT_EQ(GenKindTitle(TGenKind::Prim, TLanguage::English), "Prim's algorithm");
+    EXPECT_EQ(GenKindTitle(TGenKind::RandomWalls, TLanguage::English), "Random walls");
+}
+
 TEST(GenKind, NamesGoBothWays) {
     for (const TGenKind Kind : Kinds) {
         EXPECT_EQ(GenKindFromName(GenKindName(Kind)), Kind);

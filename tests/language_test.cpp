@@ -48,9 +48,9 @@ QAction* FindItem(QMenu* Menu, const QString& Text) {
     return nullptr;
 }
 
-// «Вид», then the item Text in it, clicked with the mouse.
-bool ClickViewItem(TMazeFrame* Main, const QString& Text) {
-    QMenu* View = OpenBarMenu(Main->menuBar(), "Вид");
+// The menu View (named in the window's language), then the item Text in it, clicked with the mouse.
+bool ClickViewItem(TMazeFrame* Main, const QString& ViewTitle, const QString& Text) {
+    QMenu* View = OpenBarMenu(Main->menuBar(), ViewTitle);
     QAction* Item = View != nullptr ? FindItem(View, Text) : nullptr;
     if (Item == nullptr) {
         if (View != nullptr) {
@@ -73,6 +73,7 @@ std::vector<std::string> Column(const QTableWidget& Table, int C) {
 TEST(WindowLanguage, TheCompareTableSpeaksTheWindowsLanguage) {
     const struct {
         TLanguage Language;
+        const char* View;
         const char* Compare;
         const char* Title;
         QStringList Header;
@@ -84,6 +85,7 @@ TEST(WindowLanguage, TheCompareTableSpeaksTheWindowsLanguage) {
         QLocale Numbers;
     } Rows[] = {
         {TLanguage::Russian,
+         "Вид",
          "Сравнить",
          "Сравнение поисков",
          {"Поиск", "Путь", "Гранат", "Длина пути", "Осмотрено клеток", "Наибольшая очередь",
@@ -97,6 +99,7 @@ TEST(WindowLanguage, TheCompareTableSpeaksTheWindowsLanguage) {
          "У послойной волны две очереди",
          QLocale(QLocale::Russian)},
         {TLanguage::English,
+         "View",
          "Compare",
          "Compare searches",
          {"Search", "Way", "Grenades", "Way length", "Cells examined", "Largest queue", "Time, ms"},
@@ -117,7 +120,7 @@ TEST(WindowLanguage, TheCompareTableSpeaksTheWindowsLanguage) {
         ASSERT_TRUE(Driver.Active);
         Driver.DrawMaze("s#f\n###\n###");
         Driver.Type(Driver.Form->se_countGrenade, "1");
-        ASSERT_TRUE(ClickViewItem(Driver.Main, Row.Compare));
+        ASSERT_TRUE(ClickViewItem(Driver.Main, Row.View, Row.Compare));
         TCompareView* View = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {

@@ -16,9 +16,15 @@ ok() {
   echo "ok   $1"
   passed=$((passed + 1))
 }
+# The language the runs are told in, as the environment gives it: Russian unless a check sets
+# language=("${english[@]}"). No locale need be compiled: the program reads the names itself.
+russian=(LC_ALL=ru_RU.UTF-8)
+english=(LC_ALL=en_US.UTF-8)
+language=("${russian[@]}")
 # No display: the commands never open a window; a PDF is painted offscreen.
 run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE "${language[@]}" \
+    XDG_RUNTIME_DIR="$work/run" \
     timeout 10 "$program" "$@"
 }
 # expect NAME STATUS STDOUT STDERR -- ARGS...
@@ -304,7 +310,8 @@ leftovers=$(find "$work" -name '.prokhodchik-*' -o -name '*.maze.*')
 
 # Every message in Russian: the system's reasons, and none of the toolkit's own warnings, even
 # with no runtime folder set.
-got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR timeout 10 "$program" \
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR -u LANGUAGE "${russian[@]}" \
+  timeout 10 "$program" \
   --variants 1 --generate perfect --size 5 --seed 3 --output-dir "$work/reasons" \
   --pdf "$work/nowhere/x.pdf" 2>&1 >/dev/null)
 status=$?
@@ -336,8 +343,9 @@ expect "--output-dir that is not UTF-8" 2 "" \
 
 # A long generation says on a terminal that it goes on, and wipes the line when done; off a
 # terminal (every other test here) it says nothing.
-tty_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" \
-  timeout 30 script -qec "$program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
+# The language goes in the command: the shell script starts would warn of a locale not compiled.
+tty_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE XDG_RUNTIME_DIR="$work/run" \
+  timeout 30 script -qec "env ${russian[*]} $program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
 if [[ $tty_out == $'\r'"prokhodchik: лабиринт строится уже 1 секунду"$'\e[K'* &&
   $tty_out == *$'\e[K\r\e[K'"prokhodchik: $work/tty.maze: сторона"* && -s $work/tty.maze ]]; then
   ok "progress on a terminal, wiped at the end"
@@ -391,13 +399,13 @@ expect "--check: over the limit" 1 \
   "Это путь, но он взрывает 1 стену, а гранат нет; лучший путь обходится без взрывов." "" -- \
   --check "$work/over.maze"
 expect "--check: a broken way" 1 \
-  "Это не путь: шаг из клетки (строка 1, столбец 1) в клетку (строка 1, столбец 3) перескакивает через клетки, а шагать можно только к соседу по стороне." "" -- \
+  "Это не путь: шаг из клетки (строка 1, столбец 1) в клетку (строка 1, столбец 3) перескакивает через клетки, а шагать можно только к соседке по стороне." "" -- \
   --check "$work/broken.maze"
 expect "--check: a way that misses the finish" 1 \
   "Это не путь: он обрывается в клетке (строка 4, столбец 3), не дойдя до финиша." "" -- \
   --check "$work/short.maze"
 expect "--check: a diagonal step" 1 \
-  "Это не путь: шаг из клетки (строка 3, столбец 2) в клетку (строка 4, столбец 3) идёт по диагонали, а шагать можно только к соседу по стороне." "" -- \
+  "Это не путь: шаг из клетки (строка 3, столбец 2) в клетку (строка 4, столбец 3) идёт по диагонали, а шагать можно только к соседке по стороне." "" -- \
   --check "$work/diagonal.maze"
 expect "--check: no way in the file" 1 "Путь не отмечен: отметьте клетки от старта до финиша." "" -- \
   --check "$work/none.maze"
@@ -406,6 +414,50 @@ expect "--check: --grenades stands in for the file's limit" 0 \
   --check "$work/fewest.maze" --grenades 5
 expect "--check: a missing file" 2 "" \
   "prokhodchik: $work/nothing.maze: нет такого файла" -- --check "$work/nothing.maze"
+
+# In English for a user whose language is not Russian: the generator's refusals, the variants'
+# lines, the check's sentence, a usage error with its range.
+language=("${english[@]}")
+help_en=$'\nHelp: prokhodchik --help'
+expect "in English: a target with no room" 2 "" \
+  "prokhodchik: So many grenades cannot be had: 3 grenades asked for, and at most 2 dividing walls fit between the start and the finish of this maze" -- \
+  --generate perfect --size 5 --grenades-needed 3 --seed 1
+expect "in English: a size out of range" 2 "" \
+  "prokhodchik: “--size” takes a whole number from 2 to 2000, not “1”$help_en" -- \
+  --generate prim --size 1 --seed 1
+expect "in English: an unknown kind" 2 "" \
+  "prokhodchik: “--generate” takes a kind: random, perfect, prim or division, not “maze”$help_en" -- \
+  --generate maze --seed 1
+expect "in English: a way that cannot be had that long" 2 "" \
+  "prokhodchik: No way of at least 25 cells came out: the longest in 32 tries is 13 cells" -- \
+  --generate perfect --size 5 --min-length 25 --seed 1
+expect "in English: more grenades than a file holds" 2 "" \
+  "prokhodchik: Variant 1: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 37; the files are not written (take a smaller “--wall-share” or give “--grenades-needed K”)" -- \
+  --variants 2 --generate random --size 20 --wall-share 1 --seed 3 --output-dir "$work/toomany-en"
+expect "in English: the variants' lines" 0 "Variant 1: $work/en/variant-01.maze, seed 5, grenades needed 0, the search's way 9 cells
+Variant 2: $work/en/variant-02.maze, seed 6, grenades needed 0, the search's way 9 cells
+Variant 3: $work/en/variant-03.maze, seed 7, grenades needed 0, the search's way 13 cells" "" -- \
+  --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/en"
+expect "in English: variants already there" 2 "" \
+  "prokhodchik: “$work/en/variant-01.maze” is already there (3 variant files to replace); add “--force” to replace them, or choose another folder" -- \
+  --variants 3 --generate perfect --size 5 --seed 5 --output-dir "$work/en"
+expect "in English: the fewest way" 0 \
+  "Right: this is a way, it blows no wall, the grenades are enough, and no way blows fewer." "" -- \
+  --check "$work/fewest.maze"
+expect "in English: a way with more walls" 1 \
+  "This is a way, and the grenades are enough, but it blows 1 wall, while the best way blows no wall." "" -- \
+  --check "$work/more.maze"
+expect "in English: a broken way" 1 \
+  "This is not a way: the step from the cell (row 1, column 1) to the cell (row 1, column 3) jumps over cells, and a step goes only to a side neighbour." "" -- \
+  --check "$work/broken.maze"
+tty_en=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE XDG_RUNTIME_DIR="$work/run" \
+  timeout 30 script -qec "env ${english[*]} $program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty-en.maze" /dev/null)
+if [[ $tty_en == $'\r'"prokhodchik: the maze is being made: 1 second so far"$'\e[K'* ]]; then
+  ok "in English: progress on a terminal"
+else
+  fail "in English: progress on a terminal: «$(tr $'\r\e' '|^' <<<"$tty_en")»"
+fi
+language=("${russian[@]}")
 
 echo "$passed passed, $failures failed"
 ((failures == 0))

@@ -62,4 +62,13 @@ date_of() { zcat "$1" | sed -n 's/^\.TH [^ ]* "1" "\([^"]*\)".*/\1/p'; }
 SOURCE_DATE_EPOCH=$(date -d 2001-03-04 +%s) "$src/scripts/manpage.sh" "$program" C.UTF-8 \
   "$src/data/man/prokhodchik.h2m" "$work/history.gz" "$work/locales" "$work/man/given.1.gz"
 [[ $(date_of "$work/man/given.1.gz") == "March 2001" ]] || fail "SOURCE_DATE_EPOCH is not kept"
+# Each page in its own language, from the program's help in that language, whatever language
+# the builder's own LANGUAGE asks for.
+LANGUAGE=ru "$src/scripts/manpage.sh" "$program" C.UTF-8 "$src/data/man/prokhodchik.h2m" \
+  "$work/history.gz" "$work/locales" "$work/man/en.1.gz"
+LANGUAGE=en "$src/scripts/manpage.sh" "$program" ru_RU.UTF-8 "$src/data/man/prokhodchik.ru.h2m" \
+  "$work/history.gz" "$work/locales" "$work/man/ru.1.gz"
+zgrep -q '^Show this help\.$' "$work/man/en.1.gz" || fail "the English page is not the English help"
+zgrep -q '^Показать эту справку\.$' "$work/man/ru.1.gz" || fail "the Russian page is not the Russian help"
+! zgrep -q 'Показать' "$work/man/en.1.gz" || fail "the English page has Russian help in it"
 echo "ok: changelog from the history and without it; man page dated by the changelog"

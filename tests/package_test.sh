@@ -103,6 +103,10 @@ for page in man/man1 man/ru/man1; do
 done
 zcat "$root/usr/share/man/ru/man1/$exec_name.1.gz" | grep -q '^\.SH ОПИСАНИЕ' ||
   fail "the Russian man page has no Russian headings"
+zcat "$root/usr/share/man/man1/$exec_name.1.gz" | grep -q '^Show this help\.$' ||
+  fail "the default man page is not made from the English help"
+zcat "$root/usr/share/man/ru/man1/$exec_name.1.gz" | grep -q '^Показать эту справку\.$' ||
+  fail "the Russian man page is not made from the Russian help"
 
 # The changelog: made from the history (or, in a tarball, the committed one), for this version.
 doc=$root/usr/share/doc/prokhodchik

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every real maze file from the course repositories opens and solves from the command line with
-# the answer worked out apart from the program (tests/data/real/expected.txt).
+# Every real maze file from the course repositories opens and solves from the command line (told
+# in Russian) with the answer worked out apart from the program (tests/data/real/expected.txt).
 set -uo pipefail
 set -f # options such as --finish $ are words, not patterns
 program=$1
@@ -10,7 +10,7 @@ failures=0
 while read -r name grenades rows cols rest; do
   [[ -z $name || $name == \#* ]] && continue
   read -r -a options <<<"$rest"
-  out=$(timeout 20 env -u DISPLAY "$program" --solve "$data/$name" "${options[@]}" 2>&1)
+  out=$(timeout 20 env -u DISPLAY -u LANGUAGE LC_ALL=ru_RU.UTF-8 "$program" --solve "$data/$name" "${options[@]}" 2>&1)
   status=$?
   first=${out%%$'\n'*}
   picture=$(tail -n +2 <<<"$out")
@@ -27,7 +27,7 @@ while read -r name grenades rows cols rest; do
   fi
   # One grenade fewer than it needs is too few.
   if ((grenades > 0)); then
-    out=$(timeout 20 env -u DISPLAY "$program" --solve "$data/$name" "${options[@]}" \
+    out=$(timeout 20 env -u DISPLAY -u LANGUAGE LC_ALL=ru_RU.UTF-8 "$program" --solve "$data/$name" "${options[@]}" \
       --grenades $((grenades - 1)) 2>&1)
     status=$?
     if [[ $status != 1 || $out != "Безысходность" ]]; then

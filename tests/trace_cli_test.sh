@@ -175,10 +175,11 @@ rows[0] = "s" + rows[0][1:]
 rows[-1] = rows[-1][:-1] + "f"
 open(sys.argv[1], "w").write("\n".join(rows) + "\n")
 PY
+# The messages checked are the Russian ones: the command line speaks the environment's language.
 bad() {
   local name=$1 want=$2
   shift 2
-  run LANG=en_US.UTF-8 -- "$@"
+  run LC_ALL=ru_RU.UTF-8 -- "$@"
   if [[ $rc == 2 && ! -s $work/out && $(cat "$work/err") == *"$want"* ]]; then
     ok "$name"
   else
@@ -196,14 +197,14 @@ bad "--trace with --solve" "вместе не идут" --trace "$work/closed.tx
 bad "--pseudocode takes no file" "«--grenades» не идёт с «--pseudocode»" --pseudocode --grenades 1
 bad "an empty file name" "пустое имя файла" --trace ""
 if [[ -w /dev/full ]]; then
-  env LANG=en_US.UTF-8 timeout 10 "$program" --trace "$work/closed.txt" >/dev/full 2>"$work/err"
+  env LC_ALL=ru_RU.UTF-8 timeout 10 "$program" --trace "$work/closed.txt" >/dev/full 2>"$work/err"
   rc=$?
   [[ $rc == 2 && $(cat "$work/err") == *"стандартный вывод"* ]] && ok "a full output is reported" ||
     fail "a full output: status $rc, $(cat "$work/err")"
 fi
 
 # The help names both.
-help=$(env -u DISPLAY timeout 10 "$program" --help)
+help=$(env -u DISPLAY -u LANGUAGE LC_ALL=ru_RU.UTF-8 timeout 10 "$program" --help)
 [[ $help == *"--trace ФАЙЛ"* && $help == *"--pseudocode"* && $help == *"wall_queue"* ]] &&
   ok "the help names --trace and --pseudocode" || fail "the help lacks --trace or --pseudocode"
 

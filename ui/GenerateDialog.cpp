@@ -3,7 +3,6 @@
 
 #include "Application.h"
 #include "MazeLimits.h"
-#include "RussianCount.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,19 +25,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr TGenKind KindsInOrder[] = {TGenKind::Perfect, TGenKind::Prim, TGenKind::Division,
                                      TGenKind::RandomWalls};
 
-QString CellCount(int N) {
-    return QString::fromStdString(Counted(N, "клетка", "клетки", "клеток"));
-}
-
 // The noun alone, for a spin box's suffix that follows its number.
 QString CellNoun(int N) {
-    const QString Both = CellCount(N);
+    const QString Both = TGenerateFields::tr("%n клетка(и)", "", N);
     return Both.mid(Both.indexOf(' '));
 }
 
@@ -102,15 +98,15 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     edSeed = new QLineEdit(QString::number(Seed), this);
     edSeed->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), edSeed));
-    btnNewSeed = new QPushButton("Другое", this);
+    btnNewSeed = new QPushButton(tr("Другое", "another seed"), this);
     cbEnds = new QComboBox(this);
-    cbEnds->addItem("В углах");
-    cbEnds->addItem("Самые далёкие клетки");
+    cbEnds->addItem(tr("В углах"));
+    cbEnds->addItem(tr("Самые далёкие клетки"));
     seWallShare = new QSpinBox(this);
     seWallShare->setRange(0, 100);
     seWallShare->setValue(30);
     seWallShare->setSuffix(" %");
-    chGrenades = new QCheckBox("Нужно гранат ровно:", this);
+    chGrenades = new QCheckBox(tr("Нужно гранат ровно:"), this);
     seGrenades = new QSpinBox(this);
     seGrenades->setRange(MinGrenades, MaxGrenades);
     seGrenades->setValue(1);
@@ -132,13 +128,13 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     GrenadeRow->addStretch(1);
     auto* Form = new QFormLayout(this);
     Form->setContentsMargins(0, 0, 0, 0);
-    Form->addRow("Вид:", cbKind);
-    Form->addRow("Размер:", seSize);
-    Form->addRow("Зерно:", SeedRow);
-    Form->addRow("Старт и финиш:", cbEnds);
-    Form->addRow("Доля стен:", seWallShare);
-    Form->addRow("Сложность:", GrenadeRow);
-    Form->addRow("Путь не короче:", seMinLength);
+    Form->addRow(tr("Вид:", "the kind of maze"), cbKind);
+    Form->addRow(tr("Размер:"), seSize);
+    Form->addRow(tr("Зерно:"), SeedRow);
+    Form->addRow(tr("Старт и финиш:"), cbEnds);
+    Form->addRow(tr("Доля стен:"), seWallShare);
+    Form->addRow(tr("Сложность:"), GrenadeRow);
+    Form->addRow(tr("Путь не короче:"), seMinLength);
 
     auto Refresh = [this] {
         seWallShare->setEnabled(cbKind->currentData().toInt() ==
@@ -218,7 +214,8 @@ bool TGenerateFields::Options(TGenerateOptions& Options, QString& Error) const {
     bool Ok = false;
     const std::uint64_t Seed = edSeed->text().toULongLong(&Ok);
     if (!Ok) {
-        Error = "Зерно — целое число от 0 до 18446744073709551615.";
+        Error =
+            tr("Зерно — целое число от 0 до %1.").arg(std::numeric_limits<std::uint64_t>::max());
         return false;
     }
     Options.Kind = static_cast<TGenKind>(cbKind->currentData().toInt());
@@ -241,7 +238,7 @@ constexpr const char* GenerateGroup = "generate";
 } // namespace
 
 TGenerateDialog::TGenerateDialog(int Size, std::uint64_t Seed, QWidget* Parent) : QDialog(Parent) {
-    setWindowTitle("Сгенерировать лабиринт");
+    setWindowTitle(tr("Сгенерировать лабиринт"));
     Fields = new TGenerateFields(Size, Seed, this);
     Fields->Restore(GenerateGroup, false);
     Scroll = new QScrollArea(this);
@@ -253,8 +250,8 @@ TGenerateDialog::TGenerateDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Buttons->button(QDialogButtonBox::Ok)->setText("Взять");
-    Buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    Buttons->button(QDialogButtonBox::Ok)->setText(tr("Взять", "take the maze"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     // The preview beside the fields rather than under them: a low screen has room for both.
     auto* Top = new QHBoxLayout;
     Top->addWidget(Scroll, 0);
@@ -298,8 +295,8 @@ void TGenerateDialog::Remake() {
         return;
     }
     Preview->Show(FResult.Map, FResult.Start, FResult.Finish);
-    lblInfo->setText("Гранат нужно: " + QString::number(FResult.Grenades) + "; путь поиска — " +
-                     CellCount(FResult.Length) + ".");
+    lblInfo->setText(tr("Гранат нужно: %1; путь поиска — %n клетка(и).", "", FResult.Length)
+                         .arg(FResult.Grenades));
 }
 
 TMazeData GeneratedFile(const TGenerated& Maze) {

@@ -81,26 +81,35 @@ QString ReadRows(const TReadResult& Read, int Lines) {
 QString Characters(const std::string& Utf8Text) {
     QStringList Out;
     for (const QChar C : QString::fromStdString(Utf8Text)) {
-        Out << (C == ' ' ? QString("пробел") : QString(C));
+        Out << (C == ' ' ? TImportDialog::tr("пробел", "the space character") : QString(C));
     }
     return Out.join(", ");
+}
+
+// The fields' names in the order TMappingNames holds them: walls, free, start, finish.
+QStringList FieldNames() {
+    return {TImportDialog::tr("Стены", "the wall characters"),
+            TImportDialog::tr("Свободно", "the free cell characters"),
+            TImportDialog::tr("Старт", "the start character"),
+            TImportDialog::tr("Финиш", "the finish character")};
 }
 
 // What a choice changes in the fields, as its button says it.
 QString ChangeText(const TCharMapping& From, const TCharMapping& To) {
     QStringList Out;
-    const std::pair<const char*, std::string TCharMapping::*> Fields[] = {
-        {"Стены", &TCharMapping::Wall},
-        {"Свободно", &TCharMapping::Free},
-        {"Старт", &TCharMapping::Start},
-        {"Финиш", &TCharMapping::Finish}};
+    const QStringList Names = FieldNames();
+    const std::pair<QString, std::string TCharMapping::*> Fields[] = {
+        {Names[0], &TCharMapping::Wall},
+        {Names[1], &TCharMapping::Free},
+        {Names[2], &TCharMapping::Start},
+        {Names[3], &TCharMapping::Finish}};
     for (const auto& [Name, Field] : Fields) {
         if (From.*Field != To.*Field) {
             Out << QString("%1: %2").arg(Name, Characters(To.*Field));
         }
     }
     if (From.PointsFrom != To.PointsFrom && To.PointsFrom >= 0) {
-        Out << QString("Номера от %1").arg(To.PointsFrom);
+        Out << TImportDialog::tr("Номера от %1").arg(To.PointsFrom);
     }
     return Out.join("; ");
 }
@@ -111,37 +120,39 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
                              QWidget* Parent)
     : QDialog(Parent), FBytes(std::move(Bytes)) {
     setObjectName("ImportDialog");
-    setWindowTitle("Импорт — " + Name);
+    setWindowTitle(tr("Импорт — %1").arg(Name));
     auto Field = [this](const std::string& Text, const QString& Tip) {
         auto* Edit = new QLineEdit(QString::fromStdString(Text), this);
         Edit->setToolTip(Tip);
         connect(Edit, &QLineEdit::textChanged, this, &TImportDialog::UpdatePreview);
         return Edit;
     };
-    const QString Each = " Каждый символ строки — один такой знак; пусто — как принято в файле.";
-    edWall = Field(Initial.Wall, "Символы стен (например: #, X, %)." + Each);
-    edFree = Field(Initial.Free, "Символы свободных клеток (например: . или пробел)." + Each);
-    edStart = Field(Initial.Start, "Символ старта, например S или A." + Each);
-    edFinish = Field(Initial.Finish, "Символ финиша, например F или B." + Each);
-    chkInvert = new QCheckBox("Цифры наоборот: 1 — свободно, 0 — стена", this);
+    // Each tip ends with the same sentence on how the field is read.
+    const QString Each = tr("Каждый символ строки — один такой знак; пусто — как принято в файле.");
+    edWall = Field(Initial.Wall, tr("Символы стен (например: #, X, %). %1").arg(Each));
+    edFree =
+        Field(Initial.Free, tr("Символы свободных клеток (например: . или пробел). %1").arg(Each));
+    edStart = Field(Initial.Start, tr("Символ старта, например S или A. %1").arg(Each));
+    edFinish = Field(Initial.Finish, tr("Символ финиша, например F или B. %1").arg(Each));
+    chkInvert = new QCheckBox(tr("Цифры наоборот: 1 — свободно, 0 — стена"), this);
     chkInvert->setChecked(Initial.Invert);
     connect(chkInvert, &QCheckBox::toggled, this, &TImportDialog::UpdatePreview);
     cmbPointsFrom = new QComboBox(this);
-    cmbPointsFrom->addItem("как решит файл", -1);
-    cmbPointsFrom->addItem("от 0", 0);
-    cmbPointsFrom->addItem("от 1", 1);
-    cmbPointsFrom->setToolTip("Где файл называет старт и выход номерами строки и столбца: с "
-                              "какого числа они считаются.");
+    cmbPointsFrom->addItem(tr("как решит файл"), -1);
+    cmbPointsFrom->addItem(tr("от %1", "numbers counted from").arg(0), 0);
+    cmbPointsFrom->addItem(tr("от %1", "numbers counted from").arg(1), 1);
+    cmbPointsFrom->setToolTip(tr("Где файл называет старт и выход номерами строки и столбца: с "
+                                 "какого числа они считаются."));
     cmbPointsFrom->setCurrentIndex(std::max(0, cmbPointsFrom->findData(Initial.PointsFrom)));
     connect(cmbPointsFrom, &QComboBox::currentIndexChanged, this, &TImportDialog::UpdatePreview);
 
     auto* Choices = new QFormLayout;
-    Choices->addRow("Стены:", edWall);
-    Choices->addRow("Свободно:", edFree);
-    Choices->addRow("Старт:", edStart);
-    Choices->addRow("Финиш:", edFinish);
+    Choices->addRow(tr("Стены:"), edWall);
+    Choices->addRow(tr("Свободно:", "the free cell characters"), edFree);
+    Choices->addRow(tr("Старт:"), edStart);
+    Choices->addRow(tr("Финиш:"), edFinish);
     Choices->addRow(chkInvert);
-    Choices->addRow("Номера старта и выхода:", cmbPointsFrom);
+    Choices->addRow(tr("Номера старта и выхода:"), cmbPointsFrom);
 
     const QFont Fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto Preview = [this, &Fixed] {
@@ -157,7 +168,7 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     txtMaze = Preview();
     auto* Side = new QHBoxLayout;
     for (auto [Title, Text] :
-         {std::pair{"В файле:", txtFile}, std::pair{"Будет прочитано:", txtMaze}}) {
+         {std::pair{tr("В файле:"), txtFile}, std::pair{tr("Будет прочитано:"), txtMaze}}) {
         auto* Column = new QVBoxLayout;
         Column->addWidget(new QLabel(Title, this));
         Column->addWidget(Text);
@@ -168,12 +179,12 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     FSettles = new QWidget(this);
     auto* SettlesRow = new QHBoxLayout(FSettles);
     SettlesRow->setContentsMargins(0, 0, 0, 0);
-    SettlesRow->addWidget(new QLabel("Прочитать так:", FSettles));
+    SettlesRow->addWidget(new QLabel(tr("Прочитать так:"), FSettles));
     SettlesRow->addStretch();
     FSettles->hide();
     Buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
-    Buttons->button(QDialogButtonBox::Open)->setText("Открыть");
-    Buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    Buttons->button(QDialogButtonBox::Open)->setText(tr("Открыть"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -187,9 +198,12 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
 }
 
 std::optional<TMazeError> WindowFault(const TReadResult& Read) {
-    std::optional<TMazeError> Fault = SideFault(Read, MaxSize,
-                                                "в окне (решатель в командной строке берёт до " +
-                                                    std::to_string(MaxFileSide) + ")");
+    // The reader's refusal ends with where the limit holds; the reader words the rest.
+    std::optional<TMazeError> Fault =
+        SideFault(Read, MaxSize,
+                  TImportDialog::tr("в окне (решатель в командной строке берёт до %1)")
+                      .arg(MaxFileSide)
+                      .toStdString());
     if (!Fault && !Read.Maze) {
         Fault = Read.Error;
     }
@@ -206,21 +220,25 @@ void TImportDialog::UpdatePreview() {
     FRead = ReadMaze(FBytes, Chosen);
     std::optional<TMazeError> Fault = WindowFault(FRead);
     // The same refusal as the command line's: the reader would pick one meaning silently.
-    if (std::string Clash = MappingClash(Chosen, {"Стены", "Свободно", "Старт", "Финиш"});
-        !Clash.empty()) {
-        Fault = TMazeError{.Text = std::move(Clash)};
+    const QStringList Names = FieldNames();
+    const std::array<std::string, 4> Words{Names[0].toStdString(), Names[1].toStdString(),
+                                           Names[2].toStdString(), Names[3].toStdString()};
+    if (std::optional<TMazeError> Clash =
+            MappingClashFault(Chosen, {Words[0], Words[1], Words[2], Words[3]})) {
+        Fault = std::move(Clash);
         FRead.Maze.reset();
         FRead.Error = *Fault;
     }
     const bool Read = !Fault;
     txtMaze->setPlainText(Read ? ReadRows(FRead, PreviewRows) : QString());
     lblVerdict->setText(
-        Read ? QString("Лабиринт %1 × %2 (%3).")
+        Read ? tr("Лабиринт %1 × %2 (%3).")
                    .arg(FRead.Maze->Rows)
                    .arg(FRead.Maze->Cols)
                    .arg(QString::fromUtf8(FormatName(FRead.Format).data(),
                                           static_cast<qsizetype>(FormatName(FRead.Format).size())))
-             : "Так не прочитать: " + QString::fromStdString(Fault->Describe()));
+             : tr("Так не прочитать: %1")
+                   .arg(QString::fromStdString(Fault->Describe(AppLanguage()))));
     Buttons->button(QDialogButtonBox::Open)->setEnabled(Read);
     ShowSettles(Read ? std::vector<TCharMapping>() : Fault->Settles);
 }

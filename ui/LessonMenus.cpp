@@ -11,6 +11,7 @@
 #include "WayCheckMode.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLayout>
 #include <QMenu>
@@ -28,7 +29,9 @@ namespace {
 class TCheckDock final : public TLazyDock {
 public:
     TCheckDock(QWidget* Parent, std::function<QWidget*()> Make, QAction* Mode)
-        : TLazyDock("Проверка пути", Parent, std::move(Make)), FMode(Mode) {}
+        : TLazyDock(QCoreApplication::translate("LessonMenus", "Проверка пути"), Parent,
+                    std::move(Make)),
+          FMode(Mode) {}
     void setVisible(bool Visible) override { TLazyDock::setVisible(Visible && FMode->isChecked()); }
 
 private:
@@ -40,18 +43,21 @@ private:
 TLessonMenus InstallLessonMenus(TMazeFrame& Frame) {
     TForm1& Form = *Frame.Form();
     TLessonMenus Menus{};
-    Menus.actGenerate = new QAction("Сгенерировать…", &Frame);
+    Menus.actGenerate =
+        new QAction(QCoreApplication::translate("LessonMenus", "Сгенерировать…"), &Frame);
     Menus.actGenerate->setObjectName("actGenerate");
     Menus.actGenerate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    Menus.actCheckWay = new QAction("Проверить мой путь", &Frame);
+    Menus.actCheckWay =
+        new QAction(QCoreApplication::translate("LessonMenus", "Проверить мой путь"), &Frame);
     Menus.actCheckWay->setObjectName("actCheckWay");
     Menus.actCheckWay->setCheckable(true);
     Menus.actCheckWay->setShortcut(Qt::Key_F9);
     Menus.actCheckWay->setShortcutContext(Qt::WindowShortcut);
-    Menus.actVariants = new QAction("Варианты для класса…", &Frame);
+    Menus.actVariants =
+        new QAction(QCoreApplication::translate("LessonMenus", "Варианты для класса…"), &Frame);
     Menus.actVariants->setObjectName("actVariants");
 
-    auto* Maze = new QMenu("&Лабиринт", &Frame);
+    auto* Maze = new QMenu(QCoreApplication::translate("LessonMenus", "&Лабиринт"), &Frame);
     Maze->setObjectName("mnuMaze");
     Maze->addAction(Menus.actGenerate);
     Maze->addAction(Menus.actCheckWay);

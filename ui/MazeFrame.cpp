@@ -11,6 +11,7 @@
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "MessageBox.h"
+#include "QuizMode.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
 #include "SpinEdit.h"
@@ -61,9 +62,18 @@ const char* const MaximizedKey = "window/maximized";
 // What a window manager adds around the window, about: a title bar and thin borders.
 const QSize WindowDecoration(16, 48);
 const char* const WindowStateKey = "windowState"; // the panels' places and visibility
-const char* const ProgramName = "Проходчик";
 // The import dialog previews this much of a file: far more than the window's largest maze.
 constexpr qint64 PreviewBytes = 1024 * 1024;
+
+// The window's and its boxes' title.
+QString ProgramName() {
+    return TMazeFrame::tr("Проходчик");
+}
+
+// A new maze's file name, without its extension.
+QString UntitledBase() {
+    return TMazeFrame::tr("лабиринт", "the file name of a maze not yet saved");
+}
 
 QString NativeName(const QString& Base) {
     return Base + QString::fromLatin1(NativeExtension.data(),
@@ -78,19 +88,20 @@ QString Answer(QFileDialog& Dialog) {
 class TDialogChooser final : public TFileChooser {
 public:
     QString OpenPath(QWidget* Parent, const QString& Folder) override {
-        return QFileDialog::getOpenFileName(Parent, "Открыть лабиринт", Folder, OpenFilters());
+        return QFileDialog::getOpenFileName(Parent, TMazeFrame::tr("Открыть лабиринт"), Folder,
+                                            OpenFilters());
     }
     QString SavePath(QWidget* Parent, const QString& Suggested) override {
         const std::unique_ptr<QFileDialog> Dialog =
-            MazeSaveDialog(Parent, "Сохранить лабиринт", Suggested);
+            MazeSaveDialog(Parent, TMazeFrame::tr("Сохранить лабиринт"), Suggested);
         return Answer(*Dialog);
     }
     bool PicturePath(QWidget* Parent, const QString& Suggested, QString& Path,
                      int& CellSize) override {
         bool Ok = false;
-        CellSize = QInputDialog::getInt(Parent, "Сохранить картинку",
-                                        "Размер клетки, пикселей:", DefaultPictureCell,
-                                        MinPictureCell, MaxPictureCell, 1, &Ok);
+        CellSize = QInputDialog::getInt(Parent, TMazeFrame::tr("Сохранить картинку"),
+                                        TMazeFrame::tr("Размер клетки, пикселей:"),
+                                        DefaultPictureCell, MinPictureCell, MaxPictureCell, 1, &Ok);
         if (!Ok) {
             return false;
         }
@@ -100,8 +111,8 @@ public:
     }
 };
 
-QString Quoted(const QString& Path) {
-    return "«" + QFileInfo(Path).fileName() + "»";
+QString ShortName(const QString& Path) {
+    return QFileInfo(Path).fileName();
 }
 
 } // namespace
@@ -120,7 +131,7 @@ std::unique_ptr<QFileDialog> MazeSaveDialog(QWidget* Parent, const QString& Titl
                                             const QString& Suggested) {
     auto Dialog = std::make_unique<QFileDialog>(Parent, Title);
     Dialog->setAcceptMode(QFileDialog::AcceptSave);
-    Dialog->setNameFilter("Лабиринты (*.maze)");
+    Dialog->setNameFilter(TMazeFrame::tr("Лабиринты (*.maze)"));
     // The dialog adds the extension itself, so its question about replacing a file is asked
     // about the file actually written.
     Dialog->setDefaultSuffix(QString::fromLatin1(
@@ -130,10 +141,10 @@ std::unique_ptr<QFileDialog> MazeSaveDialog(QWidget* Parent, const QString& Titl
 }
 
 std::unique_ptr<QFileDialog> PictureSaveDialog(QWidget* Parent, const QString& Suggested) {
-    auto Dialog = std::make_unique<QFileDialog>(Parent, "Сохранить картинку");
+    auto Dialog = std::make_unique<QFileDialog>(Parent, TMazeFrame::tr("Сохранить картинку"));
     Dialog->setAcceptMode(QFileDialog::AcceptSave);
-    const QString Png = "Картинка PNG (*.png)";
-    const QString Svg = "Рисунок SVG (*.svg)";
+    const QString Png = TMazeFrame::tr("Картинка PNG (*.png)");
+    const QString Svg = TMazeFrame::tr("Рисунок SVG (*.svg)");
     Dialog->setNameFilters({Png, Svg});
     const bool IsSvg = QFileInfo(Suggested).suffix().compare("svg", Qt::CaseInsensitive) == 0;
     Dialog->selectNameFilter(IsSvg ? Svg : Png);
@@ -149,8 +160,8 @@ std::unique_ptr<QFileDialog> PictureSaveDialog(QWidget* Parent, const QString& S
 
 QString OpenFilters() {
     // Every file the reader may take first, so nothing readable hides behind a filter.
-    return "Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;"
-           "Лабиринты Проходчика (*.maze);;Все файлы (*)";
+    return TMazeFrame::tr("Все лабиринты (*.maze *.txt *.csv *.json *.lay *.dat);;"
+                          "Лабиринты Проходчика (*.maze);;Все файлы (*)");
 }
 
 TMazeFrame::TMazeFrame(QWidget* Parent)
@@ -176,13 +187,14 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     addDockWidget(Qt::RightDockWidgetArea, Algorithm);
     Algorithm->hide();
     actAlgorithm = Algorithm->toggleViewAction();
-    actAlgorithm->setText("Алгоритм");
+    actAlgorithm->setText(tr("Алгоритм"));
     actAlgorithm->setShortcut(Qt::Key_F8);
     actAlgorithm->setShortcutContext(Qt::WindowShortcut);
     CreateActions();
     CreateZoomActions();
     CreateMenus();
     InstallLessonMenus(*this);
+    InstallQuizMode(*this);
     setAcceptDrops(true);
     KeepMessageTitlesWhole(this);
     // The window opens at a size that suits the screen, the designed form being its least; it
@@ -238,9 +250,11 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
             static_cast<int>(Map.size()) == FForm->SG_Map->ColCount()) {
             const int Item = std::max(0, FForm->rg_components->ItemIndex());
             const QString Component = FForm->rg_components->Item(Item)->text();
-            statusBar()->showMessage(QString("Клик ставит «%1». Чтобы рисовать стены, старт и "
-                                             "финиш, выберите способ ввода «Вручную».")
-                                         .arg(Component),
+            // The way of input by the form's own name for it, so that the two always agree.
+            const QString ByHand = FForm->rg_inputtype->Item(0)->text();
+            statusBar()->showMessage(tr("Клик ставит «%1». Чтобы рисовать стены, старт и "
+                                        "финиш, выберите способ ввода «%2».")
+                                         .arg(Component, ByHand),
                                      HintTime);
         }
     });
@@ -336,25 +350,25 @@ void TMazeFrame::CreateActions() {
         connect(Action, &QAction::triggered, this, Slot);
         return Action;
     };
-    actNew = Make("Создать", QKeySequence::New, &TMazeFrame::NewClick);
-    actOpen = Make("Открыть…", QKeySequence::Open, &TMazeFrame::OpenClick);
-    actImport = Make("Импорт…", QKeySequence::UnknownKey, &TMazeFrame::ImportClick);
-    actImport->setStatusTip("Открыть файл, сказав, какие символы в нём что значат");
-    actSave = Make("Сохранить", QKeySequence::Save, [this] { SaveClick(); });
-    actSaveAs = Make("Сохранить как…", QKeySequence::SaveAs, [this] { SaveAsClick(); });
+    actNew = Make(tr("Создать"), QKeySequence::New, &TMazeFrame::NewClick);
+    actOpen = Make(tr("Открыть…"), QKeySequence::Open, &TMazeFrame::OpenClick);
+    actImport = Make(tr("Импорт…"), QKeySequence::UnknownKey, &TMazeFrame::ImportClick);
+    actImport->setStatusTip(tr("Открыть файл, сказав, какие символы в нём что значат"));
+    actSave = Make(tr("Сохранить"), QKeySequence::Save, [this] { SaveClick(); });
+    actSaveAs = Make(tr("Сохранить как…"), QKeySequence::SaveAs, [this] { SaveAsClick(); });
     actSavePicture =
-        Make("Сохранить картинку…", QKeySequence::UnknownKey, &TMazeFrame::SavePictureClick);
-    actPrint = Make("Печать…", QKeySequence::Print, &TMazeFrame::PrintClick);
-    actExit = Make("Выход", QKeySequence::Quit, [this] { close(); });
+        Make(tr("Сохранить картинку…"), QKeySequence::UnknownKey, &TMazeFrame::SavePictureClick);
+    actPrint = Make(tr("Печать…"), QKeySequence::Print, &TMazeFrame::PrintClick);
+    actExit = Make(tr("Выход"), QKeySequence::Quit, [this] { close(); });
     QUndoStack* Undo = FForm->Undo();
-    actUndo = Make("Отменить", QKeySequence::Undo, [this, Undo] {
+    actUndo = Make(tr("Отменить"), QKeySequence::Undo, [this, Undo] {
         if (FModeUndo) {
             FModeUndo();
         } else {
             Undo->undo();
         }
     });
-    actRedo = Make("Повторить", QKeySequence::Redo, [this, Undo] {
+    actRedo = Make(tr("Повторить"), QKeySequence::Redo, [this, Undo] {
         if (FModeRedo) {
             FModeRedo();
         } else {
@@ -368,10 +382,10 @@ void TMazeFrame::CreateActions() {
     connect(Undo, &QUndoStack::canRedoChanged, actRedo,
             [this](bool Can) { actRedo->setEnabled(Can || FModeRedo); });
     connect(Undo, &QUndoStack::undoTextChanged, actUndo,
-            [this](const QString& Text) { actUndo->setStatusTip("Отменить " + Text); });
+            [this](const QString& Text) { actUndo->setStatusTip(tr("Отменить %1").arg(Text)); });
     connect(Undo, &QUndoStack::redoTextChanged, actRedo,
-            [this](const QString& Text) { actRedo->setStatusTip("Повторить " + Text); });
-    actAbout = Make("О программе", QKeySequence::UnknownKey, &TMazeFrame::AboutClick);
+            [this](const QString& Text) { actRedo->setStatusTip(tr("Повторить %1").arg(Text)); });
+    actAbout = Make(tr("О программе"), QKeySequence::UnknownKey, &TMazeFrame::AboutClick);
     // Shortcuts work wherever the focus is in the window, the grid and the fields included.
     for (QAction* Action :
          {actNew, actOpen, actSave, actSaveAs, actPrint, actExit, actUndo, actRedo}) {
@@ -394,25 +408,25 @@ void TMazeFrame::CreateZoomActions() {
         In.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
     }
     // From a fitted size past the largest step, «Крупнее» keeps it rather than shrinking it.
-    actZoomIn = Zoom("Крупнее", In, [](TStringGrid* G) {
+    actZoomIn = Zoom(tr("Крупнее"), In, [](TStringGrid* G) {
         return std::max(G->CellSize(), TStringGrid::ZoomStep(G->CellSize(), 1));
     });
-    actZoomOut = Zoom("Мельче", QKeySequence::keyBindings(QKeySequence::ZoomOut),
+    actZoomOut = Zoom(tr("Мельче"), QKeySequence::keyBindings(QKeySequence::ZoomOut),
                       [](TStringGrid* G) { return TStringGrid::ZoomStep(G->CellSize(), -1); });
-    actZoomReset = Zoom("Обычный размер", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    actZoomReset = Zoom(tr("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                         [](TStringGrid*) { return TStringGrid::DesignedCellSize; });
     // Each size by name, the one in use checked: the zoom is always shown.
     agZoom = new QActionGroup(this);
     for (const int Size : TStringGrid::ZoomSteps) {
-        QAction* Step = agZoom->addAction(QString("%1 пикс.").arg(Size));
+        QAction* Step = agZoom->addAction(tr("%1 пикс.", "a cell size, pixels").arg(Size));
         Step->setCheckable(true);
         Step->setData(Size);
         connect(Step, &QAction::triggered, Grid, [Grid, Size] { Grid->SetCellSize(Size); });
     }
-    actFitToWindow = new QAction("Вписать в окно", this);
+    actFitToWindow = new QAction(tr("Вписать в окно"), this);
     actFitToWindow->setObjectName("actFitToWindow");
     actFitToWindow->setCheckable(true);
-    actFitToWindow->setStatusTip("Клетки такого размера, чтобы весь лабиринт заполнил поле");
+    actFitToWindow->setStatusTip(tr("Клетки такого размера, чтобы весь лабиринт заполнил поле"));
     connect(actFitToWindow, &QAction::toggled, Grid, [Grid](bool On) {
         if (On == Grid->FitToView()) {
             return;
@@ -430,8 +444,8 @@ void TMazeFrame::CreateZoomActions() {
     });
     lblZoom = new QLabel(this);
     lblZoom->setObjectName("Zoom");
-    lblZoom->setToolTip("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0; "
-                        "«Вид → Вписать в окно» — весь лабиринт в поле");
+    lblZoom->setToolTip(tr("Размер клетки: Ctrl и колесо мыши, Ctrl+= и Ctrl+−, Ctrl+0; "
+                           "«Вид → Вписать в окно» — весь лабиринт в поле"));
     Wave->AddToStatusLine(lblZoom);
     connect(Grid, &TStringGrid::CellSizeChanged, this, &TMazeFrame::ShowZoom);
     ShowZoom(Grid->CellSize());
@@ -439,8 +453,7 @@ void TMazeFrame::CreateZoomActions() {
 
 void TMazeFrame::ShowZoom(int Size) {
     const bool Fitted = FForm->SG_Map->FitToView();
-    lblZoom->setText(Fitted ? QString("Вписано: %1 пикс.").arg(Size)
-                            : QString("Клетка %1 пикс.").arg(Size));
+    lblZoom->setText(Fitted ? tr("Вписано: %1 пикс.").arg(Size) : tr("Клетка %1 пикс.").arg(Size));
     for (QAction* Step : agZoom->actions()) {
         // A size between the steps (an older setting), or a fitted one, checks none.
         Step->setChecked(!Fitted && Step->data().toInt() == Size);
@@ -448,11 +461,11 @@ void TMazeFrame::ShowZoom(int Size) {
 }
 
 void TMazeFrame::CreateMenus() {
-    mnuFile = menuBar()->addMenu("&Файл");
+    mnuFile = menuBar()->addMenu(tr("&Файл"));
     mnuFile->addAction(actNew);
     mnuFile->addAction(actOpen);
     mnuFile->addAction(actImport);
-    Recent = new TRecentFiles(mnuFile->addMenu("Недавние"), this);
+    Recent = new TRecentFiles(mnuFile->addMenu(tr("Недавние")), this);
     mnuFile->addSeparator();
     mnuFile->addAction(actSave);
     mnuFile->addAction(actSaveAs);
@@ -460,10 +473,10 @@ void TMazeFrame::CreateMenus() {
     mnuFile->addAction(actPrint);
     mnuFile->addSeparator();
     mnuFile->addAction(actExit);
-    mnuEdit = menuBar()->addMenu("&Правка");
+    mnuEdit = menuBar()->addMenu(tr("&Правка"));
     mnuEdit->addAction(actUndo);
     mnuEdit->addAction(actRedo);
-    mnuView = menuBar()->addMenu("&Вид");
+    mnuView = menuBar()->addMenu(tr("&Вид"));
     Wave->AddActionsTo(mnuView);
     AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
     mnuView->addSeparator();
@@ -473,16 +486,16 @@ void TMazeFrame::CreateMenus() {
     mnuView->addAction(actZoomOut);
     mnuView->addAction(actZoomReset);
     mnuView->addAction(actFitToWindow);
-    mnuZoom = mnuView->addMenu("Размер клетки");
+    mnuZoom = mnuView->addMenu(tr("Размер клетки"));
     mnuZoom->addAction(actFitToWindow);
     mnuZoom->addSeparator();
     mnuZoom->addActions(agZoom->actions());
     mnuView->addSeparator();
     AddLanguageMenu(mnuView, this);
-    mnuHelp = menuBar()->addMenu("&Справка");
+    mnuHelp = menuBar()->addMenu(tr("&Справка"));
     AddHelpAction(mnuHelp, this);
     QAction* Keys = mnuHelp->addAction(
-        "Клавиши лабиринта", [this] { Tell(QMessageBox::Information, TForm1::GridKeys()); });
+        tr("Клавиши лабиринта"), [this] { Tell(QMessageBox::Information, TForm1::GridKeys()); });
     Keys->setObjectName("actGridKeys");
     mnuHelp->addAction(actAbout);
 }
@@ -490,16 +503,16 @@ void TMazeFrame::CreateMenus() {
 void TMazeFrame::UpdateTitle() {
     const QString Name = FForm->FileName();
     if (Name.isEmpty()) {
-        setWindowTitle(ProgramName);
+        setWindowTitle(ProgramName());
         setWindowModified(false);
         return;
     }
-    setWindowTitle(QFileInfo(Name).fileName() + "[*] — " + ProgramName);
+    setWindowTitle(QFileInfo(Name).fileName() + "[*] — " + ProgramName());
     setWindowModified(!FForm->Undo()->isClean());
 }
 
 void TMazeFrame::Tell(QMessageBox::Icon Icon, const QString& Text) {
-    QMessageBox Box(Icon, ProgramName, Text, QMessageBox::Ok, this);
+    QMessageBox Box(Icon, ProgramName(), Text, QMessageBox::Ok, this);
     Box.setFont(FForm->font());
     Box.exec();
 }
@@ -511,21 +524,22 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     const std::optional<TMazeError> Fault = WindowFault(Read);
     if (Fault && Fault->UnknownCharacter) {
         // The reader could read it once told what its characters mean.
-        QMessageBox Box(QMessageBox::Warning, ProgramName,
-                        "Не удалось открыть " + Quoted(Path) + ":\n" +
-                            QString::fromStdString(Fault->Describe()),
+        QMessageBox Box(QMessageBox::Warning, ProgramName(),
+                        tr("Не удалось открыть «%1»:\n%2")
+                            .arg(ShortName(Path), QString::fromStdString(Fault->Describe())),
                         QMessageBox::Open | QMessageBox::Cancel, this);
         Box.setObjectName("ImportOffer");
         Box.setFont(FForm->font());
-        Box.setInformativeText("Указать, какие символы файла что значат?");
-        Box.button(QMessageBox::Open)->setText("Импорт…");
-        Box.button(QMessageBox::Cancel)->setText("Отмена");
+        Box.setInformativeText(tr("Указать, какие символы файла что значат?"));
+        Box.button(QMessageBox::Open)->setText(tr("Импорт…"));
+        Box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
         Box.setDefaultButton(QMessageBox::Open);
         return Box.exec() == QMessageBox::Open && ImportFile(Path);
     }
     if (Fault) {
-        Tell(QMessageBox::Warning, "Не удалось открыть " + Quoted(Path) + ":\n" +
-                                       QString::fromStdString(Fault->Describe()));
+        Tell(QMessageBox::Warning,
+             tr("Не удалось открыть «%1»:\n%2")
+                 .arg(ShortName(Path), QString::fromStdString(Fault->Describe())));
         return false;
     }
     const TMazeData& Maze = *Read.Maze;
@@ -543,11 +557,9 @@ bool TMazeFrame::OpenFile(const QString& Path, const TCharMapping& Mapping) {
     emit MazeOpened(ToSquare(Maze));
     if (Maze.Rows != Maze.Cols) {
         Tell(QMessageBox::Information,
-             QString("%1: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.")
-                 .arg(Quoted(Path))
-                 .arg(Maze.Rows)
-                 .arg(Maze.Cols)
-                 .arg(Side));
+             tr("«%1»: лабиринт %2 × %3 дополнен стенами до квадрата %4 × %4.")
+                 .arg(ShortName(Path), QString::number(Maze.Rows), QString::number(Maze.Cols),
+                      QString::number(Side)));
     }
     return true;
 }
@@ -556,7 +568,8 @@ bool TMazeFrame::SaveTo(const QString& Path) {
     const std::string Text = WriteMaze(FForm->CurrentMaze());
     if (const QString Reason = WriteFileWhole(Path, QByteArray::fromStdString(Text));
         !Reason.isEmpty()) {
-        Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Reason);
+        Tell(QMessageBox::Warning,
+             tr("Не удалось сохранить «%1»:\n%2").arg(ShortName(Path), Reason));
         return false;
     }
     const QString Full = QFileInfo(Path).absoluteFilePath();
@@ -573,18 +586,18 @@ bool TMazeFrame::MaybeSave() {
     if (FForm->Undo()->isClean() && !ModeUnsaved) {
         return true;
     }
-    QMessageBox Box(QMessageBox::Question, ProgramName, "Сохранить изменения?",
+    QMessageBox Box(QMessageBox::Question, ProgramName(), tr("Сохранить изменения?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     Box.setObjectName("SaveQuestion");
     Box.setFont(FForm->font());
-    Box.button(QMessageBox::Save)->setText("Сохранить");
-    Box.button(QMessageBox::Discard)->setText("Не сохранять");
-    Box.button(QMessageBox::Cancel)->setText("Отмена");
+    Box.button(QMessageBox::Save)->setText(tr("Сохранить"));
+    Box.button(QMessageBox::Discard)->setText(tr("Не сохранять"));
+    Box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
     Box.setDefaultButton(QMessageBox::Save);
     if (ModeUnsaved) {
-        Box.setInformativeText("Отмеченный путь не сохранён.");
+        Box.setInformativeText(tr("Отмеченный путь не сохранён."));
     } else if (!FForm->FileName().isEmpty()) {
-        Box.setInformativeText("Лабиринт " + Quoted(FForm->FileName()) + " изменён.");
+        Box.setInformativeText(tr("Лабиринт «%1» изменён.").arg(ShortName(FForm->FileName())));
     }
     switch (Box.exec()) {
     case QMessageBox::Save:
@@ -625,7 +638,7 @@ bool TMazeFrame::ImportFile(const QString& Path) {
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
         Tell(QMessageBox::Warning,
-             "Не удалось открыть " + Quoted(Path) + ":\n" + File.errorString());
+             tr("Не удалось открыть «%1»:\n%2").arg(ShortName(Path), File.errorString()));
         return false;
     }
     const QByteArray Start = File.read(PreviewBytes);
@@ -664,7 +677,7 @@ QString TMazeFrame::MazeFolder() const {
 QString TMazeFrame::SuggestedSavePath() const {
     // Beside the maze's file under the same name; a file of another layout gets ours added.
     const QString Name = FForm->FileName();
-    return Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName("лабиринт"))
+    return Name.isEmpty() ? QDir(MazeFolder()).filePath(NativeName(UntitledBase()))
            : FForeign.contains(Name)
                ? QDir(MazeFolder()).filePath(NativeName(QFileInfo(Name).completeBaseName()))
                : Name;
@@ -692,8 +705,9 @@ TPictureTexts ShownTexts(const TWavePlayback& Playback) {
 } // namespace
 
 void TMazeFrame::SavePictureClick() {
-    const QString Base =
-        FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
+    const QString Base = FForm->FileName().isEmpty()
+                             ? UntitledBase()
+                             : QFileInfo(FForm->FileName()).completeBaseName();
     QString Path;
     int Cell = DefaultPictureCell;
     if (!FChooser->PicturePath(this, QDir(MazeFolder()).filePath(Base + ".png"), Path, Cell)) {
@@ -701,20 +715,21 @@ void TMazeFrame::SavePictureClick() {
     }
     QString Error;
     if (!SaveMazePicture(*FForm->SG_Map, Path, Cell, ShownTexts(*Playback), Error)) {
-        Tell(QMessageBox::Warning, "Не удалось сохранить " + Quoted(Path) + ":\n" + Error);
+        Tell(QMessageBox::Warning,
+             tr("Не удалось сохранить «%1»:\n%2").arg(ShortName(Path), Error));
     }
 }
 
 QString TMazeFrame::DocumentTitle() const {
-    return FForm->FileName().isEmpty() ? QString(ProgramName)
-                                       : QFileInfo(FForm->FileName()).fileName();
+    return FForm->FileName().isEmpty() ? ProgramName() : QFileInfo(FForm->FileName()).fileName();
 }
 
 void TMazeFrame::SetUpPrinter(QPrinter& Printer) const {
     Printer.setDocName(DocumentTitle());
     // A PDF is offered beside the maze under its name, the printer itself still chosen first.
-    const QString Base =
-        FForm->FileName().isEmpty() ? "лабиринт" : QFileInfo(FForm->FileName()).completeBaseName();
+    const QString Base = FForm->FileName().isEmpty()
+                             ? UntitledBase()
+                             : QFileInfo(FForm->FileName()).completeBaseName();
     Printer.setOutputFileName(QDir(MazeFolder()).filePath(Base + ".pdf"));
     Printer.setOutputFormat(QPrinter::NativeFormat);
 }
@@ -722,7 +737,8 @@ void TMazeFrame::SetUpPrinter(QPrinter& Printer) const {
 TPrintTexts TMazeFrame::PrintTexts() const {
     const TMazeData Maze = FForm->CurrentMaze();
     // A sheet in a student's hands is headed by its task, not by the program that printed it.
-    const QString Title = FForm->FileName().isEmpty() ? QString("Задача") : DocumentTitle();
+    const QString Title =
+        FForm->FileName().isEmpty() ? tr("Задача", "a printed sheet's heading") : DocumentTitle();
     return {Title, TaskLines(Maze.Rows, Maze.Grenades.value_or(0)), FForm->LastAnswer(),
             ShownTexts(*Playback)};
 }
@@ -731,20 +747,22 @@ void TMazeFrame::PrintClick() {
     QPrinter Printer(QPrinter::HighResolution);
     SetUpPrinter(Printer);
     QPrintDialog Dialog(&Printer, this);
-    Dialog.setWindowTitle("Печать");
+    Dialog.setWindowTitle(tr("Печать"));
     if (Dialog.exec() == QDialog::Accepted) {
         PrintMaze(*FForm->SG_Map, Printer, PrintTexts());
     }
 }
 
 void TMazeFrame::AboutClick() {
-    QMessageBox Box(QMessageBox::NoIcon, "О программе",
-                    QString("<b>Проходчик</b> %1<br><br>"
-                            "Волновой алгоритм в лабиринте: находит путь от старта до финиша, "
-                            "на котором нужно взорвать меньше всего стен, и показывает его.<br><br>"
-                            "Лицензия MIT.")
-                        .arg(QCoreApplication::applicationVersion()),
-                    QMessageBox::Ok, this);
+    // The markup stays out of the texts: a translator sees only the words.
+    const QString Text =
+        QString("<b>%1</b> %2<br><br>%3<br><br>%4")
+            .arg(ProgramName().toHtmlEscaped(), QCoreApplication::applicationVersion(),
+                 tr("Волновой алгоритм в лабиринте: находит путь от старта до финиша, на котором "
+                    "нужно взорвать меньше всего стен, и показывает его.")
+                     .toHtmlEscaped(),
+                 tr("Лицензия MIT.").toHtmlEscaped());
+    QMessageBox Box(QMessageBox::NoIcon, tr("О программе"), Text, QMessageBox::Ok, this);
     Box.setObjectName("About");
     Box.setFont(FForm->font());
     Box.exec();

@@ -1,6 +1,7 @@
 // Undo and redo of the user's actions on the maze, each step holding only what it changed.
 #include "MazeHistory.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <utility>
@@ -143,8 +144,9 @@ TUserAction::~TUserAction() {
     if (FRecording == TRecording::Always || !(FBefore.Document == After.Document)) {
         const int Id =
             FMerge == TStepMerge::Never ? -1 : FHistory.FTypingRound * 4 + static_cast<int>(FMerge);
-        FHistory.FStack->push(
-            new TStepCommand(FHistory, Difference(FBefore, After), QString::fromUtf8(FText), Id));
+        FHistory.FStack->push(new TStepCommand(FHistory, Difference(FBefore, After),
+                                               QCoreApplication::translate("TMazeHistory", FText),
+                                               Id));
     }
 }
 

@@ -149,6 +149,8 @@ private:
 // to the outer one; while a state is put back nothing is recorded.
 class TUserAction {
 public:
+    // Text names the action for «Отменить …» and «Повторить …»: marked with
+    // QT_TRANSLATE_NOOP("TMazeHistory", …) and said in the window's language.
     TUserAction(TMazeHistory& History, const char* Text, TStepMerge Merge = TStepMerge::Never,
                 TRecording Recording = TRecording::WhenChanged);
     ~TUserAction();

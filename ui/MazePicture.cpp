@@ -2,10 +2,13 @@
 // and both get the same frame of lines, numbers and answer marks.
 #include "MazePicture.h"
 
+#include "SearchObserver.h"
 #include "StringGrid.h"
 #include "WholeFile.h"
+#include "Words.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -18,6 +21,11 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+
+// The pictures and pages have no window of their own: their texts are found under this name.
+class TMazePicture {
+    Q_DECLARE_TR_FUNCTIONS(TMazePicture)
+};
 
 namespace {
 
@@ -199,7 +207,7 @@ void DrawWrapped(QPainter& P, int Left, int& Y, int Width, const QString& Text, 
 
 // A label and a ruled line to write on after it.
 struct TNameField {
-    const char* Label;
+    QString Label;
     double Share; // of the room left for writing on its line
 };
 
@@ -213,12 +221,12 @@ void DrawFieldLine(QPainter& P, int Left, int& Y, int Width, const QFont& Font, 
     const int Spacing = Paper.Mm(1.5) + Paper.Mm(3);
     int Writing = Width;
     for (const auto& Field : Fields) {
-        Writing -= Metrics.horizontalAdvance(QString::fromUtf8(Field.Label)) + Spacing;
+        Writing -= Metrics.horizontalAdvance(Field.Label) + Spacing;
     }
     int X = Left;
     P.setPen(QPen(Qt::black, std::max(1, Paper.Mm(0.25))));
     for (const auto& Field : Fields) {
-        const QString Label = QString::fromUtf8(Field.Label);
+        const QString& Label = Field.Label;
         const int Span = Metrics.horizontalAdvance(Label) + Spacing +
                          static_cast<int>(std::max(0, Writing) * Field.Share);
         P.drawText(QPoint(X, Base), Label);
@@ -242,19 +250,22 @@ void DrawNameLine(QPainter& P, int Left, int& Y, int Width, const QFont& Font,
                   const TPaper& Paper) {
     const QFontMetrics Metrics(Font);
     const int Spacing = Paper.Mm(1.5) + Paper.Mm(3);
+    const QString Name = TMazePicture::tr("Фамилия и имя");
+    const QString Form = TMazePicture::tr("Класс", "a school class");
+    const QString Date = TMazePicture::tr("Дата");
     int Writing = Width;
-    for (const char* Label : {"Фамилия и имя", "Класс", "Дата"}) {
-        Writing -= Metrics.horizontalAdvance(QString::fromUtf8(Label)) + Spacing;
+    for (const QString& Label : {Name, Form, Date}) {
+        Writing -= Metrics.horizontalAdvance(Label) + Spacing;
     }
     constexpr double NameShare = 0.55;
     if (Writing * NameShare >= Paper.Mm(NameRoomMm)) {
         DrawFieldLine(P, Left, Y, Width, Font, Paper,
-                      {{"Фамилия и имя", NameShare}, {"Класс", 0.18}, {"Дата", 0.27}});
+                      {{Name, NameShare}, {Form, 0.18}, {Date, 0.27}});
         return;
     }
-    DrawFieldLine(P, Left, Y, Width, Font, Paper, {{"Фамилия и имя", 1.0}});
+    DrawFieldLine(P, Left, Y, Width, Font, Paper, {{Name, 1.0}});
     Y -= Paper.Mm(1);
-    DrawFieldLine(P, Left, Y, Width, Font, Paper, {{"Класс", 0.4}, {"Дата", 0.6}});
+    DrawFieldLine(P, Left, Y, Width, Font, Paper, {{Form, 0.4}, {Date, 0.6}});
 }
 
 // A box at the bottom of Slot for the student's answer; the height it takes.
@@ -266,12 +277,9 @@ int DrawAnswerBox(QPainter& P, const QRect& Slot, const QFont& Font, const TPape
     P.drawRect(Box.adjusted(0, 0, -1, -1));
     P.setFont(Font);
     P.drawText(Box.adjusted(Paper.Mm(2), Paper.Mm(1.5), -Paper.Mm(2), 0),
-               Qt::AlignLeft | Qt::AlignTop, "Ответ: гранат нужно");
+               Qt::AlignLeft | Qt::AlignTop, TMazePicture::tr("Ответ: гранат нужно"));
     return Height;
 }
-
-const char* const MarksLine =
-    "Путь отмечен точками по зелёным клеткам; взорванные стены — красные, перечёркнуты.";
 
 // The slot of a task: heading, name line, the task wrapped, the maze, what is shown under it,
 // and the answer box.
@@ -307,7 +315,10 @@ void DrawAnswerSlot(QPainter& P, const QRect& Slot, const QString& Title, const 
     Y += Paper.Mm(1.5);
     DrawWrapped(P, Slot.left(), Y, Slot.width(), Answer, Fonts.Text);
     if (!Marks.empty()) {
-        DrawWrapped(P, Slot.left(), Y, Slot.width(), MarksLine, Fonts.Text);
+        DrawWrapped(P, Slot.left(), Y, Slot.width(),
+                    TMazePicture::tr("Путь отмечен точками по зелёным клеткам; взорванные стены "
+                                     "— красные, перечёркнуты."),
+                    Fonts.Text);
     }
     Y += Paper.Mm(2);
     DrawMazeBlock(P, QRect(Slot.left(), Y, Slot.width(), Slot.bottom() - Y), N, Cells, Marks,
@@ -383,7 +394,10 @@ TPaintCells SheetCells(const TSheetMaze& Maze) {
 }
 
 // The solver's surface for a sheet: one unit a cell; it keeps the way's cells and the message.
-class TWayRecorder final : public TPaintGrid, public TPaintCanvas, public TMessageOut {
+class TWayRecorder final : public TPaintGrid,
+                           public TPaintCanvas,
+                           public TMessageOut,
+                           public TSearchObserver {
 public:
     TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
         return {ACol, ARow, ACol + 1, ARow + 1};
@@ -395,10 +409,13 @@ public:
         Way.push_back({{Rect.Top, Rect.Left}, FBrush == clPathWall});
     }
     void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    void ShowMessage(const std::string& Text) override { Message = QString::fromStdString(Text); }
+    void ShowMessage(const std::string&) override { Answered = true; }
+    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
 
     std::vector<TWayMark> Way;
-    QString Message;
+    // The search said its last line: Spent is then the grenades, or none for no way out.
+    bool Answered = false;
+    std::optional<std::int32_t> Spent;
 
 private:
     TColor FBrush;
@@ -413,10 +430,10 @@ std::vector<TWayMark> WithoutEnds(std::vector<TWayMark> Way, TCellPos Start, TCe
 } // namespace
 
 QStringList TaskLines(std::int32_t N, std::optional<std::int32_t> Limit) {
-    return {Limit ? QString("Лабиринт %1 × %1, гранат не больше %2.").arg(N).arg(*Limit)
-                  : QString("Лабиринт %1 × %1.").arg(N),
-            "Найдите путь от «s» до «f», на котором нужно взорвать меньше всего стен, отметьте "
-            "его клетки и запишите, сколько гранат он требует."};
+    return {Limit ? TMazePicture::tr("Лабиринт %1 × %1, гранат не больше %2.").arg(N).arg(*Limit)
+                  : TMazePicture::tr("Лабиринт %1 × %1.").arg(N),
+            TMazePicture::tr("Найдите путь от «s» до «f», на котором нужно взорвать меньше всего "
+                             "стен, отметьте его клетки и запишите, сколько гранат он требует.")};
 }
 
 bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
@@ -449,7 +466,7 @@ bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
         Svg.setResolution(96);
         Svg.setSize(Size);
         Svg.setViewBox(QRect(QPoint(0, 0), Size));
-        Svg.setTitle("Проходчик");
+        Svg.setTitle(TMazePicture::tr("Проходчик"));
         QPainter P(&Svg);
         Paint(P);
     } else {
@@ -458,7 +475,7 @@ bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
         Paint(P);
         P.end();
         if (!Picture.save(&File, "PNG")) {
-            Error = "картинка не сохранилась в PNG";
+            Error = TMazePicture::tr("картинка не сохранилась в PNG");
             return false;
         }
     }
@@ -491,13 +508,13 @@ int PrintMaze(TStringGrid& Grid, QPagedPaintDevice& Device, const TPrintTexts& T
     }
     Device.newPage();
     DrawAnswerSlot(
-        P, Page, "Ответ: " + Texts.Title, Texts.Answer, N,
+        P, Page, TMazePicture::tr("Ответ: %1").arg(Texts.Title), Texts.Answer, N,
         [&Grid](QPainter& On, int Cell) { Grid.PaintWhole(On, Cell, {}); }, Marks, 1, Paper);
     return 2;
 }
 
 int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes, int PerPage,
-                bool WithAnswers) {
+                bool WithAnswers, TLanguage Answers) {
     if (Mazes.empty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return 0;
     }
@@ -530,12 +547,13 @@ int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes,
     if (WithAnswers) {
         Pass([&](const TSheetMaze& Maze, const QRect& Slot) {
             TWayRecorder Way;
-            FindExit(Way, Maze.Map, Maze.Limit, Maze.N, Maze.Start, Maze.Finish, Way);
-            const QString Answer = Way.Message.isEmpty()
-                                       ? QString("Нет ответа: лабиринт задан неверно.")
-                                       : Way.Message;
-            DrawAnswerSlot(P, Slot, "Ответ: " + Maze.Title, Answer, Maze.N, SheetCells(Maze),
-                           WithoutEnds(Way.Way, Maze.Start, Maze.Finish), PerPage, Paper);
+            FindExit(Way, Maze.Map, Maze.Limit, Maze.N, Maze.Start, Maze.Finish, Way, &Way);
+            const QString Answer = Way.Answered
+                                       ? QString::fromStdString(AnswerLine(Answers, Way.Spent))
+                                       : TMazePicture::tr("Нет ответа: лабиринт задан неверно.");
+            DrawAnswerSlot(P, Slot, TMazePicture::tr("Ответ: %1").arg(Maze.Title), Answer, Maze.N,
+                           SheetCells(Maze), WithoutEnds(Way.Way, Maze.Start, Maze.Finish), PerPage,
+                           Paper);
         });
     }
     return Pages;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ULabirint.h"
+#include "Words.h"
 
 #include <QColor>
 #include <QString>
@@ -71,5 +72,7 @@ struct TSheetMaze {
 // The page size is the device's; margins are widened to 12 mm where narrower. Returns the
 // number of pages, 0 for no mazes or a device that cannot be painted on. Text needs fonts: a
 // QGuiApplication (the command line can make one on the "offscreen" platform), else 0 pages.
+// The key's answer lines are in Answers, which should be the language of the sheets' other words:
+// the window's (AppLanguage()) when its catalogue is in, else Russian, as the source texts are.
 int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes, int PerPage,
-                bool WithAnswers);
+                bool WithAnswers, TLanguage Answers = TLanguage::Russian);

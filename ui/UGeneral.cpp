@@ -1,12 +1,14 @@
 // The form's layout and handlers: maze state, hand and random input, search launch.
 #include "UGeneral.h"
 
+#include "Application.h"
 #include "ApplicationEvents.h"
 #include "Fonts.h"
 #include "Label.h"
 #include "MessageBox.h"
 #include "RadioGroup.h"
 #include "RandomMaze.h"
+#include "SearchObserver.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,18 +41,6 @@ constexpr int ClientWidth = 552 - FrameWidth;
 constexpr int ClientHeight = 491 - FrameHeight;
 constexpr QRect GridBox(200, 8, 322, 433);
 
-const char* const TaskText = "УСЛОВИЕ:\n"
-                             "Волновой алгоритм в лабиринте. \n"
-                             "Поиск пути выхода. \n"
-                             "Несколько стенок можно разрушить\n"
-                             "с помощью гранат. Найти выход из \n"
-                             "лабиринта, не экономя гранаты\n"
-                             "\n"
-                             "ПОСЛЕ РЕШЕНИЯ: \n"
-                             "выводится путь, \n"
-                             "красные ячейки - разрушеные стены, \n"
-                             "зеленые- просто путь по свободным";
-
 QFont FormFont(int PixelHeight) {
     QFont Font(TForm1::FaceFamily());
     Font.setPixelSize(PixelHeight);
@@ -67,7 +58,7 @@ QString TForm1::FaceFamily() {
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent), FHistory(new TMazeHistory(*this, this)),
       FScale(DesktopFontScale(QApplication::font())) {
-    setWindowTitle("Проходчик");
+    setWindowTitle(ProgramTitle());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -95,22 +86,37 @@ QRect TForm1::Scaled(const QRect& Designed) const {
 }
 
 void TForm1::CreateControls() {
-    lbl3 = new TLabel(TaskText, {}, this);
-    lbl4 = new TLabel("РЕШЕНИЕ:", {}, this);
-    lbl1 = new TLabel("Размер лабиринта", {}, this);
-    lbl2 = new TLabel("Кол-во гранат", {}, this);
+    // The statement is one text, its line breaks and trailing blanks as designed.
+    lbl3 = new TLabel(tr("УСЛОВИЕ:\n"
+                         "Волновой алгоритм в лабиринте. \n"
+                         "Поиск пути выхода. \n"
+                         "Несколько стенок можно разрушить\n"
+                         "с помощью гранат. Найти выход из \n"
+                         "лабиринта, не экономя гранаты\n"
+                         "\n"
+                         "ПОСЛЕ РЕШЕНИЯ: \n"
+                         "выводится путь, \n"
+                         "красные ячейки - разрушеные стены, \n"
+                         "зеленые- просто путь по свободным"),
+                      {}, this);
+    lbl4 = new TLabel(tr("РЕШЕНИЕ:"), {}, this);
+    lbl1 = new TLabel(tr("Размер лабиринта"), {}, this);
+    lbl2 = new TLabel(tr("Кол-во гранат"), {}, this);
 
-    rg_inputtype = new TRadioGroup("Способ ввода ", {"Вручную", "Рандомно"}, this);
-    rg_components = new TRadioGroup("Компоненты", {"Старт", "Финиш", "Стена", "Пусто"}, this);
+    rg_inputtype = new TRadioGroup(tr("Способ ввода "), {tr("Вручную"), tr("Рандомно")}, this);
+    rg_components = new TRadioGroup(tr("Компоненты"),
+                                    {tr("Старт", "component"), tr("Финиш", "component"),
+                                     tr("Стена", "component"), tr("Пусто", "component")},
+                                    this);
     rg_components->SetItemIndex(cmEmpty);
     rg_components->hide();
 
     se_size = new TSpinEdit(MinSize, MaxSize, 5, this);
     se_countGrenade = new TSpinEdit(MinGrenades, MaxGrenades, 0, this);
 
-    btn_Task = new QPushButton("Задача", this);
-    btn_clear = new QPushButton("Очистить", this);
-    btn_exit = new QPushButton("Выход", this);
+    btn_Task = new QPushButton(tr("Задача", "the button that solves"), this);
+    btn_clear = new QPushButton(tr("Очистить"), this);
+    btn_exit = new QPushButton(tr("Выход"), this);
 
     SG_Map = new TStringGrid(this);
     QFont Letters = FormFont(7);
@@ -310,7 +316,8 @@ void TForm1::se_sizeChange() {
     if (FHistory->Restoring()) {
         return;
     }
-    TUserAction Action(*FHistory, "смену размера", TStepMerge::SizeTyping);
+    TUserAction Action(*FHistory, QT_TRANSLATE_NOOP("TMazeHistory", "смену размера"),
+                       TStepMerge::SizeTyping);
     if (se_size->Text().isEmpty()) {
         // Shows 1, which runs this handler again at once for size 1.
         se_size->SetValue(0);
@@ -328,7 +335,8 @@ void TForm1::se_countGrenadeChange() {
     if (FHistory->Restoring()) {
         return;
     }
-    TUserAction Action(*FHistory, "смену числа гранат", TStepMerge::LimitTyping);
+    TUserAction Action(*FHistory, QT_TRANSLATE_NOOP("TMazeHistory", "смену числа гранат"),
+                       TStepMerge::LimitTyping);
     if (se_countGrenade->Text().isEmpty()) {
         se_countGrenade->SetValue(0);
     }
@@ -339,7 +347,7 @@ void TForm1::se_countGrenadeChange() {
 
 void TForm1::rg_inputtypeClick() {
     // The group has already moved to the new item: the step must find the one it left.
-    TUserAction Action(*FHistory, "случайный лабиринт");
+    TUserAction Action(*FHistory, QT_TRANSLATE_NOOP("TMazeHistory", "случайный лабиринт"));
     FInputType = rg_inputtype->ItemIndex();
     if (rg_inputtype->ItemIndex() == itByHand) {
         rg_components->show();
@@ -375,7 +383,7 @@ void TForm1::SG_MapSelectCell(int ACol, int ARow, bool& CanSelect) {
     if (FHistory->Restoring()) {
         return;
     }
-    TUserAction Action(*FHistory, "правку клетки");
+    TUserAction Action(*FHistory, QT_TRANSLATE_NOOP("TMazeHistory", "правку клетки"));
     if (ARow < 0 || ACol < 0 || ARow >= static_cast<int>(Map.size()) ||
         ACol >= static_cast<int>(Map[At(ARow)].size())) {
         return;
@@ -408,7 +416,7 @@ void TForm1::ChangeCell(TCellPos& P, int ACol, int ARow, const QString& Letter) 
 }
 
 void TForm1::btn_clearClick() {
-    TUserAction Action(*FHistory, "очистку");
+    TUserAction Action(*FHistory, QT_TRANSLATE_NOOP("TMazeHistory", "очистку"));
     clearinfo();
     init_map(Map);
     ShowInputType(itNone);
@@ -430,17 +438,26 @@ void TForm1::btn_TaskClick() {
     emit SearchStarting();
     // Every search starts from the maze as drawn: an earlier way must not outlive a failure.
     SG_Map->DropPaintedLayer();
-    // Keeps the message the user read, for the printed answer.
-    struct TKeptMessage final : TMessageOut {
+    // The search tells its outcome as a value; the box says it in the window's language, and the
+    // message is kept as the user read it, for the printed answer.
+    struct TOutcome final : TSearchObserver {
+        std::optional<std::int32_t> Spent;
+        void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
+    } Outcome;
+    struct TAnswerBox final : TMessageOut {
         TMessageBoxOut Box;
+        const TOutcome& Told;
         QString& Kept;
-        TKeptMessage(QWidget* Parent, QString& Into) : Box(Parent), Kept(Into) {}
-        void ShowMessage(const std::string& Text) override {
-            Kept = QString::fromStdString(Text);
-            Box.ShowMessage(Text);
+        TAnswerBox(QWidget* Parent, const TOutcome& Outcome, QString& Into)
+            : Box(Parent), Told(Outcome), Kept(Into) {}
+        void ShowMessage(const std::string&) override {
+            const std::string Line = AnswerLine(AppLanguage(), Told.Spent);
+            Kept = QString::fromStdString(Line);
+            Box.ShowMessage(Line);
         }
-    } Messages(this, FLastAnswer);
-    FindExit(*SG_Map, Map, se_countGrenade->Value(), SizeN(), StartPos, FinishPos, Messages);
+    } Messages(this, Outcome, FLastAnswer);
+    FindExit(*SG_Map, Map, se_countGrenade->Value(), SizeN(), StartPos, FinishPos, Messages,
+             &Outcome);
 }
 
 QString TForm1::LastAnswer() const {
@@ -510,7 +527,9 @@ TMazeData TForm1::CurrentMaze() const {
 
 void TForm1::LoadMaze(const TMazeData& Maze, const QString& Name) {
     // A maze made in the window (generated, say) comes with no file.
-    TUserAction Action(*FHistory, Name.isEmpty() ? "новый лабиринт" : "открытие файла",
+    TUserAction Action(*FHistory,
+                       Name.isEmpty() ? QT_TRANSLATE_NOOP("TMazeHistory", "новый лабиринт")
+                                      : QT_TRANSLATE_NOOP("TMazeHistory", "открытие файла"),
                        TStepMerge::Never, TRecording::Always);
     TMazeState State = TakeState();
     TMazeDocument& Document = State.Document;
@@ -528,7 +547,7 @@ void TForm1::LoadMaze(const TMazeData& Maze, const QString& Name) {
 }
 
 void TForm1::NewMaze() {
-    TUserAction Action(*FHistory, "новый лабиринт");
+    TUserAction Action(*FHistory, QT_TRANSLATE_NOOP("TMazeHistory", "новый лабиринт"));
     TMazeState State = TakeState();
     const int N = SizeN();
     TMazeDocument& Document = State.Document;

@@ -4,7 +4,6 @@
 #include "Application.h"
 #include "GenerateDialog.h"
 #include "MazeFile.h"
-#include "RussianCount.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -35,7 +34,8 @@ namespace {
 
 // What went wrong with a file, for a sentence: its name and the system's reason.
 QString Failed(const QString& Path, const QString& Reason) {
-    return "Не удалось записать «" + QDir::toNativeSeparators(Path) + "»: " + Reason + ".";
+    return TVariantsDialog::tr("Не удалось записать «%1»: %2.")
+        .arg(QDir::toNativeSeparators(Path), Reason);
 }
 
 // The number in a variant file's name, or 0 for another file.
@@ -86,24 +86,20 @@ QStringList StaleVariantFiles(const QString& Folder, int Count) {
     return Stale;
 }
 
-QString FileCount(qsizetype Count) {
-    return QString::fromStdString(Counted(Count, "файл", "файла", "файлов"));
-}
-
 std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, QString& Error) {
     std::vector<TVariant> Variants;
     if (Count < 1 || Count > MaxVariants) {
-        Error = "Вариантов — от 1 до " + QString::number(MaxVariants) + ", а не " +
-                QString::number(Count) + ".";
+        Error = TVariantsDialog::tr("Вариантов — от 1 до %1, а не %2.").arg(MaxVariants).arg(Count);
         return Variants;
     }
     std::vector<TVariantMaze> Made = GenerateVariants(Options, Count);
     for (std::size_t I = 0; I < Made.size(); ++I) {
         const int Number = static_cast<int>(I);
-        TVariant Variant{"Вариант " + QString::number(Number + 1), VariantFileName(Number, Count),
-                         Made[I].Seed, std::move(Made[I].Maze)};
+        TVariant Variant{TVariantsDialog::tr("Вариант %1").arg(Number + 1),
+                         VariantFileName(Number, Count), Made[I].Seed, std::move(Made[I].Maze)};
         if (!Variant.Maze.Error.empty()) {
-            Error = Variant.Title + ": " + QString::fromStdString(Variant.Maze.Error);
+            Error =
+                QString("%1: %2").arg(Variant.Title, QString::fromStdString(Variant.Maze.Error));
             return {};
         }
         Variants.push_back(std::move(Variant));
@@ -114,11 +110,12 @@ std::vector<TVariant> MakeVariants(const TGenerateOptions& Options, int Count, Q
 bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, QString& Error,
                   const TWholeFileWriter& Write) {
     if (Folder.isEmpty()) {
-        Error = "Не выбрана папка для файлов.";
+        Error = TVariantsDialog::tr("Не выбрана папка для файлов.");
         return false;
     }
     if (!QDir().mkpath(Folder)) {
-        Error = "Не удалось создать папку «" + QDir::toNativeSeparators(Folder) + "».";
+        Error = TVariantsDialog::tr("Не удалось создать папку «%1».")
+                    .arg(QDir::toNativeSeparators(Folder));
         return false;
     }
     for (const TVariant& Variant : Variants) {
@@ -148,23 +145,23 @@ std::vector<TSheetMaze> VariantSheets(const std::vector<TVariant>& Variants,
 QString SheetLimitFault(const std::vector<TVariant>& Variants, int Limit) {
     for (const TVariant& Variant : Variants) {
         if (Variant.Maze.Grenades >= Limit) {
-            return "Предел на листах должен быть больше ответа, а " + Variant.Title.toLower() +
-                   " требует " +
-                   QString::fromStdString(
-                       Counted(Variant.Maze.Grenades, "гранату", "гранаты", "гранат")) +
-                   ": такой предел подскажет ответ.";
+            return TVariantsDialog::tr("Предел на листах должен быть больше ответа, а %1 требует "
+                                       "%n гранату(ы): такой предел подскажет ответ.",
+                                       "", Variant.Maze.Grenades)
+                .arg(Variant.Title.toLower());
         }
     }
     return {};
 }
 
 int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage,
-                  std::optional<int> Limit) {
-    return PrintSheets(Device, VariantSheets(Variants, Limit), PerPage, true);
+                  std::optional<int> Limit, TLanguage Answers) {
+    return PrintSheets(Device, VariantSheets(Variants, Limit), PerPage, true, Answers);
 }
 
 int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
-                     QString& Error, const TWholeFileWriter& Write, std::optional<int> Limit) {
+                     QString& Error, const TWholeFileWriter& Write, std::optional<int> Limit,
+                     TLanguage Answers) {
     // Painted in memory first: the file is then written whole by the one writer.
     QBuffer File;
     File.open(QIODevice::WriteOnly);
@@ -173,11 +170,11 @@ int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path,
         QPdfWriter Pdf(&File);
         Pdf.setPageSize(QPageSize(QPageSize::A4));
         Pdf.setResolution(300);
-        Pdf.setTitle("Варианты лабиринтов");
-        Pages = PrintVariants(Variants, Pdf, PerPage, Limit);
+        Pdf.setTitle(TVariantsDialog::tr("Варианты лабиринтов"));
+        Pages = PrintVariants(Variants, Pdf, PerPage, Limit, Answers);
     }
     if (Pages == 0) {
-        Error = Failed(Path, "листы не нарисовались");
+        Error = Failed(Path, TVariantsDialog::tr("листы не нарисовались"));
         return 0;
     }
     if (const QString Reason = Write(Path, File.data()); !Reason.isEmpty()) {
@@ -191,14 +188,10 @@ namespace {
 
 constexpr const char* VariantsGroup = "variants";
 
-QString SheetCount(int N) {
-    return QString::fromStdString(Counted(N, "лист", "листа", "листов"));
-}
-
 } // namespace
 
 TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) : QDialog(Parent) {
-    setWindowTitle("Варианты для класса");
+    setWindowTitle(tr("Варианты для класса"));
     auto* Inner = new QWidget(this);
     Fields = new TGenerateFields(Size, Seed, Inner);
     seCount = new QSpinBox(Inner);
@@ -208,26 +201,26 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     for (const int Per : {1, 2, 4}) {
         cbPerPage->addItem(QString::number(Per), Per);
     }
-    chLimit = new QCheckBox("Указать: гранат не больше", Inner);
+    chLimit = new QCheckBox(tr("Указать: гранат не больше"), Inner);
     seLimit = new QSpinBox(Inner);
     seLimit->setRange(1, 99);
     seLimit->setValue(5);
-    seLimit->setAccessibleName("Предел гранат на листах");
+    seLimit->setAccessibleName(tr("Предел гранат на листах"));
     edFolder = new QLineEdit(Inner);
-    btnFolder = new QPushButton("Обзор…", Inner);
+    btnFolder = new QPushButton(tr("Обзор…"), Inner);
     cbOutput = new QComboBox(Inner);
-    cbOutput->addItem("Только файлы");
-    cbOutput->addItem("Файлы и PDF");
-    cbOutput->addItem("Файлы и печать");
+    cbOutput->addItem(tr("Только файлы"));
+    cbOutput->addItem(tr("Файлы и PDF"));
+    cbOutput->addItem(tr("Файлы и печать"));
     cbOutput->setCurrentIndex(1);
     edPdf = new QLineEdit(Inner);
-    btnPdf = new QPushButton("Обзор…", Inner);
+    btnPdf = new QPushButton(tr("Обзор…"), Inner);
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
     lblInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, this);
-    Buttons->button(QDialogButtonBox::Ok)->setText("Сделать");
-    Buttons->button(QDialogButtonBox::Close)->setText("Закрыть");
+    Buttons->button(QDialogButtonBox::Ok)->setText(tr("Сделать", "make the variants"));
+    Buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
 
     auto* FolderRow = new QHBoxLayout;
     FolderRow->addWidget(edFolder, 1);
@@ -240,12 +233,12 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     LimitRow->addWidget(seLimit);
     LimitRow->addStretch(1);
     auto* More = new QFormLayout;
-    More->addRow("Вариантов:", seCount);
-    More->addRow("Лабиринтов на листе:", cbPerPage);
-    More->addRow("Предел на листах:", LimitRow);
-    More->addRow("Папка для файлов:", FolderRow);
-    More->addRow("Что сделать:", cbOutput);
-    More->addRow("Файл PDF:", PdfRow);
+    More->addRow(tr("Вариантов:"), seCount);
+    More->addRow(tr("Лабиринтов на листе:"), cbPerPage);
+    More->addRow(tr("Предел на листах:"), LimitRow);
+    More->addRow(tr("Папка для файлов:"), FolderRow);
+    More->addRow(tr("Что сделать:"), cbOutput);
+    More->addRow(tr("Файл PDF:"), PdfRow);
     auto* Column = new QVBoxLayout(Inner);
     Column->setContentsMargins(0, 0, 0, 0);
     Column->addWidget(Fields);
@@ -275,14 +268,14 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
 
     connect(btnFolder, &QPushButton::clicked, this, [this] {
         const QString Folder =
-            QFileDialog::getExistingDirectory(this, "Папка для вариантов", edFolder->text());
+            QFileDialog::getExistingDirectory(this, tr("Папка для вариантов"), edFolder->text());
         if (!Folder.isEmpty()) {
             edFolder->setText(Folder);
         }
     });
     connect(btnPdf, &QPushButton::clicked, this, [this] {
         const QString Path =
-            QFileDialog::getSaveFileName(this, "Файл PDF", edPdf->text(), "PDF (*.pdf)");
+            QFileDialog::getSaveFileName(this, tr("Файл PDF"), edPdf->text(), tr("PDF (*.pdf)"));
         if (!Path.isEmpty()) {
             edPdf->setText(Path);
         }
@@ -337,10 +330,10 @@ bool TVariantsDialog::Make() {
         Output != 0 && chLimit->isChecked() ? std::optional(seLimit->value()) : std::nullopt;
     // Said before the question and the files: a run that cannot finish replaces nothing.
     if (Fields->Options(Options, Error) && Pdf && edPdf->text().isEmpty()) {
-        Error = "Не выбран файл PDF.";
+        Error = tr("Не выбран файл PDF.");
     }
     if (Error.isEmpty() && Folder.isEmpty()) {
-        Error = "Не выбрана папка для файлов.";
+        Error = tr("Не выбрана папка для файлов.");
     }
     if (Error.isEmpty()) {
         Variants = MakeVariants(Options, Count, Error);
@@ -353,47 +346,57 @@ bool TVariantsDialog::Make() {
         return false;
     }
     if (!AskToReplace(Folder, Count)) {
-        lblInfo->setText("Ничего не записано: файлы вариантов в папке остались как были.");
+        lblInfo->setText(tr("Ничего не записано: файлы вариантов в папке остались как были."));
         return false;
     }
     if (!SaveVariants(Variants, Folder, Error)) {
-        lblInfo->setText("Не все варианты записаны. " + Error);
+        lblInfo->setText(tr("Не все варианты записаны. %1").arg(Error));
         return false;
     }
-    const QString Files = "Записано " + FileCount(static_cast<qsizetype>(Variants.size())) +
-                          " в папку «" + QDir::toNativeSeparators(Folder) + "»";
+    const int Made = static_cast<int>(Variants.size());
+    const QString Where = QDir::toNativeSeparators(Folder);
+    const QString PdfPath = QDir::toNativeSeparators(edPdf->text());
     const int PerPage = cbPerPage->currentData().toInt();
-    QString Printed;
+    QString Info;
     if (Pdf) {
-        const int Pages =
-            WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error, WriteFileWhole, Limit);
+        const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error, WriteFileWhole,
+                                           Limit, AppLanguage());
         if (Pages == 0) {
-            lblInfo->setText(Files + ", но PDF не записан. " + Error);
+            lblInfo->setText(
+                tr("Записано %n файл(ов) в папку «%1», но PDF не записан. %2", "", Made)
+                    .arg(Where, Error));
             return false;
         }
-        Printed = " и PDF «" + QDir::toNativeSeparators(edPdf->text()) + "» на " +
-                  QString::fromStdString(Counted(Pages, "листе", "листах", "листах"));
+        // Two counts in one sentence: the sheets come in as a phrase of their own.
+        Info = tr("Готово: %n файл(ов) в папке «%1» и PDF «%2» на %3.", "", Made)
+                   .arg(Where, PdfPath, tr("%n листе(ах)", "the PDF is on N sheets", Pages));
     } else if (Output == 2) {
         QPrinter Printer;
         QPrintDialog Ask(&Printer, this);
         if (Ask.exec() == QDialog::Accepted) {
-            const int Pages = PrintVariants(Variants, Printer, PerPage, Limit);
+            const int Pages = PrintVariants(Variants, Printer, PerPage, Limit, AppLanguage());
             if (Pages == 0) {
-                lblInfo->setText(Files + ", но напечатать не удалось: принтер не принял листы.");
+                lblInfo->setText(tr("Записано %n файл(ов) в папку «%1», но напечатать не удалось: "
+                                    "принтер не принял листы.",
+                                    "", Made)
+                                     .arg(Where));
                 return false;
             }
-            Printed = ", отпечатано " + SheetCount(Pages);
+            Info = tr("Готово: %n файл(ов) в папке «%1», отпечатано %2.", "", Made)
+                       .arg(Where, tr("%n лист(ов)", "N sheets printed", Pages));
         } else {
-            Printed = "; печать отменена";
+            Info = tr("Готово: %n файл(ов) в папке «%1»; печать отменена.", "", Made).arg(Where);
         }
+    } else {
+        Info = tr("Готово: %n файл(ов) в папке «%1».", "", Made).arg(Where);
     }
-    QString Info = "Готово: " + FileCount(static_cast<qsizetype>(Variants.size())) + " в папке «" +
-                   QDir::toNativeSeparators(Folder) + "»" + Printed + ".";
     // Files of an earlier, larger run would be handed out with these: the teacher is told.
     if (const QStringList Stale = StaleVariantFiles(Folder, Count); !Stale.isEmpty()) {
-        Info += " В папке остались прежние файлы вариантов с номерами больше " +
-                QString::number(Count) + ": " + FileCount(Stale.size()) + " (" + Span(Stale) +
-                "); они не удалены.";
+        Info += ' ' + tr("В папке остались прежние файлы вариантов с номерами больше %1: %n "
+                         "файл(ов) (%2); они не удалены.",
+                         "", static_cast<int>(Stale.size()))
+                          .arg(Count)
+                          .arg(Span(Stale));
     }
     lblInfo->setText(Info);
     return true;
@@ -406,11 +409,13 @@ bool TVariantsDialog::AskToReplace(const QString& Folder, int Count) {
     }
     QMessageBox Box(
         QMessageBox::Question, windowTitle(),
-        "В папке уже есть файлы вариантов: заменить?\n\nФайлов, которые будут заменены: " +
-            QString::number(Existing.size()) + " (" + Span(Existing) + ").",
+        tr("В папке уже есть файлы вариантов: заменить?\n\nФайлов, которые будут заменены: %1 "
+           "(%2).")
+            .arg(Existing.size())
+            .arg(Span(Existing)),
         QMessageBox::Yes | QMessageBox::Cancel, this);
-    Box.button(QMessageBox::Yes)->setText("Заменить");
-    Box.button(QMessageBox::Cancel)->setText("Отмена");
+    Box.button(QMessageBox::Yes)->setText(tr("Заменить"));
+    Box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
     Box.setDefaultButton(QMessageBox::Cancel);
     return Box.exec() == QMessageBox::Yes;
 }

@@ -4,6 +4,7 @@
 
 #include "Generate.h"
 #include "MazePicture.h"
+#include "RussianCount.h"
 #include "WholeFile.h"
 
 #include <QByteArray>
@@ -51,8 +52,11 @@ using TWholeFileWriter = std::function<QString(const QString& Path, const QByteA
 // Variant files in Folder beyond the first Count (left by an earlier, larger run), in order.
 [[nodiscard]] QStringList StaleVariantFiles(const QString& Folder, int Count);
 
-// "3 файла", "21 файл": a count of files in words.
-[[nodiscard]] QString FileCount(qsizetype Count);
+// "3 файла", "21 файл": a count of files in words, for the command line, which speaks Russian
+// alone; the dialog counts its files through its catalogue.
+[[nodiscard]] inline QString FileCount(qsizetype Count) {
+    return QString::fromStdString(Counted(Count, "файл", "файла", "файлов"));
+}
 
 // Count (1..MaxVariants) variants by GenerateVariants, each with the seed it was made from. Empty,
 // with the reason in Error, when one of them cannot be made.
@@ -72,15 +76,17 @@ bool SaveVariants(const std::vector<TVariant>& Variants, const QString& Folder, 
 // Empty when Limit may be printed on the sheets of Variants, else why not.
 [[nodiscard]] QString SheetLimitFault(const std::vector<TVariant>& Variants, int Limit);
 
-// The task pages (PerPage 1, 2 or 4) and then the answer key on Device; the number of pages.
+// The task pages (PerPage 1, 2 or 4) and then the answer key on Device, its answer lines in
+// Answers (as PrintSheets); the number of pages.
 int PrintVariants(const std::vector<TVariant>& Variants, QPagedPaintDevice& Device, int PerPage,
-                  std::optional<int> Limit = std::nullopt);
+                  std::optional<int> Limit = std::nullopt, TLanguage Answers = TLanguage::Russian);
 
 // The same as a PDF file on A4, written whole or not at all: the number of pages, or 0 with the
 // reason in Error.
 int WriteVariantsPdf(const std::vector<TVariant>& Variants, const QString& Path, int PerPage,
                      QString& Error, const TWholeFileWriter& Write = WriteFileWhole,
-                     std::optional<int> Limit = std::nullopt);
+                     std::optional<int> Limit = std::nullopt,
+                     TLanguage Answers = TLanguage::Russian);
 
 // «Варианты для класса»: the fields of a maze, how many, where, and how to print them. The
 // choices of the last run come back (the seed is new each time).

@@ -27,9 +27,10 @@ namespace {
 const char* const StepKindKey = "wave/stepKind";
 const char* const ShowWaveKey = "wave/showWave";
 // Under the status line while the wave is not shown: how to show it, or what it waits for.
-const char* const StoppedHint = "«Пошагово» или F5 покажет волну по шагам.";
-const char* const UnplayableHint =
-    "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.";
+const char* const StoppedHint =
+    QT_TRANSLATE_NOOP("TWaveBar", "«Пошагово» или F5 покажет волну по шагам.");
+const char* const UnplayableHint = QT_TRANSLATE_NOOP(
+    "TWaveBar", "Поставьте старт и финиш: тогда «Пошагово» или F5 покажет волну по шагам.");
 
 // A square of Colour as an inline picture, with a frame of Frame's colour when it is valid: rich
 // text gives a span's background no frame and no fixed width.
@@ -65,20 +66,23 @@ QString TWaveBar::LegendText(int Limit) {
     // The strip stays about as wide whatever the limit: the more layers, the narrower each.
     const int Width = std::clamp(54 / (Limit + 1), 4, 12);
     // Counted from 1, as the status line and the panel «Алгоритм» count layers.
-    QString Layers = "слои 1&nbsp;";
+    QString Strip = "1&nbsp;";
     for (int Layer = 0; Layer <= Limit; ++Layer) {
-        Layers += Swatch(WaveColours::Layer(Layer, Limit), {}, Width);
+        Strip += Swatch(WaveColours::Layer(Layer, Limit), {}, Width);
     }
     if (Limit > 0) {
-        Layers += QString("&nbsp;%1").arg(Limit + 1);
+        Strip += QString("&nbsp;%1").arg(Limit + 1);
     }
     const QString Gap = "&nbsp; ";
-    return Layers + Gap + "стены:&nbsp;" +
+    return tr("слои %1", "the legend: the strip of layers' colours, numbered at its ends")
+               .arg(Strip) +
+           Gap + tr("стены:", "the legend: the kinds of walls follow") + "&nbsp;" +
            Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1), Limit), WaveColours::BlownFrame),
-                    "взорвана") +
-           "&nbsp;" + Labelled(Swatch(WaveColours::Touched), "задета") + Gap +
-           Labelled(Swatch(WaveColours::Seed), "начало слоя") + Gap +
-           Labelled(Swatch(WaveColours::Current), "текущая клетка");
+                    tr("взорвана", "the legend: a blown wall")) +
+           "&nbsp;" +
+           Labelled(Swatch(WaveColours::Touched), tr("задета", "the legend: a touched wall")) +
+           Gap + Labelled(Swatch(WaveColours::Seed), tr("начало слоя")) + Gap +
+           Labelled(Swatch(WaveColours::Current), tr("текущая клетка"));
 }
 
 QString TWaveBar::LegendWords(int Limit) {
@@ -88,6 +92,10 @@ QString TWaveBar::LegendWords(int Limit) {
                            .arg(Limit + 1)
                      : tr("Слой 1 — синий; стены: взорвана — в тёмной рамке, задета — "
                           "оранжевая; начало слоя — жёлтая рамка; клетка волны — фиолетовая рамка");
+}
+
+QString TWaveBar::SpeedText(int Speed) {
+    return tr("%1 шаг/с", "the wave's speed, steps a second").arg(Speed);
 }
 
 int TWaveBar::SpeedOf(int Slider) {
@@ -101,7 +109,7 @@ int TWaveBar::SliderOf(int Speed) {
 }
 
 TWaveBar::TWaveBar(TWavePlayback& Playback, TMazeSource Maze, QWidget* Parent)
-    : QToolBar("Волна", Parent), FPlayback(Playback), FMaze(std::move(Maze)) {
+    : QToolBar(tr("Волна"), Parent), FPlayback(Playback), FMaze(std::move(Maze)) {
     setObjectName("WaveBar");
     setMovable(false);
     setFloatable(false);
@@ -132,21 +140,22 @@ void TWaveBar::CreateActions() {
         connect(Action, &QAction::triggered, this, Slot);
         return Action;
     };
-    actStepwise = Make("Пошагово", {}, [this] { FPlayback.Start(FMaze()); });
-    actPlayPause = Make("Пуск", {Qt::Key_F5}, [this] { StartThen(&TWavePlayback::PlayPause); });
-    actStepForward = Make("Шаг", {Qt::Key_F6}, [this] { StartThen(&TWavePlayback::StepForward); });
-    actStepBack =
-        Make("Шаг назад", {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, [this] { FPlayback.StepBack(); });
+    actStepwise = Make(tr("Пошагово"), {}, [this] { FPlayback.Start(FMaze()); });
+    actPlayPause = Make(tr("Пуск"), {Qt::Key_F5}, [this] { StartThen(&TWavePlayback::PlayPause); });
+    actStepForward =
+        Make(tr("Шаг"), {Qt::Key_F6}, [this] { StartThen(&TWavePlayback::StepForward); });
+    actStepBack = Make(tr("Шаг назад"), {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+                       [this] { FPlayback.StepBack(); });
     actNextLayer =
-        Make("Следующий слой", {Qt::Key_F7}, [this] { StartThen(&TWavePlayback::NextLayer); });
-    actStop = Make("Стоп", {Qt::Key_Escape}, [this] { FPlayback.Stop(); });
-    actStepwise->setToolTip("Показать волну по шагам на лабиринте, как он нарисован");
-    actPlayPause->setToolTip("Пуск и пауза (F5)");
+        Make(tr("Следующий слой"), {Qt::Key_F7}, [this] { StartThen(&TWavePlayback::NextLayer); });
+    actStop = Make(tr("Стоп"), {Qt::Key_Escape}, [this] { FPlayback.Stop(); });
+    actStepwise->setToolTip(tr("Показать волну по шагам на лабиринте, как он нарисован"));
+    actPlayPause->setToolTip(tr("Пуск и пауза (F5)"));
     actStepForward->setToolTip(
-        "Один шаг: клетка из очереди волны или взгляд на соседку, как выбрано в «Шаг» (F6)");
-    actStepBack->setToolTip("Шаг назад (Shift+F6)");
-    actNextLayer->setToolTip("К следующему слою: ещё одна граната (F7)");
-    actStop->setToolTip("Вернуться к лабиринту (Esc)");
+        tr("Один шаг: клетка из очереди волны или взгляд на соседку, как выбрано в «Шаг» (F6)"));
+    actStepBack->setToolTip(tr("Шаг назад (Shift+F6)"));
+    actNextLayer->setToolTip(tr("К следующему слою: ещё одна граната (F7)"));
+    actStop->setToolTip(tr("Вернуться к лабиринту (Esc)"));
 }
 
 void TWaveBar::CreateControls() {
@@ -167,16 +176,17 @@ void TWaveBar::CreateControls() {
         }
     }
     addSeparator();
-    addWidget(new QLabel("Скорость:", this));
+    addWidget(new QLabel(tr("Скорость:"), this));
     sldSpeed = new TScaledSlider(Qt::Horizontal, &TWaveBar::SpeedOf, this);
     sldSpeed->setRange(0, SliderSteps);
     sldSpeed->setFixedWidth(110);
     sldSpeed->setValue(SliderOf(FPlayback.Speed()));
-    sldSpeed->setToolTip("Шагов в секунду, от 1 до 500");
+    sldSpeed->setToolTip(tr("Шагов в секунду, от 1 до 500"));
     sldSpeed->setAccessibleName(tr("Скорость волны, шагов в секунду"));
     addWidget(sldSpeed);
     lblSpeed = new QLabel(this);
-    lblSpeed->setMinimumWidth(QFontMetrics(lblSpeed->font()).horizontalAdvance("500 шаг/с "));
+    lblSpeed->setMinimumWidth(
+        QFontMetrics(lblSpeed->font()).horizontalAdvance(SpeedText(500) + " "));
     addWidget(lblSpeed);
     connect(sldSpeed, &QSlider::valueChanged, this,
             [this](int Value) { FPlayback.SetSpeed(SpeedOf(Value)); });
@@ -198,11 +208,11 @@ void TWaveBar::CreateControls() {
     }
     FStatusRow->addWidget(lblStatus, 1);
     Stack->addWidget(lblLegend);
-    lblLegend->setToolTip("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
-                          "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
-                          "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
-                          "Оранжевая клетка — стена, которую волна задела, но ещё не взорвала; "
-                          "число на ней — её волна без минуса.");
+    lblLegend->setToolTip(tr("Клетки, до которых дошла волна, окрашены по слою: чем больше гранат "
+                             "потрачено, тем темнее синий. Тёмная рамка — стена, взорванная, чтобы "
+                             "пройти дальше: её клетка окрашена слоем, в котором волна её заняла. "
+                             "Оранжевая клетка — стена, которую волна задела, но ещё не взорвала; "
+                             "число на ней — её волна без минуса."));
 }
 
 void TWaveBar::AddToStatusLine(QWidget* Widget) {
@@ -216,12 +226,12 @@ void TWaveBar::AddToStatusLine(QWidget* Widget) {
 
 void TWaveBar::CreateStepChoice() {
     auto* Kinds = new QActionGroup(this);
-    actByCell = Kinds->addAction("По клеткам");
-    actByLook = Kinds->addAction("По соседкам");
-    actByCell->setToolTip("Шаг — клетка из очереди волны со всеми четырьмя соседками");
-    actByLook->setToolTip("Шаг — взгляд на одну соседку: слева, справа, сверху, снизу");
-    actShowWave = new QAction("Показывать волну", this);
-    actShowWave->setToolTip("В конце волна остаётся под путём; шаг назад возвращает в неё");
+    actByCell = Kinds->addAction(tr("По клеткам"));
+    actByLook = Kinds->addAction(tr("По соседкам"));
+    actByCell->setToolTip(tr("Шаг — клетка из очереди волны со всеми четырьмя соседками"));
+    actByLook->setToolTip(tr("Шаг — взгляд на одну соседку: слева, справа, сверху, снизу"));
+    actShowWave = new QAction(tr("Показывать волну"), this);
+    actShowWave->setToolTip(tr("В конце волна остаётся под путём; шаг назад возвращает в неё"));
     for (QAction* Action : {actByCell, actByLook, actShowWave}) {
         Action->setCheckable(true);
     }
@@ -245,8 +255,8 @@ void TWaveBar::CreateStepChoice() {
     Menu->addAction(actShowWave);
     btnStep = new QToolButton(this);
     btnStep->setFocusPolicy(Qt::NoFocus); // as the bar's other buttons: Tab stays in the form
-    btnStep->setText("Шаг");
-    btnStep->setToolTip("Как идут шаги, и что остаётся в конце");
+    btnStep->setText(tr("Шаг"));
+    btnStep->setToolTip(tr("Как идут шаги, и что остаётся в конце"));
     btnStep->setMenu(Menu);
     btnStep->setPopupMode(QToolButton::InstantPopup);
     insertWidget(actions().value(actions().indexOf(actStop) + 1), btnStep);
@@ -278,7 +288,7 @@ void TWaveBar::UpdateControls() {
         Action->setEnabled(FPlayable && !FBlocked);
     }
     const bool Playing = State == TPlayState::Playing;
-    actPlayPause->setText(Playing ? "Пауза" : "Пуск");
+    actPlayPause->setText(Playing ? tr("Пауза") : tr("Пуск"));
     if (Playing != FShowsPause) {
         FShowsPause = Playing;
         actPlayPause->setIcon(Playing ? FPauseIcon : FPlayIcon);
@@ -286,7 +296,7 @@ void TWaveBar::UpdateControls() {
     actStepBack->setEnabled(FPlayable && Running && FPlayback.Replay()->Step() > 0);
     actNextLayer->setEnabled(FPlayable && !FBlocked && FPlayback.CanGoToNextLayer());
     actStop->setEnabled(Running);
-    lblSpeed->setText(QString("%1 шаг/с").arg(FPlayback.Speed()));
+    lblSpeed->setText(SpeedText(FPlayback.Speed()));
     const QString Status = FPlayback.StatusText();
     if (Status != lblStatus->text()) {
         lblStatus->setText(Status);
@@ -310,8 +320,8 @@ void TWaveBar::UpdateControls() {
         lblLegend->setTextFormat(Running ? Qt::RichText : Qt::PlainText);
         lblLegend->setText(Running                      ? LegendText(Legend)
                            : Legend == BlockedLegend    ? QString()
-                           : Legend == UnplayableLegend ? QString(UnplayableHint)
-                                                        : QString(StoppedHint));
+                           : Legend == UnplayableLegend ? tr(UnplayableHint)
+                                                        : tr(StoppedHint));
         // The squares are pictures: a screen reader is given the words instead.
         lblLegend->setAccessibleName(Running ? LegendWords(Legend) : QString());
     }

@@ -29,6 +29,8 @@ public:
     // The speed slider runs 0 to SliderSteps; the speed grows evenly on a log scale, 1 to the
     // playback's fastest.
     static constexpr int SliderSteps = 100;
+    // "12 шаг/с": the speed as the bar shows it.
+    static QString SpeedText(int Speed);
     static int SpeedOf(int Slider);
     static int SliderOf(int Speed);
 

@@ -89,14 +89,18 @@ QColor WaveColours::InkOn(const QColor& Fill) {
 
 std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
     // Layers counted from 1, as the status line and the panel «Алгоритм» count them.
-    std::vector<std::pair<QColor, QString>> Out{{Layer(0, Limit), "слой 1"}};
+    auto Say = [](const char* Text) { return QCoreApplication::translate("WaveColours", Text); };
+    std::vector<std::pair<QColor, QString>> Out{
+        {Layer(0, Limit), QCoreApplication::translate("WaveColours", "слой %1").arg(1)}};
     if (Limit > 0) {
-        Out.emplace_back(Layer(Limit, Limit), QString("слой %1").arg(Limit + 1));
+        Out.emplace_back(Layer(Limit, Limit),
+                         QCoreApplication::translate("WaveColours", "слой %1").arg(Limit + 1));
     }
-    Out.insert(Out.end(), {{BlownFrame, "рамка: взорванная стена"},
-                           {Touched, "стена задета"},
-                           {Seed, "начало слоя"},
-                           {Current, "текущая клетка"}});
+    Out.insert(Out.end(),
+               {{BlownFrame, Say(QT_TRANSLATE_NOOP("WaveColours", "рамка: взорванная стена"))},
+                {Touched, Say(QT_TRANSLATE_NOOP("WaveColours", "стена задета"))},
+                {Seed, Say(QT_TRANSLATE_NOOP("WaveColours", "начало слоя"))},
+                {Current, Say(QT_TRANSLATE_NOOP("WaveColours", "текущая клетка"))}});
     return Out;
 }
 
@@ -402,7 +406,7 @@ QString TWavePlayback::StatusText() const {
     if (!FReplay) {
         return {};
     }
-    return QString("Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5")
+    return tr("Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5")
         .arg(std::max(0, FReplay->Layer()) + 1)
         .arg(FReplay->Step())
         .arg(FReplay->Steps())

@@ -2,12 +2,13 @@
 #include "WayCheckMode.h"
 
 #include "Accessible.h"
+#include "Application.h"
 
 #include "MazeFrame.h"
-#include "RussianCount.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WholeFile.h"
+#include "Words.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -89,9 +90,9 @@ std::vector<TCellPos> THandedWay::For(const TMazeData& Now) const {
 TStoredWayNote::TStoredWayNote(QWidget* Parent) : QWidget(Parent) {
     lblNote = new QLabel(this);
     // Short, so the wave's hint beside it keeps its room on a narrow window.
-    btnCheck = new QPushButton("Проверить", this);
-    btnCheck->setAccessibleName("Проверить сохранённый путь");
-    btnCheck->setToolTip("Лабиринт → Проверить мой путь");
+    btnCheck = new QPushButton(tr("Проверить"), this);
+    btnCheck->setAccessibleName(tr("Проверить сохранённый путь"));
+    btnCheck->setToolTip(tr("Лабиринт → Проверить мой путь"));
     auto* Row = new QHBoxLayout(this);
     Row->setContentsMargins(0, 0, 0, 0);
     Row->addWidget(lblNote);
@@ -100,9 +101,7 @@ TStoredWayNote::TStoredWayNote(QWidget* Parent) : QWidget(Parent) {
 }
 
 void TStoredWayNote::SetCells(std::size_t Cells) {
-    lblNote->setText(
-        QString::fromStdString("Сохранён путь: " + Counted(static_cast<std::int64_t>(Cells),
-                                                           "клетка", "клетки", "клеток")));
+    lblNote->setText(tr("Сохранён путь: %n клетка(и)", "", static_cast<int>(Cells)));
     btnCheck->setAccessibleDescription(lblNote->text());
 }
 
@@ -143,32 +142,32 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     SuggestedPath = [this] { return FForm.FileName(); };
     AskSavePath = [](QWidget* Owner, const QString& Suggested) {
         const std::unique_ptr<QFileDialog> Dialog =
-            MazeSaveDialog(Owner, "Сохранить лабиринт с путём", Suggested);
+            MazeSaveDialog(Owner, tr("Сохранить лабиринт с путём"), Suggested);
         return Dialog->exec() == QDialog::Accepted ? Dialog->selectedFiles().value(0) : QString();
     };
-    lblHelp = new QLabel("Путь начинается на старте: отметьте клетки за ним до финиша щелчками "
-                         "или стрелками; щелчок по последней клетке (или Backspace) снимает её, "
-                         "Ctrl+Z отменяет шаг.",
+    lblHelp = new QLabel(tr("Путь начинается на старте: отметьте клетки за ним до финиша щелчками "
+                            "или стрелками; щелчок по последней клетке (или Backspace) снимает её, "
+                            "Ctrl+Z отменяет шаг."),
                          this);
     lblHelp->setWordWrap(true);
-    btnCheck = new QPushButton("Проверить", this);
+    btnCheck = new QPushButton(tr("Проверить"), this);
     lblVerdict = new QLabel(this);
     lblVerdict->setObjectName("lblVerdict");
     lblVerdict->setWordWrap(true);
     lblVerdict->setMinimumWidth(220);
     lblVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnAnswer = new QPushButton("Показать ответ", this);
-    auto* GuessLabel = new QLabel("Сколько гранат нужно?", this);
+    btnAnswer = new QPushButton(tr("Показать ответ"), this);
+    auto* GuessLabel = new QLabel(tr("Сколько гранат нужно?"), this);
     seGuess = new QSpinBox(this);
     seGuess->setRange(0, MaxSize * MaxSize);
     GuessLabel->setBuddy(seGuess);
     seGuess->setAccessibleName(GuessLabel->text());
-    btnGuess = new QPushButton("Ответить", this);
+    btnGuess = new QPushButton(tr("Ответить"), this);
     lblGuess = new QLabel(this);
     lblGuess->setWordWrap(true);
-    btnClearWay = new QPushButton("Стереть путь", this);
-    btnSave = new QPushButton("Сохранить с путём…", this);
-    btnClose = new QPushButton("Закончить проверку", this);
+    btnClearWay = new QPushButton(tr("Стереть путь"), this);
+    btnSave = new QPushButton(tr("Сохранить с путём…"), this);
+    btnClose = new QPushButton(tr("Закончить проверку"), this);
 
     // The buttons come first and keep their places: a longer sentence never moves one out from
     // under the pointer. The texts scroll beneath them, so a short panel still shows them all.
@@ -206,7 +205,8 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     connect(btnCheck, &QPushButton::clicked, this, &TWayCheckMode::Check);
     connect(btnAnswer, &QPushButton::clicked, this, &TWayCheckMode::ToggleAnswer);
     connect(btnGuess, &QPushButton::clicked, this, &TWayCheckMode::Guess);
-    connect(btnClearWay, &QPushButton::clicked, this, [this] { SetWay({}, "стирание пути"); });
+    connect(btnClearWay, &QPushButton::clicked, this,
+            [this] { SetWay({}, tr("стирание пути", "what Undo takes back")); });
     connect(btnSave, &QPushButton::clicked, this, [this] { Save(); });
     connect(&FSteps, &QUndoStack::cleanChanged, this,
             [this](bool Clean) { emit UnsavedChanged(!Clean); });
@@ -249,7 +249,7 @@ void TWayCheckMode::Start(const std::vector<TCellPos>& Handed) {
     FAnswerShown = false;
     lblVerdict->clear();
     lblGuess->clear();
-    btnAnswer->setText("Показать ответ");
+    btnAnswer->setText(tr("Показать ответ"));
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
     FGrid.viewport()->installEventFilter(this);
@@ -337,7 +337,7 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
             if (!FOverlay.Way.empty()) {
                 std::vector<TCellPos> Shorter = FOverlay.Way;
                 Shorter.pop_back();
-                SetWay(std::move(Shorter), "снятие клетки");
+                SetWay(std::move(Shorter), tr("снятие клетки", "what Undo takes back"));
             }
             break;
         case Qt::Key_Return:
@@ -385,12 +385,12 @@ void TWayCheckMode::Mark(TCellPos Cell) {
             Way.push_back(FMaze.Start);
         }
         Way.push_back(Cell);
-        SetWay(std::move(Way), "отметку клетки");
+        SetWay(std::move(Way), tr("отметку клетки", "what Undo takes back"));
         return;
     }
     // The last cell is taken off; an earlier one becomes the last again.
     Way.erase(Found + 1 == Way.end() ? Found : Found + 1, Way.end());
-    SetWay(std::move(Way), "снятие клеток");
+    SetWay(std::move(Way), tr("снятие клеток", "what Undo takes back"));
 }
 
 void TWayCheckMode::Move(int Direction) {
@@ -412,7 +412,7 @@ void TWayCheckMode::Move(int Direction) {
     } else {
         Way.push_back(Next);
     }
-    SetWay(std::move(Way), "шаг");
+    SetWay(std::move(Way), tr("шаг", "what Undo takes back: a step along the way"));
 }
 
 void TWayCheckMode::Changed(std::vector<TCellPos> Cells) {
@@ -453,7 +453,7 @@ void TWayCheckMode::ToggleAnswer() {
     if (FAnswerShown) {
         const std::vector<TCellPos> Cells = std::exchange(FOverlay.Answer, {});
         FAnswerShown = false;
-        btnAnswer->setText("Показать ответ");
+        btnAnswer->setText(tr("Показать ответ"));
         Repaint(Cells);
         return;
     }
@@ -463,20 +463,23 @@ void TWayCheckMode::ToggleAnswer() {
     FindExit(Surface, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
              Surface, &Heard);
     if (Heard.Grenades) {
-        lblVerdict->setText("Путь поиска показан на поле. " + QString(MsgGrenadesSpent) +
-                            QString::number(*Heard.Grenades) + ".");
+        lblVerdict->setText(
+            tr("Путь поиска показан на поле. %1.")
+                .arg(QString::fromStdString(AnswerLine(AppLanguage(), Heard.Grenades))));
         AnnounceChange(lblVerdict);
     } else if (Maze.Start.Row >= 0 && Maze.Finish.Row >= 0) {
-        lblVerdict->setText("Ответ поиска: " + QString(MsgHopeless) + ".");
+        lblVerdict->setText(
+            tr("Ответ поиска: %1.")
+                .arg(QString::fromStdString(AnswerLine(AppLanguage(), std::nullopt))));
         AnnounceChange(lblVerdict);
     } else {
-        lblVerdict->setText("В лабиринте нет старта или финиша — ответа нет.");
+        lblVerdict->setText(tr("В лабиринте нет старта или финиша — ответа нет."));
         AnnounceChange(lblVerdict);
         return;
     }
     FAnswerShown = true;
     FOverlay.Answer = Heard.Way;
-    btnAnswer->setText("Скрыть ответ");
+    btnAnswer->setText(tr("Скрыть ответ"));
     Repaint(FOverlay.Answer);
 }
 
@@ -498,10 +501,10 @@ bool TWayCheckMode::Save() {
     const std::string Bytes = WriteMaze(MazeWithWay());
     if (const QString Reason = WriteFileWhole(Path, QByteArray::fromStdString(Bytes));
         !Reason.isEmpty()) {
-        lblVerdict->setText("Не удалось сохранить «" + Path + "»: " + Reason + ".");
+        lblVerdict->setText(tr("Не удалось сохранить «%1»: %2.").arg(Path, Reason));
         return false;
     }
     FSteps.setClean();
-    lblVerdict->setText("Лабиринт с путём сохранён в «" + Path + "».");
+    lblVerdict->setText(tr("Лабиринт с путём сохранён в «%1».").arg(Path));
     return true;
 }

@@ -144,11 +144,14 @@ public:
         }
         if (Kind == QAccessible::Description) {
             // Its size first, then what its tool tip says (the keys, say).
-            const QString Size =
-                QCoreApplication::translate("TStringGrid", "строк: %1, столбцов: %2")
-                    .arg(Grid()->RowCount())
-                    .arg(Grid()->ColCount());
-            Text = Text.isEmpty() ? Size : Size + ". " + Text;
+            Text = Text.isEmpty()
+                       ? QCoreApplication::translate("TStringGrid", "строк: %1, столбцов: %2")
+                             .arg(Grid()->RowCount())
+                             .arg(Grid()->ColCount())
+                       : QCoreApplication::translate("TStringGrid", "строк: %1, столбцов: %2. %3")
+                             .arg(Grid()->RowCount())
+                             .arg(Grid()->ColCount())
+                             .arg(Text);
         }
         return Text;
     }

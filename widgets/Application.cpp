@@ -174,7 +174,6 @@ void SetUpApplication(std::optional<TLanguage> Language) {
     QCoreApplication::setApplicationName("prokhodchik");
     QCoreApplication::setOrganizationName("prokhodchik");
     QCoreApplication::setApplicationVersion(PROKH_VERSION);
-    QGuiApplication::setApplicationDisplayName("Проходчик");
     QGuiApplication::setDesktopFileName("io.prokhodchik.prokhodchik");
     QApplication::setStyle(new TProgramStyle);
     InstallTranslations(Language.value_or(ChosenLanguage()));
@@ -221,9 +220,18 @@ void InstallTranslations(TLanguage Language) {
     static QPointer<QTranslator> Ours;
     // The source texts are Russian: the Russian catalogue holds only their plural forms.
     Replace(Ours, Language, "prokhodchik", ":/i18n");
+    // The name the desktop shows beside every window's title, in the window's language.
+    QGuiApplication::setApplicationDisplayName(
+        QCoreApplication::translate("TMazeFrame", "Проходчик"));
     InstallQtTranslations(Language);
     InstalledLanguage = Language;
     LanguageInstalled = true;
+    // Titles read "name — Проходчик" / "name — Prokhodchik", and the message boxes are titled so.
+    QGuiApplication::setApplicationDisplayName(ProgramTitle());
+}
+
+QString ProgramTitle() {
+    return QCoreApplication::translate("Application", "Проходчик");
 }
 
 QString InstallQtTranslations(TLanguage Language) {

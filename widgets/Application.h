@@ -65,6 +65,9 @@ void SetLanguageChoice(TLanguageChoice Choice);
 // the faces ask it for the engine's texts too, so both follow the one choice.
 [[nodiscard]] TLanguage AppLanguage();
 
+// «Проходчик» in the window's language: its untitled title, and the name every title ends with.
+[[nodiscard]] QString ProgramTitle();
+
 // The window's own catalogue and Qt's (the file and print dialogs, the message buttons) for
 // Language, replacing what an earlier call put in; AppLanguage follows. Texts made after the call
 // speak it.

@@ -1,6 +1,7 @@
 // The engine's calls as JavaScript functions (embind): strings and numbers in, JSON text out.
 #include "Engine.h"
 #include "Playback.h"
+#include "SearchRun.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -20,8 +21,9 @@ TCharMapping Mapping(const std::string& Wall, const std::string& Free, const std
 
 // A file's bytes come from the page as a Uint8Array, which embind hands over as std::string.
 std::string JsReadMaze(const std::string& Bytes, const std::string& Wall, const std::string& Free,
-                       const std::string& Start, const std::string& Finish, bool Invert) {
-    return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert));
+                       const std::string& Start, const std::string& Finish, bool Invert,
+                       const std::string& Language) {
+    return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Language);
 }
 std::string JsSolve(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
                     int FinishCol, int Limit, const std::string& Language) {
@@ -77,15 +79,36 @@ std::unique_ptr<web::TPlayback> MakePlayback(const std::string& Cells, int N, in
                                             Limit, ByLook);
 }
 
+std::string QuizAnswer(web::TPlayback& Run, int Row, int Col, int Number, bool NoWay,
+                       const emscripten::val& Cells, const std::string& Language) {
+    return Run.QuizAnswer(Row, Col, Number, NoWay, Ints(Cells), Language);
+}
+
+std::unique_ptr<web::TSearchRun> MakeSearchRun(int Kind, const std::string& Cells, int N,
+                                               int StartRow, int StartCol, int FinishRow,
+                                               int FinishCol, int Limit, bool ByLook) {
+    return std::make_unique<web::TSearchRun>(Kind, Cells, N, StartRow, StartCol, FinishRow,
+                                             FinishCol, Limit, ByLook);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(prokhodchik) {
+    emscripten::class_<web::TSearchRun>("SearchRun")
+        .constructor(&MakeSearchRun)
+        .function("valid", &web::TSearchRun::Valid)
+        .function("steps", &web::TSearchRun::Steps)
+        .function("goTo", &web::TSearchRun::GoTo)
+        .function("lines", &web::TSearchRun::Lines);
     emscripten::class_<web::TPlayback>("Playback")
         .constructor(&MakePlayback)
         .function("valid", &web::TPlayback::Valid)
         .function("steps", &web::TPlayback::Steps)
         .function("nextLayerStep", &web::TPlayback::NextLayerStep)
         .function("goTo", &web::TPlayback::GoTo)
+        .function("quizStart", &web::TPlayback::QuizStart)
+        .function("quizAnswer", &QuizAnswer)
+        .function("quizPassTo", &web::TPlayback::QuizPassTo)
         .class_function("lines", &web::TPlayback::Lines);
     emscripten::function("readMaze", &JsReadMaze);
     emscripten::function("solve", &JsSolve);

@@ -80,10 +80,12 @@ public:
 
 } // namespace
 
-std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping) {
+std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping,
+                     std::string_view Language) {
     const TReadResult Read = ::ReadMaze(Bytes, Mapping);
     if (!Read.Maze) {
-        return Refusal(Read.Error.Text, Read.Error.Line, Read.Error.Column);
+        return Refusal(Read.Error.Text(LanguageFromLocale(Language)), Read.Error.Line,
+                       Read.Error.Column);
     }
     const TMazeData& Maze = *Read.Maze;
     TJson Out;
@@ -168,7 +170,8 @@ std::string SolveFile(std::string_view Bytes, const TCharMapping& Mapping, std::
                       std::string_view Language) {
     TReadResult Read = ::ReadMaze(Bytes, Mapping);
     if (!Read.Maze) {
-        return Refusal(Read.Error.Text, Read.Error.Line, Read.Error.Column);
+        return Refusal(Read.Error.Text(LanguageFromLocale(Language)), Read.Error.Line,
+                       Read.Error.Column);
     }
     const TMazeData Maze = ToSquare(std::move(*Read.Maze));
     if (Maze.Start.Row < 0 || Maze.Finish.Row < 0 || Maze.Start == Maze.Finish) {

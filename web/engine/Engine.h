@@ -15,7 +15,9 @@ namespace web {
 // "start":[r,c]|null,"finish":[r,c]|null,"grenades":K|null,"way":[[r,c],...],"format":"..."}
 // with cells row by row, 0 free and 1 wall; or {"ok":false,"line":L,"column":C,"text":"..."}.
 // Mapping names the characters of a layout the reader cannot tell by itself.
-[[nodiscard]] std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping = {});
+// A refusal's text is in Language ("ru", "en").
+[[nodiscard]] std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping = {},
+                                   std::string_view Language = "ru");
 
 // Cells: N*N bytes, row by row, '1' or 1 a wall and anything else free; Start and Finish different
 // free cells in maze coordinates; Limit < 0 means no limit; Language "ru" or "en" (any other

@@ -3,6 +3,7 @@
 
 #include "Input.h"
 #include "Json.h"
+#include "QuizWords.h"
 #include "ULabirint.h"
 
 namespace web {
@@ -107,6 +108,109 @@ std::string TPlayback::Lines(const std::string& Language) {
     }
     Out.Close(']');
     return Out.Take();
+}
+
+namespace {
+
+std::string_view KindKey(TQuestionKind Kind) {
+    switch (Kind) {
+    case TQuestionKind::Cell:
+        return "cell";
+    case TQuestionKind::Wave:
+        return "wave";
+    case TQuestionKind::Walls:
+        return "walls";
+    case TQuestionKind::Grenades:
+        return "grenades";
+    }
+    return "cell";
+}
+
+void Cells(TJson& Out, const std::vector<TCellPos>& List) {
+    Out.Open('[');
+    for (const TCellPos P : List) {
+        Out.Pos(P);
+    }
+    Out.Close(']');
+}
+
+// The question waiting and the score, inside an object already opened.
+void QuizState(TJson& Out, const TQuiz& Quiz, TLanguage Language) {
+    Out.Key("question");
+    if (const TQuestion* Q = Quiz.Question()) {
+        Out.Open('{').Key("kind").String(KindKey(Q->Kind)).Key("step").Number(Q->Step);
+        Out.Key("cell").Pos(Q->Cell).Key("layer").Number(Q->Layer).Key("limit").Number(Q->Limit);
+        Out.Key("inOrder").Bool(Q->InOrder).Key("text").String(QuestionText(*Q, Language));
+        Out.Close('}');
+    } else {
+        Out.Null();
+    }
+    const TQuizScore Score = Quiz.Score();
+    Out.Key("score").Open('[').Number(Score.Right).Number(Score.Asked).Close(']');
+    Out.Key("scoreText").String(ScoreText(Score, Language));
+}
+
+void AnswerValue(TJson& Out, const TAnswer& A) {
+    Out.Open('{').Key("cell").Pos(A.Cell).Key("number").Number(A.Number);
+    Out.Key("noWay").Bool(A.NoWay).Key("cells");
+    Cells(Out, A.Cells);
+    Out.Close('}');
+}
+
+} // namespace
+
+std::string TPlayback::QuizStart(bool AskCell, bool AskWave, bool AskWalls, bool AskGrenades,
+                                 std::int32_t Frequency, std::int32_t K, bool WallsInOrder,
+                                 const std::string& Language) {
+    TJson Out;
+    Out.Open('{');
+    if (FReplay) {
+        TQuizOptions Options;
+        Options.AskCell = AskCell;
+        Options.AskWave = AskWave;
+        Options.AskWalls = AskWalls;
+        Options.AskGrenades = AskGrenades;
+        Options.Frequency = Frequency == 1   ? TQuizFrequency::EveryKth
+                            : Frequency == 2 ? TQuizFrequency::LayerEnds
+                                             : TQuizFrequency::EveryStep;
+        Options.K = K;
+        Options.WallsInOrder = WallsInOrder;
+        FQuiz.Start(*FReplay, Options);
+        // The face is where the replay is: questions about steps it has passed are not asked.
+        FQuiz.PassTo(FReplay->Step());
+    }
+    QuizState(Out, FQuiz, LanguageFromLocale(Language));
+    Out.Close('}');
+    return Out.Take();
+}
+
+std::string TPlayback::QuizAnswer(std::int32_t Row, std::int32_t Col, std::int32_t Number,
+                                  bool NoWay, const std::vector<std::int32_t>& Flat,
+                                  const std::string& Language) {
+    const TLanguage Lang = LanguageFromLocale(Language);
+    TAnswer Given{{Row, Col}, Number, NoWay, {}};
+    for (std::size_t I = 0; I + 1 < Flat.size(); I += 2) {
+        Given.Cells.push_back({Flat[I], Flat[I + 1]});
+    }
+    TJson Out;
+    Out.Open('{');
+    if (const std::optional<TVerdict> V = FQuiz.Answer(Given)) {
+        Out.Key("right").Bool(V->Right).Key("text").String(VerdictText(*V, Lang));
+        Out.Key("sentence").String(WaveExplain::Sentence(V->Why, Lang));
+        Out.Key("asked").Number(V->Question.Step).Key("expected");
+        AnswerValue(Out, V->Expected);
+        Out.Key("missing");
+        Cells(Out, V->Missing);
+        Out.Key("extra");
+        Cells(Out, V->Extra);
+    }
+    QuizState(Out, FQuiz, Lang);
+    Out.Close('}');
+    return Out.Take();
+}
+
+void TPlayback::QuizPassTo(std::int32_t Step) {
+    FQuiz.PassTo(Step);
 }
 
 } // namespace web

@@ -2,6 +2,7 @@
 // told as JSON with its explanation, exactly as the window's panel reads it.
 #pragma once
 
+#include "Quiz.h"
 #include "WaveExplain.h"
 #include "WaveTrace.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace web {
 
@@ -35,9 +37,27 @@ public:
     // The pseudocode in Language, numbered from 1: ["line 1", ...].
     [[nodiscard]] static std::string Lines(const std::string& Language);
 
+    // «Угадай шаг» over this run, from the step shown. Frequency 0 every step, 1 every K-th,
+    // 2 layer ends. {"question":Q|null,"score":[right,asked],"scoreText":"..."}, Q being
+    // {"kind":"cell|wave|walls|grenades","step":S,"cell":[r,c]|null,"layer":L,"limit":K,
+    // "text":"..."}: it is asked while step S - 1 is shown.
+    [[nodiscard]] std::string QuizStart(bool AskCell, bool AskWave, bool AskWalls, bool AskGrenades,
+                                        std::int32_t Frequency, std::int32_t K, bool WallsInOrder,
+                                        const std::string& Language);
+    // The answer to the question waiting (its kind decides what is read: a cell, a number, no
+    // way, the cells r0,c0,r1,c1...). {"right":bool,"text":"...","sentence":"...",
+    // "expected":{...},"missing":[[r,c]...],"extra":[...]} beside QuizStart's fields for the next
+    // question; {"question":null,...} alone when none is waiting.
+    [[nodiscard]] std::string QuizAnswer(std::int32_t Row, std::int32_t Col, std::int32_t Number,
+                                         bool NoWay, const std::vector<std::int32_t>& Cells,
+                                         const std::string& Language);
+    // The face jumped to step Step: questions up to it are dropped unasked.
+    void QuizPassTo(std::int32_t Step);
+
 private:
     std::unique_ptr<TWaveTrace> FTrace;
     std::unique_ptr<TWaveReplay> FReplay;
+    TQuiz FQuiz;
 };
 
 } // namespace web

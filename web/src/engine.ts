@@ -73,21 +73,81 @@ export interface StepAnswer {
   sentence: string;
 }
 
+export interface QuizQuestion {
+  kind: 'cell' | 'wave' | 'walls' | 'grenades';
+  step: number;
+  cell: Pos | null;
+  layer: number;
+  limit: number;
+  inOrder: boolean;
+  text: string;
+}
+export interface QuizState {
+  question: QuizQuestion | null;
+  score: [number, number];
+  scoreText: string;
+}
+export interface QuizAnswer extends QuizState {
+  right?: boolean;
+  text: string;
+  sentence: string;
+  asked: number;
+}
+
+// One step of another search's replay (SearchRun.goTo).
+export interface SearchStep {
+  step: number;
+  steps: number;
+  found: boolean;
+  noWay: boolean;
+  grenades: number;
+  current: Pos | null;
+  looked: Pos | null;
+  // row, col, cost, reached, queued, taken, way, blown
+  cells: [number, number, number, number, number, number, number, number][];
+  queues: { name: string; size: number; items: [number, number, number][] }[];
+  main: number;
+  also: number[];
+  sentence: string;
+}
+
+export interface SearchHandle {
+  valid(): boolean;
+  steps(): number;
+  goTo(k: number, whole: boolean, lang: string): string;
+  lines(lang: string): string;
+  delete(): void;
+}
+
 // A recorded run in the engine's memory: delete() it when done.
 export interface PlaybackHandle {
   valid(): boolean;
   steps(): number;
   nextLayerStep(): number;
+  quizStart(cell: boolean, wave: boolean, walls: boolean, grenades: boolean, frequency: number, k: number, inOrder: boolean, lang: string): string;
+  quizAnswer(row: number, col: number, number: number, noWay: boolean, cells: Int32Array, lang: string): string;
+  quizPassTo(step: number): void;
   goTo(k: number, whole: boolean, lang: string): string;
   delete(): void;
 }
 
 interface Module {
+  SearchRun: new (
+    kind: number,
+    cells: Uint8Array,
+    n: number,
+    sr: number,
+    sc: number,
+    fr: number,
+    fc: number,
+    limit: number,
+    byLook: boolean,
+  ) => SearchHandle;
   Playback: {
     new (cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number, byLook: boolean): PlaybackHandle;
     lines(lang: string): string;
   };
-  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean): string;
+  readMaze(bytes: Uint8Array, wall: string, free: string, start: string, finish: string, invert: boolean, lang: string): string;
   solve(
     cells: string | Uint8Array,
     n: number,
@@ -136,8 +196,8 @@ export class Engine {
     return new Engine(m);
   }
 
-  read(bytes: Uint8Array): ReadAnswer {
-    return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false)) as ReadAnswer;
+  read(bytes: Uint8Array, lang: string): ReadAnswer {
+    return JSON.parse(this.m.readMaze(bytes, '', '', '', '', false, lang)) as ReadAnswer;
   }
   solve(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, lang: string): SolveAnswer {
     return JSON.parse(this.m.solve(cells, n, start[0], start[1], finish[0], finish[1], limit, lang)) as SolveAnswer;
@@ -157,6 +217,9 @@ export class Engine {
   }
   playback(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, byLook: boolean): PlaybackHandle {
     return new this.m.Playback(cells, n, start[0], start[1], finish[0], finish[1], limit, byLook);
+  }
+  search(kind: number, cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, byLook: boolean): SearchHandle {
+    return new this.m.SearchRun(kind, cells, n, start[0], start[1], finish[0], finish[1], limit, byLook);
   }
   pseudocode(lang: string): string[] {
     return JSON.parse(this.m.Playback.lines(lang)) as string[];

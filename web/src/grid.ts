@@ -1,7 +1,7 @@
 // The maze grid: one element a cell, a table for assistive tools, a cursor moved by the arrows,
 // drawing by mouse, pen or finger.
 import { t } from './i18n';
-import type { StepAnswer } from './engine';
+import type { SearchStep, StepAnswer } from './engine';
 import type { MazeState } from './model';
 
 export type Way = Map<number, 'way' | 'blown'>; // cell index to how the way crosses it
@@ -120,6 +120,43 @@ export class Grid {
     void whole;
   }
 
+  // Another search's step: reached cells tinted by their grenades (the plain search's one tint),
+  // their cost as the number; the current cell and the one looked at framed.
+  showSearch(step: SearchStep, kind: number): void {
+    const s = this.state;
+    if (!s) return;
+    this.element.classList.add('wave');
+    for (const i of this.framed) this.cells[i]?.classList.remove('current', 'looked');
+    for (const [r, c, cost, reached, queued, , way, blown] of step.cells) {
+      const i = r * s.n + c;
+      const cell = this.cells[i];
+      if (!cell) continue;
+      const isStart = s.start?.[0] === r && s.start?.[1] === c;
+      const isFinish = s.finish?.[0] === r && s.finish?.[1] === c;
+      const wall = s.cells[i] === 1;
+      const tint = kind === 3 ? 0 : Math.min(Math.max(cost, 0), 10);
+      const look = way ? (blown ? 'blown' : 'way') : reached ? `reached layer-${tint}` : wall ? 'wall' : 'free';
+      cell.className = ['cell', look, isStart ? 'start' : '', isFinish ? 'finish' : '', queued ? 'q-wave' : '', reached && wall ? 'was-wall' : '']
+        .filter(Boolean)
+        .join(' ');
+      cell.textContent = isStart ? 's' : isFinish ? 'f' : reached ? String(cost) : '';
+      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : wall ? t('cellWall') : t('cellFree')];
+      if (reached) what.push(t('cellCost', { w: cost }));
+      if (way) what.push(blown ? t('cellBlown') : t('cellWay'));
+      cell.setAttribute('aria-label', t('cellName', { r: r + 1, c: c + 1, what: what.join(', ') }));
+    }
+    this.framed = [];
+    for (const [pos, name] of [
+      [step.current, 'current'],
+      [step.looked, 'looked'],
+    ] as const) {
+      if (!pos) continue;
+      const i = pos[0] * s.n + pos[1];
+      this.cells[i]?.classList.add(name);
+      this.framed.push(i);
+    }
+  }
+
   // The check mode: the maze, the student's way numbered from 1, the search's way when shown, the
   // first wrong cell framed.
   showCheck(s: MazeState, way: [number, number][], answer: Way, wrong: [number, number] | null): void {
@@ -136,6 +173,12 @@ export class Grid {
     const last = way[way.length - 1];
     if (last) this.cursorTo(last[0], last[1]);
     if (wrong) this.cells[wrong[0] * s.n + wrong[1]]?.classList.add('wrong');
+  }
+
+  // The walls a student picks for a quiz's answer, framed; the others unframed.
+  markPicked(cells: [number, number][]): void {
+    for (const cell of this.element.querySelectorAll('.picked')) cell.classList.remove('picked');
+    for (const [r, c] of cells) this.cells[r * this.n + c]?.classList.add('picked');
   }
 
   cursorTo(r: number, c: number): void {

@@ -3,6 +3,7 @@ import { Engine, type Pos } from './engine';
 import { Grid, type Way } from './grid';
 import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './i18n';
 import { WayCheck } from './check';
+import { showLarge, solveLarge } from './large';
 import { Player } from './player';
 import { zipSync } from 'fflate';
 import { answerSheet, download, drawPicture, taskSheet } from './output';
@@ -41,7 +42,8 @@ class Page {
       strokeEnd: () => this.endStroke(),
       setAtCursor: (r, c, key) => {
         // In the check mode Enter checks the way (the page's own key), Space marks the cell.
-        if (!this.checker.active) this.edit(setCell(this.state, r, c, this.component()));
+        if (this.player.active && this.player.quiz.active) this.player.quiz.press(r, c);
+        else if (!this.checker.active) this.edit(setCell(this.state, r, c, this.component()));
         else if (key === 'Space') this.checker.press(r, c);
       },
       arrow: (dr, dc) => {
@@ -120,6 +122,10 @@ class Page {
   }
 
   private paint(r: number, c: number, first: boolean): void {
+    if (this.player.active && this.player.quiz.active) {
+      if (first) this.player.quiz.press(r, c);
+      return;
+    }
     // The check mode never edits the maze: a press marks the way instead.
     if (this.checker.active) {
       if (first) this.checker.press(r, c);
@@ -198,6 +204,16 @@ class Page {
     $('btn-generate').addEventListener('click', () => this.openGenerate());
     $('btn-compare').addEventListener('click', () => this.compare());
     $('btn-wave').addEventListener('click', () => this.toggleWave());
+    // Another search chosen while one plays: the new one from its start.
+    $('search-kind').addEventListener('change', () => {
+      if (this.player.active) {
+        this.player.stop();
+        this.toggleWave();
+      }
+    });
+    $('btn-large-png').addEventListener('click', () => {
+      $<HTMLCanvasElement>('large-canvas').toBlob((blob) => blob && void download(blob, 'maze-way.png', 'png'), 'image/png');
+    });
     $('btn-check-mode').addEventListener('click', () => this.toggleCheck());
     $('btn-variants').addEventListener('click', () => this.openVariants());
     $<HTMLFormElement>('variants-form').addEventListener('submit', (e) => this.variants(e));
@@ -356,14 +372,24 @@ class Page {
 
   private async open(file: File): Promise<void> {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const read = this.engine.read(bytes);
+    const read = this.engine.read(bytes, lang());
     if (!read.ok) {
       const why = read.line > 0 ? t('refusedAt', { line: read.line, column: read.column, text: read.text }) : read.text;
       this.say(t('refused', { name: file.name, why }));
       return;
     }
     if (read.rows > MaxSize || read.cols > MaxSize) {
-      this.say(t('refused', { name: file.name, why: t('tooLarge', { rows: read.rows, cols: read.cols }) }));
+      // Larger than the page edits: solved in the background and shown as a picture.
+      this.say(t('largeSolving', { name: file.name, rows: read.rows, cols: read.cols }));
+      const limit = read.grenades ?? -1;
+      solveLarge(bytes, limit, lang()).then(
+        ({ maze, answer }) => {
+          if (!maze.ok) return;
+          showLarge(maze, answer, t('largeTitle', { name: file.name, rows: maze.rows, cols: maze.cols }));
+          this.say(answer.ok ? answer.message : answer.text);
+        },
+        (error: unknown) => this.say(t('engineFailed', { why: String(error) })),
+      );
       return;
     }
     const fileLimit = read.grenades ?? this.state.limit;
@@ -520,6 +546,7 @@ class Page {
     }
     $<HTMLSelectElement>('lang').value = chosenLang().choice;
     $('step-kind').setAttribute('aria-label', t('stepKind'));
+    $('search-kind').setAttribute('aria-label', t('searchKind'));
   }
 
   private render(): void {

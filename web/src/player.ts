@@ -1,18 +1,23 @@
 // The wave step by step: a replay of one real run recorded by the engine, shown on the grid with
 // the panel's pseudocode, queues and sentence, all read from the engine at each step.
-import type { Engine, PlaybackHandle, StepAnswer } from './engine';
+import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer } from './engine';
 import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
+import { Quiz } from './quiz';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
 export class Player {
   private run: PlaybackHandle | null = null;
+  // Another of the compared searches, when one is chosen instead of the wave.
+  private other: SearchHandle | null = null;
+  private otherKind = 0;
   private step = 0;
   private timer = 0;
   private linesLang = '';
   private shownLine = 0;
+  readonly quiz: Quiz;
 
   constructor(
     private readonly engine: Engine,
@@ -27,14 +32,21 @@ export class Player {
     $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
     $('btn-stop').addEventListener('click', () => this.stop());
     $('speed').addEventListener('input', () => this.playing && this.restartTimer());
+    this.quiz = new Quiz({
+      run: () => this.run,
+      showStep: (step) => this.go(step, true),
+      markPicked: (cells) => this.grid.markPicked(cells),
+      say: (text) => this.say(text),
+    });
   }
 
   // The pseudocode in the page's language; filled again when the language has changed since.
   private fillLines(): void {
     if (this.linesLang === lang()) return;
     this.linesLang = lang();
+    const lines = this.other ? (JSON.parse(this.other.lines(this.linesLang)) as string[]) : this.engine.pseudocode(this.linesLang);
     $('pseudocode').replaceChildren(
-      ...this.engine.pseudocode(this.linesLang).map((text, i) => {
+      ...lines.map((text, i) => {
         const li = document.createElement('li');
         li.id = `line-${i + 1}`;
         li.textContent = text;
@@ -44,7 +56,11 @@ export class Player {
   }
 
   get active(): boolean {
-    return this.run !== null;
+    return this.run !== null || this.other !== null;
+  }
+
+  private steps(): number {
+    return this.run?.steps() ?? this.other?.steps() ?? 0;
   }
   private get playing(): boolean {
     return this.timer !== 0;
@@ -55,6 +71,8 @@ export class Player {
     this.stop();
     if (!s.start || !s.finish) return false;
     const byLook = $<HTMLSelectElement>('step-kind').value === 'look';
+    const kind = Number($<HTMLSelectElement>('search-kind').value);
+    if (kind !== 0) return this.startOther(s, kind, byLook);
     const run = this.engine.playback(s.cells, s.n, s.start, s.finish, s.limit, byLook);
     if (!run.valid()) {
       run.delete();
@@ -69,8 +87,38 @@ export class Player {
     return true;
   }
 
+  // The same player over the 0-1 search, Dijkstra or the plain search: their own pseudocode,
+  // queues and sentences, the same tints and numbers.
+  private startOther(s: MazeState, kind: number, byLook: boolean): boolean {
+    const other = this.engine.search(kind, s.cells, s.n, s.start!, s.finish!, s.limit, byLook);
+    if (!other.valid()) {
+      other.delete();
+      return false;
+    }
+    this.other = other;
+    this.otherKind = kind;
+    this.linesLang = '';
+    document.body.classList.add('playing', 'other-search');
+    $('player').hidden = false;
+    $('panel').hidden = false;
+    this.grid.fit();
+    this.showOther(JSON.parse(other.goTo(0, true, lang())) as SearchStep, true);
+    return true;
+  }
+
   stop(): void {
     this.pause();
+    this.quiz.stop();
+    if (this.other) {
+      this.other.delete();
+      this.other = null;
+      this.linesLang = '';
+      document.body.classList.remove('playing', 'other-search');
+      $('player').hidden = true;
+      $('panel').hidden = true;
+      this.ended();
+      return;
+    }
     if (!this.run) return;
     this.run.delete();
     this.run = null;
@@ -86,7 +134,9 @@ export class Player {
   }
 
   key(e: KeyboardEvent): boolean {
-    if (!this.run) return false;
+    if (!this.active) return false;
+    // While the quiz runs, the engine moves the replay: only stopping is the player's.
+    if (this.quiz.active && e.key !== 'Escape') return false;
     const actions: Record<string, () => void> = {
       F5: () => this.toggle(),
       F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
@@ -101,8 +151,8 @@ export class Player {
   }
 
   private play(): void {
-    if (!this.run) return;
-    if (this.step >= this.run.steps()) this.go(0);
+    if (!this.active) return;
+    if (this.step >= this.steps()) this.go(0);
     this.restartTimer();
     $('btn-play').setAttribute('aria-pressed', 'true');
     $('btn-play').textContent = t('pause');
@@ -119,7 +169,7 @@ export class Player {
     if (this.timer) clearInterval(this.timer);
     const perSecond = Number($<HTMLInputElement>('speed').value) || 5;
     this.timer = window.setInterval(() => {
-      if (!this.run || this.step >= this.run.steps()) {
+      if (!this.active || this.step >= this.steps()) {
         this.pause();
         return;
       }
@@ -127,17 +177,81 @@ export class Player {
     }, 1000 / perSecond);
   }
 
-  private go(k: number): void {
-    if (!this.run) return;
+  private go(k: number, forQuiz = false): void {
+    if (this.other) {
+      const target = Math.max(0, Math.min(this.other.steps(), k));
+      if (target !== this.step || k === 0) this.showOther(JSON.parse(this.other.goTo(target, false, lang())) as SearchStep, false);
+      return;
+    }
+    if (!this.run || (this.quiz.active && !forQuiz)) return;
     const target = Math.max(0, Math.min(this.run.steps(), k));
     if (target === this.step && k !== 0) return;
     this.show(JSON.parse(this.run.goTo(target, false, lang())) as StepAnswer, false);
+  }
+
+  private lightLines(main: number, also: number[]): void {
+    for (const li of $('pseudocode').children) {
+      const n = Number(li.id.slice(5));
+      li.classList.toggle('main', n === main);
+      li.classList.toggle('also', also.includes(n));
+      if (n === main) li.setAttribute('aria-current', 'step');
+      else li.removeAttribute('aria-current');
+    }
+    if (main !== this.shownLine) $(`line-${main}`)?.scrollIntoView({ block: 'nearest' });
+    this.shownLine = main;
+  }
+
+  private showOther(step: SearchStep, whole: boolean): void {
+    this.step = step.step;
+    this.grid.showSearch(step, this.otherKind);
+    this.fillLines();
+    this.lightLines(step.main, step.also);
+    $('sentence').textContent = step.sentence;
+    const over = step.found || step.noWay;
+    const [first, second] = step.queues;
+    for (const [id, queue] of [
+      ['wave-queue', first],
+      ['wall-queue', second],
+    ] as const) {
+      const list = $(id);
+      const heading = $(`${id}-title`).parentElement!;
+      heading.hidden = list.hidden = !queue;
+      if (!queue) continue;
+      $(`${id}-title`).textContent = queue.name;
+      while (list.children.length > queue.items.length) list.lastElementChild!.remove();
+      while (list.children.length < queue.items.length) list.append(document.createElement('li'));
+      queue.items.forEach(([r, c, key], i) => {
+        const text = t('queueItem', { r: r + 1, c: c + 1, w: key });
+        const li = list.children[i]!;
+        if (li.textContent !== text) li.textContent = text;
+      });
+      list.classList.toggle('over', over);
+      $(`${id}-count`).textContent = String(queue.size);
+    }
+    $('step-status').textContent = t('searchStatus', { k: step.step, steps: step.steps });
+    $<HTMLButtonElement>('btn-back').disabled = step.step === 0;
+    $<HTMLButtonElement>('btn-step').disabled = step.step >= step.steps;
+    $<HTMLButtonElement>('btn-layer').disabled = true;
+    $<HTMLButtonElement>('btn-play').disabled = false;
+    $<HTMLButtonElement>('btn-quiz').disabled = true;
+    if (step.step >= step.steps) {
+      this.pause();
+      if (whole || over) this.say(step.sentence);
+    }
   }
 
   private show(step: StepAnswer, whole: boolean): void {
     this.step = step.step;
     this.grid.showWave(step, whole);
     this.fillLines();
+    for (const [id, key] of [
+      ['wave-queue', 'waveQueueTitle'],
+      ['wall-queue', 'wallQueueTitle'],
+    ] as const) {
+      $(`${id}-title`).textContent = t(key);
+      $(`${id}-title`).parentElement!.hidden = $(id).hidden = false;
+    }
+    $<HTMLButtonElement>('btn-quiz').disabled = false;
     for (const li of $('pseudocode').children) {
       const n = Number(li.id.slice(5));
       li.classList.toggle('main', n === step.main);
@@ -166,9 +280,11 @@ export class Player {
     strip('wave-queue', step.waveQueue, step.wavePeak);
     strip('wall-queue', step.wallQueue, step.wallPeak);
     $('step-status').textContent = t('stepStatus', { k: step.step, steps: step.steps, layer: step.layer + 1, reached: step.reached });
-    $<HTMLButtonElement>('btn-back').disabled = step.step === 0;
-    $<HTMLButtonElement>('btn-step').disabled = step.step >= step.steps;
-    $<HTMLButtonElement>('btn-layer').disabled = step.step >= step.steps;
+    const quizzing = this.quiz?.active ?? false;
+    $<HTMLButtonElement>('btn-back').disabled = quizzing || step.step === 0;
+    $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
+    $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
+    $<HTMLButtonElement>('btn-play').disabled = quizzing;
     if (step.step >= step.steps) {
       this.pause();
       if (whole || step.found || step.hopeless) this.say(step.sentence);

@@ -82,7 +82,7 @@ test('the engine loads', { timeout: 60000 }, async () => {
   engine = await loadEngine();
   engineRead = (file) => {
     const m = realFiles().find((f) => f.name === file).mapping;
-    return engine.readMaze(new Uint8Array(readFileSync(join(realDir, file))), m.wall, m.free, m.start, m.finish, m.invert);
+    return engine.readMaze(new Uint8Array(readFileSync(join(realDir, file))), m.wall, m.free, m.start, m.finish, m.invert, 'ru');
   };
 });
 
@@ -109,7 +109,11 @@ test('one grenade fewer than a file needs: no way out, as natively', { timeout: 
 });
 
 test('a refused file gives its line and column', { timeout: 60000 }, () => {
-  const answer = JSON.parse(engine.readMaze(new TextEncoder().encode('PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.?\n'), '', '', '', '', false));
+  const bad = new TextEncoder().encode('PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.?\n');
+  const answer = JSON.parse(engine.readMaze(bad, '', '', '', '', false, 'ru'));
+  const english = JSON.parse(engine.readMaze(bad, '', '', '', '', false, 'en'));
+  assert.match(english.text, /^[^а-яё]*$/i);
+  assert.notEqual(english.text, answer.text);
   assert.equal(answer.ok, false);
   assert.equal(answer.line, 5);
   assert.equal(answer.column, 2);
@@ -188,6 +192,39 @@ test('the wave replayed step by step, with its pseudocode lines and sentences', 
     for (const line of [1, 2, 3, 4, 6, 8, 12, 13, 15, 16]) assert.ok(seen.has(line), `line ${line}`);
     // Back is exact: step 0 again looks as it did.
     assert.deepEqual(JSON.parse(run.goTo(0, true, 'ru')), first);
+  } finally {
+    run.delete();
+  }
+});
+
+test('the quiz over a whole run: all wrong scores 0 of n, the right answers then score n of n', { timeout: 60000 }, () => {
+  // s # .
+  // # . .
+  // . . f    one grenade: the quiz helper's fixture, 15 questions by cell
+  const run = new engine.Playback('010100000', 3, 0, 0, 2, 2, 1, false);
+  try {
+    const wrong = (q) => (q.kind === 'cell' ? [9, 9, 0, false, []] : q.kind === 'walls' ? [-1, -1, 0, false, []] : [-1, -1, -7, false, []]);
+    const right = [];
+    let state = JSON.parse(run.quizStart(true, true, true, true, 0, 1, false, 'en'));
+    while (state.question) {
+      const [r, c, n, noWay, cells] = wrong(state.question);
+      state = JSON.parse(run.quizAnswer(r, c, n, noWay, Int32Array.from(cells), 'en'));
+      assert.equal(state.right, false);
+      assert.match(state.sentence, /\S/);
+      right.push(state.expected);
+    }
+    assert.equal(right.length, 15);
+    assert.deepEqual(state.score, [0, 15]);
+    run.goTo(0, false, 'en');
+    state = JSON.parse(run.quizStart(true, true, true, true, 0, 1, false, 'ru'));
+    for (const e of right) {
+      const cells = e.cells.flat();
+      state = JSON.parse(run.quizAnswer(e.cell?.[0] ?? -1, e.cell?.[1] ?? -1, e.number, e.noWay, Int32Array.from(cells), 'ru'));
+      assert.equal(state.right, true, state.text);
+    }
+    assert.deepEqual(state.score, [15, 15]);
+    assert.equal(state.scoreText, 'Верных ответов: 15 из 15.');
+    assert.equal(state.question, null);
   } finally {
     run.delete();
   }

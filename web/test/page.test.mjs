@@ -118,6 +118,26 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('a course file larger than the page draws is solved in a worker and shown as a picture', async () => {
+    const { page, errors } = await openPage();
+    const input = await page.$('#file-input');
+    const before = await gridText(page);
+    await input.uploadFile(join(real, 'cs50_maze2.txt'));
+    await page.waitForSelector('#large-dialog[open]');
+    assert.equal(await page.$eval('#large-answer', (e) => e.textContent), 'Grenades spent: 0');
+    assert.deepEqual(await page.$eval('#large-canvas', (c) => [c.width, c.height]), [81 * 8, 41 * 8]);
+    // The way is on the picture: a green pixel where the search went.
+    const green = await page.$eval('#large-canvas', (c) => {
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 128 && d[i + 2] === 0) return true;
+      return false;
+    });
+    assert.equal(green, true);
+    assert.equal(await gridText(page), before); // the maze being edited stays
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('a refused file names its line and column, and the maze stays', async () => {
     const { page, errors } = await openPage();
     const before = await gridText(page);
@@ -387,8 +407,81 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('the other searches step by step: their own lines, queue and sentence, the same answer', async () => {
+    const { page, errors } = await openPage('en-US');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    for (const [kind, queue, blown] of [
+      ['1', 'Deque', 1],
+      ['2', 'Heap', 1],
+      ['3', 'Queue', 0],
+    ]) {
+      await page.select('#search-kind', kind);
+      await page.keyboard.press('F5');
+      await page.waitForSelector('#panel:not([hidden])');
+      await page.keyboard.press('F5'); // pause: the steps are ours
+      await page.keyboard.press('F6');
+      const lines = await page.$$eval('#pseudocode li', (l) => l.length);
+      assert.ok(lines > 3, `${kind}: ${lines} lines`);
+      assert.match(await page.$eval('#wave-queue-title', (e) => e.textContent), new RegExp(queue, 'i'));
+      assert.equal(await page.$eval('#wall-queue', (e) => e.hidden), true);
+      assert.match(await page.$eval('#sentence', (e) => e.textContent), /\S/);
+      // To the end: the way as its own search paints it.
+      await page.$eval('#btn-step', (b) => b.disabled);
+      for (let i = 0; i < 400 && !(await page.$eval('#btn-step', (b) => b.disabled)); i++) await page.keyboard.press('F6');
+      assert.equal(await page.$$eval('.grid .cell.blown', (c) => c.length), blown, `search ${kind}`);
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#panel[hidden]');
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('guess the step: a question before a step, the verdict with its sentence, the score', async () => {
+    const { page, errors } = await openPage('en-US');
+    const drop = (text) =>
+      page.evaluate((text) => {
+        const data = new DataTransfer();
+        data.items.add(new File([text], 'q.maze'));
+        document.getElementById('board').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+      }, text);
+    await statusAfter(page, () => drop('PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\n'));
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.click('#btn-quiz');
+    // The first question: which cell leaves the wave queue first. The start, of course.
+    assert.match(await page.$eval('#quiz-question', (e) => e.textContent), /\S/);
+    assert.equal(await page.$eval('#wave-queue', (e) => getComputedStyle(e).visibility), 'hidden');
+    assert.equal(await page.$eval('#btn-step', (b) => b.disabled), true);
+    await page.click('#cell-0-0');
+    assert.match(await page.$eval('#quiz-verdict', (e) => e.textContent), /^Right: /);
+    assert.match(await page.$eval('#quiz-why', (e) => e.textContent), /\S/);
+    assert.equal(await page.$eval('#quiz-score', (e) => e.textContent), 'Right answers: 1 of 1.');
+    await page.click('#btn-quiz-next');
+    // A wrong answer shows the right one: a wave no cell of a 2 x 2 maze can get.
+    const kind = await page.$eval('#quiz-number-row', (e) => (e.hidden ? 'cell' : 'number'));
+    if (kind === 'number') {
+      await page.$eval('#quiz-number', (e) => (e.value = '99'));
+      await page.click('#btn-quiz-answer');
+    } else {
+      await page.click('#cell-1-1');
+      await page.click('#cell-0-0');
+    }
+    assert.match(await page.$eval('#quiz-score', (e) => e.textContent), /^Right answers: \d of 2\.$/);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#panel', (p) => p.hidden), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the one-file build works from file:// with nothing else beside it', async () => {
     const { page, errors } = await openPage('en-US', pathToFileURL(join(built, 'prokhodchik.html')).href);
+    // Its worker comes from inside the file too.
+    await (await page.$('#file-input')).uploadFile(join(real, 'cs50_maze2.txt'));
+    await page.waitForSelector('#large-dialog[open]');
+    assert.equal(await page.$eval('#large-answer', (e) => e.textContent), 'Grenades spent: 0');
+    await page.keyboard.press('Escape');
     await page.click('input[value="random"]');
     assert.match(await statusAfter(page, () => page.click('#btn-task')), /^(Grenades spent: \d+|No way out)$/);
     assert.deepEqual(errors, []);

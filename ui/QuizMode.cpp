@@ -1,0 +1,623 @@
+// «Угадай шаг» in the window: the quiz engine's questions asked over the playback, one step ahead.
+#include "QuizMode.h"
+
+#include "Accessible.h"
+#include "Application.h"
+#include "LazyDock.h"
+#include "MazeFrame.h"
+#include "MazeLimits.h"
+#include "QuizWords.h"
+#include "StringGrid.h"
+#include "UGeneral.h"
+#include "WavePlayback.h"
+
+#include "AlgorithmPanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString Words(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+bool Picks(const TQuestion* Q) {
+    return Q != nullptr && (Q->Kind == TQuestionKind::Cell || Q->Kind == TQuestionKind::Walls);
+}
+
+// Shown only while the mode is on: a window putting back its remembered panels never brings it
+// back alone.
+class TQuizDock final : public TLazyDock {
+public:
+    TQuizDock(QWidget* Parent, std::function<QWidget*()> Make, QAction* Mode)
+        : TLazyDock(TQuizMode::tr("Угадай шаг"), Parent, std::move(Make)), FMode(Mode) {}
+    void setVisible(bool Visible) override { TLazyDock::setVisible(Visible && FMode->isChecked()); }
+
+private:
+    QAction* FMode;
+};
+
+} // namespace
+
+TQueuesHidden QueuesHiddenFor(const TQuestion* Waiting) {
+    if (Waiting == nullptr) {
+        return {};
+    }
+    return {Waiting->Kind == TQuestionKind::Cell, Waiting->Kind == TQuestionKind::Walls};
+}
+
+void TPickedOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
+                               const QFont& Font, const QString& Text) const {
+    if (Under != nullptr) {
+        Under->PaintCell(P, Rect, ACol, ARow, Font, Text);
+    }
+    if (std::find(Picked.begin(), Picked.end(), TCellPos{ARow, ACol}) == Picked.end()) {
+        return;
+    }
+    // Black inside white, so the frame shows on the lightest tint and on the darkest.
+    P.setBrush(Qt::NoBrush);
+    P.setPen(QPen(Qt::white, 1));
+    P.drawRect(Rect.adjusted(0, 0, -1, -1));
+    P.setPen(QPen(Qt::black, 3));
+    P.drawRect(Rect.adjusted(2, 2, -2, -2));
+}
+
+QString TPickedOverlay::CellWords(int ACol, int ARow) const {
+    const QString Below = Under != nullptr ? Under->CellWords(ACol, ARow) : QString();
+    if (std::find(Picked.begin(), Picked.end(), TCellPos{ARow, ACol}) == Picked.end()) {
+        return Below;
+    }
+    const QString Mark = TQuizMode::tr("выбрана");
+    return Below.isEmpty() ? Mark : Below + ", " + Mark;
+}
+
+TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<TMazeData()> Maze,
+                     QWidget* Parent)
+    : QWidget(Parent), FPlayback(Playback), FGrid(Grid), FGridAlive(&Grid), FMaze(std::move(Maze)) {
+    const TLanguage L = AppLanguage();
+    chkCell = new QCheckBox(Words(QuizKindName(TQuestionKind::Cell, L)), this);
+    chkWave = new QCheckBox(Words(QuizKindName(TQuestionKind::Wave, L)), this);
+    chkWalls = new QCheckBox(Words(QuizKindName(TQuestionKind::Walls, L)), this);
+    chkGrenades = new QCheckBox(Words(QuizKindName(TQuestionKind::Grenades, L)), this);
+    cbFrequency = new QComboBox(this);
+    seK = new QSpinBox(this);
+    seK->setRange(1, TQuizOptions::MaxK);
+    seK->setAccessibleName(tr("Шагов между вопросами"));
+    chkInOrder = new QCheckBox(tr("Стены — по порядку очереди стен"), this);
+    btnRestart = new QPushButton(tr("Начать заново"), this);
+    btnRestart->setToolTip(tr("Волна и вопросы с начала, с выбранными настройками; счёт с нуля"));
+    lblQuestion = new QLabel(this);
+    lblQuestion->setObjectName("lblQuestion");
+    lblQuestion->setWordWrap(true);
+    seNumber = new QSpinBox(this);
+    seNumber->setRange(0, MaxSize * MaxSize);
+    seNumber->setAccessibleName(tr("Ответ"));
+    chkNoWay = new QCheckBox(tr("Безысходность"), this);
+    lblPicked = new QLabel(this);
+    lblPicked->setWordWrap(true);
+    btnAnswer = new QPushButton(tr("Ответить"), this);
+    lblVerdict = new QLabel(this);
+    lblVerdict->setObjectName("lblQuizVerdict");
+    lblVerdict->setWordWrap(true);
+    lblVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblScore = new QLabel(this);
+    lblScore->setObjectName("lblScore");
+    btnClose = new QPushButton(tr("Закончить"), this);
+
+    // What the student works on comes first; the options, set once, below it.
+    auto* Answer = new QHBoxLayout;
+    Answer->addWidget(seNumber);
+    Answer->addWidget(chkNoWay);
+    Answer->addStretch(1);
+    Answer->addWidget(btnAnswer);
+    // The options fold away: beside «Алгоритм» the question and its answer need the room.
+    btnOptions = new QToolButton(this);
+    btnOptions->setText(tr("Что спрашивать"));
+    btnOptions->setCheckable(true);
+    btnOptions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnOptions->setArrowType(Qt::RightArrow);
+    btnOptions->setAutoRaise(true);
+    auto* Options = new QGroupBox(this);
+    Options->setObjectName("QuizOptions");
+    Options->hide();
+    connect(btnOptions, &QToolButton::toggled, Options, [this, Options](bool Open) {
+        btnOptions->setArrowType(Open ? Qt::DownArrow : Qt::RightArrow);
+        Options->setVisible(Open);
+    });
+    auto* Kinds = new QVBoxLayout(Options);
+    for (QCheckBox* Kind : {chkCell, chkWave, chkWalls, chkGrenades}) {
+        Kinds->addWidget(Kind);
+    }
+    Kinds->addWidget(chkInOrder);
+    auto* Often = new QHBoxLayout;
+    auto* OftenLabel = new QLabel(tr("&Когда:"), Options);
+    OftenLabel->setBuddy(cbFrequency);
+    Often->addWidget(OftenLabel);
+    Often->addWidget(cbFrequency, 1);
+    Often->addWidget(seK);
+    Kinds->addLayout(Often);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(btnRestart);
+    Buttons->addStretch(1);
+    Buttons->addWidget(btnClose);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(lblScore);
+    Layout->addWidget(lblQuestion);
+    Layout->addLayout(Answer);
+    Layout->addWidget(lblPicked);
+    Layout->addWidget(lblVerdict);
+    Layout->addLayout(Buttons);
+    Layout->addWidget(btnOptions, 0, Qt::AlignLeft);
+    Layout->addWidget(Options);
+    Layout->addStretch(1);
+
+    ShowOptions(TQuizOptions{});
+    connect(seK, &QSpinBox::valueChanged, this, [this] { ShowOptions(ChosenOptions()); });
+    connect(cbFrequency, &QComboBox::currentIndexChanged, this,
+            [this] { seK->setEnabled(cbFrequency->currentIndex() == 1); });
+    connect(btnRestart, &QPushButton::clicked, this, [this] {
+        Stop();
+        FPlayback.Stop();
+        Start();
+    });
+    connect(btnAnswer, &QPushButton::clicked, this, &TQuizMode::AnswerFromControls);
+    connect(chkNoWay, &QCheckBox::toggled, seNumber, &QWidget::setDisabled);
+    connect(btnClose, &QPushButton::clicked, this, [this] {
+        Stop();
+        emit Finished();
+    });
+    connect(&FPlayback, &TWavePlayback::Changed, this, &TQuizMode::PlaybackChanged);
+    seNumber->installEventFilter(this);
+    HideAnswerParts();
+}
+
+TQuizMode::~TQuizMode() {
+    blockSignals(true);
+    Stop();
+}
+
+TQuizOptions TQuizMode::ChosenOptions() const {
+    TQuizOptions O;
+    O.AskCell = chkCell->isChecked();
+    O.AskWave = chkWave->isChecked();
+    O.AskWalls = chkWalls->isChecked();
+    O.AskGrenades = chkGrenades->isChecked();
+    O.Frequency = static_cast<TQuizFrequency>(std::max(0, cbFrequency->currentIndex()));
+    O.K = seK->value();
+    O.WallsInOrder = chkInOrder->isChecked();
+    return O;
+}
+
+void TQuizMode::ShowOptions(const TQuizOptions& O) {
+    const QSignalBlocker Quiet(seK);
+    chkCell->setChecked(O.AskCell);
+    chkWave->setChecked(O.AskWave);
+    chkWalls->setChecked(O.AskWalls);
+    chkGrenades->setChecked(O.AskGrenades);
+    chkInOrder->setChecked(O.WallsInOrder);
+    seK->setValue(std::clamp(O.K, 1, TQuizOptions::MaxK));
+    // The engine names each frequency, K included, in the window's language.
+    const TLanguage L = AppLanguage();
+    const int Chosen = static_cast<int>(O.Frequency);
+    const QSignalBlocker Still(cbFrequency);
+    cbFrequency->clear();
+    for (const TQuizFrequency F :
+         {TQuizFrequency::EveryStep, TQuizFrequency::EveryKth, TQuizFrequency::LayerEnds}) {
+        cbFrequency->addItem(Words(QuizFrequencyName(F, seK->value(), L)));
+    }
+    cbFrequency->setCurrentIndex(Chosen);
+    seK->setEnabled(O.Frequency == TQuizFrequency::EveryKth);
+}
+
+bool TQuizMode::Start() {
+    if (FActive) {
+        return true;
+    }
+    if (FPlayback.State() == TPlayState::Stopped && !FPlayback.Start(FMaze())) {
+        lblQuestion->setText(tr("Чтобы угадывать шаги, поставьте на поле старт и финиш, затем "
+                                "нажмите «Начать заново»."));
+        return false;
+    }
+    FActive = true;
+    FKind = FPlayback.StepKind();
+    if (FPlayback.State() == TPlayState::Playing) {
+        FPlayback.PlayPause();
+    }
+    const TWaveReplay& Replay = *FPlayback.Replay();
+    FQuiz.Start(Replay, ChosenOptions());
+    // Begun part-way through the wave, the steps already shown are not asked.
+    if (Replay.Step() > 0) {
+        FQuiz.PassTo(Replay.Step());
+    }
+    lblVerdict->clear();
+    FGrid.viewport()->installEventFilter(this);
+    FGrid.installEventFilter(this);
+    ShowScore();
+    Present();
+    return true;
+}
+
+void TQuizMode::Stop() {
+    if (!FActive) {
+        return;
+    }
+    FActive = false;
+    SetHidden({});
+    if (FGridAlive.isNull()) {
+        return;
+    }
+    ShowPicked(false);
+    FGrid.viewport()->removeEventFilter(this);
+    FGrid.removeEventFilter(this);
+    HideAnswerParts();
+    lblQuestion->clear();
+}
+
+void TQuizMode::HideAnswerParts() {
+    for (QWidget* Part :
+         std::initializer_list<QWidget*>{seNumber, chkNoWay, lblPicked, btnAnswer}) {
+        Part->hide();
+    }
+}
+
+void TQuizMode::SetHidden(TQueuesHidden Hidden) {
+    FHidden = Hidden;
+    if (HideQueues) {
+        HideQueues(Hidden);
+    }
+}
+
+void TQuizMode::Present() {
+    const TQuestion* Q = FQuiz.Question();
+    if (Q == nullptr) {
+        SetHidden({});
+        ShowPicked(false);
+        HideAnswerParts();
+        lblQuestion->setText(FQuiz.Score().Asked > 0
+                                 ? tr("Вопросов больше нет. Волну можно досмотреть шагами (F6).")
+                                 : tr("В этом прогоне выбранным вопросам нет места: выберите "
+                                      "другие и нажмите «Начать заново»."));
+        return;
+    }
+    MoveTo(Q->Step - 1);
+    const TLanguage L = AppLanguage();
+    QString Hint;
+    switch (Q->Kind) {
+    case TQuestionKind::Cell:
+        Hint = tr("Щёлкните клетку на поле (или выберите её стрелками и нажмите Пробел).");
+        break;
+    case TQuestionKind::Walls:
+        Hint = tr("Щёлкните стены на поле (щелчок снова снимает выбор), затем «Готово».");
+        break;
+    case TQuestionKind::Wave:
+    case TQuestionKind::Grenades:
+        Hint = tr("Введите число и нажмите Enter.");
+        break;
+    }
+    lblQuestion->setText(Words(QuestionText(*Q, L)) + "\n" + Hint);
+    AnnounceChange(lblQuestion);
+    SetHidden(QueuesHiddenFor(Q));
+    FPicked.Picked.clear();
+    ShowPicked(Q->Kind == TQuestionKind::Walls);
+    const bool Number = Q->Kind == TQuestionKind::Wave || Q->Kind == TQuestionKind::Grenades;
+    seNumber->setVisible(Number);
+    chkNoWay->setVisible(Q->Kind == TQuestionKind::Grenades);
+    chkNoWay->setChecked(false);
+    btnAnswer->setVisible(Q->Kind != TQuestionKind::Cell);
+    btnAnswer->setText(Q->Kind == TQuestionKind::Walls ? tr("Готово") : tr("Ответить"));
+    if (Number) {
+        seNumber->setValue(0);
+        seNumber->setFocus();
+        seNumber->selectAll();
+    } else {
+        FGrid.setFocus();
+    }
+}
+
+void TQuizMode::AnswerFromControls() {
+    const TQuestion* Q = FQuiz.Question();
+    if (!FActive || Q == nullptr) {
+        return;
+    }
+    switch (Q->Kind) {
+    case TQuestionKind::Cell:
+        Give(TAnswer::OfCell({FGrid.Row(), FGrid.Col()}));
+        break;
+    case TQuestionKind::Wave:
+        seNumber->interpretText();
+        Give(TAnswer::OfNumber(seNumber->value()));
+        break;
+    case TQuestionKind::Walls:
+        Give(TAnswer::OfCells(FPicked.Picked));
+        break;
+    case TQuestionKind::Grenades:
+        seNumber->interpretText();
+        Give(chkNoWay->isChecked() ? TAnswer::OfNoWay() : TAnswer::OfNumber(seNumber->value()));
+        break;
+    }
+}
+
+void TQuizMode::Give(const TAnswer& Answer) {
+    if (FPlayback.State() == TPlayState::Stopped) {
+        return;
+    }
+    const std::optional<TVerdict> V = FQuiz.Answer(Answer);
+    if (!V) {
+        return;
+    }
+    const TLanguage L = AppLanguage();
+    lblVerdict->setText(Words(VerdictText(*V, L)) + "\n" + Words(WaveExplain::Sentence(V->Why, L)));
+    AnnounceChange(lblVerdict);
+    ShowScore();
+    // The step is shown once all its questions are answered; the next step's come after it.
+    const TQuestion* Next = FQuiz.Question();
+    if (Next == nullptr || Next->Step != V->Question.Step) {
+        MoveTo(V->Question.Step);
+    }
+    Present();
+}
+
+void TQuizMode::Pick(TCellPos Cell) {
+    const TQuestion* Q = FQuiz.Question();
+    if (Q == nullptr || FPlayback.State() == TPlayState::Stopped) {
+        return;
+    }
+    if (Q->Kind == TQuestionKind::Cell) {
+        Give(TAnswer::OfCell(Cell));
+        return;
+    }
+    if (Q->Kind != TQuestionKind::Walls) {
+        return;
+    }
+    auto& Picked = FPicked.Picked;
+    if (const auto Found = std::find(Picked.begin(), Picked.end(), Cell); Found != Picked.end()) {
+        Picked.erase(Found);
+    } else {
+        Picked.push_back(Cell);
+    }
+    ShowPicked(true);
+    RepaintCells({Cell});
+}
+
+void TQuizMode::ShowPicked(bool On) {
+    if (FGridAlive.isNull()) {
+        return;
+    }
+    lblPicked->setVisible(On);
+    if (On) {
+        if (FGrid.Overlay() != &FPicked) {
+            FPicked.Under = FGrid.Overlay();
+            FGrid.SetOverlay(&FPicked);
+        }
+        QStringList Names;
+        for (const TCellPos P : FPicked.Picked) {
+            Names << Words(WaveExplain::CellName(P));
+        }
+        lblPicked->setText(Names.isEmpty() ? tr("Выбранных стен нет.")
+                                           : tr("Выбраны: %1.").arg(Names.join(", ")));
+        return;
+    }
+    const std::vector<TCellPos> Was = std::exchange(FPicked.Picked, {});
+    if (FGrid.Overlay() == &FPicked) {
+        FGrid.SetOverlay(FPicked.Under);
+    }
+    FPicked.Under = nullptr;
+    RepaintCells(Was);
+}
+
+void TQuizMode::ShowScore() {
+    lblScore->setText(Words(ScoreText(FQuiz.Score(), AppLanguage())));
+}
+
+void TQuizMode::RepaintCells(const std::vector<TCellPos>& Cells) {
+    std::vector<TGridCell> Grid;
+    for (const TCellPos P : Cells) {
+        Grid.push_back({P.Col, P.Row});
+    }
+    FGrid.UpdateCells(Grid);
+}
+
+void TQuizMode::MoveTo(std::int32_t Target) {
+    const bool Was = std::exchange(FMoving, true);
+    if (FPlayback.State() == TPlayState::Playing) {
+        FPlayback.PlayPause();
+    }
+    while (FPlayback.Replay() != nullptr && FPlayback.State() != TPlayState::Stopped &&
+           FPlayback.Replay()->Step() < Target) {
+        FPlayback.StepForward();
+    }
+    while (FPlayback.Replay() != nullptr && FPlayback.Replay()->Step() > Target) {
+        FPlayback.StepBack();
+    }
+    FMoving = Was;
+}
+
+void TQuizMode::PlaybackChanged() {
+    if (!FActive || FMoving) {
+        return;
+    }
+    if (FPlayback.State() == TPlayState::Stopped || FPlayback.Replay() == nullptr) {
+        // The maze changed, or the wave was stopped: nothing is left to ask about.
+        Stop();
+        lblQuestion->setText(tr("Волна остановлена. «Начать заново» начнёт вопросы сначала."));
+        return;
+    }
+    const TWaveReplay& Replay = *FPlayback.Replay();
+    if (Replay.StepKind() != FKind) {
+        FKind = Replay.StepKind();
+        FQuiz.FollowStepKind(Replay);
+        Present();
+        return;
+    }
+    const TQuestion* Q = FQuiz.Question();
+    if (Q == nullptr) {
+        return;
+    }
+    if (FPlayback.State() == TPlayState::Playing) {
+        // Played on, the wave stops before the step asked about.
+        if (Replay.Step() >= Q->Step - 1) {
+            MoveTo(Q->Step - 1);
+        }
+        return;
+    }
+    if (Replay.Step() >= Q->Step) {
+        // A jump ahead: the questions passed go unasked.
+        FQuiz.PassTo(Replay.Step());
+        Present();
+    }
+}
+
+bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == seNumber) {
+        if (Event->type() == QEvent::KeyPress) {
+            const int Key = static_cast<QKeyEvent*>(Event)->key();
+            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+                AnswerFromControls();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (!FActive) {
+        return false;
+    }
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (Watched != FGrid.viewport()) {
+            return false;
+        }
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        FGrid.setFocus(Qt::MouseFocusReason);
+        if (Mouse->button() != Qt::LeftButton || Event->type() != QEvent::MouseButtonPress ||
+            !Picks(FQuiz.Question())) {
+            return true;
+        }
+        for (int R = 0; R < FGrid.RowCount(); ++R) {
+            for (int C = 0; C < FGrid.ColCount(); ++C) {
+                if (FGrid.VisibleCellRect(C, R).contains(Mouse->position().toPoint())) {
+                    Pick({R, C});
+                    return true;
+                }
+            }
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        // Nothing is drawn or dragged on the maze while it is being guessed.
+        return Watched == FGrid.viewport();
+    case QEvent::KeyPress: {
+        if (Watched != &FGrid) {
+            return false;
+        }
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        switch (Key->key()) {
+        case Qt::Key_Space:
+            Pick({FGrid.Row(), FGrid.Col()});
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (const TQuestion* Q = FQuiz.Question();
+                Q != nullptr && Q->Kind == TQuestionKind::Walls) {
+                AnswerFromControls();
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+    default:
+        return false;
+    }
+}
+
+QAction* InstallQuizMode(TMazeFrame& Frame) {
+    auto* Act = new QAction(TQuizMode::tr("Угадай шаг"), &Frame);
+    Act->setObjectName("actQuiz");
+    Act->setCheckable(true);
+    Act->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    Act->setShortcutContext(Qt::WindowShortcut);
+    Act->setToolTip(TQuizMode::tr("Угадывать каждый шаг волны, прежде чем он показан"));
+    auto* Menu = Frame.findChild<QMenu*>("mnuMaze");
+    (Menu != nullptr ? Menu : Frame.mnuView)->addAction(Act);
+
+    // The frame takes «Алгоритм» down before this panel, which gives the strips back as it goes.
+    const QPointer<TAlgorithmPanel> Algorithm = Frame.Algorithm;
+    auto Hide = [Algorithm](TQueuesHidden H) {
+        // The panel makes its parts when first shown: until then there is nothing to hide.
+        if (Algorithm.isNull() || Algorithm->stripWave == nullptr) {
+            return;
+        }
+        Algorithm->stripWave->setVisible(!H.Wave);
+        Algorithm->lblWaveQueue->setVisible(!H.Wave);
+        Algorithm->stripWalls->setVisible(!H.Walls);
+        Algorithm->lblWallQueue->setVisible(!H.Walls);
+    };
+    auto Make = [&Frame, Act, Algorithm, Hide]() -> QWidget* {
+        auto* Mode = new TQuizMode(*Frame.Playback, *Frame.Form()->SG_Map,
+                                   [&Frame] { return Frame.Form()->CurrentMaze(); });
+        Mode->setObjectName("QuizMode");
+        Mode->HideQueues = Hide;
+        QObject::connect(Mode, &TQuizMode::Finished, Act, [Act] { Act->setChecked(false); });
+        // «Алгоритм» opened while a question waits hides what it would give away.
+        QObject::connect(Algorithm, &QDockWidget::visibilityChanged, Mode, [Mode, Hide] {
+            Hide(Mode->Active() ? QueuesHiddenFor(Mode->Quiz().Question()) : TQueuesHidden{});
+        });
+        return Mode;
+    };
+    auto* Dock = new TQuizDock(&Frame, Make, Act);
+    Dock->setObjectName("QuizDock");
+    Dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    // A fixed width, so that the questions wrap inside it instead of widening the window.
+    Dock->setFixedWidth(300);
+    Frame.addDockWidget(Qt::RightDockWidgetArea, Dock);
+    Dock->hide();
+    Frame.WatchPanel(Dock);
+
+    // Marking a way and guessing the wave both take the grid: one mode at a time.
+    QAction* CheckWay = Frame.findChild<QAction*>("actCheckWay");
+    if (CheckWay != nullptr) {
+        QObject::connect(CheckWay, &QAction::toggled, Act, [Act](bool On) {
+            if (On) {
+                Act->setChecked(false);
+            }
+        });
+    }
+    QObject::connect(Act, &QAction::toggled, &Frame, [&Frame, Dock, CheckWay](bool On) {
+        if (On) {
+            if (CheckWay != nullptr) {
+                CheckWay->setChecked(false);
+            }
+            auto* Mode = qobject_cast<TQuizMode*>(Dock->Contents());
+            // Beside «Алгоритм» the panel keeps room for a question, its answer and the verdict.
+            // The texts are empty until the first question: their room is reckoned in lines.
+            Dock->widget()->setMinimumHeight(std::min(16 * Mode->fontMetrics().lineSpacing(),
+                                                      Frame.ScreenRoom().height() * 2 / 5));
+            Dock->show();
+            Mode->Start();
+        } else {
+            if (auto* Mode = qobject_cast<TQuizMode*>(Dock->Made())) {
+                Mode->Stop();
+            }
+            Dock->hide();
+        }
+    });
+    return Act;
+}

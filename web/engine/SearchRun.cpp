@@ -1,0 +1,92 @@
+// The four searches' replays, told step by step as JSON.
+#include "SearchRun.h"
+
+#include "Input.h"
+#include "Json.h"
+
+namespace web {
+
+TSearchRun::TSearchRun(std::int32_t Kind, std::string_view Cells, std::int32_t N,
+                       std::int32_t StartRow, std::int32_t StartCol, std::int32_t FinishRow,
+                       std::int32_t FinishCol, std::int32_t Limit, bool ByLook) {
+    const std::optional<TMatr> Map = MapOf(Cells, N);
+    if (!Map || Kind < 0 || Kind > 3 || Limit < 0) {
+        return;
+    }
+    FPlayer =
+        PlaySearch(static_cast<TSearchKind>(Kind), *Map, N, {StartRow, StartCol},
+                   {FinishRow, FinishCol}, Limit, ByLook ? TStepKind::ByLook : TStepKind::ByCell);
+}
+
+namespace {
+
+// The most entries of one queue told each step: a strip shows no more.
+constexpr std::size_t MostShown = 400;
+
+void CellLook(TJson& Out, const TSearchPlayer& Player, TCellPos P) {
+    const TPlayerCell C = Player.Cell(P);
+    Out.Open('[').Number(P.Row).Number(P.Col).Number(C.Cost).Number(C.Reached ? 1 : 0);
+    Out.Number(C.Queued ? 1 : 0).Number(C.Taken ? 1 : 0).Number(C.Way ? 1 : 0);
+    Out.Number(C.Blown ? 1 : 0).Close(']');
+}
+
+} // namespace
+
+std::string TSearchRun::GoTo(std::int32_t K, bool Whole, const std::string& Language) {
+    if (!FPlayer) {
+        return R"({"ok":false,"text":"no run to replay"})";
+    }
+    const TLanguage Lang = LanguageFromLocale(Language);
+    TSearchPlayer& P = *FPlayer;
+    const std::vector<TCellPos> Changed = P.GoTo(K);
+    const std::int32_t N = P.Side();
+    const auto Inside = [N](TCellPos C) {
+        return C.Row >= 0 && C.Col >= 0 && C.Row < N && C.Col < N ? C : TCellPos{};
+    };
+    TJson Out;
+    Out.Open('{').Key("ok").Bool(true).Key("step").Number(P.Step()).Key("steps").Number(P.Steps());
+    Out.Key("found").Bool(P.Found()).Key("noWay").Bool(P.NoWay());
+    Out.Key("grenades").Number(P.Grenades());
+    Out.Key("current").Pos(Inside(P.Current())).Key("looked").Pos(Inside(P.Looked()));
+    Out.Key("cells").Open('[');
+    if (Whole) {
+        for (std::int32_t R = 0; R < N; ++R) {
+            for (std::int32_t C = 0; C < N; ++C) {
+                CellLook(Out, P, {R, C});
+            }
+        }
+    } else {
+        for (const TCellPos C : Changed) {
+            CellLook(Out, P, C);
+        }
+    }
+    Out.Close(']').Key("queues").Open('[');
+    for (const TPlayerQueue& Q : P.Queues(MostShown)) {
+        Out.Open('{').Key("name").String(QueueName(Q.Kind, Lang));
+        Out.Key("size").Number(static_cast<std::int64_t>(Q.Size)).Key("items").Open('[');
+        for (const TFrontierEntry& E : Q.Entries) {
+            Out.Open('[').Number(E.Cell.Row).Number(E.Cell.Col).Number(E.Key).Close(']');
+        }
+        Out.Close(']').Close('}');
+    }
+    Out.Close(']').Key("main").Number(P.Line()).Key("also").Open('[');
+    for (const int Line : P.AlsoLines()) {
+        Out.Number(Line);
+    }
+    Out.Close(']').Key("sentence").String(P.Sentence(Lang)).Close('}');
+    return Out.Take();
+}
+
+std::string TSearchRun::Lines(const std::string& Language) const {
+    TJson Out;
+    Out.Open('[');
+    if (FPlayer) {
+        for (const std::string& Line : FPlayer->Lines(LanguageFromLocale(Language))) {
+            Out.String(Line);
+        }
+    }
+    Out.Close(']');
+    return Out.Take();
+}
+
+} // namespace web
