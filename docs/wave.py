@@ -4,8 +4,9 @@ r"""The layered wave (Lee) search with grenades, as Prokhodchik runs it.
 Usage: python3 wave.py MAZE [LIMIT]
 MAZE is a text file (or - for standard input): '.' free, '#' wall, 's' start, 'f' finish,
 one line a row, for instance "s.#\n.#f". LIMIT is the most grenades allowed (10 if not given).
-Prints the wave number of every cell, the answer and the maze with the way: 'o' a free cell of
-the way, 'x' a wall blown. Exit status: 0 a way found, 1 no way, 2 bad input.
+Prints the wave number of every cell (0 not reached, negative a wall touched but not blown), the
+answer and the maze with the way: 'o' a free cell of the way, 'x' a wall blown.
+Exit status: 0 a way found, 1 no way, 2 bad input.
 """
 import os
 import sys

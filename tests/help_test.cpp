@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -46,7 +47,10 @@ THelpWindow* ShownHelp(TMazeFrame* Main) {
             return Help != nullptr && Help->isVisible();
         },
         2000);
-    return Shown ? Help : nullptr;
+    // In front, with the keys: a help window behind the main one is no help.
+    const bool InFront =
+        Shown && QTest::qWaitFor([&] { return QApplication::activeWindow() == Help; }, 2000);
+    return InFront ? Help : nullptr;
 }
 
 void ClickRow(QListWidget* List, int Row) {
@@ -144,15 +148,34 @@ TEST(HelpWindow, F1OpensItAndEachSectionSpeaksTheWindowsLanguage) {
         // Esc closes it; F1 brings the same window back.
         QTest::keyClick(Browser, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Help->isVisible(); }, 2000));
-        Driver.Reactivate();
+        // Closed, it gives the keys back to the main window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Driver.Main, 2000));
+        Idle();
         Driver.Key(Qt::Key_F1);
         EXPECT_EQ(ShownHelp(Driver.Main), Help);
         EXPECT_EQ(Driver.Main->findChildren<THelpWindow*>().size(), 1);
-        // In the menu «Справка», with F1 beside it.
+        // In the menu «Справка», with F1 beside it; chosen there with the mouse, it brings the
+        // window to the front once more.
         QAction* Item = Driver.Main->findChild<QAction*>("actHelp");
         ASSERT_NE(Item, nullptr);
         EXPECT_EQ(Item->text().toStdString(), Row.MenuItem);
         EXPECT_EQ(Item->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QTest::keyClick(Browser, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Help->isVisible(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Driver.Main, 2000));
+        Idle();
+        QMenu* Menu = nullptr;
+        for (QObject* Holder : Item->associatedObjects()) {
+            Menu = Menu != nullptr ? Menu : qobject_cast<QMenu*>(Holder);
+        }
+        ASSERT_NE(Menu, nullptr);
+        QMenuBar* Bar = Driver.Main->menuBar();
+        QTest::mouseClick(Bar, Qt::LeftButton, Qt::NoModifier,
+                          Bar->actionGeometry(Menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Menu->isVisible(); }, 2000));
+        QTest::mouseClick(Menu, Qt::LeftButton, Qt::NoModifier,
+                          Menu->actionGeometry(Item).center());
+        EXPECT_EQ(ShownHelp(Driver.Main), Help);
         EXPECT_FALSE(Help->lstSections->accessibleName().isEmpty());
         EXPECT_FALSE(Browser->accessibleName().isEmpty());
     }
@@ -239,7 +262,20 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(Panel->btnCopy, Qt::LeftButton);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), Program);
+        // From the keyboard: Tab leaves the program for the button, Space presses it.
+        QGuiApplication::clipboard()->clear();
+        Text->setFocus();
+        QTest::keyClick(Text, Qt::Key_Tab);
+        ASSERT_TRUE(Panel->btnCopy->hasFocus());
+        QTest::keyClick(Panel->btnCopy, Qt::Key_Space);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), Program);
         EXPECT_EQ(Panel->lblCopied->text().toStdString(), Row.Copied);
+        // The note is read whole: all its lines in its height, all of it in the panel's view.
+        Idle();
+        QLabel* Note = Panel->lblCopied;
+        EXPECT_GE(Note->height(), Note->heightForWidth(Note->width()));
+        QWidget* View = Panel->findChild<QScrollArea*>()->viewport();
+        EXPECT_TRUE(View->rect().contains(QRect(Note->mapTo(View, QPoint(0, 0)), Note->size())));
     }
 }
 

@@ -279,6 +279,7 @@ QWidget* TAlgorithmPanel::MakeProgramTab(QWidget* Parent) {
     txtProgram->setReadOnly(true);
     // Read only, yet the keyboard still moves through it and selects.
     txtProgram->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    txtProgram->setTabChangesFocus(true);
     txtProgram->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtProgram->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFile Program(":/wave.py");
@@ -287,14 +288,18 @@ QWidget* TAlgorithmPanel::MakeProgramTab(QWidget* Parent) {
     }
     Stack->addWidget(txtProgram, 1);
 
+    // The note under the button, a line of its own: beside it, a wrapped note would be cut.
     auto* Row = new QHBoxLayout;
     btnCopy = new QPushButton(tr("Копировать"), Tab);
     btnCopy->setObjectName("CopyProgram");
+    Row->addWidget(btnCopy);
+    Row->addStretch(1);
+    Stack->addLayout(Row);
     lblCopied = new QLabel(Tab);
     lblCopied->setWordWrap(true);
-    Row->addWidget(btnCopy);
-    Row->addWidget(lblCopied, 1);
-    Stack->addLayout(Row);
+    // Room for the note before it is said, so the program's view does not jump when it is.
+    lblCopied->setMinimumHeight(2 * lblCopied->fontMetrics().lineSpacing());
+    Stack->addWidget(lblCopied);
     connect(btnCopy, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(txtProgram->toPlainText());
         lblCopied->setText(tr("Программа скопирована в буфер обмена."));

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QListWidget>
@@ -120,6 +121,14 @@ void THelpWindow::ShowSection(TSection Section) {
     const QUrl Url = SectionUrl(Section);
     if (Browser->source() != Url) {
         Browser->setSource(Url);
+    }
+}
+
+void THelpWindow::closeEvent(QCloseEvent* Event) {
+    QWidget::closeEvent(Event);
+    // The keys go back to the maze the help was opened from, whatever the desktop would choose.
+    if (parentWidget() != nullptr) {
+        parentWidget()->activateWindow();
     }
 }
 

@@ -28,6 +28,9 @@ public:
     QToolButton* btnBack;
     QToolButton* btnForward;
 
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
 private:
     // The section whose page is shown is the one chosen in the list.
     void FollowSource(const QUrl& Source);
