@@ -276,6 +276,26 @@
         <source>Угадывать каждый шаг волны, прежде чем он показан</source>
         <translation>Guess each step of the wave before it is shown</translation>
     </message>
+    <message>
+        <source>Сохранить с результатом…</source>
+        <translation>Save with the score…</translation>
+    </message>
+    <message>
+        <source>Лабиринт вместе со счётом и настройками вопросов, в файл .maze</source>
+        <translation>The maze with the score and the question options, into a .maze file</translation>
+    </message>
+    <message>
+        <source>Сохранить лабиринт с результатом</source>
+        <translation>Save the maze with the score</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2.</source>
+        <translation>Could not save “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Лабиринт с результатом сохранён в «%1».</source>
+        <translation>The maze with the score is saved in “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TWaveBar</name>

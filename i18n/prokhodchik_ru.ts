@@ -276,6 +276,26 @@
         <source>Угадывать каждый шаг волны, прежде чем он показан</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сохранить с результатом…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лабиринт вместе со счётом и настройками вопросов, в файл .maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить лабиринт с результатом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лабиринт с результатом сохранён в «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TWaveBar</name>

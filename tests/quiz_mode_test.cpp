@@ -13,11 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -330,6 +333,44 @@ TEST_F(QuizFixture, AskedOnlyAtALayersEndTheWallsVerdictNamesWhatWasMissedAndWha
               "очереди стен: (1, 2).");
     EXPECT_EQ(Mode().Quiz().Question(), nullptr);
     EXPECT_EQ(Mode().lblScore->text().toStdString(), "Верных ответов: 0 из 1.");
+}
+
+// The score is kept with the maze: written after its rows as the quiz's own lines, which the
+// reader passes over, so the file opens again as the same maze. Leaving with an unsaved score asks.
+TEST_F(QuizFixture, TheScoreIsSavedWithTheMazeAndTheFileOpensAgain) {
+    Load("s.\n.f", 0);
+    Action("actQuiz")->trigger();
+    EXPECT_FALSE(Mode().Unsaved());
+    ClickCell(Grid(), 0, 0);
+    ASSERT_EQ(Mode().Quiz().Score(), (TQuizScore{1, 1}));
+    EXPECT_TRUE(Mode().Unsaved());
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("Иванов.maze");
+    QString Offered = "<none>";
+    Mode().AskSavePath = [&](QWidget*, const QString& Suggested) {
+        Offered = Suggested;
+        return Path;
+    };
+    QTest::mouseClick(Mode().btnSave, Qt::LeftButton);
+    EXPECT_FALSE(Mode().Unsaved());
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll().toStdString(), "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\n"
+                                            "quiz 1 1\nask cell wave walls grenades\nevery step\n"
+                                            "walls any\n");
+    EXPECT_EQ(Mode().lblVerdict->text(), "Лабиринт с результатом сохранён в «" + Path + "».");
+    // One more answer, and leaving the window asks about it: answered with Save.
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Wave);
+    TypeNumber(2);
+    EXPECT_TRUE(Mode().Unsaved());
+    const std::vector<TSeenMessage> Seen = AnswerBoxes([&] { Main->close(); }, {QMessageBox::Save});
+    ASSERT_EQ(Seen.size(), 1U);
+    File.close();
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(File.readAll().contains("quiz 2 2\n"));
+    Main->show();
+    ASSERT_TRUE(Main->OpenFile(Path));
+    EXPECT_EQ(State(), "s.\n.f");
 }
 
 } // namespace

@@ -10,12 +10,14 @@
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WavePlayback.h"
+#include "WholeFile.h"
 
 #include "AlgorithmPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -119,6 +122,14 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     lblScore = new QLabel(this);
     lblScore->setObjectName("lblScore");
     btnClose = new QPushButton(tr("Закончить"), this);
+    btnSave = new QPushButton(tr("Сохранить с результатом…"), this);
+    btnSave->setToolTip(tr("Лабиринт вместе со счётом и настройками вопросов, в файл .maze"));
+    SuggestedPath = [] { return QString(); };
+    AskSavePath = [](QWidget* Owner, const QString& Suggested) {
+        const std::unique_ptr<QFileDialog> Dialog =
+            MazeSaveDialog(Owner, tr("Сохранить лабиринт с результатом"), Suggested);
+        return Dialog->exec() == QDialog::Accepted ? Dialog->selectedFiles().value(0) : QString();
+    };
 
     // What the student works on comes first; the options, set once, below it.
     auto* Answer = new QHBoxLayout;
@@ -163,6 +174,7 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     Layout->addWidget(lblPicked);
     Layout->addWidget(lblVerdict);
     Layout->addLayout(Buttons);
+    Layout->addWidget(btnSave, 0, Qt::AlignLeft);
     Layout->addWidget(btnOptions, 0, Qt::AlignLeft);
     Layout->addWidget(Options);
     Layout->addStretch(1);
@@ -177,6 +189,7 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
         Start();
     });
     connect(btnAnswer, &QPushButton::clicked, this, &TQuizMode::AnswerFromControls);
+    connect(btnSave, &QPushButton::clicked, this, [this] { Save(); });
     connect(chkNoWay, &QCheckBox::toggled, seNumber, &QWidget::setDisabled);
     connect(btnClose, &QPushButton::clicked, this, [this] {
         Stop();
@@ -241,6 +254,7 @@ bool TQuizMode::Start() {
     }
     const TWaveReplay& Replay = *FPlayback.Replay();
     FQuiz.Start(Replay, ChosenOptions());
+    FSaved = FQuiz.Score();
     // Begun part-way through the wave, the steps already shown are not asked.
     if (Replay.Step() > 0) {
         FQuiz.PassTo(Replay.Step());
@@ -274,6 +288,29 @@ void TQuizMode::HideAnswerParts() {
          std::initializer_list<QWidget*>{seNumber, chkNoWay, lblPicked, btnAnswer}) {
         Part->hide();
     }
+}
+
+bool TQuizMode::Unsaved() const {
+    return FActive && FQuiz.Score().Asked > 0 && !(FQuiz.Score() == FSaved);
+}
+
+bool TQuizMode::Save() {
+    const QString Path = AskSavePath(this, SuggestedPath());
+    if (Path.isEmpty()) {
+        return false;
+    }
+    // The score follows the maze's rows as lines of its own, which the reader passes over.
+    const std::string Bytes = WriteMaze(FMaze()) + QuizRecordText({FQuiz.Score(), FQuiz.Options()});
+    if (const QString Reason = WriteFileWhole(Path, QByteArray::fromStdString(Bytes));
+        !Reason.isEmpty()) {
+        lblVerdict->setText(tr("Не удалось сохранить «%1»: %2.").arg(Path, Reason));
+        AnnounceChange(lblVerdict);
+        return false;
+    }
+    FSaved = FQuiz.Score();
+    lblVerdict->setText(tr("Лабиринт с результатом сохранён в «%1».").arg(Path));
+    AnnounceChange(lblVerdict);
+    return true;
 }
 
 void TQuizMode::SetHidden(TQueuesHidden Hidden) {
@@ -574,6 +611,7 @@ QAction* InstallQuizMode(TMazeFrame& Frame) {
         auto* Mode = new TQuizMode(*Frame.Playback, *Frame.Form()->SG_Map,
                                    [&Frame] { return Frame.Form()->CurrentMaze(); });
         Mode->setObjectName("QuizMode");
+        Mode->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
         Mode->HideQueues = Hide;
         QObject::connect(Mode, &TQuizMode::Finished, Act, [Act] { Act->setChecked(false); });
         // «Алгоритм» opened while a question waits hides what it would give away.
@@ -612,9 +650,15 @@ QAction* InstallQuizMode(TMazeFrame& Frame) {
                                                       Frame.ScreenRoom().height() * 2 / 5));
             Dock->show();
             Mode->Start();
+            // An unsaved score is asked about on leaving, and «Сохранить» writes it.
+            Frame.SetModeWork([Mode] { return Mode->Unsaved(); }, [Mode] { return Mode->Save(); });
         } else {
             if (auto* Mode = qobject_cast<TQuizMode*>(Dock->Made())) {
                 Mode->Stop();
+            }
+            // Marking a way, which ended this mode, holds its own work now.
+            if (CheckWay == nullptr || !CheckWay->isChecked()) {
+                Frame.SetModeWork({}, {});
             }
             Dock->hide();
         }
