@@ -94,10 +94,20 @@ struct TQuizDriver : TFormDriver {
 
     // Plays the whole maze, each answer right or each wrong; the kinds asked, in order met.
     std::vector<TQuestionKind> PlayThrough(bool Right) {
-        std::vector<TQuestionKind> Kinds;
         // The right answers come from a quiz of its own over the same run.
         TQuiz Oracle;
         Oracle.Start(Replay(), Mode().ChosenOptions());
+        return Answer(Oracle, Right);
+    }
+    // From the moment shown, every answer right.
+    std::vector<TQuestionKind> PlayThroughFromHere() {
+        TQuiz Oracle;
+        Oracle.Start(Replay(), Mode().ChosenOptions());
+        Oracle.PassTo(Replay().Step());
+        return Answer(Oracle, true);
+    }
+    std::vector<TQuestionKind> Answer(TQuiz& Oracle, bool Right) {
+        std::vector<TQuestionKind> Kinds;
         for (int Guard = 0; Guard < 500 && Mode().Quiz().Question() != nullptr; ++Guard) {
             const TQuestion Q = *Mode().Quiz().Question();
             EXPECT_EQ(Oracle.Question() != nullptr ? *Oracle.Question() : TQuestion{}, Q);
@@ -371,6 +381,43 @@ TEST_F(QuizFixture, TheScoreIsSavedWithTheMazeAndTheFileOpensAgain) {
     Main->show();
     ASSERT_TRUE(Main->OpenFile(Path));
     EXPECT_EQ(State(), "s.\n.f");
+}
+
+// A change between one cell and one look a step goes on from the moment shown, the score kept;
+// the questions waiting are made again for the new steps.
+TEST_F(QuizFixture, AChangeOfStepKindGoesOnWithTheScoreKept) {
+    Load(Walled, 1);
+    Main->Wave->actByCell->trigger();
+    Action("actQuiz")->trigger();
+    ClickCell(Grid(), 0, 0);
+    const TQuizScore Before = Mode().Quiz().Score();
+    ASSERT_EQ(Before, (TQuizScore{1, 1}));
+    Main->Wave->actByLook->trigger();
+    ASSERT_EQ(Replay().StepKind(), TStepKind::ByLook);
+    EXPECT_EQ(Mode().Quiz().Score(), Before);
+    ASSERT_NE(Mode().Quiz().Question(), nullptr);
+    EXPECT_EQ(Replay().Step(), Mode().Quiz().Question()->Step - 1);
+    // And it can be played to its end in the new kind, right answers counting.
+    const std::vector<TQuestionKind> Kinds = PlayThroughFromHere();
+    EXPECT_FALSE(Kinds.empty());
+    const auto N = static_cast<std::int32_t>(Kinds.size());
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{N + 1, N + 1}));
+}
+
+// Marking a way and guessing the wave both take the grid: starting one ends the other, and the
+// check keeps its own unsaved work.
+TEST_F(QuizFixture, MarkingAWayAndGuessingTheWaveTakeTurns) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    ASSERT_TRUE(Mode().Active());
+    Action("actCheckWay")->trigger();
+    EXPECT_FALSE(Action("actQuiz")->isChecked());
+    EXPECT_FALSE(Mode().Active());
+    EXPECT_FALSE(Main->findChild<QDockWidget*>("QuizDock")->isVisible());
+    EXPECT_TRUE(Action("actCheckWay")->isChecked());
+    Action("actQuiz")->trigger();
+    EXPECT_FALSE(Action("actCheckWay")->isChecked());
+    EXPECT_TRUE(Mode().Active());
 }
 
 } // namespace
