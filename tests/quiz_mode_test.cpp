@@ -420,4 +420,29 @@ TEST_F(QuizFixture, MarkingAWayAndGuessingTheWaveTakeTurns) {
     EXPECT_TRUE(Mode().Active());
 }
 
+// The wave stopped under a question, or the maze changed, ends the asking and says how to begin
+// again; the score earned stays to be saved, and the grid edits again.
+TEST_F(QuizFixture, AStoppedWaveEndsTheAskingButKeepsTheScore) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    TQuiz Oracle;
+    Oracle.Start(Replay(), Mode().ChosenOptions());
+    // Stopped while walls are being picked, their frames over the wave.
+    while (Mode().Quiz().Question() != nullptr &&
+           Mode().Quiz().Question()->Kind != TQuestionKind::Walls) {
+        Give(*Mode().Quiz().Question(), Oracle.Answer({})->Expected);
+    }
+    ClickCell(Grid(), 2, 0);
+    ASSERT_EQ(Mode().Quiz().Score(), (TQuizScore{5, 5}));
+    Main->Wave->actStop->trigger();
+    EXPECT_FALSE(Mode().Active());
+    EXPECT_EQ(Mode().lblQuestion->text(),
+              "Волна остановлена. «Начать заново» начнёт вопросы сначала.");
+    EXPECT_TRUE(Mode().Unsaved());
+    EXPECT_EQ(Grid().Overlay(), nullptr);
+    QTest::mouseClick(Mode().btnRestart, Qt::LeftButton);
+    EXPECT_TRUE(Mode().Active());
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{0, 0}));
+}
+
 } // namespace

@@ -291,7 +291,8 @@ void TQuizMode::HideAnswerParts() {
 }
 
 bool TQuizMode::Unsaved() const {
-    return FActive && FQuiz.Score().Asked > 0 && !(FQuiz.Score() == FSaved);
+    // A wave stopped under a question ends the asking, not the score: it may still be saved.
+    return FQuiz.Score().Asked > 0 && !(FQuiz.Score() == FSaved);
 }
 
 bool TQuizMode::Save() {
@@ -452,7 +453,8 @@ void TQuizMode::ShowPicked(bool On) {
     }
     const std::vector<TCellPos> Was = std::exchange(FPicked.Picked, {});
     if (FGrid.Overlay() == &FPicked) {
-        FGrid.SetOverlay(FPicked.Under);
+        // A stopped playback has let its overlay go: nothing of it is put back.
+        FGrid.SetOverlay(FPlayback.State() != TPlayState::Stopped ? FPicked.Under : nullptr);
     }
     FPicked.Under = nullptr;
     RepaintCells(Was);
