@@ -343,6 +343,10 @@ TEST_F(QuizFixture, AskedOnlyAtALayersEndTheWallsVerdictNamesWhatWasMissedAndWha
               "очереди стен: (1, 2).");
     EXPECT_EQ(Mode().Quiz().Question(), nullptr);
     EXPECT_EQ(Mode().lblScore->text().toStdString(), "Верных ответов: 0 из 1.");
+    // The options chosen are the next panel's.
+    const TQuizMode Next(*Main->Playback, Grid(), [] { return TMazeData{}; });
+    EXPECT_EQ(Next.ChosenOptions(), Mode().Quiz().Options());
+    EXPECT_EQ(Next.cbFrequency->currentIndex(), 2);
 }
 
 // The score is kept with the maze: written after its rows as the quiz's own lines, which the

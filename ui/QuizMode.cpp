@@ -40,6 +40,8 @@ QString Words(const std::string& Text) {
     return QString::fromStdString(Text);
 }
 
+const QString OptionsKey = QStringLiteral("quiz/options");
+
 bool Picks(const TQuestion* Q) {
     return Q != nullptr && (Q->Kind == TQuestionKind::Cell || Q->Kind == TQuestionKind::Walls);
 }
@@ -179,7 +181,10 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     Layout->addWidget(Options);
     Layout->addStretch(1);
 
-    ShowOptions(TQuizOptions{});
+    // The options last asked with, kept as the score's own lines with no score in them.
+    const TQuizRecordRead Kept =
+        ReadQuizRecord(Settings().Value(OptionsKey).toString().toStdString());
+    ShowOptions(Kept.Record ? Kept.Record->Options : TQuizOptions{});
     connect(seK, &QSpinBox::valueChanged, this, [this] { ShowOptions(ChosenOptions()); });
     connect(cbFrequency, &QComboBox::currentIndexChanged, this,
             [this] { seK->setEnabled(cbFrequency->currentIndex() == 1); });
@@ -254,6 +259,7 @@ bool TQuizMode::Start() {
     }
     const TWaveReplay& Replay = *FPlayback.Replay();
     FQuiz.Start(Replay, ChosenOptions());
+    Settings().SetValue(OptionsKey, QString::fromStdString(QuizRecordText({{}, FQuiz.Options()})));
     FSaved = FQuiz.Score();
     // Begun part-way through the wave, the steps already shown are not asked.
     if (Replay.Step() > 0) {
