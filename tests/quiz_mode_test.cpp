@@ -182,20 +182,22 @@ TEST_F(QuizFixture, AWholeMazeAnsweredWrongScoresNothingAndShowsEachRightAnswer)
 TEST(QuizWords, AWrongCellGetsTheRightOneAndTheStepsSentenceInTheWindowsLanguage) {
     const struct {
         TLanguage Language;
-        std::string Question, Verdict, Next, Score;
+        std::string Question, Verdict, Next, Score, Title, Save;
     } Rows[] = {
         {TLanguage::Russian,
          "Какую клетку возьмём из очереди волны следующей?\nЩёлкните клетку на поле (или выберите "
          "её стрелками и нажмите Пробел).",
          "Неверно: следующей берём (1, 1).\nБерём (1, 1) из очереди волны: волна 1. Справа (1, 2) "
          "свободна — волна 2, в очередь волны. Снизу (2, 1) свободна — волна 2, в очередь волны.",
-         "Какую волну получит (1, 2)?\nВведите число и нажмите Enter.", "Верных ответов: 0 из 1."},
+         "Какую волну получит (1, 2)?\nВведите число и нажмите Enter.", "Верных ответов: 0 из 1.",
+         "Угадай шаг", "Сохранить с результатом…"},
         {TLanguage::English,
          "Which cell is taken from the wave queue next?\nClick the cell in the maze (or go to it "
          "with the arrows and press Space).",
          "Wrong: (1, 1) is taken next.\nTake (1, 1) from the wave queue: wave 1. Right: (1, 2) is "
          "free — wave 2, into the wave queue. Down: (2, 1) is free — wave 2, into the wave queue.",
-         "Which wave does (1, 2) get?\nType a number and press Enter.", "Right answers: 0 of 1."},
+         "Which wave does (1, 2) get?\nType a number and press Enter.", "Right answers: 0 of 1.",
+         "Guess the step", "Save with the score…"},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Score);
@@ -211,6 +213,10 @@ TEST(QuizWords, AWrongCellGetsTheRightOneAndTheStepsSentenceInTheWindowsLanguage
         EXPECT_EQ(Window.Mode().lblQuestion->text().toStdString(), Row.Next);
         EXPECT_EQ(Window.Replay().Step(), 0);
         EXPECT_EQ(Window.Mode().lblScore->text().toStdString(), Row.Score);
+        EXPECT_EQ(Window.Main->findChild<QDockWidget*>("QuizDock")->windowTitle().toStdString(),
+                  Row.Title);
+        EXPECT_EQ(Window.Action("actQuiz")->text().toStdString(), Row.Title);
+        EXPECT_EQ(Window.Mode().btnSave->text().toStdString(), Row.Save);
     }
 }
 
