@@ -455,4 +455,16 @@ TEST_F(QuizFixture, AStoppedWaveEndsTheAskingButKeepsTheScore) {
     EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{0, 0}));
 }
 
+// «Алгоритм» opened only after the question was asked keeps its answer back as well.
+TEST_F(QuizFixture, AlgorithmOpenedDuringAQuestionHidesItsAnswerToo) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Cell);
+    Main->actAlgorithm->trigger();
+    ASSERT_TRUE(Main->Algorithm->isVisible());
+    Idle();
+    EXPECT_FALSE(Main->Algorithm->stripWave->isVisible());
+    EXPECT_TRUE(Main->Algorithm->stripWalls->isVisible());
+}
+
 } // namespace
