@@ -92,6 +92,16 @@ TCellPos ReadWayCell(const TLine& Line, std::int32_t N) {
     return {static_cast<std::int32_t>(*R - 1), static_cast<std::int32_t>(*C - 1)};
 }
 
+// An option line of a guessing score: what it asked, how often, the order of the walls.
+bool IsQuizOption(std::string_view Text) {
+    for (const std::string_view Key : {"ask ", "every ", "walls "}) {
+        if (Text.substr(0, Key.size()) == Key) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TBuilt ReadNative(TLines Lines) {
@@ -123,10 +133,21 @@ TBuilt ReadNative(TLines Lines) {
     }
     TBuilt Built = Builder.Finish(false);
     Built.Maze.Grenades = Grenades;
-    // What follows the rows: nothing but blank lines, or the way.
+    // What follows the rows: nothing but blank lines, the way, or a guessing score.
+    bool Quiz = false;
     while (Lines.Next(In.Line)) {
         const std::string_view Text = TrimRight(In.Line.Text);
         if (Text.empty()) {
+            continue;
+        }
+        // A guessing score ("quiz R A" and its option lines) is the window's to read, not the
+        // maze's: it is passed over, once, wherever it stands after the rows.
+        if (!Quiz && Text.substr(0, 5) == "quiz ") {
+            Quiz = true;
+            for (TLines Ahead = Lines;
+                 Ahead.Next(In.Line) && IsQuizOption(TrimRight(In.Line.Text));) {
+                Lines = Ahead;
+            }
             continue;
         }
         if (!Built.Maze.Way.empty() || Text.substr(0, 4) != "way ") {

@@ -170,6 +170,14 @@ const TImportCase ImportCases[] = {
      "2x2\ns#\n.f", -1},
     {"NativeWithAWay", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 1\ns#\n.f\nway 3\n1 1\n2 1\n2 2\n",
      TMazeFormat::Native, "2x2\ns#\n.f", 1},
+    // A guessing score after the way, or before it, is passed over.
+    {"NativeWithAWayAndAScore",
+     "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 1\ns#\n.f\nway 3\n1 1\n2 1\n2 2\nquiz 7 10\nask cell "
+     "wave walls grenades\nevery 3\nwalls any\n",
+     TMazeFormat::Native, "2x2\ns#\n.f", 1},
+    {"NativeWithAScoreBeforeTheWay",
+     "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 1\ns#\n.f\n\nquiz 0 0\nask none\n\nway 1\n1 1\n",
+     TMazeFormat::Native, "2x2\ns#\n.f", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ImportCase, testing::ValuesIn(ImportCases),
@@ -323,6 +331,9 @@ const TBadCase BadCases[] = {
      "2"},
     {"NativeWayShort", "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\nway 3\n1 1\n1 2\n",
      "строка 9, столбец 1: найдено: конец файла; ожидалось: клетка пути 3 из 3"},
+    {"NativeScoreGivenTwice", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nquiz 1 1\nquiz 1 1\n",
+     "строка 6, столбец 1: найдено: строка сверх размера (1 строка); ожидалось: конец файла или "
+     "«way K»"},
     {"NativeWayTooLong", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 2\n",
      "строка 5, столбец 5: найдено: 2; ожидалось: «way N», где N от 1 до 1"},
     {"NativeLineAfterTheWay", "PROKHODCHIK-MAZE 1\nsize 1\ngrenades 0\n.\nway 1\n1 1\n.\n",

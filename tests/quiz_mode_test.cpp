@@ -13,11 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -91,10 +94,20 @@ struct TQuizDriver : TFormDriver {
 
     // Plays the whole maze, each answer right or each wrong; the kinds asked, in order met.
     std::vector<TQuestionKind> PlayThrough(bool Right) {
-        std::vector<TQuestionKind> Kinds;
         // The right answers come from a quiz of its own over the same run.
         TQuiz Oracle;
         Oracle.Start(Replay(), Mode().ChosenOptions());
+        return Answer(Oracle, Right);
+    }
+    // From the moment shown, every answer right.
+    std::vector<TQuestionKind> PlayThroughFromHere() {
+        TQuiz Oracle;
+        Oracle.Start(Replay(), Mode().ChosenOptions());
+        Oracle.PassTo(Replay().Step());
+        return Answer(Oracle, true);
+    }
+    std::vector<TQuestionKind> Answer(TQuiz& Oracle, bool Right) {
+        std::vector<TQuestionKind> Kinds;
         for (int Guard = 0; Guard < 500 && Mode().Quiz().Question() != nullptr; ++Guard) {
             const TQuestion Q = *Mode().Quiz().Question();
             EXPECT_EQ(Oracle.Question() != nullptr ? *Oracle.Question() : TQuestion{}, Q);
@@ -169,20 +182,22 @@ TEST_F(QuizFixture, AWholeMazeAnsweredWrongScoresNothingAndShowsEachRightAnswer)
 TEST(QuizWords, AWrongCellGetsTheRightOneAndTheStepsSentenceInTheWindowsLanguage) {
     const struct {
         TLanguage Language;
-        std::string Question, Verdict, Next, Score;
+        std::string Question, Verdict, Next, Score, Title, Save;
     } Rows[] = {
         {TLanguage::Russian,
          "Какую клетку возьмём из очереди волны следующей?\nЩёлкните клетку на поле (или выберите "
          "её стрелками и нажмите Пробел).",
          "Неверно: следующей берём (1, 1).\nБерём (1, 1) из очереди волны: волна 1. Справа (1, 2) "
          "свободна — волна 2, в очередь волны. Снизу (2, 1) свободна — волна 2, в очередь волны.",
-         "Какую волну получит (1, 2)?\nВведите число и нажмите Enter.", "Верных ответов: 0 из 1."},
+         "Какую волну получит (1, 2)?\nВведите число и нажмите Enter.", "Верных ответов: 0 из 1.",
+         "Угадай шаг", "Сохранить с результатом…"},
         {TLanguage::English,
          "Which cell is taken from the wave queue next?\nClick the cell in the maze (or go to it "
          "with the arrows and press Space).",
          "Wrong: (1, 1) is taken next.\nTake (1, 1) from the wave queue: wave 1. Right: (1, 2) is "
          "free — wave 2, into the wave queue. Down: (2, 1) is free — wave 2, into the wave queue.",
-         "Which wave does (1, 2) get?\nType a number and press Enter.", "Right answers: 0 of 1."},
+         "Which wave does (1, 2) get?\nType a number and press Enter.", "Right answers: 0 of 1.",
+         "Guess the step", "Save with the score…"},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Score);
@@ -198,6 +213,10 @@ TEST(QuizWords, AWrongCellGetsTheRightOneAndTheStepsSentenceInTheWindowsLanguage
         EXPECT_EQ(Window.Mode().lblQuestion->text().toStdString(), Row.Next);
         EXPECT_EQ(Window.Replay().Step(), 0);
         EXPECT_EQ(Window.Mode().lblScore->text().toStdString(), Row.Score);
+        EXPECT_EQ(Window.Main->findChild<QDockWidget*>("QuizDock")->windowTitle().toStdString(),
+                  Row.Title);
+        EXPECT_EQ(Window.Action("actQuiz")->text().toStdString(), Row.Title);
+        EXPECT_EQ(Window.Mode().btnSave->text().toStdString(), Row.Save);
     }
 }
 
@@ -330,6 +349,122 @@ TEST_F(QuizFixture, AskedOnlyAtALayersEndTheWallsVerdictNamesWhatWasMissedAndWha
               "очереди стен: (1, 2).");
     EXPECT_EQ(Mode().Quiz().Question(), nullptr);
     EXPECT_EQ(Mode().lblScore->text().toStdString(), "Верных ответов: 0 из 1.");
+    // The options chosen are the next panel's.
+    const TQuizMode Next(*Main->Playback, Grid(), [] { return TMazeData{}; });
+    EXPECT_EQ(Next.ChosenOptions(), Mode().Quiz().Options());
+    EXPECT_EQ(Next.cbFrequency->currentIndex(), 2);
+}
+
+// The score is kept with the maze: written after its rows as the quiz's own lines, which the
+// reader passes over, so the file opens again as the same maze. Leaving with an unsaved score asks.
+TEST_F(QuizFixture, TheScoreIsSavedWithTheMazeAndTheFileOpensAgain) {
+    Load("s.\n.f", 0);
+    Action("actQuiz")->trigger();
+    EXPECT_FALSE(Mode().Unsaved());
+    ClickCell(Grid(), 0, 0);
+    ASSERT_EQ(Mode().Quiz().Score(), (TQuizScore{1, 1}));
+    EXPECT_TRUE(Mode().Unsaved());
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("Иванов.maze");
+    QString Offered = "<none>";
+    Mode().AskSavePath = [&](QWidget*, const QString& Suggested) {
+        Offered = Suggested;
+        return Path;
+    };
+    QTest::mouseClick(Mode().btnSave, Qt::LeftButton);
+    EXPECT_FALSE(Mode().Unsaved());
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll().toStdString(), "PROKHODCHIK-MAZE 1\nsize 2\ngrenades 0\ns.\n.f\n"
+                                            "quiz 1 1\nask cell wave walls grenades\nevery step\n"
+                                            "walls any\n");
+    EXPECT_EQ(Mode().lblVerdict->text(), "Лабиринт с результатом сохранён в «" + Path + "».");
+    // One more answer, and leaving the window asks about it: answered with Save.
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Wave);
+    TypeNumber(2);
+    EXPECT_TRUE(Mode().Unsaved());
+    const std::vector<TSeenMessage> Seen = AnswerBoxes([&] { Main->close(); }, {QMessageBox::Save});
+    ASSERT_EQ(Seen.size(), 1U);
+    File.close();
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(File.readAll().contains("quiz 2 2\n"));
+    Main->show();
+    ASSERT_TRUE(Main->OpenFile(Path));
+    EXPECT_EQ(State(), "s.\n.f");
+}
+
+// A change between one cell and one look a step goes on from the moment shown, the score kept;
+// the questions waiting are made again for the new steps.
+TEST_F(QuizFixture, AChangeOfStepKindGoesOnWithTheScoreKept) {
+    Load(Walled, 1);
+    Main->Wave->actByCell->trigger();
+    Action("actQuiz")->trigger();
+    ClickCell(Grid(), 0, 0);
+    const TQuizScore Before = Mode().Quiz().Score();
+    ASSERT_EQ(Before, (TQuizScore{1, 1}));
+    Main->Wave->actByLook->trigger();
+    ASSERT_EQ(Replay().StepKind(), TStepKind::ByLook);
+    EXPECT_EQ(Mode().Quiz().Score(), Before);
+    ASSERT_NE(Mode().Quiz().Question(), nullptr);
+    EXPECT_EQ(Replay().Step(), Mode().Quiz().Question()->Step - 1);
+    // And it can be played to its end in the new kind, right answers counting.
+    const std::vector<TQuestionKind> Kinds = PlayThroughFromHere();
+    EXPECT_FALSE(Kinds.empty());
+    const auto N = static_cast<std::int32_t>(Kinds.size());
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{N + 1, N + 1}));
+}
+
+// Marking a way and guessing the wave both take the grid: starting one ends the other, and the
+// check keeps its own unsaved work.
+TEST_F(QuizFixture, MarkingAWayAndGuessingTheWaveTakeTurns) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    ASSERT_TRUE(Mode().Active());
+    Action("actCheckWay")->trigger();
+    EXPECT_FALSE(Action("actQuiz")->isChecked());
+    EXPECT_FALSE(Mode().Active());
+    EXPECT_FALSE(Main->findChild<QDockWidget*>("QuizDock")->isVisible());
+    EXPECT_TRUE(Action("actCheckWay")->isChecked());
+    Action("actQuiz")->trigger();
+    EXPECT_FALSE(Action("actCheckWay")->isChecked());
+    EXPECT_TRUE(Mode().Active());
+}
+
+// The wave stopped under a question, or the maze changed, ends the asking and says how to begin
+// again; the score earned stays to be saved, and the grid edits again.
+TEST_F(QuizFixture, AStoppedWaveEndsTheAskingButKeepsTheScore) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    TQuiz Oracle;
+    Oracle.Start(Replay(), Mode().ChosenOptions());
+    // Stopped while walls are being picked, their frames over the wave.
+    while (Mode().Quiz().Question() != nullptr &&
+           Mode().Quiz().Question()->Kind != TQuestionKind::Walls) {
+        Give(*Mode().Quiz().Question(), Oracle.Answer({})->Expected);
+    }
+    ClickCell(Grid(), 2, 0);
+    ASSERT_EQ(Mode().Quiz().Score(), (TQuizScore{5, 5}));
+    Main->Wave->actStop->trigger();
+    EXPECT_FALSE(Mode().Active());
+    EXPECT_EQ(Mode().lblQuestion->text(),
+              "Волна остановлена. «Начать заново» начнёт вопросы сначала.");
+    EXPECT_TRUE(Mode().Unsaved());
+    EXPECT_EQ(Grid().Overlay(), nullptr);
+    QTest::mouseClick(Mode().btnRestart, Qt::LeftButton);
+    EXPECT_TRUE(Mode().Active());
+    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{0, 0}));
+}
+
+// «Алгоритм» opened only after the question was asked keeps its answer back as well.
+TEST_F(QuizFixture, AlgorithmOpenedDuringAQuestionHidesItsAnswerToo) {
+    Load(Walled, 1);
+    Action("actQuiz")->trigger();
+    ASSERT_EQ(Mode().Quiz().Question()->Kind, TQuestionKind::Cell);
+    Main->actAlgorithm->trigger();
+    ASSERT_TRUE(Main->Algorithm->isVisible());
+    Idle();
+    EXPECT_FALSE(Main->Algorithm->stripWave->isVisible());
+    EXPECT_TRUE(Main->Algorithm->stripWalls->isVisible());
 }
 
 } // namespace

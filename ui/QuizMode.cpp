@@ -10,12 +10,14 @@
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WavePlayback.h"
+#include "WholeFile.h"
 
 #include "AlgorithmPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -36,6 +39,8 @@ namespace {
 QString Words(const std::string& Text) {
     return QString::fromStdString(Text);
 }
+
+const QString OptionsKey = QStringLiteral("quiz/options");
 
 bool Picks(const TQuestion* Q) {
     return Q != nullptr && (Q->Kind == TQuestionKind::Cell || Q->Kind == TQuestionKind::Walls);
@@ -119,6 +124,14 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     lblScore = new QLabel(this);
     lblScore->setObjectName("lblScore");
     btnClose = new QPushButton(tr("Закончить"), this);
+    btnSave = new QPushButton(tr("Сохранить с результатом…"), this);
+    btnSave->setToolTip(tr("Лабиринт вместе со счётом и настройками вопросов, в файл .maze"));
+    SuggestedPath = [] { return QString(); };
+    AskSavePath = [](QWidget* Owner, const QString& Suggested) {
+        const std::unique_ptr<QFileDialog> Dialog =
+            MazeSaveDialog(Owner, tr("Сохранить лабиринт с результатом"), Suggested);
+        return Dialog->exec() == QDialog::Accepted ? Dialog->selectedFiles().value(0) : QString();
+    };
 
     // What the student works on comes first; the options, set once, below it.
     auto* Answer = new QHBoxLayout;
@@ -163,11 +176,15 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     Layout->addWidget(lblPicked);
     Layout->addWidget(lblVerdict);
     Layout->addLayout(Buttons);
+    Layout->addWidget(btnSave, 0, Qt::AlignLeft);
     Layout->addWidget(btnOptions, 0, Qt::AlignLeft);
     Layout->addWidget(Options);
     Layout->addStretch(1);
 
-    ShowOptions(TQuizOptions{});
+    // The options last asked with, kept as the score's own lines with no score in them.
+    const TQuizRecordRead Kept =
+        ReadQuizRecord(Settings().Value(OptionsKey).toString().toStdString());
+    ShowOptions(Kept.Record ? Kept.Record->Options : TQuizOptions{});
     connect(seK, &QSpinBox::valueChanged, this, [this] { ShowOptions(ChosenOptions()); });
     connect(cbFrequency, &QComboBox::currentIndexChanged, this,
             [this] { seK->setEnabled(cbFrequency->currentIndex() == 1); });
@@ -177,6 +194,7 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
         Start();
     });
     connect(btnAnswer, &QPushButton::clicked, this, &TQuizMode::AnswerFromControls);
+    connect(btnSave, &QPushButton::clicked, this, [this] { Save(); });
     connect(chkNoWay, &QCheckBox::toggled, seNumber, &QWidget::setDisabled);
     connect(btnClose, &QPushButton::clicked, this, [this] {
         Stop();
@@ -241,6 +259,8 @@ bool TQuizMode::Start() {
     }
     const TWaveReplay& Replay = *FPlayback.Replay();
     FQuiz.Start(Replay, ChosenOptions());
+    Settings().SetValue(OptionsKey, QString::fromStdString(QuizRecordText({{}, FQuiz.Options()})));
+    FSaved = FQuiz.Score();
     // Begun part-way through the wave, the steps already shown are not asked.
     if (Replay.Step() > 0) {
         FQuiz.PassTo(Replay.Step());
@@ -274,6 +294,30 @@ void TQuizMode::HideAnswerParts() {
          std::initializer_list<QWidget*>{seNumber, chkNoWay, lblPicked, btnAnswer}) {
         Part->hide();
     }
+}
+
+bool TQuizMode::Unsaved() const {
+    // A wave stopped under a question ends the asking, not the score: it may still be saved.
+    return FQuiz.Score().Asked > 0 && !(FQuiz.Score() == FSaved);
+}
+
+bool TQuizMode::Save() {
+    const QString Path = AskSavePath(this, SuggestedPath());
+    if (Path.isEmpty()) {
+        return false;
+    }
+    // The score follows the maze's rows as lines of its own, which the reader passes over.
+    const std::string Bytes = WriteMaze(FMaze()) + QuizRecordText({FQuiz.Score(), FQuiz.Options()});
+    if (const QString Reason = WriteFileWhole(Path, QByteArray::fromStdString(Bytes));
+        !Reason.isEmpty()) {
+        lblVerdict->setText(tr("Не удалось сохранить «%1»: %2.").arg(Path, Reason));
+        AnnounceChange(lblVerdict);
+        return false;
+    }
+    FSaved = FQuiz.Score();
+    lblVerdict->setText(tr("Лабиринт с результатом сохранён в «%1».").arg(Path));
+    AnnounceChange(lblVerdict);
+    return true;
 }
 
 void TQuizMode::SetHidden(TQueuesHidden Hidden) {
@@ -415,7 +459,8 @@ void TQuizMode::ShowPicked(bool On) {
     }
     const std::vector<TCellPos> Was = std::exchange(FPicked.Picked, {});
     if (FGrid.Overlay() == &FPicked) {
-        FGrid.SetOverlay(FPicked.Under);
+        // A stopped playback has let its overlay go: nothing of it is put back.
+        FGrid.SetOverlay(FPlayback.State() != TPlayState::Stopped ? FPicked.Under : nullptr);
     }
     FPicked.Under = nullptr;
     RepaintCells(Was);
@@ -574,6 +619,7 @@ QAction* InstallQuizMode(TMazeFrame& Frame) {
         auto* Mode = new TQuizMode(*Frame.Playback, *Frame.Form()->SG_Map,
                                    [&Frame] { return Frame.Form()->CurrentMaze(); });
         Mode->setObjectName("QuizMode");
+        Mode->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
         Mode->HideQueues = Hide;
         QObject::connect(Mode, &TQuizMode::Finished, Act, [Act] { Act->setChecked(false); });
         // «Алгоритм» opened while a question waits hides what it would give away.
@@ -612,9 +658,15 @@ QAction* InstallQuizMode(TMazeFrame& Frame) {
                                                       Frame.ScreenRoom().height() * 2 / 5));
             Dock->show();
             Mode->Start();
+            // An unsaved score is asked about on leaving, and «Сохранить» writes it.
+            Frame.SetModeWork([Mode] { return Mode->Unsaved(); }, [Mode] { return Mode->Save(); });
         } else {
             if (auto* Mode = qobject_cast<TQuizMode*>(Dock->Made())) {
                 Mode->Stop();
+            }
+            // Marking a way, which ended this mode, holds its own work now.
+            if (CheckWay == nullptr || !CheckWay->isChecked()) {
+                Frame.SetModeWork({}, {});
             }
             Dock->hide();
         }

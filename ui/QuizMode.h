@@ -68,6 +68,13 @@ public:
 
     // Told whenever the strips to hide change; the frame hides them in «Алгоритм».
     std::function<void(TQueuesHidden)> HideQueues;
+    // The score has changed since the mode began or it was last saved.
+    bool Unsaved() const;
+    // «Сохранить с результатом…»: the maze with the score and its options; true when written.
+    bool Save();
+    // The name the save offers, and where it writes; tests put their own answer in the second.
+    std::function<QString()> SuggestedPath;
+    std::function<QString(QWidget*, const QString&)> AskSavePath;
 
     QCheckBox* chkCell;
     QCheckBox* chkWave;
@@ -85,6 +92,7 @@ public:
     QPushButton* btnAnswer;
     QLabel* lblVerdict;
     QLabel* lblScore;
+    QPushButton* btnSave;
     QPushButton* btnClose;
 
 signals:
@@ -118,6 +126,7 @@ private:
     TPickedOverlay FPicked;
     TQueuesHidden FHidden;
     TStepKind FKind = TStepKind::ByCell;
+    TQuizScore FSaved; // the score last written, or the start's
     bool FActive = false;
     bool FMoving = false;
 };
