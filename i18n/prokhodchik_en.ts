@@ -118,6 +118,14 @@
             <source>Программа скопирована в буфер обмена.</source>
             <translation>The program is copied to the clipboard.</translation>
         </message>
+        <message>
+            <source>%1 · шаг %2 из %3</source>
+            <translation>%1 · step %2 of %3</translation>
+        </message>
+        <message>
+            <source>Текущая клетка: %1, цена %2</source>
+            <translation>Current cell: %1, cost %2</translation>
+        </message>
     </context>
     <context>
         <name>TCompareView</name>
@@ -1022,6 +1030,10 @@ green ones the way over free cells</translation>
             <source>Лабиринт с результатом сохранён в «%1».</source>
             <translation>The maze with the score is saved in “%1”.</translation>
         </message>
+        <message>
+            <source>Угадывать можно шаги волны: выберите её в «Поиск».</source>
+            <translation>Only the wave’s steps can be guessed: choose it under “Search”.</translation>
+        </message>
     </context>
     <context>
         <name>TStoredWayNote</name>
@@ -1431,6 +1443,14 @@ Files to be replaced: %1 (%2).</translation>
             <source>Скорость волны</source>
             <translation>Wave speed</translation>
         </message>
+        <message>
+            <source>Поиск</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Какой поиск идёт по шагам: волна или один из поисков «Сравнить»</source>
+            <translation>Which search plays step by step: the wave or one of the searches of “Compare”</translation>
+        </message>
     </context>
     <context>
         <name>TWaveOverlay</name>
@@ -1438,12 +1458,24 @@ Files to be replaced: %1 (%2).</translation>
             <source>волна %1</source>
             <translation>wave %1</translation>
         </message>
+        <message>
+            <source>цена %1</source>
+            <translation>cost %1</translation>
+        </message>
     </context>
     <context>
         <name>TWavePlayback</name>
         <message>
             <source>Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5</source>
             <translation>Layer %1 · step %2 of %3 · cells reached: %4 · grenades spent: %5</translation>
+        </message>
+        <message>
+            <source>%1 · шаг %2 из %3 · клеток достигнуто: %4 · расстояние: %5</source>
+            <translation>%1 · step %2 of %3 · cells reached: %4 · distance: %5</translation>
+        </message>
+        <message>
+            <source>%1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5</source>
+            <translation>%1 · step %2 of %3 · cells reached: %4 · grenades spent: %5</translation>
         </message>
     </context>
     <context>

@@ -118,6 +118,14 @@
             <source>Программа скопирована в буфер обмена.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 · шаг %2 из %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Текущая клетка: %1, цена %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TCompareView</name>
@@ -1012,6 +1020,10 @@
             <source>Лабиринт с результатом сохранён в «%1».</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Угадывать можно шаги волны: выберите её в «Поиск».</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TStoredWayNote</name>
@@ -1430,6 +1442,14 @@
             <source>Скорость волны</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Поиск</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Какой поиск идёт по шагам: волна или один из поисков «Сравнить»</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TWaveOverlay</name>
@@ -1437,11 +1457,23 @@
             <source>волна %1</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>цена %1</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TWavePlayback</name>
         <message>
             <source>Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 · шаг %2 из %3 · клеток достигнуто: %4 · расстояние: %5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -205,17 +205,7 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lstCode->setWordWrap(true);
     lstCode->setResizeMode(QListView::Adjust);
     lstCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const auto& Lines = WaveExplain::Lines(AppLanguage());
-    for (std::size_t I = 0; I < Lines.size(); ++I) {
-        // Each level of the pseudocode's indent as an em space, wide enough to read as one.
-        QString Line = QString::fromStdString(Lines[I]);
-        qsizetype Indent = 0;
-        while (Indent < Line.size() && Line[Indent] == ' ') {
-            ++Indent;
-        }
-        Line = QString(Indent / 2, QChar(0x2003)) + Line.mid(Indent);
-        lstCode->addItem(QString("%1. %2").arg(static_cast<int>(I) + 1).arg(Line));
-    }
+    FillCode(WaveExplain::Lines(AppLanguage()));
     // Four lines of text at least: the list scrolls to the step's line, so the sentence gets its
     // room first. Whenever the list is resized (the sentence below grew), it scrolls again.
     lstCode->setMinimumHeight(4 * lstCode->fontMetrics().lineSpacing() + 2 * lstCode->frameWidth() +
@@ -359,6 +349,82 @@ void TAlgorithmPanel::HighlightLines(int Line, const std::vector<int>& Also) {
     ScrollToLines();
 }
 
+void TAlgorithmPanel::FillCode(const std::vector<std::string>& Lines) {
+    lstCode->clear();
+    FLit.clear();
+    for (std::size_t I = 0; I < Lines.size(); ++I) {
+        // Each level of the pseudocode's indent as an em space, wide enough to read as one.
+        QString Line = QString::fromStdString(Lines[I]);
+        qsizetype Indent = 0;
+        while (Indent < Line.size() && Line[Indent] == ' ') {
+            ++Indent;
+        }
+        Line = QString(Indent / 2, QChar(0x2003)) + Line.mid(Indent);
+        lstCode->addItem(QString("%1. %2").arg(static_cast<int>(I) + 1).arg(Line));
+    }
+}
+
+void TAlgorithmPanel::ShowSearch(TSearchKind Search) {
+    if (Search == FCodeOf) {
+        return;
+    }
+    FCodeOf = Search;
+    if (Search == TSearchKind::LayeredWave) {
+        FillCode(WaveExplain::Lines(AppLanguage()));
+    } else if (const TSearchPlayer* Player = FPlayback->Player()) {
+        FillCode(Player->Lines(AppLanguage()));
+    }
+    // The wave's two queues, or the one queue (a deque, a heap) of another search.
+    const bool Two = Search == TSearchKind::LayeredWave;
+    lblWallQueue->setVisible(Two);
+    stripWalls->setVisible(Two);
+}
+
+void TAlgorithmPanel::RefreshPlayer(const TSearchPlayer& Player) {
+    const TLanguage Language = AppLanguage();
+    ShowSearch(Player.Search());
+    // The strip paints only what is in view; a few thousand entries are more than a side holds.
+    const std::vector<TPlayerQueue> Queues = Player.Queues(4096);
+    FPlayerQueue.clear();
+    QString Heading;
+    if (!Queues.empty()) {
+        for (const TFrontierEntry& Entry : Queues.front().Entries) {
+            FPlayerQueue.push_back({Entry.Cell, Entry.Key});
+        }
+        Heading = QString("%1: %2")
+                      .arg(QString::fromStdString(QueueName(Queues.front().Kind, Language)))
+                      .arg(Queues.front().Size);
+    }
+    stripWave->SetItems(&FPlayerQueue);
+    stripWalls->SetItems(nullptr);
+    if (!isVisible()) {
+        return;
+    }
+    const bool Over = Player.Found() || Player.NoWay();
+    stripWave->SetOver(Over);
+    HighlightLines(Player.Line(), Player.AlsoLines());
+    lblWaveQueue->setText(Heading);
+    lblLayer->setText(tr("%1 · шаг %2 из %3")
+                          .arg(QString::fromStdString(SearchName(Player.Search(), Language)))
+                          .arg(Player.Step())
+                          .arg(Player.Steps()));
+    const TCellPos Current = Player.Current();
+    lblCurrent->setText(
+        Current.Row < 0
+            ? tr("Текущая клетка: —")
+            : tr("Текущая клетка: %1, цена %2").arg(Cell(Current)).arg(Player.Cell(Current).Cost));
+    std::int32_t Reached = 0;
+    for (std::int32_t Row = 0; Row < Player.Side(); ++Row) {
+        for (std::int32_t Col = 0; Col < Player.Side(); ++Col) {
+            Reached += Player.Cell({Row, Col}).Reached ? 1 : 0;
+        }
+    }
+    lblReached->setText(tr("Клеток достигнуто: %1").arg(Reached));
+    lblSentence->setText(QString::fromStdString(Player.Sentence(Language)));
+    FitSentence();
+    AnnounceChange(lblSentence);
+}
+
 void TAlgorithmPanel::ScrollToLines() {
     // The last line lit first, then the strong one: the step's lines where they fit, and its main
     // line always.
@@ -379,6 +445,11 @@ void TAlgorithmPanel::Refresh() {
     if (lstCode == nullptr) {
         return; // never shown: nothing to fill
     }
+    if (const TSearchPlayer* Player = FPlayback != nullptr ? FPlayback->Player() : nullptr) {
+        RefreshPlayer(*Player);
+        return;
+    }
+    ShowSearch(TSearchKind::LayeredWave);
     const TWaveReplay* Replay = FPlayback != nullptr ? FPlayback->Replay() : nullptr;
     // Hidden, only what points into the replay is kept fresh; the rest waits to be shown.
     stripWave->SetItems(Replay != nullptr ? &Replay->WaveQueue() : nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "LazyDock.h"
+#include "SearchPlayer.h"
 #include "WaveTrace.h"
 
 #include <QAbstractScrollArea>
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -107,7 +109,13 @@ private:
     // Line strongly, Also lightly, 1-based; Line 0 lights none.
     void HighlightLines(int Line, const std::vector<int>& Also);
     void ScrollToLines();
+    void FillCode(const std::vector<std::string>& Lines);
+    // The pseudocode and the queues' strips of the search that plays.
+    void ShowSearch(TSearchKind Search);
+    void RefreshPlayer(const TSearchPlayer& Player);
 
     QPointer<TWavePlayback> FPlayback; // the frame may delete it first
     std::vector<int> FLit;             // a line a mark: 0 plain, 1 light, 2 strong
+    TSearchKind FCodeOf = TSearchKind::LayeredWave;
+    std::deque<TQueueItem> FPlayerQueue; // another search's queue as the strip shows it
 };

@@ -252,6 +252,11 @@ bool TQuizMode::Start() {
                                 "нажмите «Начать заново»."));
         return false;
     }
+    if (FPlayback.Replay() == nullptr) {
+        // Another search plays: the steps asked are the wave's.
+        lblQuestion->setText(tr("Угадывать можно шаги волны: выберите её в «Поиск»."));
+        return false;
+    }
     FActive = true;
     FKind = FPlayback.StepKind();
     if (FPlayback.State() == TPlayState::Playing) {

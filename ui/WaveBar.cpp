@@ -20,12 +20,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 const char* const StepKindKey = "wave/stepKind";
 const char* const ShowWaveKey = "wave/showWave";
+const char* const SearchKey = "wave/search";
+// The searches in the order «Сравнить» lists them, with the words their choice is kept as.
+constexpr std::array<std::pair<TSearchKind, const char*>, 4> SearchKeys{{
+    {TSearchKind::LayeredWave, "wave"},
+    {TSearchKind::ZeroOneBfs, "zeroOne"},
+    {TSearchKind::WallDijkstra, "dijkstra"},
+    {TSearchKind::PlainBfs, "plain"},
+}};
 // Under the status line while the wave is not shown: how to show it, or what it waits for.
 const char* const StoppedHint =
     QT_TRANSLATE_NOOP("TWaveBar", "«Пошагово» или F5 покажет волну по шагам.");
@@ -116,6 +127,7 @@ TWaveBar::TWaveBar(TWavePlayback& Playback, TMazeSource Maze, QWidget* Parent)
     CreateActions();
     CreateControls();
     CreateStepChoice();
+    CreateSearchChoice();
     connect(&FPlayback, &TWavePlayback::Changed, this, &TWaveBar::UpdateControls);
     UpdateControls();
 }
@@ -262,6 +274,38 @@ void TWaveBar::CreateStepChoice() {
     insertWidget(actions().value(actions().indexOf(actStop) + 1), btnStep);
 }
 
+void TWaveBar::CreateSearchChoice() {
+    auto* Searches = new QActionGroup(this);
+    const QString Kept = Settings().Value(SearchKey).toString();
+    TSearchKind Chosen = TSearchKind::LayeredWave;
+    for (const auto& [Kind, Key] : SearchKeys) {
+        QAction* Action =
+            Searches->addAction(QString::fromStdString(SearchName(Kind, AppLanguage())));
+        Action->setCheckable(true);
+        Action->setData(QString::fromLatin1(Key));
+        actSearches.push_back(Action);
+        if (Kept == QLatin1String(Key)) {
+            Chosen = Kind;
+        }
+    }
+    actSearches[static_cast<std::size_t>(Chosen)]->setChecked(true);
+    FPlayback.SetSearch(Chosen);
+    connect(Searches, &QActionGroup::triggered, this, [this](QAction* Action) {
+        const auto At = std::find(actSearches.begin(), actSearches.end(), Action);
+        Settings().SetValue(SearchKey, Action->data());
+        FPlayback.SetSearch(SearchKeys[static_cast<std::size_t>(At - actSearches.begin())].first);
+    });
+    auto* Menu = new QMenu(this);
+    Menu->addActions(Searches->actions());
+    btnSearch = new QToolButton(this);
+    btnSearch->setFocusPolicy(Qt::NoFocus);
+    btnSearch->setText(tr("Поиск"));
+    btnSearch->setToolTip(tr("Какой поиск идёт по шагам: волна или один из поисков «Сравнить»"));
+    btnSearch->setMenu(Menu);
+    btnSearch->setPopupMode(QToolButton::InstantPopup);
+    insertWidget(actions().value(actions().indexOf(actStop) + 2), btnSearch);
+}
+
 void TWaveBar::AddActionsTo(QMenu* Menu) const {
     for (QAction* Action :
          {actStepwise, actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
@@ -269,6 +313,10 @@ void TWaveBar::AddActionsTo(QMenu* Menu) const {
     }
     Menu->addSeparator();
     Menu->addActions({actByCell, actByLook, actShowWave});
+    Menu->addSeparator();
+    for (QAction* Action : actSearches) {
+        Menu->addAction(Action);
+    }
 }
 
 void TWaveBar::SetPlayable(bool Playable) {
@@ -293,7 +341,7 @@ void TWaveBar::UpdateControls() {
         FShowsPause = Playing;
         actPlayPause->setIcon(Playing ? FPauseIcon : FPlayIcon);
     }
-    actStepBack->setEnabled(FPlayable && Running && FPlayback.Replay()->Step() > 0);
+    actStepBack->setEnabled(FPlayable && Running && FPlayback.Step() > 0);
     actNextLayer->setEnabled(FPlayable && !FBlocked && FPlayback.CanGoToNextLayer());
     actStop->setEnabled(Running);
     lblSpeed->setText(SpeedText(FPlayback.Speed()));

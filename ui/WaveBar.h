@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QHBoxLayout;
@@ -67,12 +68,17 @@ public:
     QAction* actByLook;
     QAction* actShowWave;
     QToolButton* btnStep;
+    // The four searches «Сравнить» runs, one of them played (the wave at first); under «Поиск».
+    std::vector<QAction*> actSearches;
+    QToolButton* btnSearch;
 
 private:
     void CreateActions();
     void CreateControls();
     // How finely the steps go and whether the wave stays at the end, remembered between runs.
     void CreateStepChoice();
+    // Which search plays, remembered between runs.
+    void CreateSearchChoice();
     // Stopped: records a run on the maze as drawn; false when it cannot be played.
     bool EnsureStarted();
     void StartThen(void (TWavePlayback::*Move)());

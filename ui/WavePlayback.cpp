@@ -1,5 +1,6 @@
 // Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
 #include "WavePlayback.h"
+#include "Application.h"
 #include "ULabirint.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,11 @@ std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
 }
 
 QString TWaveOverlay::CellWords(int ACol, int ARow) const {
+    if (FPlayer != nullptr && ARow < FPlayer->Side() && ACol < FPlayer->Side()) {
+        const TPlayerCell Cell = FPlayer->Cell({ARow, ACol});
+        return Cell.Reached ? QCoreApplication::translate("TWaveOverlay", "цена %1").arg(Cell.Cost)
+                            : QString();
+    }
     if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
         return {};
     }
@@ -114,6 +120,12 @@ QString TWaveOverlay::CellWords(int ACol, int ARow) const {
 
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                              const QString& Text) const {
+    if (FPlayer != nullptr) {
+        if (ARow < FPlayer->Side() && ACol < FPlayer->Side()) {
+            PaintPlayerCell(P, Rect, {ARow, ACol}, Font, Text);
+        }
+        return;
+    }
     if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
         return;
     }
@@ -184,6 +196,59 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     }
 }
 
+void TWaveOverlay::PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos, const QFont& Font,
+                                   const QString& Text) const {
+    const TPlayerCell Cell = FPlayer->Cell(Pos);
+    const bool IsCurrent = FPlayer->Current() == Pos;
+    const bool IsLooked = FPlayer->Looked() == Pos;
+    const bool IsPointed = FPointed == Pos;
+    if (!Cell.Reached && !IsCurrent && !IsLooked && !IsPointed) {
+        return;
+    }
+    const int Edge = Rect.width() >= 20 ? 2 : 1;
+    QColor Fill = Qt::white;
+    if (Cell.Reached) {
+        // The grenade searches take the wave's layer of their cost; the plain search counts
+        // steps, not grenades, so all of it is the first layer's tint.
+        const bool Plain = FPlayer->Search() == TSearchKind::PlainBfs;
+        Fill = WaveColours::Layer(Plain ? 0 : Cell.Cost, FLimit);
+        P.fillRect(Rect, Fill);
+    }
+    if (Cell.Way) {
+        Fill = ToQColor(Cell.Blown ? clPathWall : clPathFree);
+        P.fillRect(Rect, Fill);
+    }
+    const QColor Ink = WaveColours::InkOn(Fill);
+    if (IsCurrent) {
+        Frame(P, Rect, Edge, WaveColours::Current);
+    }
+    if (IsLooked) {
+        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Current);
+    }
+    if (Cell.Queued) {
+        const int M = QueueMarkSize(Rect.width());
+        for (int K = 0; K < M; ++K) {
+            P.fillRect(QRect(Rect.right() - K, Rect.bottom() - M + 1 + K, K + 1, 1), Ink);
+        }
+    }
+    if (IsPointed) {
+        Frame(P, Rect, Edge + 1, WaveColours::Pointed);
+    }
+    P.setPen(Ink);
+    if (!Text.isEmpty()) {
+        P.setFont(Font);
+        const int Inset = std::max(2, Rect.width() / 5);
+        P.drawText(Rect.adjusted(Inset, Inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
+    } else if (Cell.Way) {
+        PaintWayMark(P, Rect, Cell.Blown, Ink);
+    } else if (Rect.width() >= NumbersFrom && Cell.Reached) {
+        QFont Small = Font;
+        Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));
+        P.setFont(Small);
+        P.drawText(Rect, Qt::AlignCenter, QString::number(Cell.Cost));
+    }
+}
+
 TWavePlayback::TWavePlayback(TStringGrid& Grid, QObject* Parent) : QObject(Parent), FGrid(Grid) {
     connect(&FTimer, &QTimer::timeout, this, &TWavePlayback::Tick);
 }
@@ -209,13 +274,24 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
     }
     // No painting and no message: the run is only recorded here.
     TNullSurface Quiet;
-    FTrace = std::make_unique<TWaveTrace>();
-    FindExit(Quiet, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
-             Quiet, FTrace.get());
-    FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows, FKind);
-    FAtEnd = false;
     FLimit = std::max(0, Maze.Grenades.value_or(0));
-    FOverlay.SetReplay(FReplay.get(), FLimit);
+    if (FSearch == TSearchKind::LayeredWave) {
+        FTrace = std::make_unique<TWaveTrace>();
+        FindExit(Quiet, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
+                 Quiet, FTrace.get());
+        FReplay = std::make_unique<TWaveReplay>(*FTrace, Maze.Rows, FKind);
+        FOverlay.SetReplay(FReplay.get(), FLimit);
+    } else {
+        FPlayer =
+            PlaySearch(FSearch, Maze.Cells, Maze.Rows, Maze.Start, Maze.Finish, FLimit, FKind);
+        if (!FPlayer) {
+            FLimit = 0;
+            return false;
+        }
+        FOverlay.SetPlayer(FPlayer.get(), FLimit);
+    }
+    FMaze = Maze;
+    FAtEnd = false;
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
@@ -236,7 +312,7 @@ void TWavePlayback::PlayPause() {
     if (FAtEnd) {
         // Played again from the start, over the wave kept at the end.
         FAtEnd = false;
-        Show(FReplay->GoTo(0));
+        Show(GoTo(0));
     }
     FState = TPlayState::Playing;
     FCredit = 0;
@@ -257,47 +333,67 @@ void TWavePlayback::SetSpeed(int StepsPerSecond) {
 }
 
 void TWavePlayback::Tick() {
-    if (FState != TPlayState::Playing || !FReplay) {
+    if (FState != TPlayState::Playing || (!FReplay && !FPlayer)) {
         return;
     }
     FCredit += FSpeed * FTimer.interval() / 1000.0;
     const auto Steps = static_cast<int>(FCredit);
     FCredit -= Steps;
-    Advance(FReplay->Step() + std::max(1, Steps));
+    Advance(Step() + std::max(1, Steps));
 }
 
 void TWavePlayback::StepForward() {
     if (FState != TPlayState::Stopped && !FAtEnd) {
-        Advance(FReplay->Step() + 1);
+        Advance(Step() + 1);
     }
 }
 
 void TWavePlayback::Advance(std::int32_t Target) {
     // Past the last step comes the end of the run.
-    if (FReplay->Step() >= FReplay->Steps()) {
+    if (Step() >= Steps()) {
         Finish();
         return;
     }
-    Show(FReplay->GoTo(Target));
+    Show(GoTo(Target));
 }
 
 void TWavePlayback::StepBack() {
-    if (FReplay && FReplay->Step() > 0) {
+    if (Step() > 0) {
         // From the kept end back into the wave, one step as from any other.
         FAtEnd = false;
-        Show(FReplay->GoTo(FReplay->Step() - 1));
+        Show(GoTo(Step() - 1));
     }
 }
 
 void TWavePlayback::NextLayer() {
     // As far as the last step, never past it: the end comes with a step forward or with play.
-    if (FState != TPlayState::Stopped && !FAtEnd && FReplay->Step() < FReplay->Steps()) {
-        Show(FReplay->GoTo(FReplay->NextLayerStep()));
+    if (FState != TPlayState::Stopped && !FAtEnd && Step() < Steps()) {
+        if (FReplay) {
+            Show(GoTo(FReplay->NextLayerStep()));
+            return;
+        }
+        // Another search's layer: on until the cell taken costs more than the one shown.
+        const TCellPos From = FPlayer->Current();
+        const std::int32_t Cost = From.Row >= 0 ? FPlayer->Cell(From).Cost : 0;
+        std::vector<TCellPos> Cells;
+        while (FPlayer->Step() < FPlayer->Steps()) {
+            const std::vector<TCellPos> More = FPlayer->GoTo(FPlayer->Step() + 1);
+            Cells.insert(Cells.end(), More.begin(), More.end());
+            const TCellPos Now = FPlayer->Current();
+            if (Now.Row >= 0 && FPlayer->Cell(Now).Cost > Cost) {
+                break;
+            }
+        }
+        std::sort(Cells.begin(), Cells.end(), [](TCellPos A, TCellPos B) {
+            return std::pair(A.Row, A.Col) < std::pair(B.Row, B.Col);
+        });
+        Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
+        Show(Cells);
     }
 }
 
 bool TWavePlayback::CanGoToNextLayer() const {
-    return FState == TPlayState::Stopped || (!FAtEnd && FReplay->Step() < FReplay->Steps());
+    return FState == TPlayState::Stopped || (!FAtEnd && Step() < Steps());
 }
 
 void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
@@ -317,8 +413,9 @@ void TWavePlayback::Finish() {
     // so the wave does not vanish while the end's message is read.
     std::unique_ptr<TWaveTrace> Trace = std::move(FTrace);
     std::unique_ptr<TWaveReplay> Replay = std::move(FReplay);
+    std::unique_ptr<TSearchPlayer> Player = std::move(FPlayer);
     const std::int32_t Limit = FLimit; // the kept wave still shows every layer of its run
-    const bool Keep = FKeepWave && Replay;
+    const bool Keep = FKeepWave && (Replay || Player);
     if (Keep) {
         FTimer.stop();
         FState = TPlayState::Stopped;
@@ -340,7 +437,12 @@ void TWavePlayback::Finish() {
     }
     FTrace = std::move(Trace);
     FReplay = std::move(Replay);
-    FOverlay.SetReplay(FReplay.get(), Limit);
+    FPlayer = std::move(Player);
+    if (FPlayer) {
+        FOverlay.SetPlayer(FPlayer.get(), Limit);
+    } else {
+        FOverlay.SetReplay(FReplay.get(), Limit);
+    }
     FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
     FAtEnd = true;
@@ -360,6 +462,7 @@ void TWavePlayback::Stop() {
     }
     FOverlay.SetReplay(nullptr);
     FReplay.reset();
+    FPlayer.reset();
     FTrace.reset();
     FLimit = 0;
     emit Changed();
@@ -372,6 +475,8 @@ void TWavePlayback::SetStepKind(TStepKind Kind) {
     FKind = Kind;
     if (FReplay) {
         Show(FReplay->SetStepKind(Kind));
+    } else if (FPlayer) {
+        Show(FPlayer->SetStepKind(Kind));
     } else {
         emit Changed();
     }
@@ -402,14 +507,69 @@ void TWavePlayback::PointAt(TCellPos Cell) {
     FGrid.UpdateCells(Cells);
 }
 
+void TWavePlayback::SetSearch(TSearchKind Search) {
+    if (Search == FSearch) {
+        return;
+    }
+    FSearch = Search;
+    if (FState == TPlayState::Stopped) {
+        emit Changed();
+        return;
+    }
+    // A new run from its first step: a moment of one search means nothing in another.
+    const TMazeData Maze = FMaze;
+    if (!Start(Maze)) {
+        emit Changed();
+    }
+}
+
+std::int32_t TWavePlayback::Step() const {
+    return FReplay ? FReplay->Step() : FPlayer ? FPlayer->Step() : 0;
+}
+
+std::int32_t TWavePlayback::Steps() const {
+    return FReplay ? FReplay->Steps() : FPlayer ? FPlayer->Steps() : 0;
+}
+
+std::vector<TCellPos> TWavePlayback::GoTo(std::int32_t K) {
+    return FReplay ? FReplay->GoTo(K) : FPlayer ? FPlayer->GoTo(K) : std::vector<TCellPos>{};
+}
+
 QString TWavePlayback::StatusText() const {
+    if (FPlayer) {
+        std::int32_t Reached = 0;
+        for (std::int32_t Row = 0; Row < FPlayer->Side(); ++Row) {
+            for (std::int32_t Col = 0; Col < FPlayer->Side(); ++Col) {
+                Reached += FPlayer->Cell({Row, Col}).Reached ? 1 : 0;
+            }
+        }
+        const TCellPos At = FPlayer->Current();
+        const std::int32_t Cost = FPlayer->Found() ? FPlayer->Grenades()
+                                  : At.Row >= 0    ? FPlayer->Cell(At).Cost
+                                                   : 0;
+        const QString Name = QString::fromStdString(SearchName(FPlayer->Search(), AppLanguage()));
+        if (FPlayer->Search() == TSearchKind::PlainBfs) {
+            return tr("%1 · шаг %2 из %3 · клеток достигнуто: %4 · расстояние: %5")
+                .arg(Name)
+                .arg(FPlayer->Step())
+                .arg(FPlayer->Steps())
+                .arg(Reached)
+                .arg(Cost);
+        }
+        return tr("%1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5")
+            .arg(Name)
+            .arg(FPlayer->Step())
+            .arg(FPlayer->Steps())
+            .arg(Reached)
+            .arg(Cost);
+    }
     if (!FReplay) {
         return {};
     }
     return tr("Слой %1 · шаг %2 из %3 · клеток достигнуто: %4 · гранат потрачено: %5")
         .arg(std::max(0, FReplay->Layer()) + 1)
-        .arg(FReplay->Step())
-        .arg(FReplay->Steps())
+        .arg(Step())
+        .arg(Steps())
         .arg(FReplay->Reached())
         .arg(std::max(0, FReplay->Layer()));
 }

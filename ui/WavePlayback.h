@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MazeFile.h"
+#include "SearchPlayer.h"
 #include "StringGrid.h"
 #include "WaveTrace.h"
 
@@ -46,6 +47,14 @@ public:
     // Limit is the run's grenade limit, which sets its layers' tints.
     void SetReplay(const TWaveReplay* Replay, int Limit = 0) {
         FReplay = Replay;
+        FPlayer = nullptr;
+        FLimit = Limit;
+    }
+    // Another search than the wave, in the same tints: its cost (grenades, or the plain search's
+    // distance) in place of the wave.
+    void SetPlayer(const TSearchPlayer* Player, int Limit = 0) {
+        FReplay = nullptr;
+        FPlayer = Player;
         FLimit = Limit;
     }
     // A cell framed because the user points at it outside the grid; (-1, -1) for none.
@@ -61,7 +70,11 @@ public:
     static int QueueMarkSize(int CellSize) { return std::max(3, CellSize / 4); }
 
 private:
+    void PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos, const QFont& Font,
+                         const QString& Text) const;
+
     const TWaveReplay* FReplay = nullptr;
+    const TSearchPlayer* FPlayer = nullptr;
     int FLimit = 0;
     TCellPos FPointed;
 };
@@ -113,7 +126,16 @@ public:
     // Frames Cell on the grid (a queue's item pointed at); (-1, -1) for none.
     void PointAt(TCellPos Cell);
 
+    // The wave's replay; null while another search plays.
     const TWaveReplay* Replay() const { return FReplay.get(); }
+    // Another search's replay; null while the wave plays or nothing does.
+    const TSearchPlayer* Player() const { return FPlayer.get(); }
+    // Which search the next start records; a change while playing restarts on the same maze.
+    void SetSearch(TSearchKind Search);
+    TSearchKind Search() const { return FSearch; }
+    // The step shown, and the last one, of whichever search plays; 0 when stopped.
+    std::int32_t Step() const;
+    std::int32_t Steps() const;
     // The grenade limit of the run being played: its deepest possible layer. 0 when stopped.
     std::int32_t Limit() const { return FLimit; }
     // "Слой 2 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped;
@@ -131,10 +153,14 @@ private:
     void Show(const std::vector<TCellPos>& Cells);
     void Finish();
     void Tick();
+    std::vector<TCellPos> GoTo(std::int32_t K);
 
     TStringGrid& FGrid;
     std::unique_ptr<TWaveTrace> FTrace;
     std::unique_ptr<TWaveReplay> FReplay;
+    std::unique_ptr<TSearchPlayer> FPlayer;
+    TSearchKind FSearch = TSearchKind::LayeredWave;
+    TMazeData FMaze; // what the run was recorded on, for a change of search
     TWaveOverlay FOverlay;
     QTimer FTimer;
     TPlayState FState = TPlayState::Stopped;
