@@ -72,14 +72,15 @@ void BM_FindExitTraced(benchmark::State& State) {
     TNullGrid Grid;
     std::size_t Bytes = 0;
     for (auto _ : State) {
-        TWaveTrace Trace;
+        TWaveTrace Trace(N); // as the window records its maze: room for every cell up front
         FindExit(Grid, Map, std::numeric_limits<std::int32_t>::max(), N, {0, 0}, {N - 1, N - 1},
                  Grid, &Trace);
         Bytes = Trace.MemoryBytes();
-        benchmark::DoNotOptimize(Trace.Events().data());
+        benchmark::DoNotOptimize(Bytes);
     }
     SetCounters(State, N);
     State.counters["trace_MB"] = static_cast<double>(Bytes) / (1024.0 * 1024.0);
+    State.counters["trace_B_per_cell"] = static_cast<double>(Bytes) / (static_cast<double>(N) * N);
 }
 
 // The longest trace a window's maze can give: 50 x 50 with no walls, the finish in the far
@@ -93,8 +94,8 @@ void BM_TraceOfOpenMaze50(benchmark::State& State) {
         TWaveTrace Trace;
         FindExit(Grid, Open, 10, 50, {0, 0}, {49, 49}, Grid, &Trace);
         Bytes = Trace.MemoryBytes();
-        Events = Trace.Events().size();
-        benchmark::DoNotOptimize(Trace.Events().data());
+        Events = Trace.EventCount();
+        benchmark::DoNotOptimize(Events);
     }
     State.counters["trace_KB"] = static_cast<double>(Bytes) / 1024.0;
     State.counters["events"] = static_cast<double>(Events);

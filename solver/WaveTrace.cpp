@@ -2,7 +2,15 @@
 // step, backwards by replaying from the start (a 50 x 50 run is some ten thousand events).
 #include "WaveTrace.h"
 
+#include "ULabirint.h"
+
 #include <algorithm>
+
+TWaveTrace::TWaveTrace(std::int32_t Side) {
+    if (Side > 0) {
+        FSteps.reserve(At(Side) * At(Side));
+    }
+}
 
 void TWaveTrace::SearchStarted(TCellPos Start, TCellPos Finish, std::int32_t Limit) {
     FStart = Start;
@@ -10,45 +18,130 @@ void TWaveTrace::SearchStarted(TCellPos Start, TCellPos Finish, std::int32_t Lim
     FLimit = Limit;
 }
 
+void TWaveTrace::Add(const TEvent& Event) {
+    ++FCount;
+    if (Event.Kind == TKind::Layer) {
+        FLayer = Event.Value;
+    }
+    FOthers.push_back({FSteps.size(), Event});
+    FStepOpen = false;
+}
+
 void TWaveTrace::LayerStarted(std::int32_t Grenades, const std::vector<TCellPos>& Seeds) {
     const auto Begin = static_cast<std::uint32_t>(FSeeds.size());
     FSeeds.insert(FSeeds.end(), Seeds.begin(), Seeds.end());
-    FEvents.push_back({TKind::Layer,
-                       false,
-                       TLook::Wave,
-                       {},
-                       0,
-                       Grenades,
-                       Begin,
-                       static_cast<std::uint32_t>(FSeeds.size())});
+    Add({TKind::Layer,
+         false,
+         TLook::Wave,
+         {},
+         0,
+         Grenades,
+         Begin,
+         static_cast<std::uint32_t>(FSeeds.size())});
 }
 
 void TWaveTrace::CellTaken(TCellPos Cell) {
-    FEvents.push_back({TKind::Taken, false, TLook::Wave, Cell, 0, 0, 0, 0});
+    ++FCount;
+    FSteps.push_back({Cell, 0, 0, 0, 0});
+    FStepOpen = true;
 }
 
 void TWaveTrace::NeighbourLooked(TCellPos Cell, std::int32_t Direction, TLook Outcome) {
-    FEvents.push_back({TKind::Look, false, Outcome, Cell, 0, Direction, 0, 0});
+    if (FStepOpen) {
+        TStep& S = FSteps.back();
+        if (Direction == S.Count + 1 && Direction <= 4) {
+            const TOffset& D = Directions[At(Direction - 1)];
+            if (Cell == TCellPos{S.Cell.Row + D.Row, S.Cell.Col + D.Col}) {
+                S.Looks = static_cast<std::uint8_t>(S.Looks | static_cast<unsigned>(Outcome)
+                                                                  << (2 * S.Count));
+                ++S.Count;
+                ++FCount;
+                return;
+            }
+        }
+    }
+    Add({TKind::Look, false, Outcome, Cell, 0, Direction, 0, 0});
 }
 
 void TWaveTrace::CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::int32_t Spent) {
-    FEvents.push_back({TKind::Marked, IsWall, TLook::Wave, Cell, Wave, Spent, 0, 0});
+    if (FStepOpen && FSteps.back().Count > 0) {
+        TStep& S = FSteps.back();
+        const unsigned Last = S.Count - 1U;
+        const auto Look = static_cast<TLook>((S.Looks >> (2 * Last)) & 3U);
+        const TOffset& D = Directions[Last];
+        const bool Fits = (S.Marked & (1U << Last)) == 0 &&
+                          Look == (IsWall ? TLook::Wall : TLook::Wave) &&
+                          Cell == TCellPos{S.Cell.Row + D.Row, S.Cell.Col + D.Col} &&
+                          (IsWall ? Wave < 0 : Wave > 0) && Spent == FLayer + (IsWall ? 1 : 0) &&
+                          (S.MarkWave == 0 || S.MarkWave == (IsWall ? -Wave : Wave));
+        if (Fits) {
+            S.MarkWave = IsWall ? -Wave : Wave;
+            S.Marked = static_cast<std::uint8_t>(S.Marked | (1U << Last));
+            ++FCount;
+            return;
+        }
+    }
+    // Not what the look gives (the start's own mark, or a caller's order): kept in full.
+    Add({TKind::Marked, IsWall, TLook::Wave, Cell, Wave, Spent, 0, 0});
 }
 
 void TWaveTrace::FinishReached(std::int32_t Grenades) {
-    FEvents.push_back({TKind::Finish, false, TLook::Wave, {}, 0, Grenades, 0, 0});
+    Add({TKind::Finish, false, TLook::Wave, {}, 0, Grenades, 0, 0});
 }
 
 void TWaveTrace::LimitRunOut(std::int32_t Grenades) {
-    FEvents.push_back({TKind::Hopeless, false, TLook::Wave, {}, 0, Grenades, 0, 0});
+    Add({TKind::Hopeless, false, TLook::Wave, {}, 0, Grenades, 0, 0});
 }
 
 void TWaveTrace::WayPainted(TCellPos Cell, bool Blown) {
-    FEvents.push_back({TKind::Way, Blown, TLook::Wave, Cell, 0, 0, 0, 0});
+    Add({TKind::Way, Blown, TLook::Wave, Cell, 0, 0, 0, 0});
+}
+
+void TWaveTrace::Decode(std::vector<TEvent>& Out) const {
+    Out.clear();
+    Out.reserve(FCount);
+    std::int32_t Layer = -1;
+    std::size_t Other = 0;
+    auto Others = [&](std::size_t Before) {
+        for (; Other < FOthers.size() && FOthers[Other].StepsBefore <= Before; ++Other) {
+            const TEvent& E = FOthers[Other].Event;
+            if (E.Kind == TKind::Layer) {
+                Layer = E.Value;
+            }
+            Out.push_back(E);
+        }
+    };
+    for (std::size_t I = 0; I < FSteps.size(); ++I) {
+        Others(I);
+        const TStep& S = FSteps[I];
+        Out.push_back({TKind::Taken, false, TLook::Wave, S.Cell, 0, 0, 0, 0});
+        for (unsigned L = 0; L < S.Count; ++L) {
+            const TOffset& D = Directions[L];
+            const TCellPos B{S.Cell.Row + D.Row, S.Cell.Col + D.Col};
+            const auto Look = static_cast<TLook>((S.Looks >> (2 * L)) & 3U);
+            Out.push_back({TKind::Look, false, Look, B, 0, static_cast<std::int32_t>(L + 1), 0, 0});
+            if ((S.Marked & (1U << L)) != 0) {
+                const bool Wall = Look == TLook::Wall;
+                Out.push_back({TKind::Marked, Wall, TLook::Wave, B, Wall ? -S.MarkWave : S.MarkWave,
+                               Layer + (Wall ? 1 : 0), 0, 0});
+            }
+        }
+    }
+    Others(FSteps.size());
+}
+
+const std::vector<TWaveTrace::TEvent>& TWaveTrace::Events() const {
+    if (!FDecodedValid || FDecodedCount != FCount) {
+        Decode(FDecoded);
+        FDecodedCount = FCount;
+        FDecodedValid = true;
+    }
+    return FDecoded;
 }
 
 std::size_t TWaveTrace::MemoryBytes() const {
-    return FEvents.capacity() * sizeof(TEvent) + FSeeds.capacity() * sizeof(TCellPos);
+    return FSteps.capacity() * sizeof(TStep) + FOthers.capacity() * sizeof(TOther) +
+           FDecoded.capacity() * sizeof(TEvent) + FSeeds.capacity() * sizeof(TCellPos);
 }
 
 TWaveReplay::TWaveReplay(const TWaveTrace& Trace, std::int32_t N, TStepKind Kind)

@@ -34,7 +34,14 @@ public:
     void LimitRunOut(std::int32_t Grenades) override;
     void WayPainted(TCellPos Cell, bool Blown) override;
 
-    const std::vector<TEvent>& Events() const { return FEvents; }
+    // Side, when known, reserves room for one taken cell a cell of the maze.
+    TWaveTrace() = default;
+    explicit TWaveTrace(std::int32_t Side);
+
+    // The events in full, unpacked on the first call after the recording grew.
+    const std::vector<TEvent>& Events() const;
+    // As Events().size(), without unpacking.
+    std::size_t EventCount() const { return FCount; }
     const std::vector<TCellPos>& Seeds() const { return FSeeds; }
     // The run's points (maze coordinates) and grenade limit; (-1, -1) and 0 before it starts.
     TCellPos Start() const { return FStart; }
@@ -44,7 +51,33 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    std::vector<TEvent> FEvents;
+    // A taken cell with its looks and the marks they gave, which follow from the mark of the
+    // taken cell and the layer: the search's own events take 16 bytes a cell instead of some 170.
+    struct TStep {
+        TCellPos Cell;
+        std::int32_t MarkWave; // the wave of every cell it marks (negated for a wall)
+        std::uint8_t Looks;    // two bits a look, TLook, direction 1 in the lowest
+        std::uint8_t Count;    // looks so far
+        std::uint8_t Marked;   // a bit a look followed by its CellMarked
+    };
+    // Any other event, after the first StepsBefore steps.
+    struct TOther {
+        std::size_t StepsBefore;
+        TEvent Event;
+    };
+
+    // Any event out of a step's pattern closes the step, so the order stays as it came.
+    void Add(const TEvent& Event);
+    void Decode(std::vector<TEvent>& Out) const;
+
+    std::vector<TStep> FSteps;
+    std::vector<TOther> FOthers;
+    bool FStepOpen = false;   // the last step may still take looks
+    std::int32_t FLayer = -1; // of the last layer event
+    std::size_t FCount = 0;
+    mutable std::vector<TEvent> FDecoded;
+    mutable std::size_t FDecodedCount = 0;
+    mutable bool FDecodedValid = false;
     std::vector<TCellPos> FSeeds;
     TCellPos FStart;
     TCellPos FFinish;
