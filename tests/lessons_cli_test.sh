@@ -344,8 +344,9 @@ expect "--output-dir that is not UTF-8" 2 "" \
 # A long generation says on a terminal that it goes on, and wipes the line when done; off a
 # terminal (every other test here) it says nothing.
 # The language goes in the command: the shell script starts would warn of a locale not compiled.
+# Generous time: a sanitized build on a loaded machine takes tens of seconds for this maze.
 tty_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE XDG_RUNTIME_DIR="$work/run" \
-  timeout 30 script -qec "env ${russian[*]} $program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
+  timeout 120 script -qec "env ${russian[*]} $program --generate perfect --size 1400 --grenades-needed 10 --seed 1 --output $work/tty.maze" /dev/null)
 if [[ $tty_out == $'\r'"prokhodchik: лабиринт строится уже 1 секунду"$'\e[K'* &&
   $tty_out == *$'\e[K\r\e[K'"prokhodchik: $work/tty.maze: сторона"* && -s $work/tty.maze ]]; then
   ok "progress on a terminal, wiped at the end"
