@@ -47,15 +47,37 @@ const TMatr& MazeOfSide(std::int32_t N, std::int32_t Percent = 50) {
     return It->second;
 }
 
+// One corridor winding from the top-left to the bottom-right corner: every second row a wall
+// with a gap at alternate ends. The wave is one cell wide, so each step waits on the last.
+const TMatr& CorridorOfSide(std::int32_t N) {
+    static std::map<std::int32_t, TMatr> Cache;
+    auto [It, Fresh] = Cache.try_emplace(N);
+    if (Fresh) {
+        TMatr& Map = It->second;
+        Map.assign(At(N), std::vector<std::int32_t>(At(N), 0));
+        for (std::int32_t R = 1; R < N; R += 2) {
+            std::fill(Map[At(R)].begin(), Map[At(R)].end(), 1);
+            Map[At(R)][R % 4 == 1 ? At(N - 1) : 0] = 0;
+        }
+        Map.back().back() = 0;
+    }
+    return It->second;
+}
+
+using TMazeOfSide = const TMatr& (*)(std::int32_t);
+const TMatr& RandomOfSide(std::int32_t N) {
+    return MazeOfSide(N);
+}
+
 void SetCounters(benchmark::State& State, std::int32_t N) {
     State.counters["ns_per_cell"] = benchmark::Counter(
         static_cast<double>(N) * N * 1e-9,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_FindExit(benchmark::State& State) {
+template <TMazeOfSide Maze> void BM_FindExit(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
-    const TMatr& Map = MazeOfSide(N);
+    const TMatr& Map = Maze(N);
     TNullGrid Grid;
     for (auto _ : State) {
         FindExit(Grid, Map, std::numeric_limits<std::int32_t>::max(), N, {0, 0}, {N - 1, N - 1},
@@ -165,18 +187,18 @@ void BM_BoostDijkstra(benchmark::State& State) {
     SetCounters(State, N);
 }
 
-void BM_FlatZeroOneBfs(benchmark::State& State) {
+template <TMazeOfSide Maze> void BM_FlatZeroOneBfs(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
-    const TMatr& Map = MazeOfSide(N);
+    const TMatr& Map = Maze(N);
     for (auto _ : State) {
         benchmark::DoNotOptimize(Yardsticks::ZeroOneBfs(Map, N));
     }
     SetCounters(State, N);
 }
 
-void BM_FlatLayeredFifoBfs(benchmark::State& State) {
+template <TMazeOfSide Maze> void BM_FlatLayeredFifoBfs(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
-    const TMatr& Map = MazeOfSide(N);
+    const TMatr& Map = Maze(N);
     for (auto _ : State) {
         benchmark::DoNotOptimize(Yardsticks::LayeredFifoBfs(Map, N));
     }
@@ -188,16 +210,24 @@ void BM_FlatLayeredFifoBfs(benchmark::State& State) {
 void RegisterBySide() {
     using TRun = void (*)(benchmark::State&);
     const std::pair<const char*, TRun> Runs[] = {
-        {"BM_FindExit", BM_FindExit},
+        {"BM_FindExit", BM_FindExit<RandomOfSide>},
         {"BM_BoostDijkstra", BM_BoostDijkstra},
-        {"BM_FlatZeroOneBfs", BM_FlatZeroOneBfs},
-        {"BM_FlatLayeredFifoBfs", BM_FlatLayeredFifoBfs},
+        {"BM_FlatZeroOneBfs", BM_FlatZeroOneBfs<RandomOfSide>},
+        {"BM_FlatLayeredFifoBfs", BM_FlatLayeredFifoBfs<RandomOfSide>},
         {"BM_FindExitTraced", BM_FindExitTraced},
     };
     for (const std::int64_t Side : {50, 200, 1000, 2000}) {
         for (const auto& [Name, Run] : Runs) {
             benchmark::RegisterBenchmark(Name, Run)->Arg(Side)->Unit(benchmark::kMillisecond);
         }
+    }
+    const std::pair<const char*, TRun> Corridor[] = {
+        {"BM_FindExitCorridor", BM_FindExit<CorridorOfSide>},
+        {"BM_FlatZeroOneBfsCorridor", BM_FlatZeroOneBfs<CorridorOfSide>},
+        {"BM_FlatLayeredFifoBfsCorridor", BM_FlatLayeredFifoBfs<CorridorOfSide>},
+    };
+    for (const auto& [Name, Run] : Corridor) {
+        benchmark::RegisterBenchmark(Name, Run)->Arg(2000)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BM_QueueNodesPeak", BM_QueueNodesPeak)
         ->Args({2000, 50})
@@ -246,6 +276,18 @@ public:
             const double Fifo = Row.at("BM_FlatLayeredFifoBfs");
             std::printf("%6d %13.2f %13.2f %13.2f %13.2f %9.2fx %9.2fx %9.2fx\n", Side, Ours, Lib,
                         Floor, Fifo, Ours / Floor, Ours / Fifo, Ours / Lib);
+        }
+        std::printf("\n%6s %13s %13s %13s %10s %10s  corridor\n", "side", "FindExit ns/c",
+                    "0-1 BFS ns/c", "FIFO BFS ns/c", "vs 0-1", "vs FIFO");
+        for (const auto& [Side, Row] : FTable) {
+            if (Row.contains("BM_FindExitCorridor") && Row.contains("BM_FlatZeroOneBfsCorridor") &&
+                Row.contains("BM_FlatLayeredFifoBfsCorridor")) {
+                const double Ours = Row.at("BM_FindExitCorridor");
+                const double Floor = Row.at("BM_FlatZeroOneBfsCorridor");
+                const double Fifo = Row.at("BM_FlatLayeredFifoBfsCorridor");
+                std::printf("%6d %13.2f %13.2f %13.2f %9.2fx %9.2fx\n", Side, Ours, Floor, Fifo,
+                            Ours / Floor, Ours / Fifo);
+            }
         }
         std::printf("\n%6s %13s %13s %10s\n", "side", "FindExit ns/c", "traced ns/c", "traced");
         for (const auto& [Side, Row] : FTable) {

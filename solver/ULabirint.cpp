@@ -77,18 +77,26 @@ void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::i
     if constexpr (Watched) {
         Observer->CellTaken(ToMaze(C));
     }
-    const std::int32_t Next = MarkAt(Marks, C).Wave + 1;
+    // The three rows around C, looked up once: the pushes between the looks could otherwise
+    // make the compiler fetch each row again through its vector.
+    const std::size_t Row = At(C.Row);
+    TWaveCell* const MarkRows[3] = {Marks[Row - 1].data(), Marks[Row].data(),
+                                    Marks[Row + 1].data()};
+    const std::int32_t* const LabRows[3] = {Lab[Row - 1].data(), Lab[Row].data(),
+                                            Lab[Row + 1].data()};
+    const std::int32_t Next = MarkRows[1][At(C.Col)].Wave + 1;
     for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
         const TCellPos B = NextCell(C, D);
-        TWaveCell& Mark = MarkAt(Marks, B);
+        const std::size_t Line = At(Directions[At(D - 1)].Row + 1);
+        TWaveCell& Mark = MarkRows[Line][At(B.Col)];
+        const std::int32_t Kind = LabRows[Line][At(B.Col)];
         if (Mark.Wave != 0) {
             if constexpr (Watched) {
-                const bool Edge = LabAt(Lab, B) == Border;
+                const bool Edge = Kind == Border;
                 Observer->NeighbourLooked(ToMaze(B), D, Edge ? TLook::Outside : TLook::Marked);
             }
             continue;
         }
-        const std::int32_t Kind = LabAt(Lab, B);
         if (Kind == Free) {
             Mark = {Next, Grenades};
             Wave.Push(B);
@@ -209,10 +217,12 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
         Observer->LayerStarted(0, {Start});
     }
 
-    // The finish is tested after every single step, so the search stops mid-layer.
-    while (MarkAt(Marks, To).Wave <= 0) {
+    // The finish is tested after every single step, so the search stops mid-layer. The
+    // matrices keep their rows in place for the whole run.
+    const TWaveCell& FinishMark = MarkAt(Marks, To);
+    while (FinishMark.Wave <= 0) {
         WaveStep(Marks, Wave, Walls, Lab, Grenades, Observer);
-        if (!Wave.IsEmpty() || MarkAt(Marks, To).Wave > 0) {
+        if (!Wave.IsEmpty() || FinishMark.Wave > 0) {
             continue;
         }
         // Layer used up. An empty wall queue means nothing more can be reached.

@@ -5,6 +5,7 @@
 #include "ULabirint.h"
 
 #include <algorithm>
+#include <limits>
 
 TWaveTrace::TWaveTrace(std::int32_t Side) {
     if (Side > 0) {
@@ -69,11 +70,12 @@ void TWaveTrace::CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::
         const unsigned Last = S.Count - 1U;
         const auto Look = static_cast<TLook>((S.Looks >> (2 * Last)) & 3U);
         const TOffset& D = Directions[Last];
-        const bool Fits = (S.Marked & (1U << Last)) == 0 &&
-                          Look == (IsWall ? TLook::Wall : TLook::Wave) &&
-                          Cell == TCellPos{S.Cell.Row + D.Row, S.Cell.Col + D.Col} &&
-                          (IsWall ? Wave < 0 : Wave > 0) && Spent == FLayer + (IsWall ? 1 : 0) &&
-                          (S.MarkWave == 0 || S.MarkWave == (IsWall ? -Wave : Wave));
+        const bool Fits =
+            (S.Marked & (1U << Last)) == 0 && Look == (IsWall ? TLook::Wall : TLook::Wave) &&
+            Cell == TCellPos{S.Cell.Row + D.Row, S.Cell.Col + D.Col} &&
+            (IsWall ? Wave < 0 && Wave != std::numeric_limits<std::int32_t>::min() : Wave > 0) &&
+            Spent == FLayer + (IsWall ? 1 : 0) &&
+            (S.MarkWave == 0 || S.MarkWave == (IsWall ? -Wave : Wave));
         if (Fits) {
             S.MarkWave = IsWall ? -Wave : Wave;
             S.Marked = static_cast<std::uint8_t>(S.Marked | (1U << Last));

@@ -360,6 +360,175 @@ TEST(FindExitObserver, IsToldEveryEventInOrder) {
     }
 }
 
+// Every event as it was told, each kept in full, to hold the packed trace against.
+struct TPlainTrace final : TSearchObserver {
+    using TKind = TWaveTrace::TKind;
+    void LayerStarted(std::int32_t Grenades, const std::vector<TCellPos>& Seeds) override {
+        Events.push_back({TKind::Layer, false, TLook::Wave, {}, 0, Grenades, 0, 0});
+        AllSeeds.push_back(Seeds);
+    }
+    void CellTaken(TCellPos Cell) override {
+        Events.push_back({TKind::Taken, false, TLook::Wave, Cell, 0, 0, 0, 0});
+    }
+    void NeighbourLooked(TCellPos Cell, std::int32_t Direction, TLook Outcome) override {
+        Events.push_back({TKind::Look, false, Outcome, Cell, 0, Direction, 0, 0});
+    }
+    void CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::int32_t Spent) override {
+        Events.push_back({TKind::Marked, IsWall, TLook::Wave, Cell, Wave, Spent, 0, 0});
+    }
+    void FinishReached(std::int32_t Grenades) override {
+        Events.push_back({TKind::Finish, false, TLook::Wave, {}, 0, Grenades, 0, 0});
+    }
+    void LimitRunOut(std::int32_t Grenades) override {
+        Events.push_back({TKind::Hopeless, false, TLook::Wave, {}, 0, Grenades, 0, 0});
+    }
+    void WayPainted(TCellPos Cell, bool Blown) override {
+        Events.push_back({TKind::Way, Blown, TLook::Wave, Cell, 0, 0, 0, 0});
+    }
+    std::vector<TWaveTrace::TEvent> Events;
+    std::vector<std::vector<TCellPos>> AllSeeds;
+};
+
+std::string EventText(const TWaveTrace::TEvent& E) {
+    return std::to_string(static_cast<int>(E.Kind)) + (E.Wall ? " wall " : " - ") +
+           std::to_string(static_cast<int>(E.Look)) + " " + std::to_string(E.Cell.Row) + "," +
+           std::to_string(E.Cell.Col) + " " + std::to_string(E.Wave) + " " +
+           std::to_string(E.Value);
+}
+
+// The trace gives back every event as told, the seeds of each layer with its layer event.
+void ExpectSameEvents(const TWaveTrace& Trace, const TPlainTrace& Plain) {
+    const auto& Events = Trace.Events();
+    ASSERT_EQ(Events.size(), Plain.Events.size());
+    EXPECT_EQ(Trace.EventCount(), Events.size());
+    std::size_t Layer = 0;
+    for (std::size_t I = 0; I < Events.size(); ++I) {
+        ASSERT_EQ(EventText(Events[I]), EventText(Plain.Events[I])) << "event " << I;
+        if (Events[I].Kind == TWaveTrace::TKind::Layer) {
+            ASSERT_LT(Layer, Plain.AllSeeds.size());
+            const std::vector<TCellPos> Seeds(Trace.Seeds().begin() + Events[I].SeedsBegin,
+                                              Trace.Seeds().begin() + Events[I].SeedsEnd);
+            EXPECT_EQ(Seeds, Plain.AllSeeds[Layer++]) << "event " << I;
+        }
+    }
+}
+
+// Fans a search's events out to two watchers at once.
+struct TBoth final : TSearchObserver {
+    TBoth(TSearchObserver& A, TSearchObserver& B) : First(A), Second(B) {}
+    void SearchStarted(TCellPos S, TCellPos F, std::int32_t L) override {
+        First.SearchStarted(S, F, L);
+        Second.SearchStarted(S, F, L);
+    }
+    void LayerStarted(std::int32_t G, const std::vector<TCellPos>& Seeds) override {
+        First.LayerStarted(G, Seeds);
+        Second.LayerStarted(G, Seeds);
+    }
+    void CellTaken(TCellPos C) override {
+        First.CellTaken(C);
+        Second.CellTaken(C);
+    }
+    void NeighbourLooked(TCellPos C, std::int32_t D, TLook O) override {
+        First.NeighbourLooked(C, D, O);
+        Second.NeighbourLooked(C, D, O);
+    }
+    void CellMarked(TCellPos C, bool W, std::int32_t Wave, std::int32_t Spent) override {
+        First.CellMarked(C, W, Wave, Spent);
+        Second.CellMarked(C, W, Wave, Spent);
+    }
+    void FinishReached(std::int32_t G) override {
+        First.FinishReached(G);
+        Second.FinishReached(G);
+    }
+    void LimitRunOut(std::int32_t G) override {
+        First.LimitRunOut(G);
+        Second.LimitRunOut(G);
+    }
+    void WayPainted(TCellPos C, bool B) override {
+        First.WayPainted(C, B);
+        Second.WayPainted(C, B);
+    }
+    TSearchObserver& First;
+    TSearchObserver& Second;
+};
+
+TEST(WaveTrace, GivesBackEveryEventOfARealSearch) {
+    const std::pair<const char*, std::int32_t> Cases[] = {
+        {"s#\n.f", 1},
+        {"s#\n#f", 1},
+        {"s#\n#f", 0},
+        {"s#.\n#..\n..f", 2},
+        {"s.#\n.#.\n#.f", 0},
+        {"s.#\n.#.\n#.f", 3},
+        {"f...\n.##.\n.#s.\n....", 1},
+    };
+    for (const auto& [Text, Limit] : Cases) {
+        SCOPED_TRACE(Text);
+        const TMazeText Maze = ParseMaze(Text);
+        for (const std::int32_t Side : {0, Maze.N}) {
+            TRecordingGrid Grid(Maze);
+            TWaveTrace Trace(Side);
+            TPlainTrace Plain;
+            TBoth Both(Trace, Plain);
+            FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Both);
+            ExpectSameEvents(Trace, Plain);
+        }
+    }
+    std::mt19937 Random(7);
+    for (int Run = 0; Run < 30; ++Run) {
+        const std::int32_t N = 2 + Run % 12;
+        TMatr Map(At(N), std::vector<std::int32_t>(At(N)));
+        for (auto& Row : Map) {
+            for (auto& Cell : Row) {
+                Cell = Random() % 3 == 0 ? 1 : 0;
+            }
+        }
+        Map.front().front() = 0;
+        Map.back().back() = 0;
+        TNullSurface Grid;
+        TWaveTrace Trace;
+        TPlainTrace Plain;
+        TBoth Both(Trace, Plain);
+        FindExit(Grid, Map, Run % 4, N, {0, 0}, {N - 1, N - 1}, Grid, &Both);
+        SCOPED_TRACE(Run);
+        ExpectSameEvents(Trace, Plain);
+    }
+}
+
+// Events told out of the search's order (looks without a cell taken, a mark its look does not
+// give, a second mark for one look) come back as they were told.
+TEST(WaveTrace, GivesBackEventsOutOfTheSearchsOrder) {
+    TWaveTrace Trace;
+    TPlainTrace Plain;
+    TBoth Both(Trace, Plain);
+    Both.NeighbourLooked({0, 0}, 2, TLook::Wave);
+    Both.CellMarked({0, 0}, false, 5, 0);
+    Both.LayerStarted(0, {{1, 1}});
+    Both.CellTaken({1, 1});
+    Both.NeighbourLooked({1, 0}, 1, TLook::Wave);
+    Both.CellMarked({1, 0}, false, 2, 0);
+    Both.CellMarked({1, 0}, false, 2, 0);
+    Both.NeighbourLooked({1, 2}, 2, TLook::Wall);
+    Both.CellTaken({2, 2});
+    Both.NeighbourLooked({2, 1}, 1, TLook::Wall);
+    Both.CellMarked({2, 1}, true, -7, 1);
+    Both.NeighbourLooked({2, 3}, 2, TLook::Wave);
+    Both.CellMarked({2, 3}, false, 9, 0); // not the wave its neighbour's mark gives
+    Both.NeighbourLooked({1, 2}, 3, TLook::Marked);
+    Both.CellTaken({3, 3});
+    Both.NeighbourLooked({3, 3}, 1, TLook::Outside); // not the cell to the left
+    Both.CellTaken({4, 4});
+    Both.NeighbourLooked({4, 5}, 2, TLook::Outside); // direction 2 before direction 1
+    Both.WayPainted({4, 4}, true);
+    Both.FinishReached(3);
+    ExpectSameEvents(Trace, Plain);
+    // Read again after more events: the unpacked events follow the recording.
+    Both.CellTaken({5, 5});
+    Both.NeighbourLooked({5, 4}, 1, TLook::Wall);
+    Both.CellMarked({5, 4}, true, -8, 1);
+    ExpectSameEvents(Trace, Plain);
+}
+
 TEST(WaveReplay, StepsForwardAndBackExactly) {
     // 3 x 3: the start at the top left closed in by walls, the finish behind them.
     const TMazeText Maze = ParseMaze("s#.\n#..\n..f");
