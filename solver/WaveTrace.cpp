@@ -68,7 +68,7 @@ void TWaveTrace::CellMarked(TCellPos Cell, bool IsWall, std::int32_t Wave, std::
     if (FStepOpen && FSteps.back().Count > 0) {
         TStep& S = FSteps.back();
         const unsigned Last = S.Count - 1U;
-        const auto Look = static_cast<TLook>((S.Looks >> (2 * Last)) & 3U);
+        const auto Look = static_cast<TLook>((static_cast<unsigned>(S.Looks) >> (2 * Last)) & 3U);
         const TOffset& D = Directions[Last];
         const bool Fits =
             (S.Marked & (1U << Last)) == 0 && Look == (IsWall ? TLook::Wall : TLook::Wave) &&
@@ -120,7 +120,7 @@ void TWaveTrace::Decode(std::vector<TEvent>& Out) const {
         for (unsigned L = 0; L < S.Count; ++L) {
             const TOffset& D = Directions[L];
             const TCellPos B{S.Cell.Row + D.Row, S.Cell.Col + D.Col};
-            const auto Look = static_cast<TLook>((S.Looks >> (2 * L)) & 3U);
+            const auto Look = static_cast<TLook>((static_cast<unsigned>(S.Looks) >> (2 * L)) & 3U);
             Out.push_back({TKind::Look, false, Look, B, 0, static_cast<std::int32_t>(L + 1), 0, 0});
             if ((S.Marked & (1U << L)) != 0) {
                 const bool Wall = Look == TLook::Wall;
