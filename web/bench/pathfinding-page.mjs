@@ -7,7 +7,7 @@ const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2
 
 window.runBench = async (size, runs) => {
   const engine = await createEngine({ locateFile: (f) => new URL(f, document.baseURI).href });
-  const maze = JSON.parse(engine.generate('random', size, '1', -1, 0, false, 0.3));
+  const maze = JSON.parse(engine.generate('random', size, '1', -1, 0, false, 0.3, 'en'));
   const cells = Uint8Array.from(maze.cells, (ch) => (ch === '1' ? 1 : 0));
   const ours = [];
   let found;

@@ -22,7 +22,7 @@ const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2
 // 1. WebAssembly under node against the native build of the same calls.
 const createEngine = createRequire(import.meta.url)(join(engineDir, 'prokhodchik_engine.js'));
 const engine = await createEngine({ wasmBinary: readFileSync(join(engineDir, 'prokhodchik_engine.wasm')) });
-const maze = JSON.parse(engine.generate('random', 1000, '1', -1, 0, false, 0.3));
+const maze = JSON.parse(engine.generate('random', 1000, '1', -1, 0, false, 0.3, 'en'));
 // The page hands the engine its own bytes, 1 a wall, as here.
 const cells = Uint8Array.from(maze.cells, (ch) => (ch === '1' ? 1 : 0));
 const wasm = {};

@@ -43,9 +43,10 @@ std::vector<std::int32_t> Ints(const emscripten::val& Array) {
     return emscripten::convertJSArrayToNumberVector<std::int32_t>(Array);
 }
 std::string JsCheckWay(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
-                       int FinishCol, int Limit, const emscripten::val& Way, int Guess) {
+                       int FinishCol, int Limit, const emscripten::val& Way, int Guess,
+                       const std::string& Language) {
     return web::CheckWay(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Ints(Way),
-                         Guess);
+                         Guess, Language);
 }
 std::string JsWriteMazeWithWay(const std::string& Cells, int N, int StartRow, int StartCol,
                                int FinishRow, int FinishCol, int Grenades,
@@ -62,13 +63,15 @@ std::string JsRandomMaze(int N, double Seed) {
     return web::RandomMaze(N, static_cast<std::uint32_t>(Seed));
 }
 std::string JsGenerate(const std::string& Kind, int Size, const std::string& Seed,
-                       int GrenadesNeeded, int MinLength, bool FarthestEnds, double WallShare) {
-    return web::Generate(Kind, Size, Seed, GrenadesNeeded, MinLength, FarthestEnds, WallShare);
+                       int GrenadesNeeded, int MinLength, bool FarthestEnds, double WallShare,
+                       const std::string& Language) {
+    return web::Generate(Kind, Size, Seed, GrenadesNeeded, MinLength, FarthestEnds, WallShare,
+                         Language);
 }
 
 std::string JsVariants(const std::string& Kind, int Size, const std::string& Seed,
-                       int GrenadesNeeded, int Count) {
-    return web::Variants(Kind, Size, Seed, GrenadesNeeded, Count);
+                       int GrenadesNeeded, int Count, const std::string& Language) {
+    return web::Variants(Kind, Size, Seed, GrenadesNeeded, Count, Language);
 }
 
 // The run to replay, recorded once: the page asks for steps by number.

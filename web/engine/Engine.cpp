@@ -250,7 +250,9 @@ std::string_view FaultKey(TWayFault Fault) {
 
 std::string CheckWay(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                      std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
-                     std::int32_t Limit, const std::vector<std::int32_t>& Way, std::int32_t Guess) {
+                     std::int32_t Limit, const std::vector<std::int32_t>& Way, std::int32_t Guess,
+                     std::string_view Language) {
+    const TLanguage Lang = LanguageFromLocale(Language);
     const std::optional<TMatr> Map = MapOf(Cells, N);
     if (!Map) {
         return Refusal("the cells do not make an N x N maze");
@@ -264,9 +266,9 @@ std::string CheckWay(std::string_view Cells, std::int32_t N, std::int32_t StartR
     Out.Key("fewest").Bool(V.Fewest).Key("right").Bool(V.Right);
     Out.Key("firstWrong").Pos(V.FirstWrong.value_or(TCellPos{}));
     Out.Key("stepFrom").Pos(V.StepFrom.value_or(TCellPos{}));
-    Out.Key("sentence").String(V.Sentence);
+    Out.Key("sentence").String(VerdictSentence(V, Lang));
     if (Guess >= 0 && V.Best >= 0) {
-        Out.Key("guess").String(GuessSentence(Guess, V.Best));
+        Out.Key("guess").String(GuessSentence(Guess, V.Best, Lang));
     }
     Out.Close('}');
     return Out.Take();
@@ -366,7 +368,7 @@ std::optional<TGenerateOptions> OptionsOf(std::string_view Kind, std::int32_t Si
 } // namespace
 
 std::string Variants(std::string_view Kind, std::int32_t Size, std::string_view Seed,
-                     std::int32_t GrenadesNeeded, std::int32_t Count) {
+                     std::int32_t GrenadesNeeded, std::int32_t Count, std::string_view Language) {
     std::string Why;
     const std::optional<TGenerateOptions> Options =
         OptionsOf(Kind, Size, Seed, GrenadesNeeded, Why);
@@ -378,7 +380,7 @@ std::string Variants(std::string_view Kind, std::int32_t Size, std::string_view 
     Out.Open('{').Key("ok").Bool(true).Key("variants").Open('[');
     for (const TVariantMaze& V : Made) {
         if (!V.Maze.Error.empty()) {
-            return Refusal(V.Maze.Error);
+            return Refusal(GenFaultText(V.Maze.Fault, LanguageFromLocale(Language)));
         }
         Out.Open('{');
         MazeFields(Out, Size, Size, V.Maze.Map, V.Maze.Start, V.Maze.Finish);
@@ -391,7 +393,7 @@ std::string Variants(std::string_view Kind, std::int32_t Size, std::string_view 
 
 std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view Seed,
                      std::int32_t GrenadesNeeded, std::int32_t MinLength, bool FarthestEnds,
-                     double WallShare) {
+                     double WallShare, std::string_view Language) {
     std::string Why;
     std::optional<TGenerateOptions> Options = OptionsOf(Kind, Size, Seed, GrenadesNeeded, Why);
     if (!Options) {
@@ -402,7 +404,7 @@ std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view 
     Options->WallShare = WallShare;
     const TGenerated Made = GenerateMaze(*Options);
     if (!Made.Error.empty()) {
-        return Refusal(Made.Error);
+        return Refusal(GenFaultText(Made.Fault, LanguageFromLocale(Language)));
     }
     TJson Out;
     Out.Open('{').Key("ok").Bool(true);

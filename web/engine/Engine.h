@@ -58,7 +58,7 @@ namespace web {
 // {"ok":false,"text":"..."} when the request cannot be met.
 [[nodiscard]] std::string Generate(std::string_view Kind, std::int32_t Size, std::string_view Seed,
                                    std::int32_t GrenadesNeeded, std::int32_t MinLength,
-                                   bool FarthestEnds, double WallShare);
+                                   bool FarthestEnds, double WallShare, std::string_view Language);
 
 // A student's way checked: Way is its cells, maze coordinates, as r0,c0,r1,c1,... (Int32 pairs,
 // from the start). {"ok":true,"fault":"...","isWay":bool,"walls":W,"withinLimit":bool,
@@ -68,7 +68,8 @@ namespace web {
 [[nodiscard]] std::string CheckWay(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                                    std::int32_t StartCol, std::int32_t FinishRow,
                                    std::int32_t FinishCol, std::int32_t Limit,
-                                   const std::vector<std::int32_t>& Way, std::int32_t Guess);
+                                   const std::vector<std::int32_t>& Way, std::int32_t Guess,
+                                   std::string_view Language);
 
 // The native file with a student's way in it (Way as CheckWay takes it), for handing in.
 [[nodiscard]] std::string WriteMazeWithWay(std::string_view Cells, std::int32_t N,
@@ -81,6 +82,7 @@ namespace web {
 // an earlier one is made from another seed): {"ok":true,"variants":[{maze fields,"seed":"...",
 // "needed":K,"length":L},...]} or a refusal naming the variant that could not be made.
 [[nodiscard]] std::string Variants(std::string_view Kind, std::int32_t Size, std::string_view Seed,
-                                   std::int32_t GrenadesNeeded, std::int32_t Count);
+                                   std::int32_t GrenadesNeeded, std::int32_t Count,
+                                   std::string_view Language);
 
 } // namespace web

@@ -156,7 +156,7 @@ export class WayCheck {
   private ask(guess: number): Extract<CheckAnswer, { ok: true }> | null {
     const s = this.maze;
     if (!s?.start || !s.finish) return null;
-    const answer = this.engine.checkWay(s.cells, s.n, s.start, s.finish, s.limit, this.way, guess);
+    const answer = this.engine.checkWay(s.cells, s.n, s.start, s.finish, s.limit, this.way, guess, document.documentElement.lang);
     return answer.ok ? answer : null;
   }
 

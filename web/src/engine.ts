@@ -178,9 +178,21 @@ interface Module {
     minLength: number,
     far: boolean,
     wallShare: number,
+    lang: string,
   ): string;
-  variants(kind: string, size: number, seed: string, needed: number, count: number): string;
-  checkWay(cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, limit: number, way: Int32Array, guess: number): string;
+  variants(kind: string, size: number, seed: string, needed: number, count: number, lang: string): string;
+  checkWay(
+    cells: Uint8Array,
+    n: number,
+    sr: number,
+    sc: number,
+    fr: number,
+    fc: number,
+    limit: number,
+    way: Int32Array,
+    guess: number,
+    lang: string,
+  ): string;
   writeMazeWithWay(cells: Uint8Array, n: number, sr: number, sc: number, fr: number, fc: number, grenades: number, way: Int32Array): string;
 }
 
@@ -224,18 +236,18 @@ export class Engine {
   pseudocode(lang: string): string[] {
     return JSON.parse(this.m.Playback.lines(lang)) as string[];
   }
-  variants(kind: string, size: number, seed: string, needed: number | null, count: number): VariantsAnswer {
-    return JSON.parse(this.m.variants(kind, size, seed, needed ?? -1, count)) as VariantsAnswer;
+  variants(kind: string, size: number, seed: string, needed: number | null, count: number, lang: string): VariantsAnswer {
+    return JSON.parse(this.m.variants(kind, size, seed, needed ?? -1, count, lang)) as VariantsAnswer;
   }
-  checkWay(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, way: Pos[], guess: number): CheckAnswer {
-    return JSON.parse(this.m.checkWay(cells, n, start[0], start[1], finish[0], finish[1], limit, flat(way), guess)) as CheckAnswer;
+  checkWay(cells: Uint8Array, n: number, start: Pos, finish: Pos, limit: number, way: Pos[], guess: number, lang: string): CheckAnswer {
+    return JSON.parse(this.m.checkWay(cells, n, start[0], start[1], finish[0], finish[1], limit, flat(way), guess, lang)) as CheckAnswer;
   }
   writeWithWay(cells: Uint8Array, n: number, start: Pos | null, finish: Pos | null, grenades: number, way: Pos[]): string {
     const s = start ?? [-1, -1];
     const f = finish ?? [-1, -1];
     return this.m.writeMazeWithWay(cells, n, s[0], s[1], f[0], f[1], grenades, flat(way));
   }
-  generate(kind: string, size: number, seed: string, needed: number | null): GenerateAnswer {
-    return JSON.parse(this.m.generate(kind, size, seed, needed ?? -1, 0, false, 0.3)) as GenerateAnswer;
+  generate(kind: string, size: number, seed: string, needed: number | null, lang: string): GenerateAnswer {
+    return JSON.parse(this.m.generate(kind, size, seed, needed ?? -1, 0, false, 0.3, lang)) as GenerateAnswer;
   }
 }

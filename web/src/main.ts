@@ -5,6 +5,7 @@ import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './
 import { WayCheck } from './check';
 import { showLarge, solveLarge } from './large';
 import { Player } from './player';
+import { keepSettings } from './settings';
 import { zipSync } from 'fflate';
 import { answerSheet, download, drawPicture, taskSheet } from './output';
 import {
@@ -67,6 +68,7 @@ class Page {
       });
     };
     this.wire();
+    keepSettings();
     this.applyLang();
     this.render();
   }
@@ -457,7 +459,7 @@ class Page {
     const targetText = $<HTMLInputElement>('var-target').value.trim();
     const target = targetText === '' ? null : clamp(Math.trunc(Number(targetText)), 0, MaxLimit);
     const base = $<HTMLInputElement>('var-seed').value.trim();
-    const set = this.engine.variants(kind, size, base, target, count);
+    const set = this.engine.variants(kind, size, base, target, count, lang());
     if (!set.ok) return t('varFailed', { n: '', why: set.text });
     const made = [];
     for (const g of set.variants) {
@@ -517,7 +519,7 @@ class Page {
     const seed = $<HTMLInputElement>('gen-seed').value.trim();
     const targetText = $<HTMLInputElement>('gen-target').value.trim();
     const target = targetText === '' ? null : clamp(Math.trunc(Number(targetText)), 0, MaxLimit);
-    const made = this.engine.generate(kind, size, seed, target);
+    const made = this.engine.generate(kind, size, seed, target, lang());
     if (!made.ok) {
       e.preventDefault(); // the dialog stays open with the reason
       $('gen-error').textContent = made.text;

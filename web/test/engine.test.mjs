@@ -139,7 +139,7 @@ test('solve takes the cells and points as the page holds them', { timeout: 60000
 });
 
 test('the same seed gives the same maze as the native generator', { timeout: 60000 }, () => {
-  const made = JSON.parse(engine.generate('perfect', 12, '7', 2, 0, false, 0.3));
+  const made = JSON.parse(engine.generate('perfect', 12, '7', 2, 0, false, 0.3, 'en'));
   assert.equal(made.ok, true, made.text);
   assert.equal(made.needed, 2);
   const native12 = execFileSync(native, ['--generate', 'perfect', '--size', '12', '--seed', '7', '--grenades-needed', '2'], {
@@ -150,7 +150,7 @@ test('the same seed gives the same maze as the native generator', { timeout: 600
   const grid = native12.trim().split('\n').slice(-12);
   const cells = grid.map((row) => [...row].map((ch) => (ch === '#' ? '1' : '0')).join('')).join('');
   assert.equal(made.cells, cells);
-  assert.equal(JSON.parse(engine.generate('spiral', 12, '7', -1, 0, false, 0.3)).ok, false);
+  assert.equal(JSON.parse(engine.generate('spiral', 12, '7', -1, 0, false, 0.3, 'en')).ok, false);
 });
 
 test('the wave replayed step by step, with its pseudocode lines and sentences', { timeout: 60000 }, () => {

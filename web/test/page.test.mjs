@@ -202,6 +202,13 @@ describe('the page', { timeout: 120000 }, () => {
     assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Solve');
     await page.select('#lang', 'system');
     assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Задача');
+    // The player's choices are kept too.
+    await page.select('#search-kind', '2');
+    await page.select('#step-kind', 'look');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.deepEqual(await page.$eval('#search-kind', (e) => e.value), '2');
+    assert.deepEqual(await page.$eval('#step-kind', (e) => e.value), 'look');
     assert.deepEqual(errors, []);
     await page.close();
   });
