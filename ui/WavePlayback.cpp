@@ -198,7 +198,9 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
 
 void TWaveOverlay::PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos, const QFont& Font,
                                    const QString& Text) const {
-    const TPlayerCell Cell = FPlayer->Cell(Pos);
+    TPlayerCell Cell = FPlayer->Cell(Pos);
+    // The way as «Задача» paints it, from the start, once the search has found it.
+    Cell.Way = Cell.Way || (Pos == FStart && FPlayer->Found());
     const bool IsCurrent = FPlayer->Current() == Pos;
     const bool IsLooked = FPlayer->Looked() == Pos;
     const bool IsPointed = FPointed == Pos;
@@ -288,7 +290,7 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
             FLimit = 0;
             return false;
         }
-        FOverlay.SetPlayer(FPlayer.get(), FLimit);
+        FOverlay.SetPlayer(FPlayer.get(), FLimit, Maze.Start);
     }
     FMaze = Maze;
     FAtEnd = false;
@@ -407,6 +409,15 @@ void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
 }
 
 void TWavePlayback::Finish() {
+    if (FPlayer) {
+        // Another search ends on its own way: the instant search that follows the wave would
+        // paint the wave's way instead. Its end is told by the status line and the panel.
+        FTimer.stop();
+        FState = TPlayState::Paused;
+        FAtEnd = true;
+        emit Changed();
+        return;
+    }
     // Stopped before anyone hears of the end, so whatever follows may start a search or a new
     // playback without finding this one half-way. The run is kept aside to come back under the
     // way that the instant search paints; meanwhile, with the wave kept, it stays on the grid,
@@ -439,7 +450,7 @@ void TWavePlayback::Finish() {
     FReplay = std::move(Replay);
     FPlayer = std::move(Player);
     if (FPlayer) {
-        FOverlay.SetPlayer(FPlayer.get(), Limit);
+        FOverlay.SetPlayer(FPlayer.get(), Limit, FMaze.Start);
     } else {
         FOverlay.SetReplay(FReplay.get(), Limit);
     }
@@ -532,7 +543,14 @@ std::int32_t TWavePlayback::Steps() const {
 }
 
 std::vector<TCellPos> TWavePlayback::GoTo(std::int32_t K) {
-    return FReplay ? FReplay->GoTo(K) : FPlayer ? FPlayer->GoTo(K) : std::vector<TCellPos>{};
+    if (!FPlayer) {
+        return FReplay ? FReplay->GoTo(K) : std::vector<TCellPos>{};
+    }
+    // The start is painted with the way as soon as the way is found, and plain again when a step
+    // back loses it: repainted at every step, as the player does not count it changed.
+    std::vector<TCellPos> Cells = FPlayer->GoTo(K);
+    Cells.push_back(FMaze.Start);
+    return Cells;
 }
 
 QString TWavePlayback::StatusText() const {

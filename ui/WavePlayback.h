@@ -52,10 +52,11 @@ public:
     }
     // Another search than the wave, in the same tints: its cost (grenades, or the plain search's
     // distance) in place of the wave.
-    void SetPlayer(const TSearchPlayer* Player, int Limit = 0) {
+    void SetPlayer(const TSearchPlayer* Player, int Limit, TCellPos Start) {
         FReplay = nullptr;
         FPlayer = Player;
         FLimit = Limit;
+        FStart = Start;
     }
     // A cell framed because the user points at it outside the grid; (-1, -1) for none.
     void SetPointed(TCellPos Cell) { FPointed = Cell; }
@@ -75,6 +76,7 @@ private:
 
     const TWaveReplay* FReplay = nullptr;
     const TSearchPlayer* FPlayer = nullptr;
+    TCellPos FStart; // where another search's way begins, painted with it once found
     int FLimit = 0;
     TCellPos FPointed;
 };
