@@ -274,53 +274,49 @@ std::string CheckWay(std::string_view Cells, std::int32_t N, std::int32_t StartR
     return Out.Take();
 }
 
-std::string WriteMazeWithWay(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
-                             std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
-                             std::int32_t Grenades, const std::vector<std::int32_t>& Way) {
+namespace {
+
+// The maze the page holds as the native writer takes it; a point that is off the maze or on a
+// wall is not placed, and a way keeps only cells of the maze: the file must read back as shown.
+std::optional<TMazeData> MazeOf(std::string_view Cells, std::int32_t N, TCellPos Start,
+                                TCellPos Finish, std::int32_t Grenades,
+                                const std::vector<std::int32_t>& Way) {
     std::optional<TMatr> Map = MapOf(Cells, N);
     if (!Map) {
-        return {};
+        return std::nullopt;
     }
     TMazeData Maze;
     Maze.Rows = N;
     Maze.Cols = N;
     Maze.Cells = std::move(*Map);
-    for (auto [Point, Row, Col] : {std::tuple{&Maze.Start, StartRow, StartCol},
-                                   std::tuple{&Maze.Finish, FinishRow, FinishCol}}) {
-        if (FreeCell(Maze.Cells, N, {Row, Col})) {
-            *Point = {Row, Col};
+    for (auto [Point, Given] : {std::pair{&Maze.Start, Start}, std::pair{&Maze.Finish, Finish}}) {
+        if (FreeCell(Maze.Cells, N, Given)) {
+            *Point = Given;
         }
     }
     Maze.Grenades = Grenades;
     for (const TCellPos P : WayOf(Way)) {
-        // Only cells of the maze: the file must read back.
         if (P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N) {
             Maze.Way.push_back(P);
         }
     }
-    return ::WriteMaze(Maze);
+    return Maze;
+}
+
+} // namespace
+
+std::string WriteMazeWithWay(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
+                             std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
+                             std::int32_t Grenades, const std::vector<std::int32_t>& Way) {
+    const std::optional<TMazeData> Maze =
+        MazeOf(Cells, N, {StartRow, StartCol}, {FinishRow, FinishCol}, Grenades, Way);
+    return Maze ? ::WriteMaze(*Maze) : std::string();
 }
 
 std::string WriteMaze(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
                       std::int32_t StartCol, std::int32_t FinishRow, std::int32_t FinishCol,
                       std::int32_t Grenades) {
-    std::optional<TMatr> Map = MapOf(Cells, N);
-    if (!Map) {
-        return {};
-    }
-    TMazeData Maze;
-    Maze.Rows = N;
-    Maze.Cols = N;
-    Maze.Cells = std::move(*Map);
-    // A point off the maze or on a wall is not placed: the file must read back as it was shown.
-    for (auto [Point, Row, Col] : {std::tuple{&Maze.Start, StartRow, StartCol},
-                                   std::tuple{&Maze.Finish, FinishRow, FinishCol}}) {
-        if (FreeCell(Maze.Cells, N, {Row, Col})) {
-            *Point = {Row, Col};
-        }
-    }
-    Maze.Grenades = Grenades;
-    return ::WriteMaze(Maze);
+    return WriteMazeWithWay(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades, {});
 }
 
 std::string RandomMaze(std::int32_t N, std::uint32_t Seed) {
