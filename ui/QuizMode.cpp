@@ -559,13 +559,8 @@ bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
             !Picks(FQuiz.Question())) {
             return true;
         }
-        for (int R = 0; R < FGrid.RowCount(); ++R) {
-            for (int C = 0; C < FGrid.ColCount(); ++C) {
-                if (FGrid.VisibleCellRect(C, R).contains(Mouse->position().toPoint())) {
-                    Pick({R, C});
-                    return true;
-                }
-            }
+        if (const auto Cell = FGrid.VisibleCellAt(Mouse->position().toPoint())) {
+            Pick({Cell->Row, Cell->Col});
         }
         return true;
     }

@@ -299,13 +299,8 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
         if (Mouse->button() != Qt::LeftButton || Event->type() != QEvent::MouseButtonPress) {
             return true;
         }
-        for (int R = 0; R < FGrid.RowCount(); ++R) {
-            for (int C = 0; C < FGrid.ColCount(); ++C) {
-                if (FGrid.VisibleCellRect(C, R).contains(Mouse->position().toPoint())) {
-                    Mark({R, C});
-                    return true;
-                }
-            }
+        if (const auto Cell = FGrid.VisibleCellAt(Mouse->position().toPoint())) {
+            Mark({Cell->Row, Cell->Col});
         }
         return true;
     }

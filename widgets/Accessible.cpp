@@ -124,15 +124,8 @@ public:
         return Cell->rowIndex() * Grid()->ColCount() + Cell->columnIndex();
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
-        const QPoint At = Grid()->viewport()->mapFromGlobal(QPoint(X, Y));
-        for (int R = 0; R < Grid()->RowCount(); ++R) {
-            for (int C = 0; C < Grid()->ColCount(); ++C) {
-                if (Grid()->VisibleCellRect(C, R).contains(At)) {
-                    return cellAt(R, C);
-                }
-            }
-        }
-        return nullptr;
+        const auto Cell = Grid()->VisibleCellAt(Grid()->viewport()->mapFromGlobal(QPoint(X, Y)));
+        return Cell ? cellAt(Cell->Row, Cell->Col) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         return Grid()->hasFocus() ? cellAt(Grid()->Row(), Grid()->Col()) : nullptr;

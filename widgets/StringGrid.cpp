@@ -141,6 +141,15 @@ QRect TStringGrid::VisibleCellRect(int ACol, int ARow) const {
     return CellQRect(ACol, ARow).translated(-Offset()).intersected(viewport()->rect());
 }
 
+std::optional<TGridCell> TStringGrid::VisibleCellAt(const QPoint& ViewportPos) const {
+    // Only the cell of the point's pitch can hold it: the rest of its pitch is the grid line.
+    TGridCell Cell;
+    if (!CellAt(ViewportPos, Cell) || !VisibleCellRect(Cell.Col, Cell.Row).contains(ViewportPos)) {
+        return std::nullopt;
+    }
+    return Cell;
+}
+
 TRect TStringGrid::CellRect(std::int32_t ACol, std::int32_t ARow) const {
     const QRect R = CellQRect(ACol, ARow);
     return {R.left(), R.top(), R.right() + 1, R.bottom() + 1};

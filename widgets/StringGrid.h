@@ -78,6 +78,8 @@ public:
     QPoint TextOrigin(const QRect& Cell) const;
     // The visible part of the cell in widget (viewport) coordinates; empty when out of view.
     QRect VisibleCellRect(int ACol, int ARow) const;
+    // The cell whose visible part holds a viewport point; none on a grid line or off the cells.
+    std::optional<TGridCell> VisibleCellAt(const QPoint& ViewportPos) const;
 
     // The maze changed here: what was painted over the cells goes, and the whole grid is drawn
     // again at the next paint. This is the one call that drops the painted way with the maze.
