@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -118,6 +119,61 @@ QString TWaveOverlay::CellWords(int ACol, int ARow) const {
     return Wave > 0 ? QCoreApplication::translate("TWaveOverlay", "волна %1").arg(Wave) : QString();
 }
 
+namespace {
+
+// What either kind of run draws over a cell's fill, in this order: the current and looked-at
+// frames, the queue's corner mark, the pointed frame, then the letter, else the way's dot or
+// cross, else the number (in cells large enough to read it).
+struct TCellMarks {
+    bool Current = false;
+    bool Looked = false;
+    bool Queued = false;
+    bool Pointed = false;
+    bool Way = false;
+    bool Blown = false;
+    std::optional<int> Number;
+};
+
+void PaintMarks(QPainter& P, const QRect& Rect, const QColor& Ink, const TCellMarks& Marks,
+                const QFont& Font, const QString& Text) {
+    const int Edge = Rect.width() >= 20 ? 2 : 1;
+    if (Marks.Current) {
+        Frame(P, Rect, Edge, WaveColours::Current);
+    }
+    if (Marks.Looked) {
+        // The neighbour being looked at: a frame of the current cell's colour inside its edge.
+        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Current);
+    }
+    if (Marks.Queued) {
+        // Waiting in a queue: the lower right corner in the ink colour, seen at every zoom and
+        // clear of the letter and of the number.
+        const int M = TWaveOverlay::QueueMarkSize(Rect.width());
+        for (int K = 0; K < M; ++K) {
+            P.fillRect(QRect(Rect.right() - K, Rect.bottom() - M + 1 + K, K + 1, 1), Ink);
+        }
+    }
+    if (Marks.Pointed) {
+        Frame(P, Rect, Edge + 1, WaveColours::Pointed);
+    }
+    P.setPen(Ink);
+    if (!Text.isEmpty()) {
+        P.setFont(Font);
+        // Where the grid writes the letter: inset by a fifth of the cell.
+        const int Inset = std::max(2, Rect.width() / 5);
+        P.drawText(Rect.adjusted(Inset, Inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
+    } else if (Marks.Way) {
+        // The way's dot or cross, as «Задача» paints it, in place of the number.
+        PaintWayMark(P, Rect, Marks.Blown, Ink);
+    } else if (Rect.width() >= TWaveOverlay::NumbersFrom && Marks.Number) {
+        QFont Small = Font;
+        Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));
+        P.setFont(Small);
+        P.drawText(Rect, Qt::AlignCenter, QString::number(*Marks.Number));
+    }
+}
+
+} // namespace
+
 void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
                              const QString& Text) const {
     if (FPlayer != nullptr) {
@@ -161,39 +217,13 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     if (FReplay->IsLayerSeed(Pos)) {
         Frame(P, Rect, Edge, WaveColours::Seed);
     }
-    if (IsCurrent) {
-        Frame(P, Rect, Edge, WaveColours::Current);
+    TCellMarks Marks{IsCurrent,   IsLooked, FReplay->Queued(Pos) != TQueued::None,
+                     IsPointed,   Cell.Way, Cell.Wall,
+                     std::nullopt};
+    if (Cell.Wave != 0) {
+        Marks.Number = Cell.Wave > 0 ? Cell.Wave : -Cell.Wave;
     }
-    if (IsLooked) {
-        // The neighbour being looked at: a frame of the current cell's colour inside its edge.
-        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Current);
-    }
-    if (FReplay->Queued(Pos) != TQueued::None) {
-        // Waiting in a queue: the lower right corner in the ink colour, seen at every zoom and
-        // clear of the letter and of the wave number.
-        const int M = QueueMarkSize(Rect.width());
-        for (int K = 0; K < M; ++K) {
-            P.fillRect(QRect(Rect.right() - K, Rect.bottom() - M + 1 + K, K + 1, 1), Ink);
-        }
-    }
-    if (IsPointed) {
-        Frame(P, Rect, Edge + 1, WaveColours::Pointed);
-    }
-    P.setPen(Ink);
-    if (!Text.isEmpty()) {
-        P.setFont(Font);
-        // Where the grid writes the letter: inset by a fifth of the cell.
-        const int Inset = std::max(2, Rect.width() / 5);
-        P.drawText(Rect.adjusted(Inset, Inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
-    } else if (Cell.Way) {
-        // The way's dot or cross, as «Задача» paints it, in place of the wave number.
-        PaintWayMark(P, Rect, Cell.Wall, Ink);
-    } else if (Rect.width() >= NumbersFrom && Cell.Wave != 0) {
-        QFont Small = Font;
-        Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));
-        P.setFont(Small);
-        P.drawText(Rect, Qt::AlignCenter, QString::number(Cell.Wave > 0 ? Cell.Wave : -Cell.Wave));
-    }
+    PaintMarks(P, Rect, Ink, Marks, Font, Text);
 }
 
 void TWaveOverlay::PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos, const QFont& Font,
@@ -207,7 +237,6 @@ void TWaveOverlay::PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos,
     if (!Cell.Reached && !IsCurrent && !IsLooked && !IsPointed) {
         return;
     }
-    const int Edge = Rect.width() >= 20 ? 2 : 1;
     QColor Fill = Qt::white;
     if (Cell.Reached) {
         // The grenade searches take the wave's layer of their cost; the plain search counts
@@ -221,34 +250,12 @@ void TWaveOverlay::PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos,
         P.fillRect(Rect, Fill);
     }
     const QColor Ink = WaveColours::InkOn(Fill);
-    if (IsCurrent) {
-        Frame(P, Rect, Edge, WaveColours::Current);
+    TCellMarks Marks{IsCurrent, IsLooked,   Cell.Queued, IsPointed,
+                     Cell.Way,  Cell.Blown, std::nullopt};
+    if (Cell.Reached) {
+        Marks.Number = Cell.Cost;
     }
-    if (IsLooked) {
-        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Current);
-    }
-    if (Cell.Queued) {
-        const int M = QueueMarkSize(Rect.width());
-        for (int K = 0; K < M; ++K) {
-            P.fillRect(QRect(Rect.right() - K, Rect.bottom() - M + 1 + K, K + 1, 1), Ink);
-        }
-    }
-    if (IsPointed) {
-        Frame(P, Rect, Edge + 1, WaveColours::Pointed);
-    }
-    P.setPen(Ink);
-    if (!Text.isEmpty()) {
-        P.setFont(Font);
-        const int Inset = std::max(2, Rect.width() / 5);
-        P.drawText(Rect.adjusted(Inset, Inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
-    } else if (Cell.Way) {
-        PaintWayMark(P, Rect, Cell.Blown, Ink);
-    } else if (Rect.width() >= NumbersFrom && Cell.Reached) {
-        QFont Small = Font;
-        Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));
-        P.setFont(Small);
-        P.drawText(Rect, Qt::AlignCenter, QString::number(Cell.Cost));
-    }
+    PaintMarks(P, Rect, Ink, Marks, Font, Text);
 }
 
 TWavePlayback::TWavePlayback(TStringGrid& Grid, QObject* Parent) : QObject(Parent), FGrid(Grid) {
