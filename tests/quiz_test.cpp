@@ -5,6 +5,7 @@
 #include "QuizRecord.h"
 #include "QuizWords.h"
 #include "RandomMazes.h"
+#include "RecordedRun.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
 #include "WaveExplain.h"
@@ -24,21 +25,6 @@ void PrintTo(const TCellPos& P, std::ostream* Out) {
 }
 
 namespace {
-
-// One recorded run of an ASCII maze with the replay a face would show.
-struct TRun {
-    TRun(const char* Text, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
-        : TRun(ParseMaze(Text), Limit, Kind) {}
-    TRun(TMazeText M, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
-        : Maze(std::move(M)), Grid(Maze) {
-        FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Trace);
-        Replay = std::make_unique<TWaveReplay>(Trace, Maze.N, Kind);
-    }
-    TMazeText Maze;
-    TRecordingGrid Grid;
-    TWaveTrace Trace;
-    std::unique_ptr<TWaveReplay> Replay;
-};
 
 // The start closed in by two walls, the finish behind them: one layer's end, then seven cells.
 constexpr const char* Closed = "s#.\n#..\n..f";

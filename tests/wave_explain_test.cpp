@@ -2,6 +2,7 @@
 // neighbour with its two queues and the way back, the highlighted line and the sentences.
 #include "MazeText.h"
 #include "RandomMazes.h"
+#include "RecordedRun.h"
 #include "RecordingGrid.h"
 #include "ULabirint.h"
 #include "WaveExplain.h"
@@ -21,21 +22,6 @@ void PrintTo(const TCellPos& P, std::ostream* Out) {
 }
 
 namespace {
-
-// One recorded run of an ASCII maze, kept alive with its replay.
-struct TRun {
-    TRun(const char* Text, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
-        : TRun(ParseMaze(Text), Limit, Kind) {}
-    TRun(TMazeText M, std::int32_t Limit, TStepKind Kind = TStepKind::ByCell)
-        : Maze(std::move(M)), Grid(Maze) {
-        FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Trace);
-        Replay = std::make_unique<TWaveReplay>(Trace, Maze.N, Kind);
-    }
-    TMazeText Maze;
-    TRecordingGrid Grid;
-    TWaveTrace Trace;
-    std::unique_ptr<TWaveReplay> Replay;
-};
 
 std::string Items(const std::deque<TQueueItem>& Queue) {
     std::string Out;
