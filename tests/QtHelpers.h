@@ -1,6 +1,8 @@
 // Driving real widgets from tests: idle moments, clicks on cells, pixels, modal messages.
 #pragma once
 
+#include "Application.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -82,4 +84,12 @@ struct TScratchFolder {
     std::string Read(const QString& Path);
 
     QTemporaryDir Dir;
+};
+
+// The window made after it speaks Language; the suite's Russian comes back afterwards.
+struct TWindowLanguage {
+    explicit TWindowLanguage(TLanguage Language) { InstallTranslations(Language); }
+    ~TWindowLanguage() { InstallTranslations(TLanguage::Russian); }
+    TWindowLanguage(const TWindowLanguage&) = delete;
+    TWindowLanguage& operator=(const TWindowLanguage&) = delete;
 };

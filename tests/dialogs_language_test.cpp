@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "GenerateDialog.h"
 #include "ImportDialog.h"
+#include "QtHelpers.h"
 #include "VariantsDialog.h"
 
 #include <QCheckBox>
@@ -22,14 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The window made after it speaks Language; the suite's Russian comes back afterwards.
-struct TWindowLanguage {
-    explicit TWindowLanguage(TLanguage Language) { InstallTranslations(Language); }
-    ~TWindowLanguage() { InstallTranslations(TLanguage::Russian); }
-    TWindowLanguage(const TWindowLanguage&) = delete;
-    TWindowLanguage& operator=(const TWindowLanguage&) = delete;
-};
 
 const char* Name(TLanguage Language) {
     return Language == TLanguage::Russian ? "Russian" : "English";

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The window made after it speaks Language; the suite's Russian comes back afterwards.
-struct TWindowLanguage {
-    explicit TWindowLanguage(TLanguage Language) { InstallTranslations(Language); }
-    ~TWindowLanguage() { InstallTranslations(TLanguage::Russian); }
-    TWindowLanguage(const TWindowLanguage&) = delete;
-    TWindowLanguage& operator=(const TWindowLanguage&) = delete;
-};
-
 const char* Named(TLanguage Language) {
     return Language == TLanguage::Russian ? "Russian" : "English";
 }

@@ -28,14 +28,6 @@
 
 namespace {
 
-// The window made after it speaks Language; the suite's Russian comes back afterwards.
-struct TWindowLanguage {
-    explicit TWindowLanguage(TLanguage Language) { InstallTranslations(Language); }
-    ~TWindowLanguage() { InstallTranslations(TLanguage::Russian); }
-    TWindowLanguage(const TWindowLanguage&) = delete;
-    TWindowLanguage& operator=(const TWindowLanguage&) = delete;
-};
-
 std::vector<std::string> Texts(const QList<QAction*>& Actions) {
     std::vector<std::string> Out;
     for (const QAction* Action : Actions) {

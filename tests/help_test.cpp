@@ -31,14 +31,6 @@
 
 namespace {
 
-// The window made after it speaks Language; the suite's Russian comes back afterwards.
-struct TWindowLanguage {
-    explicit TWindowLanguage(TLanguage Language) { InstallTranslations(Language); }
-    ~TWindowLanguage() { InstallTranslations(TLanguage::Russian); }
-    TWindowLanguage(const TWindowLanguage&) = delete;
-    TWindowLanguage& operator=(const TWindowLanguage&) = delete;
-};
-
 THelpWindow* ShownHelp(TMazeFrame* Main) {
     THelpWindow* Help = nullptr;
     const bool Shown = QTest::qWaitFor(

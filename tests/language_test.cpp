@@ -18,14 +18,6 @@
 
 namespace {
 
-// The window made after it speaks Language; the suite's Russian comes back afterwards.
-struct TWindowLanguage {
-    explicit TWindowLanguage(TLanguage Language) { InstallTranslations(Language); }
-    ~TWindowLanguage() { InstallTranslations(TLanguage::Russian); }
-    TWindowLanguage(const TWindowLanguage&) = delete;
-    TWindowLanguage& operator=(const TWindowLanguage&) = delete;
-};
-
 // The menu bar's menu of that title (its & marks aside), opened with a click; null when none.
 QMenu* OpenBarMenu(QMenuBar* Bar, const QString& Title) {
     for (QAction* Menu : Bar->actions()) {

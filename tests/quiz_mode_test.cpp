@@ -37,14 +37,6 @@ constexpr const char* Walled = "s.#\n"
                                ".##\n"
                                "#.f";
 
-// The window made after it speaks Language; the suite's Russian comes back afterwards.
-struct TWindowLanguage {
-    explicit TWindowLanguage(TLanguage Language) { InstallTranslations(Language); }
-    ~TWindowLanguage() { InstallTranslations(TLanguage::Russian); }
-    TWindowLanguage(const TWindowLanguage&) = delete;
-    TWindowLanguage& operator=(const TWindowLanguage&) = delete;
-};
-
 struct TQuizDriver : TFormDriver {
     TQuizDriver() : TFormDriver(TFrame::Framed) {}
 
