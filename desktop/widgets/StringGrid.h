@@ -171,6 +171,9 @@ private:
     TCellRange CellsIn(const QRect& ContentRect) const;
     // Asks the handler, then makes the cell current; Extend keeps the far end.
     void MoveCurrent(TGridCell Cell, bool Extend);
+    // Where a moving key (an arrow, Page Up or Down, Home, End) takes the current cell, within
+    // the grid; nothing for any other key.
+    std::optional<TGridCell> KeyTarget(int Key, bool Ctrl) const;
     // Schedules a repaint of what changes between two selections: their ranges and focus cells.
     void UpdateSelectionChange(const TSelection& Before, const TSelection& After);
     void UpdateCell(TGridCell Cell);
