@@ -186,40 +186,110 @@ std::vector<std::string> Lines(TSearchKind Search, TLanguage Language) {
     return Out;
 }
 
+namespace {
+
+void ExplainTake(const TFrontierReplay& Replay, const TFrontierTrace::TEvent& First,
+                 TExplanation& Out) {
+    Out.Event = TEvent::Take;
+    Out.Main = LineNumber(Out.Search, TRole::Take);
+    Out.Cell = First.Cell;
+    Out.Cost = First.Value;
+    AddLine(Out, TRole::Loop);
+    for (std::size_t I = Replay.StepBegin() + 1; I < Replay.StepEnd(); ++I) {
+        const TLookFact Look = LookFact(Replay, I, First.Value);
+        Out.Looks.push_back(Look);
+        AddLine(Out, TRole::Neighbours);
+        AddLine(Out, LookRole(Out.Search, Look.Probe, Look.Place));
+    }
+}
+
+void ExplainWay(const TFrontierReplay& Replay, const TFrontierTrace::TEvent& First,
+                TExplanation& Out) {
+    const auto& Events = Replay.Trace().Events();
+    const std::size_t Begin = Replay.StepBegin();
+    Out.Cell = First.Cell;
+    Out.Cost = Replay.Cell(First.Cell).Cost;
+    if (First.Cell == Replay.Trace().Start()) {
+        Out.Event = TEvent::WayStart;
+        Out.Main = LineNumber(Out.Search, TRole::WayEnd);
+        AddLine(Out, TRole::Way);
+        Out.Grenades = Replay.Grenades();
+        return;
+    }
+    Out.Event = First.Blown() ? TEvent::WayBlown : TEvent::WayFree;
+    Out.Main = LineNumber(Out.Search, TRole::Way);
+    if (Begin + 1 < Events.size() && Events[Begin + 1].Kind == TKind::Way) {
+        Out.Next = Events[Begin + 1].Cell;
+    }
+}
+
+// An entry leaving (or the finish reached, or none left): the step's one line and the loop's.
+void ExplainLoop(const TFrontierReplay& Replay, const TFrontierTrace::TEvent& First,
+                 TExplanation& Out) {
+    const TRole Role = First.Kind == TKind::Skipped  ? TRole::Take
+                       : First.Kind == TKind::Finish ? TRole::Finish
+                                                     : TRole::NoWay;
+    Out.Event = First.Kind == TKind::Skipped  ? TEvent::Skip
+                : First.Kind == TKind::Finish ? TEvent::Finish
+                                              : TEvent::NoWay;
+    Out.Main = LineNumber(Out.Search, Role);
+    if (First.Kind != TKind::NoWay) {
+        Out.Cell = First.Cell;
+        Out.Cost = First.Kind == TKind::Finish ? First.Value : Replay.Cell(First.Cell).Cost;
+    }
+    AddLine(Out, TRole::Loop);
+}
+
+// C and B with the cost the search keeps (the plain search: the distance), and the limit of
+// the two that have one; the way's cell has no name in their pseudocode.
+std::vector<TStepVariable> Variables(const TExplanation& S) {
+    const TMeasure Measure =
+        S.Search == TSearchKind::PlainBfs ? TMeasure::Distance : TMeasure::Cost;
+    std::vector<TStepVariable> Out;
+    if (S.Event == TEvent::Take || S.Event == TEvent::Look || S.Event == TEvent::Skip ||
+        (S.Event == TEvent::Finish && S.Search != TSearchKind::PlainBfs)) {
+        Out.push_back({TVariable::C, Measure, S.Cell, S.Cost});
+    }
+    if (S.Event == TEvent::Look && !S.Looks.empty()) {
+        const TLookFact& Look = S.Looks.front();
+        // A cell passed over keeps what it held; one never reached is named alone.
+        const std::int32_t Value = Look.Probe == TProbe::Joined ? Look.Cost : Look.Known;
+        const TMeasure Of = Look.Probe == TProbe::Outside ? TMeasure::Outside
+                            : Value < 0                   ? TMeasure::CellOnly
+                                                          : Measure;
+        Out.push_back({TVariable::B, Of, Look.Cell, std::max(0, Value)});
+    }
+    if (S.Search != TSearchKind::PlainBfs) {
+        Out.push_back({TVariable::Limit, TMeasure::Number, {}, S.Limit});
+    }
+    return Out;
+}
+
+} // namespace
+
 TExplanation Explain(const TFrontierReplay& Replay) {
-    const TFrontierTrace& Trace = Replay.Trace();
-    const auto& Events = Trace.Events();
+    const auto& Events = Replay.Trace().Events();
     const std::size_t Begin = Replay.StepBegin();
     TExplanation Out;
-    Out.Search = Trace.Search();
-    Out.Limit = Trace.Limit();
+    Out.Search = Replay.Trace().Search();
+    Out.Limit = Replay.Trace().Limit();
     if (Replay.Step() == 0 || Begin >= Events.size()) {
-        Out.Cell = Trace.Start();
+        Out.Cell = Replay.Trace().Start();
         Out.Main = LineNumber(Out.Search, TRole::Start);
+        Out.Variables = Variables(Out);
         return Out;
     }
-    const auto Main = [&](TRole Role) { Out.Main = LineNumber(Out.Search, Role); };
     const TFrontierTrace::TEvent& First = Events[Begin];
     switch (First.Kind) {
     case TKind::Start:
         break;
     case TKind::Taken:
-        Out.Event = TEvent::Take;
-        Main(TRole::Take);
-        Out.Cell = First.Cell;
-        Out.Cost = First.Value;
-        AddLine(Out, TRole::Loop);
-        for (std::size_t I = Begin + 1; I < Replay.StepEnd(); ++I) {
-            const TLookFact Look = LookFact(Replay, I, First.Value);
-            Out.Looks.push_back(Look);
-            AddLine(Out, TRole::Neighbours);
-            AddLine(Out, LookRole(Out.Search, Look.Probe, Look.Place));
-        }
+        ExplainTake(Replay, First, Out);
         break;
     case TKind::Look: {
         Out.Event = TEvent::Look;
         const TLookFact Look = LookFact(Replay, Begin, TakenCostBefore(Replay, Begin));
-        Main(LookRole(Out.Search, Look.Probe, Look.Place));
+        Out.Main = LineNumber(Out.Search, LookRole(Out.Search, Look.Probe, Look.Place));
         Out.Cell = Replay.Current();
         Out.Cost = TakenCostBefore(Replay, Begin);
         Out.Looks.push_back(Look);
@@ -227,44 +297,61 @@ TExplanation Explain(const TFrontierReplay& Replay) {
         break;
     }
     case TKind::Skipped:
-        Out.Event = TEvent::Skip;
-        Main(TRole::Take);
-        Out.Cell = First.Cell;
-        Out.Cost = Replay.Cell(First.Cell).Cost;
-        AddLine(Out, TRole::Loop);
-        break;
     case TKind::Finish:
-        Out.Event = TEvent::Finish;
-        Main(TRole::Finish);
-        Out.Cell = First.Cell;
-        Out.Cost = First.Value;
-        AddLine(Out, TRole::Loop);
-        break;
     case TKind::NoWay:
-        Out.Event = TEvent::NoWay;
-        Main(TRole::NoWay);
-        AddLine(Out, TRole::Loop);
+        ExplainLoop(Replay, First, Out);
         break;
-    case TKind::Way: {
-        Out.Cell = First.Cell;
-        const TFrontierCell& Here = Replay.Cell(First.Cell);
-        Out.Cost = Here.Cost;
-        if (First.Cell == Trace.Start()) {
-            Out.Event = TEvent::WayStart;
-            Main(TRole::WayEnd);
-            AddLine(Out, TRole::Way);
-            Out.Grenades = Replay.Grenades();
-            break;
-        }
-        Out.Event = First.Blown() ? TEvent::WayBlown : TEvent::WayFree;
-        Main(TRole::Way);
-        if (Begin + 1 < Events.size() && Events[Begin + 1].Kind == TKind::Way) {
-            Out.Next = Events[Begin + 1].Cell;
-        }
+    case TKind::Way:
+        ExplainWay(Replay, First, Out);
         break;
     }
-    }
+    Out.Variables = Variables(Out);
     return Out;
+}
+
+std::vector<int> ExecutedLines(const TExplanation& Step) {
+    const auto Line = [&Step](TRole Role) { return LineNumber(Step.Search, Role); };
+    switch (Step.Event) {
+    case TEvent::Start:
+    case TEvent::WayFree:
+    case TEvent::WayBlown:
+        return {Step.Main};
+    case TEvent::Take: {
+        std::vector<int> Out{Line(TRole::Loop), Step.Main};
+        for (const TLookFact& Look : Step.Looks) {
+            Out.insert(Out.end(), {Line(TRole::Neighbours),
+                                   Line(LookRole(Step.Search, Look.Probe, Look.Place))});
+        }
+        return Out;
+    }
+    case TEvent::Look:
+        return {Line(TRole::Neighbours), Step.Main};
+    case TEvent::Skip:
+    case TEvent::Finish:
+    case TEvent::NoWay:
+        return {Line(TRole::Loop), Step.Main};
+    case TEvent::WayStart:
+        return {Line(TRole::Way), Step.Main};
+    }
+    return {Step.Main};
+}
+
+bool Holds(const TStopPoint& Stop, const TExplanation& Step) {
+    switch (Stop.Kind) {
+    case TStopKind::Finish:
+        return Step.Event == TEvent::Finish;
+    case TStopKind::Wall:
+        // A wall met for the first time: joined at one more grenade, refused over the limit, or
+        // passed over by the search that blows none.
+        return std::any_of(Step.Looks.begin(), Step.Looks.end(), [](const TLookFact& Look) {
+            return Look.Probe == TProbe::Wall ||
+                   (Look.Wall && (Look.Probe == TProbe::Joined || Look.Probe == TProbe::OverLimit));
+        });
+    case TStopKind::Cell:
+        return (Step.Event == TEvent::Take || Step.Event == TEvent::Finish) &&
+               Step.Cell == Stop.Cell;
+    }
+    return false;
 }
 
 } // namespace FrontierExplain

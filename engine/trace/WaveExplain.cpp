@@ -151,6 +151,106 @@ const std::vector<std::string>& Lines() {
     return Lines(TLanguage::Russian);
 }
 
+namespace {
+
+void ExplainTake(const TWaveReplay& Replay, const TWaveTrace::TEvent& First, TExplanation& Out) {
+    const auto& Events = Replay.Trace().Events();
+    Out.Event = TEvent::Take;
+    Out.Main = LineTake;
+    Out.Cell = First.Cell;
+    Out.Wave = Replay.Cell(First.Cell).Wave;
+    Out.Layer = Replay.Cell(First.Cell).Spent;
+    AddLine(Out, LineLoop);
+    for (std::size_t I = Replay.StepBegin(); I < Replay.StepEnd(); ++I) {
+        if (Events[I].Kind == TKind::Look) {
+            Out.Looks.push_back(LookFact(Replay, I));
+            AddLine(Out, LineNeighbours);
+            AddLine(Out, LookLine(Out.Looks.back().Event));
+        }
+    }
+}
+
+void ExplainLook(const TWaveReplay& Replay, TExplanation& Out) {
+    Out.Looks.push_back(LookFact(Replay, Replay.StepBegin()));
+    Out.Event = Out.Looks.back().Event;
+    Out.Main = LookLine(Out.Event);
+    Out.Cell = Replay.Current();
+    Out.Wave = Replay.Cell(Out.Cell).Wave;
+    Out.Layer = Replay.Cell(Out.Cell).Spent;
+    AddLine(Out, LineNeighbours);
+}
+
+void ExplainEnd(const TWaveReplay& Replay, const TWaveTrace::TEvent& First, TExplanation& Out) {
+    const TWaveTrace& Trace = Replay.Trace();
+    if (First.Kind == TKind::Finish) {
+        Out.Event = TEvent::Finish;
+        Out.Main = LineFinish;
+        Out.Cell = Trace.Finish();
+        Out.Wave = Replay.Cell(Trace.Finish()).Wave;
+        Out.Layer = Replay.Cell(Trace.Finish()).Spent;
+        AddLine(Out, LineWayFrom);
+    } else if (First.Kind == TKind::Hopeless) {
+        Out.Layer = First.Value;
+        Out.Event = First.Value >= Trace.Limit() ? TEvent::Hopeless : TEvent::NothingLeft;
+        Out.Main = LineHopeless;
+        AddLine(Out, LineEmpty);
+    } else {
+        Out.Event = TEvent::LayerEnd;
+        Out.Main = LineBlow;
+        Out.Layer = First.Value - 1;
+        for (const TCellPos Seed : Replay.LayerSeeds()) {
+            Out.Walls.push_back({Seed, Replay.Cell(Seed).Wave});
+        }
+        AddLine(Out, LineEmpty);
+    }
+}
+
+TStepVariable CellVariable(TVariable Name, TCellPos Cell, std::int32_t Wave) {
+    return {Name, TMeasure::Wave, Cell, Wave};
+}
+
+// C while a cell is taken and looked around, B by look, P on the way back (the finish first);
+// then the layer and the grenades, which every line may read.
+std::vector<TStepVariable> Variables(const TExplanation& S) {
+    std::vector<TStepVariable> Out;
+    switch (S.Event) {
+    case TEvent::Take:
+        Out.push_back(CellVariable(TVariable::C, S.Cell, S.Wave));
+        break;
+    case TEvent::Outside:
+    case TEvent::Marked:
+    case TEvent::QueuedWall:
+    case TEvent::Free:
+    case TEvent::Wall: {
+        Out.push_back(CellVariable(TVariable::C, S.Cell, S.Wave));
+        const TLookFact& Look = S.Looks.front();
+        Out.push_back(Look.Event == TEvent::Outside
+                          ? TStepVariable{TVariable::B, TMeasure::Outside, Look.Cell, 0}
+                          : CellVariable(TVariable::B, Look.Cell, Look.Wave));
+        break;
+    }
+    case TEvent::Finish:
+    case TEvent::WayFree:
+    case TEvent::WayBlown:
+    case TEvent::WayStart:
+        Out.push_back(CellVariable(TVariable::P, S.Cell, S.Wave));
+        break;
+    case TEvent::Start:
+    case TEvent::LayerEnd:
+    case TEvent::Hopeless:
+    case TEvent::NothingLeft:
+        break;
+    }
+    Out.push_back({TVariable::Layer, TMeasure::Number, {}, S.Spent + 1});
+    Out.push_back({TVariable::Spent, TMeasure::Number, {}, S.Spent});
+    if (S.Limit != NoLimit) {
+        Out.push_back({TVariable::Limit, TMeasure::Number, {}, S.Limit});
+    }
+    return Out;
+}
+
+} // namespace
+
 TExplanation Explain(const TWaveReplay& Replay) {
     const TWaveTrace& Trace = Replay.Trace();
     const auto& Events = Trace.Events();
@@ -161,69 +261,84 @@ TExplanation Explain(const TWaveReplay& Replay) {
     if (Replay.Step() == 0 || Begin >= Events.size()) {
         Out.Cell = Trace.Start();
         Out.Wave = 1;
-        return Out;
-    }
-    const TWaveTrace::TEvent& First = Events[Begin];
-    switch (First.Kind) {
-    case TKind::Taken: {
-        Out.Event = TEvent::Take;
-        Out.Main = LineTake;
-        Out.Cell = First.Cell;
-        Out.Wave = Replay.Cell(First.Cell).Wave;
-        Out.Layer = Replay.Cell(First.Cell).Spent;
-        AddLine(Out, LineLoop);
-        for (std::size_t I = Begin; I < Replay.StepEnd(); ++I) {
-            if (Events[I].Kind == TKind::Look) {
-                Out.Looks.push_back(LookFact(Replay, I));
-                AddLine(Out, LineNeighbours);
-                AddLine(Out, LookLine(Out.Looks.back().Event));
-            }
+    } else {
+        const TWaveTrace::TEvent& First = Events[Begin];
+        switch (First.Kind) {
+        case TKind::Taken:
+            ExplainTake(Replay, First, Out);
+            break;
+        case TKind::Look:
+            ExplainLook(Replay, Out);
+            break;
+        case TKind::Finish:
+        case TKind::Hopeless:
+        case TKind::Layer:
+            ExplainEnd(Replay, First, Out);
+            break;
+        case TKind::Way:
+            ExplainWay(Replay, First, Out);
+            break;
+        case TKind::Marked:
+            break;
         }
-        break;
     }
-    case TKind::Look:
-        Out.Looks.push_back(LookFact(Replay, Begin));
-        Out.Event = Out.Looks.back().Event;
-        Out.Main = LookLine(Out.Event);
-        Out.Cell = Replay.Current();
-        Out.Wave = Replay.Cell(Out.Cell).Wave;
-        Out.Layer = Replay.Cell(Out.Cell).Spent;
-        AddLine(Out, LineNeighbours);
-        break;
-    case TKind::Finish:
-        Out.Event = TEvent::Finish;
-        Out.Main = LineFinish;
-        Out.Cell = Trace.Finish();
-        Out.Wave = Replay.Cell(Trace.Finish()).Wave;
-        Out.Layer = Replay.Cell(Trace.Finish()).Spent;
-        AddLine(Out, LineWayFrom);
-        break;
-    case TKind::Hopeless:
-        Out.Layer = First.Value;
-        Out.Event = First.Value >= Trace.Limit() ? TEvent::Hopeless : TEvent::NothingLeft;
-        Out.Main = LineHopeless;
-        AddLine(Out, LineEmpty);
-        break;
-    case TKind::Layer:
-        Out.Event = TEvent::LayerEnd;
-        Out.Main = LineBlow;
-        Out.Layer = First.Value - 1;
-        for (const TCellPos Seed : Replay.LayerSeeds()) {
-            Out.Walls.push_back({Seed, Replay.Cell(Seed).Wave});
-        }
-        AddLine(Out, LineEmpty);
-        break;
-    case TKind::Way:
-        ExplainWay(Replay, First, Out);
-        break;
-    case TKind::Marked:
-        break;
-    }
+    Out.Variables = Variables(Out);
     return Out;
 }
 
 TLine CurrentLine(const TWaveReplay& Replay) {
     return Explain(Replay).Main;
+}
+
+std::vector<TLine> ExecutedLines(const TExplanation& Step) {
+    switch (Step.Event) {
+    case TEvent::Start:
+    case TEvent::WayStart:
+        return {Step.Main};
+    case TEvent::Take: {
+        std::vector<TLine> Out{LineLoop, LineTake};
+        for (const TLookFact& Look : Step.Looks) {
+            Out.insert(Out.end(), {LineNeighbours, LookLine(Look.Event)});
+        }
+        return Out;
+    }
+    case TEvent::Outside:
+    case TEvent::Marked:
+    case TEvent::QueuedWall:
+    case TEvent::Free:
+    case TEvent::Wall:
+        return {LineNeighbours, Step.Main};
+    case TEvent::LayerEnd:
+    case TEvent::Hopeless:
+    case TEvent::NothingLeft:
+        return {LineEmpty, Step.Main};
+    case TEvent::Finish:
+    case TEvent::WayFree:
+    case TEvent::WayBlown:
+        return {Step.Main, Step.Also.front()};
+    }
+    return {Step.Main};
+}
+
+bool Holds(const TStopPoint& Stop, const TExplanation& Step) {
+    switch (Stop.Kind) {
+    case TStopKind::Finish:
+        return Step.Event == TEvent::Finish;
+    case TStopKind::Wall:
+        return std::any_of(Step.Looks.begin(), Step.Looks.end(),
+                           [](const TLookFact& Look) { return Look.Event == TEvent::Wall; });
+    case TStopKind::Cell:
+        // The finish is never taken: the search ends as soon as it is marked.
+        return (Step.Event == TEvent::Take || Step.Event == TEvent::Finish) &&
+               Step.Cell == Stop.Cell;
+    }
+    return false;
+}
+
+std::vector<TCellPos> RunUntil(TWaveReplay& Replay, const TStopPoint& Stop) {
+    return RunForward(
+        Replay.Step(), Replay.Steps(), [&Replay](std::int32_t K) { return Replay.GoTo(K); },
+        [&] { return Holds(Stop, Explain(Replay)); });
 }
 
 std::string CellName(TCellPos Maze) {
