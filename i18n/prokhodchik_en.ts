@@ -312,6 +312,10 @@ green ones the way over free cells</translation>
         <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
         <translation>In the maze: the arrows, Page Up, Page Down, Home, End (also with Ctrl) move without changing anything; Space or Enter puts what is chosen in “Components” in the cell; 1 — “Start”, 2 — “Finish”, 3 — “Wall”, 4 — “Empty”. A click puts it in at once. F9 — “Check my way”.</translation>
     </message>
+    <message>
+        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
+        <translation>A click puts “%1”. To draw walls, the start and the finish, choose the input “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TGenerateDialog</name>
@@ -798,10 +802,6 @@ green ones the way over free cells</translation>
     <message>
         <source>Печать</source>
         <translation>Print</translation>
-    </message>
-    <message>
-        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
-        <translation>A click puts “%1”. To draw walls, the start and the finish, choose the input “%2”.</translation>
     </message>
     <message>
         <source>Волновой алгоритм в лабиринте: находит путь от старта до финиша, на котором нужно взорвать меньше всего стен, и показывает его.</source>

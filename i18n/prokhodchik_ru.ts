@@ -302,6 +302,10 @@
         <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGenerateDialog</name>
@@ -787,10 +791,6 @@
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
