@@ -66,9 +66,12 @@ void TStringGrid::PaintWhole(QPainter& P, int CellSize, TWholeLayers Layers) {
     FCellSize = Designed;
 }
 
+int TStringGrid::TextInset() const {
+    return std::max(2, 2 * FCellSize / DesignedCellSize);
+}
+
 QPoint TStringGrid::TextOrigin(const QRect& Cell) const {
-    const int Inset = std::max(2, 2 * FCellSize / DesignedCellSize);
-    return Cell.topLeft() + QPoint(Inset, Inset);
+    return Cell.topLeft() + QPoint(TextInset(), TextInset());
 }
 
 QFont TStringGrid::LetterFont() const {
@@ -126,7 +129,7 @@ void TStringGrid::PaintLines(QPainter& P, const TCellRange& Range) const {
 void TStringGrid::PaintCells(QPainter& P, const TCellRange& Range) {
     const QRect Selected = PaintedSelection().Range();
     const QFont Font = LetterFont();
-    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
+    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text), TextInset());
     // An owner-draw handler fills its whole cell, covering the toolkit's own look: that look is
     // drawn only where no handler paints over it.
     const bool OwnerDrawn = isSignalConnected(QMetaMethod::fromSignal(&TStringGrid::DrawCell));
@@ -152,7 +155,7 @@ void TStringGrid::PaintKeptLayer(QPainter& P, const TCellRange& Range) const {
         return;
     }
     const QFont Font = LetterFont();
-    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
+    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text), TextInset());
     for (int R = Range.R0; R <= Range.R1; ++R) {
         for (int C = Range.C0; C <= Range.C1; ++C) {
             if (const TKeptCell* Kept = FKept.Find({C, R})) {

@@ -290,7 +290,8 @@ QString TStringGrid::CellDescription(int ACol, int ARow) const {
         return {};
     }
     QStringList Words;
-    const QString Own = FDescriber ? FDescriber(ACol, ARow) : Cells(ACol, ARow);
+    const QString Own =
+        FDescriber ? FDescriber(ACol, ARow, FKept.Find({ACol, ARow})) : Cells(ACol, ARow);
     if (!Own.isEmpty()) {
         Words << Own;
     }
