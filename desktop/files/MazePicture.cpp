@@ -2,8 +2,8 @@
 // of a class, drawn from the mazes' data, both in the same frame of lines, numbers and marks.
 #include "MazePicture.h"
 
-#include "WayRecorder.h"
 #include "StringGrid.h"
+#include "WayRecorder.h"
 #include "Words.h"
 
 #include <QCoreApplication>

@@ -54,7 +54,6 @@ using TPaintCells = std::function<void(QPainter&, int Cell)>;
 // Map (at least N x N, 0 free, 1 wall) must outlive the painter returned.
 TPaintCells PlainCells(const TMatr& Map, int N, TCellPos Start, TCellPos Finish);
 
-
 // Lengths on paper in device pixels, from the device's own resolution.
 struct TPaper {
     double PxPerMm = 96 / 25.4;
