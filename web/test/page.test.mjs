@@ -445,6 +445,68 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('two searches side by side: one bar steps both, each its own strips and sentence, both answers at the end', async () => {
+    const { page, errors } = await openPage('en-US');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.click('#btn-side');
+    await page.waitForSelector('#side:not([hidden])');
+    assert.equal(await page.$eval('#board', (b) => b.offsetParent), null);
+    assert.deepEqual(await page.$$eval('.side-pane select', (s) => s.map((e) => e.value)), ['0', '3']);
+    const names = await page.$$eval('.side-pane .grid', (g) => g.map((e) => e.getAttribute('aria-label')));
+    assert.deepEqual(names, ['Layered wave: Maze 4 by 4', 'Breadth-first, no grenades: Maze 4 by 4']);
+    assert.equal(await page.$$eval('#side-a .cell', (c) => c.length), 16);
+    const sentences = () => page.$$eval('.side-sentence', (p) => p.map((e) => e.textContent));
+    const status = () => page.$eval('#side-status', (e) => e.textContent);
+    await page.keyboard.press('F6');
+    const atOne = await sentences();
+    assert.match(await status(), /^Step 1: left 1 of \d+, right 1 of \d+$/);
+    assert.match(atOne[0], /^Take \(\d+, \d+\) from the wave queue/);
+    assert.notEqual(atOne[0], atOne[1]);
+    assert.match(await page.$eval('#side-a-queue-0-title', (e) => e.textContent), /wave queue/i);
+    assert.match(await page.$eval('#side-b-queue-0-title', (e) => e.textContent), /^Queue$/);
+    assert.equal(await page.$eval('#side-b-queue-1', (e) => e.hidden), true);
+    await page.keyboard.press('F6');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.deepEqual(await sentences(), atOne);
+    // Each grid keeps its own keyboard cursor and tells its cell.
+    await page.focus('#side-b .grid');
+    await page.keyboard.press('ArrowRight');
+    const cursor = await page.$eval('#side-b .grid', (g) => g.getAttribute('aria-activedescendant'));
+    assert.equal(cursor, 'side-b-cell-0-1');
+    assert.match(await page.$eval(`#${cursor}`, (c) => c.getAttribute('aria-label')), /^row 1, column 2: /);
+    // Played to the end: both answers, and why they differ.
+    await page.$eval('#side-speed', (e) => (e.value = '500'));
+    await page.keyboard.press('F5');
+    const verdict = () => page.waitForFunction(() => document.getElementById('side-verdict').textContent, { polling: 50 }).then((h) => h.jsonValue());
+    assert.equal(
+      await verdict(),
+      'Layered wave: a way with 1 grenade. Breadth-first, no grenades: no way out. The answers differ. The plain breadth-first search cannot blow walls.',
+    );
+    assert.equal(await page.$eval('#side-step', (b) => b.disabled), true);
+    assert.equal(await page.$$eval('#side-a .cell.blown', (c) => c.length), 1);
+    assert.equal(await page.$$eval('#side-b .cell.blown', (c) => c.length), 0);
+    // Another search picked: both from step 0, and two searches that blow walls agree.
+    await page.select('#side-b-kind', '2');
+    assert.match(await status(), /^Step 0: /);
+    assert.equal(await page.$eval('#side-verdict', (e) => e.textContent), '');
+    await page.click('#side-play');
+    assert.equal(await verdict(), 'Layered wave: a way with 1 grenade. Dijkstra: a way with 1 grenade. The answers agree.');
+    await page.select('#lang', 'ru');
+    assert.equal(await page.$eval('#side-verdict', (e) => e.textContent), 'Послойная волна: путь найден, 1 граната. Дейкстра: путь найден, 1 граната. Ответы совпадают.');
+    assert.match(await page.$eval('#side-a-sentence', (e) => e.textContent), /^Старт/);
+    // Closed: the page's own grid again, and the two grids' cells given back.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#side[hidden]');
+    assert.equal(await page.$$eval('.grid .cell', (c) => c.length), 16);
+    assert.equal(await page.$eval('#btn-side', (b) => b.getAttribute('aria-pressed')), 'false');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('guess the step: a question before a step, the verdict with its sentence, the score', async () => {
     const { page, errors } = await openPage('en-US');
     const drop = (text) =>
