@@ -7,11 +7,12 @@ import type { MazeState } from './model';
 import { $ } from './page-context';
 import { PlainSearch, SidePane, type PaneEnd } from './side-pane';
 import { setText } from './strip';
+import { pressKey, Ticker } from './ticker';
 
 export class SideBySide {
   private readonly panes: [SidePane, SidePane];
   private step = 0;
-  private timer = 0;
+  private readonly ticker: Ticker;
   private maze: MazeState | null = null;
 
   constructor(
@@ -28,7 +29,11 @@ export class SideBySide {
     $('side-step').addEventListener('click', () => this.go(this.step + 1));
     $('side-back').addEventListener('click', () => this.go(this.step - 1));
     $('side-close').addEventListener('click', () => this.stop());
-    $('side-speed').addEventListener('input', () => this.timer && this.restartTimer());
+    this.ticker = new Ticker($('side-play'), $<HTMLInputElement>('side-speed'), () => {
+      if (!this.active || this.step >= this.last) return false;
+      this.go(this.step + 1);
+      return true;
+    });
   }
 
   get active(): boolean {
@@ -75,45 +80,26 @@ export class SideBySide {
 
   key(e: KeyboardEvent): boolean {
     if (!this.active) return false;
-    const actions: Record<string, () => void> = {
+    return pressKey(e, {
       F5: () => this.toggle(),
       F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
       Escape: () => this.stop(),
-    };
-    const action = actions[e.key];
-    if (!action) return false;
-    e.preventDefault();
-    action();
-    return true;
+    });
   }
 
   private toggle(): void {
-    if (this.timer) this.pause();
+    if (this.ticker.running) this.pause();
     else this.play();
   }
 
   private play(): void {
     if (!this.active) return;
     if (this.step >= this.last) this.go(0);
-    this.restartTimer();
-    $('side-play').setAttribute('aria-pressed', 'true');
-    $('side-play').textContent = t('pause');
+    this.ticker.start();
   }
 
   private pause(): void {
-    if (this.timer) clearInterval(this.timer);
-    this.timer = 0;
-    $('side-play').setAttribute('aria-pressed', 'false');
-    $('side-play').textContent = t('play');
-  }
-
-  private restartTimer(): void {
-    if (this.timer) clearInterval(this.timer);
-    const perSecond = Number($<HTMLInputElement>('side-speed').value) || 5;
-    this.timer = window.setInterval(() => {
-      if (!this.active || this.step >= this.last) this.pause();
-      else this.go(this.step + 1);
-    }, 1000 / perSecond);
+    this.ticker.stop();
   }
 
   private go(k: number, again = false): void {
