@@ -183,6 +183,27 @@ class Page implements PageContext {
   }
 
   private wire(): void {
+    this.wireForm();
+    this.wireToolbar();
+    this.wireDrop();
+    $<HTMLSelectElement>('lang').addEventListener('change', (e) => {
+      const choice = (e.target as HTMLSelectElement).value as Lang | 'system';
+      storeLang(choice);
+      setLang(chosenLang().lang);
+      this.applyLang();
+      this.side.relang();
+      this.render();
+    });
+    document.addEventListener('keydown', (e) => this.shortcut(e));
+    window.addEventListener('resize', () => {
+      this.grid.fit();
+      this.side.fit();
+    });
+    window.addEventListener('beforeprint', () => fillSheet(this));
+  }
+
+  // The form's fields and buttons on the left.
+  private wireForm(): void {
     const size = $<HTMLInputElement>('size');
     const limit = $<HTMLInputElement>('limit');
     size.addEventListener('change', () => {
@@ -214,6 +235,9 @@ class Page implements PageContext {
       this.setMode(null);
       this.edit(emptyMaze(this.state.n, this.state.limit));
     });
+  }
+
+  private wireToolbar(): void {
     $('btn-undo').addEventListener('click', () => this.undo());
     $('btn-redo').addEventListener('click', () => this.redo());
     $('btn-open').addEventListener('click', () => $('file-input').click());
@@ -244,21 +268,6 @@ class Page implements PageContext {
     $('btn-variants').addEventListener('click', () => openVariants());
     $<HTMLFormElement>('variants-form').addEventListener('submit', (e) => variants(this, e));
     $<HTMLFormElement>('generate-form').addEventListener('submit', (e) => generate(this, e));
-    $<HTMLSelectElement>('lang').addEventListener('change', (e) => {
-      const choice = (e.target as HTMLSelectElement).value as Lang | 'system';
-      storeLang(choice);
-      setLang(chosenLang().lang);
-      this.applyLang();
-      this.side.relang();
-      this.render();
-    });
-    this.wireDrop();
-    document.addEventListener('keydown', (e) => this.shortcut(e));
-    window.addEventListener('resize', () => {
-      this.grid.fit();
-      this.side.fit();
-    });
-    window.addEventListener('beforeprint', () => fillSheet(this));
   }
 
   private wireDrop(): void {
