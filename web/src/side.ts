@@ -73,7 +73,7 @@ export class SideBySide {
     for (const pane of this.panes) pane.fit();
   }
 
-  // The sentences again in the page's language, at the step shown.
+  // The sentences and the cells' names again in the page's language, at the step shown.
   relang(): void {
     if (this.active) this.go(this.step, true);
   }
@@ -102,11 +102,12 @@ export class SideBySide {
     this.ticker.stop();
   }
 
+  // Again: the step shown told anew, every cell of it.
   private go(k: number, again = false): void {
     const target = Math.max(0, Math.min(this.last, k));
     if (target === this.step && !again) return;
     this.step = target;
-    for (const pane of this.panes) pane.go(target);
+    for (const pane of this.panes) pane.go(target, again);
     this.show();
   }
 
