@@ -576,7 +576,8 @@ describe('the page', { timeout: 120000 }, () => {
     await page.select('#lang', 'ru');
     assert.equal(await page.$eval('#side-verdict', (e) => e.textContent), 'Послойная волна: путь найден, 1 граната. Дейкстра: путь найден, 1 граната. Ответы совпадают.');
     assert.match(await page.$eval('#side-a-sentence', (e) => e.textContent), /^Старт/);
-    assert.match(await page.$eval('#side-b-cell-3-3', (c) => c.getAttribute('aria-label')), /^строка 4, столбец 4: /);
+    const labels = await page.$$eval('.side-pane .cell', (cells) => cells.map((c) => c.getAttribute('aria-label')));
+    assert.deepEqual(labels.filter((l) => !/^строка \d, столбец \d: /.test(l)), []);
     // Closed: the page's own grid again, and the two grids' cells given back.
     await page.keyboard.press('Escape');
     await page.waitForSelector('#side[hidden]');
