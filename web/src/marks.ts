@@ -37,13 +37,17 @@ export class Marks {
     this.context = this.canvas.getContext('2d')!;
   }
 
-  // A new size of the grid or of its cells: everything drawn again.
-  resize(n: number, cell: number, font: string): void {
-    if (n !== this.n) {
-      this.marks = Array.from({ length: n * n }, () => blank);
-      this.keys = this.marks.map(keyOf);
-    }
+  // A grid of n by n cells, all blank.
+  reset(n: number): void {
     this.n = n;
+    this.marks = Array.from({ length: n * n }, () => blank);
+    this.keys = this.marks.map(keyOf);
+    this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+  }
+
+  // A new size of the cells: everything drawn again.
+  resize(cell: number, font: string): void {
+    const n = this.n;
     this.cell = cell;
     this.numbers = cell >= 16;
     this.font = font;
