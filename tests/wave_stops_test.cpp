@@ -79,9 +79,9 @@ TEST_F(StopsFixture, TheVariablesOfEachStepStandBesideThePseudocode) {
         const char* Variables;
     } Steps[] = {
         {0, "—"}, // stopped; F6 starts the playback and takes its first step
-        {1, "C = (1, 1), волна 1\nслой = 1\nпотрачено = 0\nпредел = 1"},
-        {2, "C = (1, 1), волна 1\nB = (1, 0), за краем\nслой = 1\nпотрачено = 0\nпредел = 1"},
-        {3, "C = (1, 1), волна 1\nB = (1, 2), волна 2\nслой = 1\nпотрачено = 0\nпредел = 1"},
+        {1, "C = (1, 1), волна 1\nслой = 1; потрачено = 0; предел = 1"},
+        {2, "C = (1, 1), волна 1; B = (1, 0), за краем\nслой = 1; потрачено = 0; предел = 1"},
+        {3, "C = (1, 1), волна 1; B = (1, 2), волна 2\nслой = 1; потрачено = 0; предел = 1"},
     };
     for (std::size_t I = 0; I < std::size(Steps); ++I) {
         SCOPED_TRACE(I);
@@ -96,7 +96,7 @@ TEST_F(StopsFixture, TheVariablesOfEachStepStandBesideThePseudocode) {
     EXPECT_EQ(Variables(), Steps[2].Variables);
     Key(Qt::Key_F6, Qt::ShiftModifier);
     Key(Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_EQ(Variables(), "слой = 1\nпотрачено = 0\nпредел = 1");
+    EXPECT_EQ(Variables(), "слой = 1; потрачено = 0; предел = 1");
     // Beside the pseudocode, in the panel's view, with a name a screen reader speaks.
     const QRect Code = Panel().lstCode->geometry();
     const QRect Listed = Panel().lblVariables->geometry();

@@ -93,8 +93,9 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lblVariables->setObjectName("StepVariables");
     lblVariables->setAccessibleName(tr("Переменные шага"));
     lblVariables->setTextFormat(Qt::PlainText);
-    // Room for C, B and the three counts, so the sentence below does not jump from step to step.
-    lblVariables->setMinimumHeight(5 * lblVariables->fontMetrics().lineSpacing());
+    // Room for the two lines, so the sentence below does not jump from step to step.
+    lblVariables->setWordWrap(true);
+    lblVariables->setMinimumHeight(2 * lblVariables->fontMetrics().lineSpacing());
     lblVariables->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Stack->addWidget(lblVariables);
 
@@ -320,11 +321,22 @@ void TAlgorithmPanel::LightStep(int Line, const std::vector<int>& Also) {
 }
 
 void TAlgorithmPanel::ShowVariables(const std::vector<TStepVariable>& Variables) {
+    // The cells (C, B, P) on one line, the counts on the next: the pseudocode keeps its room.
     const TLanguage Language = AppLanguage();
-    QStringList Lines;
+    QStringList Cells;
+    QStringList Counts;
     for (const TStepVariable& V : Variables) {
-        Lines << QString("%1 = %2").arg(QString::fromStdString(VariableName(V.Name, Language)),
-                                        QString::fromStdString(VariableValue(V, Language)));
+        const bool Cell =
+            V.Name == TVariable::C || V.Name == TVariable::B || V.Name == TVariable::P;
+        (Cell ? Cells : Counts) << QString("%1 = %2").arg(
+            QString::fromStdString(VariableName(V.Name, Language)),
+            QString::fromStdString(VariableValue(V, Language)));
+    }
+    QStringList Lines;
+    for (const QStringList* Part : {&Cells, &Counts}) {
+        if (!Part->isEmpty()) {
+            Lines << Part->join("; ");
+        }
     }
     lblVariables->setText(Lines.isEmpty() ? QStringLiteral("—") : Lines.join('\n'));
 }
