@@ -126,6 +126,14 @@
             <source>Текущая клетка: %1, цена %2</source>
             <translation>Current cell: %1, cost %2</translation>
         </message>
+        <message>
+            <source>Переменные</source>
+            <translation>Variables</translation>
+        </message>
+        <message>
+            <source>Переменные шага</source>
+            <translation>Variables of the step</translation>
+        </message>
     </context>
     <context>
         <name>TCompareView</name>
@@ -1586,6 +1594,67 @@ Files to be replaced: %1 (%2).</translation>
         <message>
             <source>Какой поиск идёт по шагам: волна или один из поисков «Сравнить»</source>
             <translation>Which search plays step by step: the wave or one of the searches of “Compare”</translation>
+        </message>
+        <message>
+            <source>По строкам</source>
+            <translation>By line</translation>
+        </message>
+        <message>
+            <source>Шаг — одна строка псевдокода, в том порядке, в каком её выполняет поиск; панель «Алгоритм» выделяет её</source>
+            <translation>A step is one line of the pseudocode, in the order the search runs it; the panel “Algorithm” highlights it</translation>
+        </message>
+        <message>
+            <source>До финиша</source>
+            <translation>To the finish</translation>
+        </message>
+        <message>
+            <source>До следующей стены</source>
+            <translation>To the next wall</translation>
+        </message>
+        <message>
+            <source>До клетки…</source>
+            <translation>To a cell…</translation>
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором финиш отмечен (Ctrl+F5)</source>
+            <translation>Straight to the step that marks the finish (Ctrl+F5)</translation>
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором волна задевает ещё не задетую стену (Ctrl+F6)</source>
+            <translation>Straight to the step where the wave touches a wall not touched before (Ctrl+F6)</translation>
+        </message>
+        <message>
+            <source>Выбрать клетку на поле и сразу перейти к шагу, на котором её берут из очереди (Ctrl+F7)</source>
+            <translation>Pick a cell on the grid and go straight to the step that takes it from the queue (Ctrl+F7)</translation>
+        </message>
+        <message>
+            <source>До</source>
+            <comment>the wave bar: play on at once to a stop point</comment>
+            <translation>Run to</translation>
+        </message>
+        <message>
+            <source>Сразу к точке остановки: финиш, следующая стена, выбранная клетка</source>
+            <translation>Straight to a stop point: the finish, the next wall, a cell you pick</translation>
+        </message>
+        <message>
+            <source>Точка остановки</source>
+            <translation>Stop point</translation>
+        </message>
+        <message>
+            <source>финиш не отмечен: поиск окончен</source>
+            <translation>the finish is not marked: the search is over</translation>
+        </message>
+        <message>
+            <source>новых стен волна не задела: поиск окончен</source>
+            <translation>the wave touched no new wall: the search is over</translation>
+        </message>
+        <message>
+            <source>клетку %1 из очереди не взяли: поиск окончен</source>
+            <translation>cell %1 was never taken from the queue: the search is over</translation>
+        </message>
+        <message>
+            <source>Клетка %1: щелчок по клетке или стрелки и Enter выбирают, где остановиться; Esc — отмена</source>
+            <translation>Cell %1: click a cell, or use the arrows and Enter, to choose where to stop; Esc cancels</translation>
         </message>
     </context>
     <context>

@@ -126,6 +126,14 @@
             <source>Текущая клетка: %1, цена %2</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Переменные</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Переменные шага</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TCompareView</name>
@@ -1586,6 +1594,67 @@
         </message>
         <message>
             <source>Какой поиск идёт по шагам: волна или один из поисков «Сравнить»</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>По строкам</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Шаг — одна строка псевдокода, в том порядке, в каком её выполняет поиск; панель «Алгоритм» выделяет её</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До финиша</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До следующей стены</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До клетки…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором финиш отмечен (Ctrl+F5)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором волна задевает ещё не задетую стену (Ctrl+F6)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Выбрать клетку на поле и сразу перейти к шагу, на котором её берут из очереди (Ctrl+F7)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До</source>
+            <comment>the wave bar: play on at once to a stop point</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сразу к точке остановки: финиш, следующая стена, выбранная клетка</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Точка остановки</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>финиш не отмечен: поиск окончен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>новых стен волна не задела: поиск окончен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>клетку %1 из очереди не взяли: поиск окончен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Клетка %1: щелчок по клетке или стрелки и Enter выбирают, где остановиться; Esc — отмена</source>
             <translation type="unfinished" />
         </message>
     </context>
