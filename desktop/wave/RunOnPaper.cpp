@@ -77,7 +77,8 @@ void SaveLayerPictures(TWavePlayback& Playback, QWidget* Parent) {
         return;
     }
     QMessageBox::information(Parent, ProgramTitle(),
-                             TRunOnPaper::tr("В папку «%1» сохранено картинок: %n.", "", Written)
+                             TRunOnPaper::tr("Картинок сохранено: %1, в папку «%2».")
+                                 .arg(Written)
                                  .arg(QDir::toNativeSeparators(Folder)));
 }
 
