@@ -155,6 +155,11 @@ TEST(PrintTrace, TheMazeIsAboveTheTableAndEveryRowIsOnAPageHeadedByTheColumns) {
         const int Pages = Pdf.Write([&](QPagedPaintDevice& D) { return PrintTrace(D, Sheet); });
         EXPECT_EQ(Pdf.Pages(), Pages);
         EXPECT_EQ(Pages > 1, Case.Long) << Pages;
+        if (!qEnvironmentVariableIsEmpty("KEEP_PICTURES")) {
+            Pdf.Picture(1, 100).save(QString("/tmp/files/trace-%1-p1.png").arg(Sheet.N));
+            Pdf.Picture(Pages, 100).save(QString("/tmp/files/trace-%1-last.png").arg(Sheet.N));
+            std::printf("pages %d\n", Pages);
+        }
 
         // Page 1: the maze, whole, above the columns' heading.
         constexpr double PxPerPt = 150 / 72.0;
@@ -399,6 +404,9 @@ TEST_F(PanelFixture, TheTableSavedFromThePanelIsTheRunThatPlays) {
     EXPECT_FALSE(Button->isEnabled()); // nothing plays yet
     Main->Wave->actStepwise->trigger();
     EXPECT_TRUE(Button->isEnabled());
+    if (!qEnvironmentVariableIsEmpty("KEEP_PICTURES")) {
+        Main->grab().save("/tmp/files/window.png");
+    }
     auto* Csv = Button->menu()->findChild<QAction*>("actTraceCsv");
     ASSERT_NE(Csv, nullptr);
     TScratchFolder Folder;

@@ -44,7 +44,7 @@ template <typename TFields> void AddCsvLine(QByteArray& Out, const TFields& Fiel
 // ---- the table on paper ----
 
 // The columns' shares of the width, in millimetres of a portrait A4 page's 186.
-constexpr std::array<int, TraceColumnCount> ColumnShares{8, 13, 9, 13, 10, 9, 11, 27, 27, 59};
+constexpr std::array<int, TraceColumnCount> ColumnShares{8, 15, 8, 13, 10, 8, 11, 26, 26, 61};
 
 QStringList ColumnHeadings() {
     return {TMazePicture::tr("Шаг"),
