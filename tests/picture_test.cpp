@@ -239,11 +239,11 @@ TEST(Sheets, AFiftyCellMazeFourToAPageIsNumberedEveryFive) {
             Numbers << W.Text;
         }
     }
-    for (const char* Shown : {"1", "5", "10", "25", "50"}) {
-        EXPECT_EQ(Numbers.count(Shown), 2) << Shown;
-    }
-    for (const char* Left : {"2", "11", "49"}) {
-        EXPECT_EQ(Numbers.count(Left), 0) << Left;
+    // Shown: once above the maze and once on its left; left out: not at all.
+    const std::pair<const char*, int> Counts[] = {{"1", 2},  {"5", 2}, {"10", 2}, {"25", 2},
+                                                  {"50", 2}, {"2", 0}, {"11", 0}, {"49", 0}};
+    for (const auto& [Number, Count] : Counts) {
+        EXPECT_EQ(Numbers.count(Number), Count) << Number;
     }
 }
 
@@ -366,7 +366,74 @@ TEST(MazePicture, SvgIsDrawnAtTheChosenCellSizeNotTheZoom) {
     EXPECT_EQ(Maze.Grid.CellSize(), 14); // the zoom is left as it was
 }
 
-TEST(MazePicture, ThePictureShowsTheOverlayAndTheTextsUnderTheMaze) {
+// Where the grid's picture goes: the colour it gives cell (C, R) of Maze.
+struct TShownCase {
+    const char* What;
+    std::function<QColor(TMazeGrid& Maze, int C, int R)> Read;
+    int Tolerance; // the sum of the channels' differences a printed page may show
+};
+
+QImage SavedPicture(TMazeGrid& Maze, const QString& Name) {
+    QTemporaryDir Dir;
+    QString Error;
+    EXPECT_TRUE(SaveMazePicture(Maze.Grid, Dir.filePath(Name), 20, {}, Error));
+    if (!Name.endsWith(".svg")) {
+        return QImage(Dir.filePath(Name));
+    }
+    QSvgRenderer Svg(Dir.filePath(Name));
+    QImage Drawn(Maze.Grid.WholeSize(20), QImage::Format_RGB32);
+    QPainter P(&Drawn);
+    Svg.render(&P);
+    return Drawn;
+}
+
+const TShownCase ShownCases[] = {
+    {"PNG",
+     [](TMazeGrid& Maze, int C, int R) {
+         return SavedPicture(Maze, "m.png").pixelColor(1 + C * 21 + 10, 1 + R * 21 + 14);
+     },
+     0},
+    {"SVG",
+     [](TMazeGrid& Maze, int C, int R) {
+         return SavedPicture(Maze, "m.svg").pixelColor(1 + C * 21 + 10, 1 + R * 21 + 14);
+     },
+     0},
+    {"the printed task",
+     [](TMazeGrid& Maze, int C, int R) {
+         TPdf Pdf;
+         EXPECT_EQ(Pdf.Write([&](QPagedPaintDevice& D) {
+             return PrintMaze(Maze.Grid, D, {"Проходчик: задача", TaskLines(3, 0), {}, {}});
+         }),
+                   1);
+         const TBlock B = FindBlock(Pdf.Grey(1), 3);
+         EXPECT_GT(B.Side, 0);
+         return Pdf.Picture(1).pixelColor(B.In(C, R, 0.5, 0.5));
+     },
+     12},
+};
+
+// During the playback the grid shows the wave over the maze: every way out of the window keeps it.
+TEST(MazePicture, WhatTheGridShowsOverTheMazeGoesIntoThePictureAndOnThePage) {
+    for (const TShownCase& Case : ShownCases) {
+        SCOPED_TRACE(Case.What);
+        TMazeGrid Maze("s..\n.#.\n..f");
+        TOneCellOverlay Overlay;
+        Overlay.Col = 1;
+        Overlay.Fill = QColor(0x56, 0xB4, 0xE9);
+        Maze.Grid.SetOverlay(&Overlay);
+        const auto Near = [&](const QColor& Seen, const QColor& Want) {
+            return std::abs(Seen.red() - Want.red()) + std::abs(Seen.green() - Want.green()) +
+                       std::abs(Seen.blue() - Want.blue()) <=
+                   Case.Tolerance;
+        };
+        const QColor Over = Case.Read(Maze, 1, 0);
+        EXPECT_TRUE(Near(Over, Overlay.Fill)) << Over.name().toStdString();
+        const QColor Beside = Case.Read(Maze, 2, 0);
+        EXPECT_TRUE(Near(Beside, Qt::white)) << Beside.name().toStdString();
+    }
+}
+
+TEST(MazePicture, TheTextsAreUnderTheMazeWithTheOverlayStillShown) {
     TMazeGrid Maze("s..\n.#.\n..f");
     TOneCellOverlay Overlay;
     Overlay.Col = 2;
@@ -377,7 +444,6 @@ TEST(MazePicture, ThePictureShowsTheOverlayAndTheTextsUnderTheMaze) {
     ASSERT_TRUE(SaveMazePicture(Maze.Grid, Dir.filePath("plain.png"), 20, {}, Error));
     const QImage Plain(Dir.filePath("plain.png"));
     EXPECT_EQ(Plain.size(), Maze.Grid.WholeSize(20)); // the maze alone, nothing under it
-    EXPECT_TRUE(SameColour(Plain.pixelColor(1 + 2 * 21 + 10, 1 + 10), Overlay.Fill));
 
     const TPictureTexts Texts{
         "Слой 0 · шаг 1 из 9",
@@ -431,29 +497,6 @@ TEST(PrintMaze, TheTaskShowsWhatTheGridShowsAndTheAnswerIsReadableInGrey) {
             EXPECT_EQ(Classified(Page, FindBlock(Page, Maze.Maze.N), Case.Maze), Case.Seen);
         }
     }
-}
-
-TEST(PrintMaze, DuringThePlaybackTheTaskPageShowsTheOverlay) {
-    TMazeGrid Maze("s..\n.#.\n..f");
-    TOneCellOverlay Overlay;
-    Overlay.Col = 1;
-    Overlay.Fill = QColor(0x56, 0xB4, 0xE9);
-    Maze.Grid.SetOverlay(&Overlay);
-    TPdf Pdf;
-    ASSERT_EQ(Pdf.Write([&](QPagedPaintDevice& D) {
-        return PrintMaze(Maze.Grid, D, {"Проходчик: задача", TaskLines(3, 0), {}, {}});
-    }),
-              1);
-    const QImage Page = Pdf.Picture(1);
-    const TBlock B = FindBlock(Pdf.Grey(1), 3);
-    ASSERT_GT(B.Side, 0);
-    const QColor Shown = Page.pixelColor(B.In(1, 0, 0.5, 0.5));
-    EXPECT_LT(std::abs(Shown.red() - Overlay.Fill.red()) +
-                  std::abs(Shown.green() - Overlay.Fill.green()) +
-                  std::abs(Shown.blue() - Overlay.Fill.blue()),
-              12)
-        << Shown.name().toStdString();
-    EXPECT_TRUE(SameColour(Page.pixelColor(B.In(2, 0, 0.5, 0.5)), Qt::white));
 }
 
 } // namespace
