@@ -906,6 +906,73 @@ green ones the way over free cells</translation>
             <source>Нет ответа: лабиринт задан неверно.</source>
             <translation>No answer: the maze is not set up correctly.</translation>
         </message>
+        <message>
+            <source>Шаг</source>
+            <translation>Step</translation>
+        </message>
+        <message>
+            <source>Строки кода</source>
+            <translation>Code lines</translation>
+        </message>
+        <message>
+            <source>Ряд</source>
+            <translation>Row</translation>
+        </message>
+        <message>
+            <source>Столбец</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Волна</source>
+            <translation>Wave</translation>
+        </message>
+        <message>
+            <source>Слой</source>
+            <translation>Layer</translation>
+        </message>
+        <message>
+            <source>Гранат</source>
+            <comment>a column: grenades spent</comment>
+            <translation>Grenades</translation>
+        </message>
+        <message>
+            <source>Очередь волны</source>
+            <translation>Wave queue</translation>
+        </message>
+        <message>
+            <source>Очередь стен</source>
+            <translation>Wall queue</translation>
+        </message>
+        <message>
+            <source>Что происходит</source>
+            <translation>What happens</translation>
+        </message>
+        <message>
+            <source>Сохранить таблицу шагов</source>
+            <translation>Save the table of steps</translation>
+        </message>
+        <message>
+            <source>Таблица CSV (*.csv)</source>
+            <translation>CSV table (*.csv)</translation>
+        </message>
+        <message>
+            <source>Не удалось сохранить «%1»:
+%2</source>
+            <translation>Could not save “%1”:
+%2</translation>
+        </message>
+        <message>
+            <source>Таблица шагов печатается для лабиринта не больше %1 × %1: у этого, %2 × %2, она заняла бы слишком много листов. Её можно сохранить в CSV и открыть в любой программе таблиц.</source>
+            <translation>The table of steps is printed for a maze of at most %1 × %1: for this one, %2 × %2, it would take too many sheets. It can be saved as CSV and opened in any spreadsheet program.</translation>
+        </message>
+        <message>
+            <source>Сохранить CSV…</source>
+            <translation>Save CSV…</translation>
+        </message>
+        <message>
+            <source>Таблица шагов: просмотр перед печатью</source>
+            <translation>Table of steps: print preview</translation>
+        </message>
     </context>
     <context>
         <name>TQueueStrip</name>
@@ -1041,6 +1108,83 @@ green ones the way over free cells</translation>
         <message>
             <source>Угадывать можно шаги волны: выберите её в «Поиск».</source>
             <translation>Only the wave’s steps can be guessed: choose it under “Search”.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TRunOnPaper</name>
+        <message>
+            <source>шаг %1</source>
+            <translation>step %1</translation>
+        </message>
+        <message>
+            <source>Слой %1 исчерпан, гранат потрачено: %2 · %3</source>
+            <translation>Layer %1 used up, grenades spent: %2 · %3</translation>
+        </message>
+        <message>
+            <source>Слой %1 исчерпан: пути нет, гранат потрачено: %2 · %3</source>
+            <translation>Layer %1 used up: no way, grenades spent: %2 · %3</translation>
+        </message>
+        <message>
+            <source>Путь найден в слое %1, гранат потрачено: %2 · %3</source>
+            <translation>Way found in layer %1, grenades spent: %2 · %3</translation>
+        </message>
+        <message>
+            <source>Папка для картинок слоёв</source>
+            <translation>Folder for the layers’ pictures</translation>
+        </message>
+        <message>
+            <source>слой</source>
+            <comment>the pictures' file names</comment>
+            <translation>layer</translation>
+        </message>
+        <message>
+            <source>Не удалось сохранить картинку %1</source>
+            <translation>Could not save the picture %1</translation>
+        </message>
+        <message>
+            <source>Картинок сохранено: %1, в папку «%2».</source>
+            <translation>Pictures saved: %1, in the folder “%2”.</translation>
+        </message>
+        <message>
+            <source>Волна по слоям</source>
+            <translation>The wave layer by layer</translation>
+        </message>
+        <message>
+            <source>Картинки слоёв: просмотр перед печатью</source>
+            <translation>Layers’ pictures: print preview</translation>
+        </message>
+        <message>
+            <source>Шаги волны</source>
+            <translation>Steps of the wave</translation>
+        </message>
+        <message>
+            <source>На бумагу</source>
+            <comment>a menu: the run printed or saved</comment>
+            <translation>On paper</translation>
+        </message>
+        <message>
+            <source>шаги волны</source>
+            <translation>wave steps</translation>
+        </message>
+        <message>
+            <source>Таблица шагов: печать…</source>
+            <translation>Table of steps: print…</translation>
+        </message>
+        <message>
+            <source>Таблица шагов в CSV…</source>
+            <translation>Table of steps as CSV…</translation>
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя в папку…</source>
+            <translation>Pictures of each layer’s end to a folder…</translation>
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя: печать…</source>
+            <translation>Pictures of each layer’s end: print…</translation>
+        </message>
+        <message>
+            <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
+            <translation>Start the wave with “Step by step”: this is about its steps.</translation>
         </message>
     </context>
     <context>

@@ -896,6 +896,72 @@
             <source>Нет ответа: лабиринт задан неверно.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Шаг</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Строки кода</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ряд</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Столбец</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Волна</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Слой</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Гранат</source>
+            <comment>a column: grenades spent</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Очередь волны</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Очередь стен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Что происходит</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сохранить таблицу шагов</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица CSV (*.csv)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не удалось сохранить «%1»:
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов печатается для лабиринта не больше %1 × %1: у этого, %2 × %2, она заняла бы слишком много листов. Её можно сохранить в CSV и открыть в любой программе таблиц.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сохранить CSV…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов: просмотр перед печатью</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TQueueStrip</name>
@@ -1030,6 +1096,83 @@
         </message>
         <message>
             <source>Угадывать можно шаги волны: выберите её в «Поиск».</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TRunOnPaper</name>
+        <message>
+            <source>шаг %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Слой %1 исчерпан, гранат потрачено: %2 · %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Слой %1 исчерпан: пути нет, гранат потрачено: %2 · %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Путь найден в слое %1, гранат потрачено: %2 · %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Папка для картинок слоёв</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>слой</source>
+            <comment>the pictures' file names</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не удалось сохранить картинку %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинок сохранено: %1, в папку «%2».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Волна по слоям</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинки слоёв: просмотр перед печатью</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Шаги волны</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>На бумагу</source>
+            <comment>a menu: the run printed or saved</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>шаги волны</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов: печать…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов в CSV…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя в папку…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя: печать…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
             <translation type="unfinished" />
         </message>
     </context>

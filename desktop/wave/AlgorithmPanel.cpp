@@ -4,6 +4,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "RunOnPaper.h"
 
 #include "WaveExplain.h"
 #include "WavePlayback.h"
@@ -124,6 +125,9 @@ QWidget* TAlgorithmPanel::MakeParts() {
     }
     for (TQueueStrip* Strip : {stripWave, stripWalls}) {
         connect(Strip, &TQueueStrip::Pointed, FPlayback.data(), &TWavePlayback::PointAt);
+    }
+    if (FPlayback != nullptr) {
+        Stack->addWidget(MakeRunOnPaperButton(*FPlayback, Body), 0, Qt::AlignLeft);
     }
     // What the labels say changes at every step; their widths must not move the dock's edge, or
     // the whole window would be laid out and painted again at each step.
