@@ -268,6 +268,8 @@ TEST_F(SideFixture, PlayRunsBothToTheirEndsAndTheUsersMazeStaysAsDrawn) {
     EXPECT_EQ(View.lblSpeed->text(), "500 шаг/с");
     Press(View, Qt::Key_F5);
     EXPECT_TRUE(View.Playing());
+    // The keys move this window's searches, never the main window's playback.
+    EXPECT_EQ(Main->Playback->State(), TPlayState::Stopped);
     EXPECT_EQ(View.actPlay->text(), "Пауза");
     QTRY_VERIFY_WITH_TIMEOUT(!View.Playing(), 10000);
     EXPECT_EQ(View.Step(), View.Steps());
