@@ -163,8 +163,10 @@ TEST_F(SideFixture, TheTwoGridsPartWhereTheSearchesDo) {
     EXPECT_TRUE(SameColour(FillOf(Left, *View.Left->Grid, 0, 1), WaveColours::Layer(0, 1)));
     EXPECT_TRUE(SameColour(FillOf(Right, *View.Right->Grid, 0, 1), WaveColours::Layer(0, 1)));
     // Each side says its own step in the engine's words, under its own queues.
+    ASSERT_NE(View.Left->Playback->Replay(), nullptr);
     EXPECT_EQ(View.Left->lblSentence->text().toStdString(),
               WaveExplain::Sentence(*View.Left->Playback->Replay(), TLanguage::Russian));
+    ASSERT_NE(View.Right->Playback->Player(), nullptr);
     EXPECT_EQ(View.Right->lblSentence->text().toStdString(),
               View.Right->Playback->Player()->Sentence(TLanguage::Russian));
     EXPECT_TRUE(View.Left->lblSecondQueue->isVisible());
