@@ -77,7 +77,8 @@ TSidePane::TSidePane(const QString& Caption, TSearchKind Search, QWidget* Parent
     Grid->SetFitToView(true);
     Grid->setMinimumSize(120, 120);
     Grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    Grid->SetCellDescriber([this](int ACol, int ARow) { return CellWords(ACol, ARow); });
+    Grid->SetCellDescriber(
+        [this](int ACol, int ARow, const TKeptCell*) { return CellWords(ACol, ARow); });
     connect(Grid, &TStringGrid::DrawCell, this, &TSidePane::DrawCell);
     Grid->installEventFilter(this);
     Stack->addWidget(Grid, 1);
