@@ -2,14 +2,15 @@
 // keys and buttons: two grids that part where the searches do, each ending on its own answer, a
 // verdict on whether they agree, steps back that retrace the same pictures, the user's maze left
 // alone, and the window in English.
-#include "AlgorithmPanel.h"
 #include "Compare.h"
 #include "FormDriver.h"
 #include "MazeText.h"
+#include "QueueStrip.h"
 #include "ScaledSlider.h"
 #include "SideBySide.h"
 #include "SideBySidePane.h"
 #include "WaveExplain.h"
+#include "WaveOverlay.h"
 #include "WavePlayback.h"
 
 #include <QAccessible>

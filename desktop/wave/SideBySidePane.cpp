@@ -3,8 +3,8 @@
 #include "SideBySidePane.h"
 
 #include "Accessible.h"
-#include "AlgorithmPanel.h"
 #include "Application.h"
+#include "QueueStrip.h"
 #include "SearchPlayer.h"
 #include "StringGrid.h"
 #include "WaveExplain.h"
