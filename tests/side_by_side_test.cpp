@@ -2,14 +2,15 @@
 // keys and buttons: two grids that part where the searches do, each ending on its own answer, a
 // verdict on whether they agree, steps back that retrace the same pictures, the user's maze left
 // alone, and the window in English.
-#include "AlgorithmPanel.h"
 #include "Compare.h"
 #include "FormDriver.h"
 #include "MazeText.h"
+#include "QueueStrip.h"
 #include "ScaledSlider.h"
 #include "SideBySide.h"
 #include "SideBySidePane.h"
 #include "WaveExplain.h"
+#include "WaveOverlay.h"
 #include "WavePlayback.h"
 
 #include <QAccessible>
@@ -163,8 +164,10 @@ TEST_F(SideFixture, TheTwoGridsPartWhereTheSearchesDo) {
     EXPECT_TRUE(SameColour(FillOf(Left, *View.Left->Grid, 0, 1), WaveColours::Layer(0, 1)));
     EXPECT_TRUE(SameColour(FillOf(Right, *View.Right->Grid, 0, 1), WaveColours::Layer(0, 1)));
     // Each side says its own step in the engine's words, under its own queues.
+    ASSERT_NE(View.Left->Playback->Replay(), nullptr);
     EXPECT_EQ(View.Left->lblSentence->text().toStdString(),
               WaveExplain::Sentence(*View.Left->Playback->Replay(), TLanguage::Russian));
+    ASSERT_NE(View.Right->Playback->Player(), nullptr);
     EXPECT_EQ(View.Right->lblSentence->text().toStdString(),
               View.Right->Playback->Player()->Sentence(TLanguage::Russian));
     EXPECT_TRUE(View.Left->lblSecondQueue->isVisible());
@@ -268,6 +271,8 @@ TEST_F(SideFixture, PlayRunsBothToTheirEndsAndTheUsersMazeStaysAsDrawn) {
     EXPECT_EQ(View.lblSpeed->text(), "500 шаг/с");
     Press(View, Qt::Key_F5);
     EXPECT_TRUE(View.Playing());
+    // The keys move this window's searches, never the main window's playback.
+    EXPECT_EQ(Main->Playback->State(), TPlayState::Stopped);
     EXPECT_EQ(View.actPlay->text(), "Пауза");
     QTRY_VERIFY_WITH_TIMEOUT(!View.Playing(), 10000);
     EXPECT_EQ(View.Step(), View.Steps());

@@ -47,6 +47,9 @@ public:
     // Whether the two answers agree, once both searches have ended.
     QLabel* lblVerdict;
 
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
     QWidget* MakeControls();
     QToolButton* Button(QAction* Action);
@@ -62,6 +65,7 @@ private:
     QTimer FTimer;
     double FCredit = 0; // steps owed to the timer between ticks
     bool FPlayable = false;
+    int FSentences = 0; // the room the sentences have had in this run
 };
 
 // Adds «Рядом» to Menu: it opens one side-by-side window over Owner (made at the first use, then
