@@ -1556,6 +1556,26 @@
         <source>Лабиринт с путём сохранён в «%1».</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сохранить отмеченный путь?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когда проверка закончится, несохранённые отметки пропадут.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaveColours</name>
