@@ -1914,6 +1914,26 @@ Files to be replaced: %1 (%2).</translation>
             <source>Лабиринт с путём сохранён в «%1».</source>
             <translation>The maze with its way is saved in “%1”.</translation>
         </message>
+        <message>
+            <source>Сохранить отмеченный путь?</source>
+            <translation>Save the marked way?</translation>
+        </message>
+        <message>
+            <source>Когда проверка закончится, несохранённые отметки пропадут.</source>
+            <translation>When the check ends, the marks not saved are lost.</translation>
+        </message>
+        <message>
+            <source>Сохранить</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Не сохранять</source>
+            <translation>Don’t save</translation>
+        </message>
+        <message>
+            <source>Отмена</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>WaveColours</name>

@@ -1914,6 +1914,26 @@
             <source>Лабиринт с путём сохранён в «%1».</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Сохранить отмеченный путь?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Когда проверка закончится, несохранённые отметки пропадут.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сохранить</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не сохранять</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Отмена</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>WaveColours</name>

@@ -4,14 +4,13 @@
 #include "AlgorithmPanel.h"
 #include "Application.h"
 #include "CompareView.h"
+#include "FrameLessonHost.h"
 #include "HelpWindow.h"
 #include "ImportDialog.h"
 #include "LanguageMenu.h"
-#include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
 #include "MessageBox.h"
-#include "QuizMode.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
 #include "SideBySide.h"
@@ -194,8 +193,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     CreateActions();
     CreateZoomActions();
     CreateMenus();
-    InstallLessonMenus(*this);
-    InstallQuizMode(*this);
+    InstallLessons(*this);
     setAcceptDrops(true);
     KeepMessageTitlesWhole(this);
     // The window opens at a size that suits the screen, the designed form being its least; it
@@ -341,7 +339,9 @@ void TMazeFrame::CreateActions() {
     actOpen = Make(tr("Открыть…"), QKeySequence::Open, &TMazeFrame::OpenClick);
     actImport = Make(tr("Импорт…"), QKeySequence::UnknownKey, &TMazeFrame::ImportClick);
     actImport->setStatusTip(tr("Открыть файл, сказав, какие символы в нём что значат"));
-    actSave = Make(tr("Сохранить"), QKeySequence::Save, [this] { SaveClick(); });
+    // A mode holding work of its own saves it, as the question on leaving does.
+    actSave = Make(tr("Сохранить"), QKeySequence::Save,
+                   [this] { FModeSave ? FModeSave() : SaveClick(); });
     actSaveAs = Make(tr("Сохранить как…"), QKeySequence::SaveAs, [this] { SaveAsClick(); });
     actSavePicture =
         Make(tr("Сохранить картинку…"), QKeySequence::UnknownKey, &TMazeFrame::SavePictureClick);

@@ -22,6 +22,9 @@ class QSpinBox;
 class TForm1;
 #include "StringGrid.h"
 
+// The same maze: its size, cells, start and finish; the way and the limit are not compared.
+bool SameMaze(const TMazeData& A, const TMazeData& B);
+
 // The maze a handed-in file brought with the way marked on it; the way counts only while the
 // window still holds that maze.
 class THandedWay {
@@ -89,6 +92,9 @@ public:
     bool Unsaved() const;
     // «Сохранить с путём…»: asks where, writes; true when written.
     bool Save();
+    // Before the mode ends: asks whether to save an unsaved way; true when the caller may end it
+    // (saved, or the way given up).
+    bool MayEnd();
 
     // The name «Сохранить с путём…» offers (the frame's «Сохранить как…» name).
     std::function<QString()> SuggestedPath;
@@ -114,6 +120,9 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The buttons first, the texts scrolling beneath; made once, by the constructor.
+    void LayOut(QLabel* GuessLabel);
+    void ConnectControls();
     // A click on a cell: the next cell of the way, a step back, or back to an earlier cell.
     void Mark(TCellPos Cell);
     // An arrow: one cell on from the way's end (from the start when nothing is marked).
