@@ -127,12 +127,12 @@
         <translation>Current cell: %1, cost %2</translation>
     </message>
     <message>
-        <source>Переменные</source>
-        <translation>Variables</translation>
-    </message>
-    <message>
         <source>Переменные шага</source>
         <translation>Variables of the step</translation>
+    </message>
+    <message>
+        <source>Переменные псевдокода, как их оставил шаг</source>
+        <translation>The pseudocode’s variables as the step left them</translation>
     </message>
 </context>
 <context>

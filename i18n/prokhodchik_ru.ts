@@ -127,11 +127,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Переменные</source>
+        <source>Переменные шага</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Переменные шага</source>
+        <source>Переменные псевдокода, как их оставил шаг</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
