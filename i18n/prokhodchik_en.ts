@@ -134,6 +134,10 @@
             <source>Переменные шага</source>
             <translation>Variables of the step</translation>
         </message>
+        <message>
+            <source>Переменные псевдокода, как их оставил шаг</source>
+            <translation>The pseudocode’s variables as the step left them</translation>
+        </message>
     </context>
     <context>
         <name>TCompareView</name>

@@ -134,6 +134,10 @@
             <source>Переменные шага</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Переменные псевдокода, как их оставил шаг</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TCompareView</name>

@@ -80,6 +80,8 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lstCode->setWordWrap(true);
     lstCode->setResizeMode(QListView::Adjust);
     lstCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // By pixel: a wrapped line taller than the rest of the view still scrolls wholly into it.
+    lstCode->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     FillCode(WaveExplain::Lines(AppLanguage()));
     // Four lines of text at least: the list scrolls to the step's line, so the sentence gets its
     // room first. Whenever the list is resized (the sentence below grew), it scrolls again.
@@ -89,17 +91,6 @@ QWidget* TAlgorithmPanel::MakeParts() {
     connect(lstCode->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &TAlgorithmPanel::ScrollToLines);
 
-    Stack->addWidget(Heading(tr("Переменные"), Body));
-    lblVariables = new QLabel(Body);
-    lblVariables->setObjectName("StepVariables");
-    lblVariables->setAccessibleName(tr("Переменные шага"));
-    lblVariables->setTextFormat(Qt::PlainText);
-    // Room for the two lines, so the sentence below does not jump from step to step.
-    lblVariables->setWordWrap(true);
-    lblVariables->setMinimumHeight(2 * lblVariables->fontMetrics().lineSpacing());
-    lblVariables->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Stack->addWidget(lblVariables);
-
     lblSentence = new TSentenceLabel(Body);
     lblSentence->setWordWrap(true);
     lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -107,6 +98,18 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lblSentence->setFrameShape(QFrame::StyledPanel);
     lblSentence->setMargin(2);
     Stack->addWidget(lblSentence);
+
+    lblVariables = new QLabel(Body);
+    lblVariables->setObjectName("StepVariables");
+    // No heading of its own: "C = …" reads as what it is, and the pseudocode keeps the line.
+    lblVariables->setAccessibleName(tr("Переменные шага"));
+    lblVariables->setToolTip(tr("Переменные псевдокода, как их оставил шаг"));
+    lblVariables->setTextFormat(Qt::PlainText);
+    // Room for the two lines, so the lines below do not jump from step to step. Not
+    // wrapped: a wrapped label would lend the body its height for width and starve the list.
+    lblVariables->setMinimumHeight(2 * lblVariables->fontMetrics().lineSpacing());
+    lblVariables->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Stack->addWidget(lblVariables);
 
     lblLayer = new QLabel(Body);
     lblCurrent = new QLabel(Body);
