@@ -510,6 +510,7 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#btn-side');
     await page.waitForSelector('#side:not([hidden])');
     assert.equal(await page.$eval('#board', (b) => b.offsetParent), null);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'side-play');
     assert.deepEqual(await page.$$eval('.side-pane select', (s) => s.map((e) => e.value)), ['0', '3']);
     const names = await page.$$eval('.side-pane .grid', (g) => g.map((e) => e.getAttribute('aria-label')));
     assert.deepEqual(names, ['Layered wave: Maze 4 by 4', 'Breadth-first, no grenades: Maze 4 by 4']);
@@ -595,6 +596,7 @@ describe('the page', { timeout: 120000 }, () => {
     await page.waitForSelector('#side[hidden]');
     assert.equal(await page.$$eval('.grid .cell', (c) => c.length), 16);
     assert.equal(await page.$eval('#btn-side', (b) => b.getAttribute('aria-pressed')), 'false');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btn-side');
     assert.deepEqual(errors, []);
     await page.close();
   });
