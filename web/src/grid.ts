@@ -117,7 +117,9 @@ export class Grid {
         cross: !!way && !!wall,
         queue: queued === 1 || queued === 2 ? queued : 0,
       });
-      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : wall ? t('cellWall') : t('cellFree')];
+      // The look's wall bit is set for walls the wave touched; the maze holds the others.
+      const isWall = wall || s.cells[i] === 1;
+      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : isWall ? t('cellWall') : t('cellFree')];
       if (wave > 0) what.push(t('cellWave', { w: wave }));
       if (wave < 0) what.push(t('cellTouched', { w: -wave }));
       if (way) what.push(wall ? t('cellBlown') : t('cellWay'));

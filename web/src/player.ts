@@ -202,10 +202,7 @@ export class Player {
       heading.hidden = list.hidden = !queue;
       if (!queue) continue;
       setText($(`${id}-title`), queue.name);
-      fillStrip(
-        list,
-        queue.items.map(([r, c, key]) => t('queueItem', { r: r + 1, c: c + 1, w: key })),
-      );
+      fillStrip(list, queue.items, ([r, c, key]) => t('queueItem', { r: r + 1, c: c + 1, w: key }));
       list.classList.toggle('over', over);
       setText($(`${id}-count`), String(queue.size));
     }
@@ -247,10 +244,7 @@ export class Player {
     const over = step.found || step.hopeless;
     const strip = (id: string, items: [number, number, number][], peak: number) => {
       const list = $(id);
-      fillStrip(
-        list,
-        items.map(([r, c, w]) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w })),
-      );
+      fillStrip(list, items, ([r, c, w]) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w }));
       list.classList.toggle('over', over);
       setText($(`${id}-count`), t('queueCount', { n: items.length, peak }));
     };

@@ -4,7 +4,7 @@ import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer } fro
 import { Grid } from './grid';
 import { lang, t, type Key } from './i18n';
 import type { MazeState } from './model';
-import { fillStrip, setText } from './strip';
+import { fillStrip, setText, type Entry } from './strip';
 
 export const searchNames: Key[] = ['searchWave', 'searchZeroOne', 'searchDijkstra', 'searchPlain'];
 export const PlainSearch = 3;
@@ -18,7 +18,8 @@ export interface PaneEnd {
 interface Strip {
   title: string;
   count: string;
-  texts: string[];
+  entries: readonly Entry[];
+  text: (entry: Entry) => string;
 }
 
 const inert = { paint: () => {}, strokeEnd: () => {}, setAtCursor: () => {}, arrow: () => false, chooseComponent: () => {} };
@@ -128,10 +129,10 @@ export class SidePane {
 
   private showWave(step: StepAnswer, whole: boolean): void {
     this.grid.showWave(step, whole);
-    const item = ([r, c, w]: [number, number, number]) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
+    const text = ([r, c, w]: Entry) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
     this.showPanel(step.sentence, step.found || step.hopeless, [
-      { title: t('waveQueueTitle'), count: t('queueCount', { n: step.waveQueue.length, peak: step.wavePeak }), texts: step.waveQueue.map(item) },
-      { title: t('wallQueueTitle'), count: t('queueCount', { n: step.wallQueue.length, peak: step.wallPeak }), texts: step.wallQueue.map(item) },
+      { title: t('waveQueueTitle'), count: t('queueCount', { n: step.waveQueue.length, peak: step.wavePeak }), entries: step.waveQueue, text },
+      { title: t('wallQueueTitle'), count: t('queueCount', { n: step.wallQueue.length, peak: step.wallPeak }), entries: step.wallQueue, text },
     ]);
     // The layer the wave ends in is the grenades it spent.
     this.end = step.step < step.steps ? null : { kind: 0, grenades: step.found ? step.layer : null };
@@ -145,7 +146,8 @@ export class SidePane {
       step.queues.map((q) => ({
         title: q.name,
         count: String(q.size),
-        texts: q.items.map(([r, c, key]) => t('queueItem', { r: r + 1, c: c + 1, w: key })),
+        entries: q.items,
+        text: ([r, c, key]: Entry) => t('queueItem', { r: r + 1, c: c + 1, w: key }),
       })),
     );
     this.end = step.step < step.steps ? null : { kind: this.kind, grenades: step.found ? step.grenades : null };
@@ -159,7 +161,7 @@ export class SidePane {
       if (!strip) return;
       setText(shown.title, strip.title);
       setText(shown.count, strip.count);
-      fillStrip(shown.list, strip.texts);
+      fillStrip(shown.list, strip.entries, strip.text);
       shown.list.classList.toggle('over', over);
     });
   }

@@ -56,6 +56,7 @@ export class SideBySide {
     this.maze = s;
     this.step = 0;
     this.show();
+    if (!document.activeElement?.closest('#side')) $('side-play').focus();
     return true;
   }
 
@@ -64,6 +65,8 @@ export class SideBySide {
     this.pause();
     for (const pane of this.panes) pane.stop();
     this.maze = null;
+    // Focus inside the closing view goes back to the button that opened it.
+    if (document.activeElement?.closest('#side')) $('btn-side').focus();
     document.body.classList.remove('side-by-side');
     $('side').hidden = true;
     this.ended();

@@ -510,10 +510,23 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#btn-side');
     await page.waitForSelector('#side:not([hidden])');
     assert.equal(await page.$eval('#board', (b) => b.offsetParent), null);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'side-play');
     assert.deepEqual(await page.$$eval('.side-pane select', (s) => s.map((e) => e.value)), ['0', '3']);
     const names = await page.$$eval('.side-pane .grid', (g) => g.map((e) => e.getAttribute('aria-label')));
     assert.deepEqual(names, ['Layered wave: Maze 4 by 4', 'Breadth-first, no grenades: Maze 4 by 4']);
     assert.equal(await page.$$eval('#side-a .cell', (c) => c.length), 16);
+    // What assistive tools are told: the bar, each pane's choice and grid, the cells.
+    const told = [];
+    const walk = (node) => {
+      told.push(`${node.role}:${node.name}`);
+      (node.children ?? []).forEach(walk);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: true }));
+    for (const expected of ['region:Two searches side by side', 'button:Step', 'combobox:Left', 'combobox:Right', 'grid:Layered wave: Maze 4 by 4', 'gridcell:row 4, column 4: start, wave 1']) {
+      assert.ok(told.includes(expected), `${expected} in ${told.join(' | ')}`);
+    }
+    // A wall the wave has not reached is named a wall on the wave's grid too.
+    assert.equal(await page.$eval('#side-a-cell-2-1', (c) => c.getAttribute('aria-label')), 'row 3, column 2: wall');
     const sentences = () => page.$$eval('.side-sentence', (p) => p.map((e) => e.textContent));
     const status = () => page.$eval('#side-status', (e) => e.textContent);
     await page.keyboard.press('F6');
@@ -583,6 +596,7 @@ describe('the page', { timeout: 120000 }, () => {
     await page.waitForSelector('#side[hidden]');
     assert.equal(await page.$$eval('.grid .cell', (c) => c.length), 16);
     assert.equal(await page.$eval('#btn-side', (b) => b.getAttribute('aria-pressed')), 'false');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btn-side');
     assert.deepEqual(errors, []);
     await page.close();
   });
