@@ -1,5 +1,6 @@
 // Tests of pictures and paper: the grid's picture at any cell size, the window's print and the
 // hand-out sheets with their answer key, read back as a person sees them (poppler's tools).
+#include "DrawnGrid.h"
 #include "MazePicture.h"
 #include "PdfPages.h"
 #include "QtHelpers.h"
@@ -25,55 +26,14 @@
 
 namespace {
 
-struct TAscii {
-    TMatr Map;
-    std::int32_t N = 0;
-    TCellPos Start, Finish;
-};
-
-// Rows of '#' walls, '.' free cells, 's' the start and 'f' the finish, joined by '\n'.
-TAscii Parse(const std::string& Text) {
-    TAscii Maze;
-    std::vector<std::int32_t> Row;
-    for (std::size_t I = 0; I <= Text.size(); ++I) {
-        if (I == Text.size() || Text[I] == '\n') {
-            Maze.Map.push_back(Row);
-            Row.clear();
-            continue;
-        }
-        const TCellPos Here{static_cast<std::int32_t>(Maze.Map.size()),
-                            static_cast<std::int32_t>(Row.size())};
-        if (Text[I] == 's') {
-            Maze.Start = Here;
-        } else if (Text[I] == 'f') {
-            Maze.Finish = Here;
-        }
-        Row.push_back(Text[I] == '#' ? 1 : 0);
-    }
-    Maze.N = static_cast<std::int32_t>(Maze.Map.size());
-    return Maze;
-}
-
 TSheetMaze Sheet(const std::string& Text, std::int32_t Limit, const QString& Title) {
-    const TAscii A = Parse(Text);
+    const TMazeText A = ParseMaze(Text);
     return {Title, A.Map, A.N, A.Start, A.Finish, Limit};
 }
 
-// A grid that draws a maze as the form does: walls black, free cells white, the letters on top.
-struct TMazeGrid {
-    explicit TMazeGrid(const std::string& Text) : Maze(Parse(Text)) {
-        Grid.SetColCount(Maze.N);
-        Grid.SetRowCount(Maze.N);
-        QObject::connect(&Grid, &TStringGrid::DrawCell,
-                         [this](int C, int R, const QRect& Rect, TGridCanvas& Canvas) {
-                             const bool Wall = Maze.Map[At(R)][At(C)] == 1;
-                             Canvas.SetBrushColor(Wall ? QColor(Qt::black) : QColor(Qt::white));
-                             Canvas.FillRect(Rect);
-                             Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Grid.Cells(C, R));
-                         });
-        Grid.SetCells(Maze.Start.Col, Maze.Start.Row, "s");
-        Grid.SetCells(Maze.Finish.Col, Maze.Finish.Row, "f");
-    }
+// The maze on a bare grid, as the form draws it.
+struct TMazeGrid : TDrawnGrid {
+    using TDrawnGrid::TDrawnGrid;
     // The way painted by the search itself, as «Задача» paints it.
     QString Solve(std::int32_t Limit) {
         struct TKept final : TMessageOut {
@@ -83,8 +43,6 @@ struct TMazeGrid {
         FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Message);
         return Message.Text;
     }
-    TAscii Maze;
-    TStringGrid Grid;
 };
 
 // An overlay of one colour over one cell.
@@ -315,7 +273,7 @@ TEST(Sheets, TheAnswerKeyShowsTheWayInGreyByDotsAndCrosses) {
                   2);
         EXPECT_TRUE(Pdf.Text(2).contains(Case.Message));
         const QImage Page = Pdf.Grey(2);
-        const TBlock B = FindBlock(Page, Parse(Case.Maze).N);
+        const TBlock B = FindBlock(Page, ParseMaze(Case.Maze).N);
         ASSERT_GT(B.Side, 0);
         EXPECT_EQ(Classified(Page, B, Case.Maze), Case.Seen);
         // The task page shows no answer.

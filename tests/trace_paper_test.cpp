@@ -2,6 +2,7 @@
 // table under its maze, the picture of a step and the pictures of every layer's end, read back
 // from files, pages and pixels.
 #include "AlgorithmPanel.h"
+#include "DrawnGrid.h"
 #include "FormDriver.h"
 #include "MazeText.h"
 #include "PdfPages.h"
@@ -137,7 +138,7 @@ TEST(TraceCsv, AFieldWithACommaAQuoteOrALineBreakIsQuotedAndComesBackWhole) {
 
 TTraceSheet SheetOf(const std::string& Text, std::int32_t Limit) {
     const TMazeText M = ParseMaze(Text);
-    return {"Шаги волны", M.Map, M.N, M.Start, M.Finish, Limit, TableOf(Text, Limit)};
+    return {{"Шаги волны", M.Map, M.N, M.Start, M.Finish, Limit}, TableOf(Text, Limit)};
 }
 
 struct TPrintCase {
@@ -156,15 +157,15 @@ TEST(PrintTrace, TheMazeIsAboveTheTableAndEveryRowIsOnAPageHeadedByTheColumns) {
         EXPECT_EQ(Pdf.Pages(), Pages);
         EXPECT_EQ(Pages > 1, Case.Long) << Pages;
         if (!qEnvironmentVariableIsEmpty("KEEP_PICTURES")) {
-            Pdf.Picture(1, 100).save(QString("/tmp/files/trace-%1-p1.png").arg(Sheet.N));
-            Pdf.Picture(Pages, 100).save(QString("/tmp/files/trace-%1-last.png").arg(Sheet.N));
+            Pdf.Picture(1, 100).save(QString("/tmp/files/trace-%1-p1.png").arg(Sheet.Maze.N));
+            Pdf.Picture(Pages, 100).save(QString("/tmp/files/trace-%1-last.png").arg(Sheet.Maze.N));
             std::printf("pages %d\n", Pages);
         }
 
         // Page 1: the maze, whole, above the columns' heading.
         constexpr double PxPerPt = 150 / 72.0;
         const QImage First = Pdf.Grey(1);
-        const TBlock B = FindBlock(First, Sheet.N, 40);
+        const TBlock B = FindBlock(First, Sheet.Maze.N, 40);
         ASSERT_GT(B.Side, 0);
         EXPECT_EQ(Classified(First, B, Case.Maze), Case.Maze);
         std::vector<std::string> Steps;
@@ -197,19 +198,8 @@ TEST(PrintTrace, TheMazeIsAboveTheTableAndEveryRowIsOnAPageHeadedByTheColumns) {
 // ---- pictures of the playback ----
 
 // A maze on a bare grid, drawn as the form draws it, and the playback over it.
-struct TPlayedMaze {
-    TPlayedMaze(const std::string& Text, std::int32_t Limit) : Maze(ParseMaze(Text)) {
-        Grid.SetColCount(Maze.N);
-        Grid.SetRowCount(Maze.N);
-        QObject::connect(&Grid, &TStringGrid::DrawCell,
-                         [this](int C, int R, const QRect& Rect, TGridCanvas& Canvas) {
-                             const bool Wall = Maze.Map[At(R)][At(C)] == 1;
-                             Canvas.SetBrushColor(Wall ? QColor(Qt::black) : QColor(Qt::white));
-                             Canvas.FillRect(Rect);
-                             Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Grid.Cells(C, R));
-                         });
-        Grid.SetCells(Maze.Start.Col, Maze.Start.Row, "s");
-        Grid.SetCells(Maze.Finish.Col, Maze.Finish.Row, "f");
+struct TPlayedMaze : TDrawnGrid {
+    TPlayedMaze(const std::string& Text, std::int32_t Limit) : TDrawnGrid(Text) {
         Grid.SetCellSize(20);
         Grid.resize(Grid.WholeSize(20) + QSize(4, 4));
         Grid.show();
@@ -221,9 +211,7 @@ struct TPlayedMaze {
         Playback = std::make_unique<TWavePlayback>(Grid);
         EXPECT_TRUE(Playback->Start(Data));
     }
-    TMazeText Maze;
     TMazeData Data;
-    TStringGrid Grid;
     std::unique_ptr<TWavePlayback> Playback;
 };
 
@@ -257,7 +245,8 @@ TEST(StepPicture, APictureSavedDuringThePlaybackIsWhatTheGridShowsAtThatStep) {
     TPlayedMaze Played(Closed, 2);
     QTemporaryDir Dir;
     const int Cell = Played.Grid.CellSize();
-    for (int Step = 1; Step <= 3; ++Step) {
+    // Every step: the wave spreading, a layer's end, the way back painted so far.
+    for (int Step = 1; Step <= Played.Playback->Steps(); ++Step) {
         SCOPED_TRACE(Step);
         Played.Playback->StepForward();
         const QString Path = Dir.filePath(QString("step%1.png").arg(Step));

@@ -123,16 +123,19 @@ QStringList PaperCells(const TTraceRow& Row) {
 // The heading, the limit and the maze above the table; the height they took.
 int DrawTraceHead(QPainter& P, int Width, const TTraceSheet& Sheet, const TPaper& Paper) {
     int Y = 0;
-    DrawWrapped(P, 0, Y, Width, Sheet.Title, PixelFont(Paper.Mm(4.5), true));
+    DrawWrapped(P, 0, Y, Width, Sheet.Maze.Title, PixelFont(Paper.Mm(4.5), true));
     Y += Paper.Mm(1);
-    DrawWrapped(
-        P, 0, Y, Width,
-        TMazePicture::tr("Лабиринт %1 × %1, гранат не больше %2.").arg(Sheet.N).arg(Sheet.Limit),
-        PixelFont(Paper.Mm(3.3)));
+    DrawWrapped(P, 0, Y, Width,
+                TMazePicture::tr("Лабиринт %1 × %1, гранат не больше %2.")
+                    .arg(Sheet.Maze.N)
+                    .arg(Sheet.Maze.Limit),
+                PixelFont(Paper.Mm(3.3)));
     Y += Paper.Mm(2);
     const QRect Room(0, Y, Width, Paper.Mm(70));
-    const QRect Used = DrawMazeBlock(
-        P, Room, Sheet.N, PlainCells(Sheet.Map, Sheet.N, Sheet.Start, Sheet.Finish), {}, Paper, 7);
+    const QRect Used =
+        DrawMazeBlock(P, Room, Sheet.Maze.N,
+                      PlainCells(Sheet.Maze.Map, Sheet.Maze.N, Sheet.Maze.Start, Sheet.Maze.Finish),
+                      {}, Paper, 7);
     return Used.bottom() + Paper.Mm(4);
 }
 
@@ -193,14 +196,14 @@ QString SaveTraceCsv(QWidget* Parent, const TTraceTable& Table, const QString& S
 }
 
 void PreviewTrace(QWidget* Parent, const TTraceSheet& Sheet, const QString& SuggestedCsv) {
-    if (Sheet.N > MaxTracePrintSide) {
+    if (Sheet.Maze.N > MaxTracePrintSide) {
         QMessageBox Box(QMessageBox::Information, ProgramTitle(),
                         TMazePicture::tr("Таблица шагов печатается для лабиринта не больше "
                                          "%1 × %1: у этого, %2 × %2, она заняла бы слишком много "
                                          "листов. Её можно сохранить в CSV и открыть в любой "
                                          "программе таблиц.")
                             .arg(MaxTracePrintSide)
-                            .arg(Sheet.N),
+                            .arg(Sheet.Maze.N),
                         QMessageBox::Cancel, Parent);
         QPushButton* Csv =
             Box.addButton(TMazePicture::tr("Сохранить CSV…"), QMessageBox::AcceptRole);
@@ -212,7 +215,7 @@ void PreviewTrace(QWidget* Parent, const TTraceSheet& Sheet, const QString& Sugg
         return;
     }
     QPrinter Printer(QPrinter::HighResolution);
-    Printer.setDocName(Sheet.Title);
+    Printer.setDocName(Sheet.Maze.Title);
     QPrintPreviewDialog Preview(&Printer, Parent);
     Preview.setWindowTitle(TMazePicture::tr("Таблица шагов: просмотр перед печатью"));
     QObject::connect(&Preview, &QPrintPreviewDialog::paintRequested, &Preview,

@@ -2,6 +2,7 @@
 // printed under a picture of the maze.
 #pragma once
 
+#include "MazePicture.h"
 #include "PaperDraw.h"
 #include "TraceTable.h"
 #include "ULabirint.h"
@@ -22,15 +23,10 @@ inline constexpr std::int32_t MaxTracePrintSide = 10;
 // comma, a quote or a line break quoted, its quotes doubled. UTF-8, no byte-order mark.
 QByteArray TraceCsv(const TTraceTable& Table);
 
-// What a printed trace shows: its heading, the maze (Map at least N x N, 0 free, 1 wall; the
-// points in maze coordinates) and the limit the run had, then the table.
+// What a printed trace shows: the maze with its heading and the limit its run had (ShowLimit is
+// not read: the limit is always stated), then the run's table.
 struct TTraceSheet {
-    QString Title;
-    TMatr Map;
-    std::int32_t N = 0;
-    TCellPos Start;
-    TCellPos Finish;
-    std::int32_t Limit = 0;
+    TSheetMaze Maze;
     TTraceTable Table;
 };
 

@@ -129,9 +129,6 @@ QWidget* TAlgorithmPanel::MakeParts() {
     for (TQueueStrip* Strip : {stripWave, stripWalls}) {
         connect(Strip, &TQueueStrip::Pointed, FPlayback.data(), &TWavePlayback::PointAt);
     }
-    if (FPlayback != nullptr) {
-        Stack->addWidget(MakeRunOnPaperButton(*FPlayback, Body), 0, Qt::AlignLeft);
-    }
     // What the labels say changes at every step; their widths must not move the dock's edge, or
     // the whole window would be laid out and painted again at each step.
     for (QLabel* Part : {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence,
@@ -141,6 +138,10 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lblSentence->installEventFilter(this);
     tabsPanel->addTab(Body, tr("Шаг", "the tab of the step shown"));
     tabsPanel->addTab(MakeProgramTab(tabsPanel), tr("Python"));
+    // Beside the tabs it takes none of the step's height.
+    if (FPlayback != nullptr) {
+        tabsPanel->setCornerWidget(MakeRunOnPaperButton(*FPlayback, tabsPanel), Qt::TopRightCorner);
+    }
     tabsPanel->setMinimumWidth(MinimumWidth);
     return tabsPanel;
 }

@@ -130,12 +130,8 @@ TLayerMoments LayerMoments(const TWaveTrace& Trace, std::int32_t N, std::int32_t
 
 TTraceSheet RunSheet(const TWavePlayback& Playback) {
     const TMazeData& Maze = Playback.Maze();
-    TTraceSheet Sheet{TRunOnPaper::tr("Шаги волны"),
-                      Maze.Cells,
-                      Maze.Rows,
-                      Maze.Start,
-                      Maze.Finish,
-                      Playback.Limit(),
+    TTraceSheet Sheet{{TRunOnPaper::tr("Шаги волны"), Maze.Cells, Maze.Rows, Maze.Start,
+                       Maze.Finish, Playback.Limit()},
                       {}};
     if (const TWaveReplay* Shown = Playback.Replay()) {
         TWaveReplay Replay(Shown->Trace(), Shown->Side());
