@@ -13,6 +13,7 @@
 #include "WaveOverlay.h"
 #include "WavePlayback.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -336,6 +338,31 @@ TEST_F(SideFixture, EveryControlHasANameForAssistiveTools) {
     // Each control's key, told where the mouse rests on it.
     EXPECT_TRUE(View.actStep->toolTip().contains("F6"));
     EXPECT_TRUE(View.actEnd->toolTip().contains("End"));
+}
+
+TEST_F(SideFixture, TabReachesEveryControl) {
+    Draw("s#\n.f", 1);
+    TSideBySide& View = Open();
+    std::set<QWidget*> Reached;
+    for (int I = 0; I < 40; ++I) {
+        Press(View, Qt::Key_Tab);
+        Reached.insert(QApplication::focusWidget());
+    }
+    std::vector<QWidget*> Controls{View.Left->cmbSearch, View.Right->cmbSearch, View.Left->Grid,
+                                   View.Right->Grid, View.sldSpeed};
+    for (auto* Button : View.findChildren<QAbstractButton*>()) {
+        if (Button->isEnabled()) {
+            Controls.push_back(Button);
+        }
+    }
+    for (QWidget* Control : Controls) {
+        EXPECT_TRUE(Reached.count(Control) == 1)
+            << Control->metaObject()->className() << " " << Control->accessibleName().toStdString();
+    }
+    // Tab stays inside the window.
+    for (QWidget* Focus : Reached) {
+        EXPECT_EQ(Focus->window(), &View);
+    }
 }
 
 TEST_F(SideFixture, TwoLargeMazesFitTheScreen) {
