@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,32 @@ TEST_F(SideFixture, PlayRunsBothToTheirEndsAndTheUsersMazeStaysAsDrawn) {
     EXPECT_FALSE(Grid().HasPaintedLayer());
     EXPECT_EQ(GridPicture(Grid()), Before);
     EXPECT_EQ(ParseMaze(Maze).Map, Map);
+}
+
+TEST_F(SideFixture, AMazeEditedMeanwhileIsShownWhenTheWindowComesBack) {
+    Draw("s..\n...\n..f", 0);
+    TSideBySide& View = Open();
+    Press(View, Qt::Key_F6);
+    Press(View, Qt::Key_F6);
+    // The user goes to the main window and back, as a click on it does: the window the side one
+    // stands over counts as active already, so it is asked for the focus itself.
+    auto GoTo = [](QWidget* Window) {
+        Window->windowHandle()->requestActivate();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == Window, 5000);
+    };
+    GoTo(Main);
+    GoTo(&View);
+    EXPECT_EQ(View.Step(), 2); // nothing edited: the searches stay where they stood
+    // A wall drawn in the main window shows on both grids, the runs new at step 0.
+    GoTo(Main);
+    ChooseItem(Form->rg_components, cmWall);
+    ClickCell(Grid(), 1, 1);
+    GoTo(&View);
+    EXPECT_EQ(View.Step(), 0);
+    for (TSidePane* Side : {View.Left, View.Right}) {
+        EXPECT_TRUE(SameColour(FillOf(GridPicture(*Side->Grid), *Side->Grid, 1, 1), Qt::black));
+    }
+    EXPECT_TRUE(View.actStep->isEnabled());
 }
 
 TEST_F(SideFixture, AMazeThatCannotBePlayedSaysWhatItLacks) {
