@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -170,8 +171,24 @@ std::int32_t TSideBySide::Steps() const {
     return std::max(Left->Steps(), Right->Steps());
 }
 
+bool TSideBySide::event(QEvent* Event) {
+    if (Event->type() == QEvent::WindowActivate && FSource) {
+        // Only the main window edits the maze, and only while this one is behind it.
+        const TMazeData Maze = FSource();
+        const auto Same = [](const TMazeData& A, const TMazeData& B) {
+            return A.Rows == B.Rows && A.Cols == B.Cols && A.Cells == B.Cells &&
+                   A.Start == B.Start && A.Finish == B.Finish && A.Grenades == B.Grenades;
+        };
+        if (!Same(Maze, FShown)) {
+            ShowMaze(Maze);
+        }
+    }
+    return QDialog::event(Event);
+}
+
 void TSideBySide::ShowMaze(const TMazeData& Maze) {
     Pause();
+    FShown = Maze;
     const bool LeftPlays = Left->SetMaze(Maze);
     const bool RightPlays = Right->SetMaze(Maze);
     FPlayable = LeftPlays && RightPlays;
@@ -289,6 +306,7 @@ QAction* AddSideBySideAction(QMenu* Menu, QWidget* Owner, std::function<TMazeDat
         [Owner, CurrentMaze = std::move(CurrentMaze), View = QPointer<TSideBySide>()]() mutable {
             if (View == nullptr) {
                 View = new TSideBySide(Owner);
+                View->SetMazeSource(CurrentMaze);
                 // As large as the screen lets two grids be, within its edges.
                 const QRect Room = Owner->screen()->availableGeometry();
                 const QSize Frame(16, 48);
