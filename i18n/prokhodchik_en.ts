@@ -52,6 +52,17 @@
         </message>
     </context>
     <context>
+        <name>ProjectorSetting</name>
+        <message>
+            <source>Для проектора</source>
+            <translation>For a projector</translation>
+        </message>
+        <message>
+            <source>Крупный текст на поле и в панелях, контрастные цвета волны</source>
+            <translation>Larger text on the grid and in the panels, high-contrast wave colours</translation>
+        </message>
+    </context>
+    <context>
         <name>TAlgorithmPanel</name>
         <message>
             <source>Алгоритм</source>

@@ -52,6 +52,17 @@
         </message>
     </context>
     <context>
+        <name>ProjectorSetting</name>
+        <message>
+            <source>Для проектора</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Крупный текст на поле и в панелях, контрастные цвета волны</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TAlgorithmPanel</name>
         <message>
             <source>Алгоритм</source>

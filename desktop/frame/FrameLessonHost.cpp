@@ -4,6 +4,7 @@
 #include "LessonHost.h"
 #include "LessonMenus.h"
 #include "MazeFrame.h"
+#include "ProjectorSetting.h"
 #include "WaveBar.h"
 
 #include <QFileDialog>
@@ -54,4 +55,5 @@ void InstallLessons(TMazeFrame& Frame) {
     QObject::connect(&Frame, &QObject::destroyed, [Host] { delete Host; });
     InstallLessonMenus(*Host);
     InstallQuizMode(*Host);
+    InstallProjectorSetting(*Host);
 }

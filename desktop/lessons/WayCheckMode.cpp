@@ -216,44 +216,46 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::Wheel:
         // No selection is dragged and nothing is edited; the wheel still scrolls with Ctrl off.
         return Event->type() != QEvent::Wheel ? Watched == FGrid.viewport() : false;
-    case QEvent::KeyPress: {
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab ||
-            (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
-            return false;
-        }
-        switch (Key->key()) {
-        case Qt::Key_Left:
-            Move(1);
-            break;
-        case Qt::Key_Right:
-            Move(2);
-            break;
-        case Qt::Key_Up:
-            Move(3);
-            break;
-        case Qt::Key_Down:
-            Move(4);
-            break;
-        case Qt::Key_Backspace:
-            if (!FOverlay.Way.empty()) {
-                std::vector<TCellPos> Shorter = FOverlay.Way;
-                Shorter.pop_back();
-                SetWay(std::move(Shorter), tr("снятие клетки", "what Undo takes back"));
-            }
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Check();
-            break;
-        default:
-            break;
-        }
-        return true;
-    }
+    case QEvent::KeyPress:
+        return KeyPressed(*static_cast<QKeyEvent*>(Event));
     default:
         return false;
     }
+}
+
+bool TWayCheckMode::KeyPressed(const QKeyEvent& Key) {
+    if (Key.key() == Qt::Key_Tab || Key.key() == Qt::Key_Backtab ||
+        (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+        return false;
+    }
+    switch (Key.key()) {
+    case Qt::Key_Left:
+        Move(1);
+        break;
+    case Qt::Key_Right:
+        Move(2);
+        break;
+    case Qt::Key_Up:
+        Move(3);
+        break;
+    case Qt::Key_Down:
+        Move(4);
+        break;
+    case Qt::Key_Backspace:
+        if (!FOverlay.Way.empty()) {
+            std::vector<TCellPos> Shorter = FOverlay.Way;
+            Shorter.pop_back();
+            SetWay(std::move(Shorter), tr("снятие клетки", "what Undo takes back"));
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Check();
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void TWayCheckMode::UndoMark() {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -125,6 +126,9 @@ private:
     void ConnectControls();
     // A click on a cell: the next cell of the way, a step back, or back to an earlier cell.
     void Mark(TCellPos Cell);
+    // A key on the grid: an arrow marks, Backspace takes back, Enter checks; false for the keys
+    // the window's shortcuts and the focus need.
+    bool KeyPressed(const QKeyEvent& Key);
     // An arrow: one cell on from the way's end (from the start when nothing is marked).
     void Move(int Direction);
     // The way becomes Way as one undoable step named Name; nothing when it is the same.
