@@ -132,6 +132,11 @@ TEST_F(StopsFixture, LineByLineLightsOneLineAStepForwardsAndBack) {
     Key(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(Lit(), "1");
     EXPECT_EQ(Play().Step(), 0);
+    // A run on to a stop point lands on the line that meets it: the wall touched.
+    Key(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(Lit(), "7");
+    Key(Qt::Key_F6);
+    EXPECT_EQ(Lit(), "4");
     // Kept between runs.
     EXPECT_EQ(Settings().Value("wave/stepKind").toString(), "line");
 }
