@@ -22,10 +22,10 @@ struct TWayMark {
 
 class TWayRecorder final : public TNullSurface, public TSearchObserver {
 public:
-    // FindExit on Map, N x N, with this recorder as its surface, its messages and its observer.
-    void Run(const TMatr& Map, std::int32_t Limit, std::int32_t N, TCellPos Start,
+    // FindExit on Maze, N x N, with this recorder as its surface, its messages and its observer.
+    void Run(const TMatr& Maze, std::int32_t Limit, std::int32_t N, TCellPos Start,
              TCellPos Finish) {
-        FindExit(*this, Map, Limit, N, Start, Finish, *this, this);
+        FindExit(*this, Maze, Limit, N, Start, Finish, *this, this);
     }
 
     void ShowMessage(const std::string&) override { Answered = true; }
