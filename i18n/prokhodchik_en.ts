@@ -312,6 +312,10 @@ green ones the way over free cells</translation>
         <source>В лабиринте: стрелки, Page Up, Page Down, Home, End (и с Ctrl) — перейти, ничего не меняя; пробел или Enter — поставить в клетку выбранное в «Компоненты»; 1 — «Старт», 2 — «Финиш», 3 — «Стена», 4 — «Пусто». Щелчок ставит выбранное сразу. F9 — «Проверить мой путь».</source>
         <translation>In the maze: the arrows, Page Up, Page Down, Home, End (also with Ctrl) move without changing anything; Space or Enter puts what is chosen in “Components” in the cell; 1 — “Start”, 2 — “Finish”, 3 — “Wall”, 4 — “Empty”. A click puts it in at once. F9 — “Check my way”.</translation>
     </message>
+    <message>
+        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
+        <translation>A click puts “%1”. To draw walls, the start and the finish, choose the input “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TGenerateDialog</name>
@@ -800,10 +804,6 @@ green ones the way over free cells</translation>
         <translation>Print</translation>
     </message>
     <message>
-        <source>Клик ставит «%1». Чтобы рисовать стены, старт и финиш, выберите способ ввода «%2».</source>
-        <translation>A click puts “%1”. To draw walls, the start and the finish, choose the input “%2”.</translation>
-    </message>
-    <message>
         <source>Волновой алгоритм в лабиринте: находит путь от старта до финиша, на котором нужно взорвать меньше всего стен, и показывает его.</source>
         <translation>The wave algorithm in a maze: it finds the way from the start to the finish that needs the fewest walls blown, and shows it.</translation>
     </message>
@@ -1173,6 +1173,146 @@ green ones the way over free cells</translation>
     <message>
         <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
         <translation>Start the wave with “Step by step”: this is about its steps.</translation>
+    </message>
+</context>
+<context>
+    <name>TSideBySide</name>
+    <message>
+        <source>Поиски рядом</source>
+        <translation>Searches side by side</translation>
+    </message>
+    <message>
+        <source>&amp;Слева:</source>
+        <translation>&amp;Left:</translation>
+    </message>
+    <message>
+        <source>С&amp;права:</source>
+        <translation>&amp;Right:</translation>
+    </message>
+    <message>
+        <source>Совпали ли ответы</source>
+        <translation>Whether the answers agree</translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>С&amp;корость:</source>
+        <translation>Sp&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Скорость, шагов в секунду</source>
+        <translation>Speed, steps a second</translation>
+    </message>
+    <message>
+        <source>Когда оба поиска дойдут до конца, здесь будет сказано, совпали ли их ответы.</source>
+        <translation>Once both searches reach their end, this line says whether their answers agree.</translation>
+    </message>
+    <message>
+        <source>Ответы совпадают: выхода нет ни у одного поиска.</source>
+        <translation>The answers agree: neither search finds a way out.</translation>
+    </message>
+    <message>
+        <source>Пути совпадают клетка в клетку.</source>
+        <translation>The ways are the same, cell for cell.</translation>
+    </message>
+    <message>
+        <source>Пути идут по разным клеткам: поиски обходят клетки в разном порядке, но каждый находит путь с наименьшим числом гранат.</source>
+        <translation>The ways run through different cells: the searches visit the cells in a different order, but each finds a way with the fewest grenades.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ответы совпадают: у обоих %n граната.</source>
+        <translation>
+            <numerusform>The answers agree: %n grenade on both sides.</numerusform>
+            <numerusform>The answers agree: %n grenades on both sides.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ответы расходятся: обычный поиск в ширину не взрывает стены, и где путь без гранат закрыт, он говорит, что выхода нет.</source>
+        <translation>The answers differ: the plain breadth-first search does not blow walls, so where no way is free of grenades it says there is no way out.</translation>
+    </message>
+    <message>
+        <source>Ответы расходятся.</source>
+        <translation>The answers differ.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Рядом</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>Два поиска на двух сетках над этим лабиринтом, шаг за шагом вместе</source>
+        <translation>Two searches on two grids over this maze, step by step together</translation>
+    </message>
+</context>
+<context>
+    <name>TSidePane</name>
+    <message>
+        <source>Ответ: —</source>
+        <translation>Answer: —</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ответ: %n граната</source>
+        <translation>
+            <numerusform>Answer: %n grenade</numerusform>
+            <numerusform>Answer: %n grenades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ответ: выхода нет</source>
+        <translation>Answer: no way out</translation>
+    </message>
+    <message>
+        <source>%1 что сделал шаг</source>
+        <translation>%1 what the step did</translation>
+    </message>
+    <message>
+        <source>%1 ответ</source>
+        <translation>%1 answer</translation>
+    </message>
+    <message>
+        <source>стена</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>старт</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>финиш</source>
+        <translation>finish</translation>
+    </message>
+    <message>
+        <source>Поставьте старт и финиш на разные клетки, чтобы пустить поиски рядом.</source>
+        <translation>Place the start and the finish on two different cells to run the searches side by side.</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,8 @@
 // of a class, drawn from the mazes' data, both in the same frame of lines, numbers and marks.
 #include "MazePicture.h"
 
-#include "SearchObserver.h"
 #include "StringGrid.h"
+#include "WayRecorder.h"
 #include "Words.h"
 
 #include <QCoreApplication>
@@ -184,34 +184,6 @@ TPaintCells SheetCells(const TSheetMaze& Maze) {
     return PlainCells(Maze.Map, Maze.N, Maze.Start, Maze.Finish);
 }
 
-// The solver's surface for a sheet: one unit a cell; it keeps the way's cells and the message.
-class TWayRecorder final : public TPaintGrid,
-                           public TPaintCanvas,
-                           public TMessageOut,
-                           public TSearchObserver {
-public:
-    TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
-        return {ACol, ARow, ACol + 1, ARow + 1};
-    }
-    std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
-    TPaintCanvas& Canvas() override { return *this; }
-    void SetBrushColor(TColor Color) override { FBrush = Color; }
-    void FillRect(const TRect& Rect) override {
-        Way.push_back({{Rect.Top, Rect.Left}, FBrush == clPathWall});
-    }
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    void ShowMessage(const std::string&) override { Answered = true; }
-    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
-
-    std::vector<TWayMark> Way;
-    // The search said its last line: Spent is then the grenades, or none for no way out.
-    bool Answered = false;
-    std::optional<std::int32_t> Spent;
-
-private:
-    TColor FBrush;
-};
-
 // Leaves out the start and the finish: their letters mark them.
 std::vector<TWayMark> WithoutEnds(std::vector<TWayMark> Way, TCellPos Start, TCellPos Finish) {
     std::erase_if(Way, [&](const TWayMark& M) { return M.Cell == Start || M.Cell == Finish; });
@@ -291,7 +263,7 @@ int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes,
     if (WithAnswers) {
         Pass([&](const TSheetMaze& Maze, const QRect& Slot) {
             TWayRecorder Way;
-            FindExit(Way, Maze.Map, Maze.Limit, Maze.N, Maze.Start, Maze.Finish, Way, &Way);
+            Way.Run(Maze.Map, Maze.Limit, Maze.N, Maze.Start, Maze.Finish);
             const QString Answer = Way.Answered
                                        ? QString::fromStdString(AnswerLine(Answers, Way.Spent))
                                        : TMazePicture::tr("Нет ответа: лабиринт задан неверно.");

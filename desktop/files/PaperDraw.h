@@ -4,6 +4,7 @@
 
 #include "CellPos.h"
 #include "ULabirint.h"
+#include "WayRecorder.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -52,12 +53,6 @@ using TPaintCells = std::function<void(QPainter&, int Cell)>;
 // Walls black, free cells white, the letters "s" and "f": a maze's data drawn as the grid would.
 // Map (at least N x N, 0 free, 1 wall) must outlive the painter returned.
 TPaintCells PlainCells(const TMatr& Map, int N, TCellPos Start, TCellPos Finish);
-
-// A cell of the way shown on paper: a dot, or a cross for a blown wall, over a light tint.
-struct TWayMark {
-    TCellPos Cell; // maze coordinates
-    bool Blown = false;
-};
 
 // Lengths on paper in device pixels, from the device's own resolution.
 struct TPaper {

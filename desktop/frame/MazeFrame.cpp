@@ -14,6 +14,7 @@
 #include "QuizMode.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
+#include "SideBySide.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
@@ -242,22 +243,8 @@ TMazeFrame::TMazeFrame(QWidget* Parent)
     // The player follows «Задача»: a wave can be shown exactly when the search can run.
     FForm->btn_Task->installEventFilter(this);
     Wave->SetPlayable(FForm->btn_Task->isEnabled());
-    // A click with no way of input chosen still sets the cell, with the hidden component: said in
-    // the status line, with what to choose for drawing. Not for the size field shrinking the grid
-    // past its current cell (the maze still has its old size then).
-    connect(FForm->SG_Map, &TStringGrid::SelectCell, this, [this] {
-        if (FForm->rg_components->isHidden() &&
-            static_cast<int>(Map.size()) == FForm->SG_Map->ColCount()) {
-            const int Item = std::max(0, FForm->rg_components->ItemIndex());
-            const QString Component = FForm->rg_components->Item(Item)->text();
-            // The way of input by the form's own name for it, so that the two always agree.
-            const QString ByHand = FForm->rg_inputtype->Item(0)->text();
-            statusBar()->showMessage(tr("Клик ставит «%1». Чтобы рисовать стены, старт и "
-                                        "финиш, выберите способ ввода «%2».")
-                                         .arg(Component, ByHand),
-                                     HintTime);
-        }
-    });
+    connect(FForm, &TForm1::Hint, this,
+            [this](const QString& Text) { statusBar()->showMessage(Text, HintTime); });
     connect(Recent, &TRecentFiles::Chosen, this, &TMazeFrame::OpenWithQuestion);
     connect(FForm->Undo(), &QUndoStack::cleanChanged, this, &TMazeFrame::UpdateTitle);
     connect(FForm, &TForm1::FileNameChanged, this, &TMazeFrame::UpdateTitle);
@@ -479,6 +466,7 @@ void TMazeFrame::CreateMenus() {
     mnuView = menuBar()->addMenu(tr("&Вид"));
     Wave->AddActionsTo(mnuView);
     AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
+    AddSideBySideAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
     mnuView->addSeparator();
     mnuView->addAction(actAlgorithm);
     mnuView->addSeparator();
