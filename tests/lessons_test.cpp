@@ -305,24 +305,71 @@ TEST_F(LessonFixture, VariantsGoToTheFolderAndToAPdfWithTheirAnswers) {
         << Dialog->lblInfo->text().toStdString();
 }
 
-TEST_F(LessonFixture, AVariantThatCannotBeMadeWritesNothing) {
-    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
-    ASSERT_NE(Dialog, nullptr);
-    TypeInto(Dialog->Fields->seSize, "5");
-    QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, Dialog->Fields->chGrenades->height() / 2));
-    TypeInto(Dialog->Fields->seGrenades, "7");
-    TypeInto(Dialog->edFolder, Dir.filePath("out"));
-    TypeInto(Dialog->edPdf, Dir.filePath("out.pdf"));
-    QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Вариант 1: Столько гранат не получится"))
-        << Dialog->lblInfo->text().toStdString();
-    EXPECT_FALSE(QDir(Dir.filePath("out")).exists());
-    EXPECT_FALSE(QFile::exists(Dir.filePath("out.pdf")));
+// A run that cannot finish says why before anything is written: no folder made, no PDF, no
+// question about files to replace.
+TEST_F(LessonFixture, ARunThatCannotFinishSaysWhyAndWritesNothing) {
+    struct TCase {
+        const char* What;
+        const char* Size;
+        const char* Grenades; // the exact count asked for; nullptr: none
+        const char* Limit;    // the sheets' limit; nullptr: none
+        bool Folder;          // a folder named
+        bool Pdf;             // a PDF named
+        const char* Said;     // how the dialog's line begins
+    };
+    const TCase Cases[] = {
+        {"a variant that cannot be made", "5", "7", nullptr, true, true,
+         "Вариант 1: Столько гранат не получится"},
+        {"a limit not above the answer", "7", "2", "2", true, true,
+         "Предел на листах должен быть больше ответа, а вариант 1 требует 2 гранаты: такой "
+         "предел подскажет ответ."},
+        {"no PDF named", "6", nullptr, nullptr, true, false, "Не выбран файл PDF."},
+        {"no folder named", "6", nullptr, nullptr, false, true, "Не выбрана папка для файлов."},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        QTemporaryDir Here;
+        auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+        ASSERT_NE(Dialog, nullptr);
+        TypeInto(Dialog->Fields->seSize, Case.Size);
+        TypeInto(Dialog->seCount, "2");
+        Dialog->cbOutput->setCurrentIndex(1);
+        // The dialog keeps the last run's choices: each box is clicked only to change it.
+        auto Tick = [](QCheckBox* Box, bool On) {
+            if (Box->isChecked() != On) {
+                QTest::mouseClick(Box, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(8, Box->height() / 2));
+            }
+        };
+        Tick(Dialog->Fields->chGrenades, Case.Grenades != nullptr);
+        if (Case.Grenades != nullptr) {
+            TypeInto(Dialog->Fields->seGrenades, Case.Grenades);
+        }
+        Tick(Dialog->chLimit, Case.Limit != nullptr);
+        if (Case.Limit != nullptr) {
+            TypeInto(Dialog->seLimit, Case.Limit);
+        }
+        // A name left out is wiped as a user does: all of it selected, then Delete.
+        for (auto [Field, Named, Name] :
+             {std::tuple{Dialog->edFolder, Case.Folder, Here.filePath("класс")},
+              {Dialog->edPdf, Case.Pdf, Here.filePath("листы.pdf")}}) {
+            TypeInto(Field, Named ? Name : QString());
+            if (!Named) {
+                QTest::keyClick(Field, Qt::Key_Delete);
+            }
+        }
+        QPushButton* Make = Dialog->Buttons->button(QDialogButtonBox::Ok);
+        EXPECT_TRUE(AnswerBoxes([Make] { QTest::mouseClick(Make, Qt::LeftButton); }, {}).empty());
+        EXPECT_TRUE(Dialog->lblInfo->text().startsWith(Case.Said))
+            << Dialog->lblInfo->text().toStdString();
+        EXPECT_TRUE(QDir(Here.path()).isEmpty());
+        Dialog->reject();
+        WaitGone(Dialog);
+    }
 }
 
-// A limit for the sheets that is not above the answer would tell it: said before anything is
-// written, and one above it is printed.
+// The sheets' limit is asked only when ticked; one above the answer is printed on each sheet
+// (one not above it is refused, in the table above).
 TEST_F(LessonFixture, ALimitOnTheSheetsMustBeAboveTheAnswer) {
     auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
     ASSERT_NE(Dialog, nullptr);
@@ -335,15 +382,10 @@ TEST_F(LessonFixture, ALimitOnTheSheetsMustBeAboveTheAnswer) {
     QTest::mouseClick(Dialog->chLimit, Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, Dialog->chLimit->height() / 2));
     EXPECT_TRUE(Dialog->seLimit->isEnabled());
-    TypeInto(Dialog->seLimit, "2");
     const QString Folder = Dir.filePath("класс");
     const QString Pdf = Dir.filePath("листы.pdf");
     TypeInto(Dialog->edFolder, Folder);
     TypeInto(Dialog->edPdf, Pdf);
-    EXPECT_FALSE(Dialog->Make());
-    EXPECT_EQ(Dialog->lblInfo->text(), "Предел на листах должен быть больше ответа, а вариант 1 "
-                                       "требует 2 гранаты: такой предел подскажет ответ.");
-    EXPECT_FALSE(QDir(Folder).exists());
     TypeInto(Dialog->seLimit, "3");
     EXPECT_TRUE(Dialog->Make()) << Dialog->lblInfo->text().toStdString();
     const QString Text = Poppler("pdftotext", {Pdf, "-"});
