@@ -5,7 +5,7 @@ import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
 import { Quiz } from './quiz';
-import { fillStrip, setText } from './strip';
+import { fillStrip, setGrowingText, setText } from './strip';
 import { pressKey, Ticker } from './ticker';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -181,6 +181,7 @@ export class Player {
       if (n === main) li.setAttribute('aria-current', 'step');
       else li.removeAttribute('aria-current');
     }
+    // Scrolling asks for a layout: only when the line lit changes.
     if (main !== this.shownLine) $(`line-${main}`)?.scrollIntoView({ block: 'nearest' });
     this.shownLine = main;
   }
@@ -190,7 +191,6 @@ export class Player {
     this.grid.showSearch(step, this.otherKind);
     this.fillLines();
     this.lightLines(step.main, step.also);
-    setText($('sentence'), step.sentence);
     const over = step.found || step.noWay;
     const [first, second] = step.queues;
     for (const [id, queue] of [
@@ -212,6 +212,7 @@ export class Player {
     $<HTMLButtonElement>('btn-layer').disabled = true;
     $<HTMLButtonElement>('btn-play').disabled = false;
     $<HTMLButtonElement>('btn-quiz').disabled = true;
+    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
     if (step.step >= step.steps) {
       this.pause();
       if (whole || over) this.say(step.sentence);
@@ -230,17 +231,7 @@ export class Player {
       $(`${id}-title`).parentElement!.hidden = $(id).hidden = false;
     }
     $<HTMLButtonElement>('btn-quiz').disabled = false;
-    for (const li of $('pseudocode').children) {
-      const n = Number(li.id.slice(5));
-      li.classList.toggle('main', n === step.main);
-      li.classList.toggle('also', step.also.includes(n));
-      if (n === step.main) li.setAttribute('aria-current', 'step');
-      else li.removeAttribute('aria-current');
-    }
-    // Scrolling asks for a layout: only when the line lit changes.
-    if (step.main !== this.shownLine) $(`line-${step.main}`)?.scrollIntoView({ block: 'nearest' });
-    this.shownLine = step.main;
-    setText($('sentence'), step.sentence);
+    this.lightLines(step.main, step.also);
     const over = step.found || step.hopeless;
     const strip = (id: string, items: [number, number, number][], peak: number) => {
       const list = $(id);
@@ -256,6 +247,7 @@ export class Player {
     $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-play').disabled = quizzing;
+    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
     if (step.step >= step.steps) {
       this.pause();
       if (whole || step.found || step.hopeless) this.say(step.sentence);

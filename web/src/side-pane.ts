@@ -4,7 +4,7 @@ import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer } fro
 import { Grid } from './grid';
 import { lang, t, type Key } from './i18n';
 import type { MazeState } from './model';
-import { fillStrip, setText, type Entry } from './strip';
+import { fillStrip, setGrowingText, setText, type Entry } from './strip';
 
 export const searchNames: Key[] = ['searchWave', 'searchZeroOne', 'searchDijkstra', 'searchPlain'];
 export const PlainSearch = 3;
@@ -154,7 +154,6 @@ export class SidePane {
   }
 
   private showPanel(sentence: string, over: boolean, strips: Strip[]): void {
-    setText(this.sentence, sentence);
     this.strips.forEach((shown, i) => {
       const strip = strips[i];
       shown.head.hidden = shown.list.hidden = !strip;
@@ -164,5 +163,6 @@ export class SidePane {
       fillStrip(shown.list, strip.entries, strip.text);
       shown.list.classList.toggle('over', over);
     });
+    setGrowingText(this.sentence, sentence); // last: it reads the layout
   }
 }

@@ -502,6 +502,28 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('a long sentence is shown whole: its box grows, in Russian, at every layer’s end', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    await page.click('#btn-generate');
+    await page.$eval('#gen-size', (e) => (e.value = '15'));
+    await page.$eval('#gen-seed', (e) => (e.value = '9'));
+    await page.$eval('#gen-target', (e) => (e.value = '2'));
+    await page.click('#gen-take');
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.keyboard.press('F5');
+    const cut = () => page.$eval('#sentence', (e) => e.scrollHeight - e.clientHeight);
+    let longest = 0;
+    for (let i = 0; i < 8 && !(await page.$eval('#btn-step', (b) => b.disabled)); i++) {
+      await page.keyboard.press('F7');
+      longest = Math.max(longest, await page.$eval('#sentence', (e) => e.textContent.length));
+      assert.equal(await cut(), 0, await page.$eval('#sentence', (e) => e.textContent));
+    }
+    assert.ok(longest > 200, `the longest sentence had ${longest} characters`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('two searches side by side: one bar steps both, each its own strips and sentence, both answers at the end', async () => {
     const { page, errors } = await openPage('en-US');
     const input = await page.$('#file-input');
