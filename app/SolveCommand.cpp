@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -17,12 +18,22 @@
 
 namespace {
 
-// A surface of one character a cell: the solver paints the way on it, 'o' free and 'x' blown.
+// The maze's picture, one character a cell (# and .), on which the solver paints the way, 'o'
+// free and 'x' blown: the picture needs nothing more of the maze, which the search may release.
 class TTextWay final : public TPaintGrid, public TPaintCanvas, public TMessageOut {
 public:
     // Rows x Cols is the maze as read; the solver may run on a larger square around it.
-    TTextWay(std::int32_t Rows, std::int32_t Cols, bool KeepOrder)
-        : FRows(Rows), FCols(Cols), FKeepOrder(KeepOrder), FWay(At(Rows) * At(Cols)) {}
+    TTextWay(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols, bool KeepOrder)
+        : FRows(Rows), FCols(Cols), FKeepOrder(KeepOrder), FWay(At(Rows) * At(Cols)),
+          FStart(Maze.Start), FFinish(Maze.Finish) {
+        for (std::int32_t R = 0; R < Rows; ++R) {
+            const auto& Cells = Maze.Cells[At(R)];
+            char* Row = FWay.data() + At(R) * At(Cols);
+            for (std::int32_t C = 0; C < Cols; ++C) {
+                Row[C] = Cells[At(C)] == 1 ? '#' : '.';
+            }
+        }
+    }
 
     TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
         return {ACol, ARow, ACol + 1, ARow + 1};
@@ -44,19 +55,16 @@ public:
     void ShowMessage(const std::string&) override {}
 
     // Prints the maze's cells, # . s f, with the way over them, a row at a time.
-    void PrintPicture(const TMazeData& Maze) const {
+    void PrintPicture() const {
         std::string Row(At(FCols) + 1, '\n');
         for (std::int32_t R = 0; R < FRows; ++R) {
-            const auto& Cells = Maze.Cells[At(R)];
-            const char* Way = FWay.data() + At(R) * At(FCols);
-            for (std::int32_t C = 0; C < FCols; ++C) {
-                Row[At(C)] = Way[C] != 0 ? Way[C] : Cells[At(C)] == 1 ? '#' : '.';
+            const auto First = FWay.begin() + static_cast<std::ptrdiff_t>(At(R) * At(FCols));
+            std::copy(First, First + FCols, Row.begin());
+            if (R == FStart.Row) {
+                Row[At(FStart.Col)] = 's';
             }
-            if (R == Maze.Start.Row) {
-                Row[At(Maze.Start.Col)] = 's';
-            }
-            if (R == Maze.Finish.Row) {
-                Row[At(Maze.Finish.Col)] = 'f';
+            if (R == FFinish.Row) {
+                Row[At(FFinish.Col)] = 'f';
             }
             Out(Row);
         }
@@ -70,6 +78,8 @@ private:
     std::int32_t FCols;
     bool FKeepOrder;
     std::vector<char> FWay;
+    TCellPos FStart;
+    TCellPos FFinish;
     TColor FBrush;
 };
 
@@ -141,16 +151,22 @@ int RunSolve(const QCommandLineParser& Parser) {
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
     Maze = ToSquare(std::move(Maze));
-    TTextWay Way(Rows, Cols, ToFile);
+    TTextWay Way(Maze, Rows, Cols, ToFile);
     TSpentHeard Heard;
-    FindExit(Way, Maze.Cells, Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Rows,
-             Maze.Start, Maze.Finish, Way, &Heard);
+    const std::int32_t Most = Limit.value_or(std::numeric_limits<std::int32_t>::max());
+    if (ToFile) {
+        FindExit(Way, Maze.Cells, Most, Maze.Rows, Maze.Start, Maze.Finish, Way, &Heard);
+    } else {
+        // Nothing after the search needs the maze but its picture: it goes as soon as the search
+        // has its own copy.
+        FindExit(Way, std::move(Maze.Cells), Most, Maze.Rows, Maze.Start, Maze.Finish, Way, &Heard);
+    }
     const bool Found = Heard.Spent.has_value();
 
     if (!MazeToStdout) {
         Out(AnswerLine(CommandLanguage(), Heard.Spent) + "\n");
         if (Found) {
-            Way.PrintPicture(Maze);
+            Way.PrintPicture();
         }
     }
     if (ToFile) {
