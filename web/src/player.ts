@@ -75,6 +75,7 @@ export class Player {
   // Records the run on the maze as it is now and shows its first step.
   start(s: MazeState): boolean {
     this.stop();
+    $('sentence').style.height = ''; // a new run's sentences from the box's own height
     if (!s.start || !s.finish) return false;
     const byLook = $<HTMLSelectElement>('step-kind').value === 'look';
     const kind = Number($<HTMLSelectElement>('search-kind').value);

@@ -101,6 +101,7 @@ export class SidePane {
       this.stop();
       return false;
     }
+    this.sentence.style.height = ''; // a new run's sentences from the box's own height
     this.grid.show(s, new Map());
     this.grid.fit();
     this.go(0, true);
