@@ -219,6 +219,30 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('drawing by mouse and by touch through the canvas over the cells: a stroke is one undo step', async () => {
+    const { page, errors } = await openPage();
+    await page.click('input[value="hand"]');
+    await page.click('input[name="component"][value="wall"]');
+    const centre = (r, c) => page.$eval(`#cell-${r}-${c}`, (e) => {
+      const b = e.getBoundingClientRect();
+      return [b.x + b.width / 2, b.y + b.height / 2];
+    });
+    await page.mouse.move(...(await centre(0, 0)));
+    await page.mouse.down();
+    for (let c = 1; c < 4; c++) await page.mouse.move(...(await centre(0, c)), { steps: 3 });
+    await page.mouse.up();
+    assert.equal(await gridText(page), '####.\n.....\n.....\n.....\n.....');
+    await page.click('input[name="component"][value="start"]');
+    await page.touchscreen.tap(...(await centre(2, 2)));
+    assert.equal(await gridText(page), '####.\n.....\n..s..\n.....\n.....');
+    assert.equal(await marksText(page), '-----\n-----\n--d--\n-----\n-----');
+    await page.click('#btn-undo');
+    await page.click('#btn-undo');
+    assert.equal(await gridText(page), '.....\n.....\n.....\n.....\n.....');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('Russian follows the browser, and the switch changes it and is kept', async () => {
     const { page, errors } = await openPage('ru-RU');
     assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Задача');
