@@ -647,6 +647,25 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('on a narrow screen every grid stays within its room, the page’s and both side by side', async () => {
+    const { page, errors } = await openPage('en-US');
+    await page.setViewport({ width: 700, height: 900 });
+    await page.click('#btn-generate');
+    await page.$eval('#gen-size', (e) => (e.value = '15'));
+    await page.click('#gen-take');
+    const overflow = () =>
+      page.$$eval('.grid', (grids) => grids.filter((g) => g.offsetParent).map((g) => g.getBoundingClientRect().right - g.parentElement.getBoundingClientRect().right));
+    const within = (list) => assert.ok(list.length > 0 && list.every((d) => d <= 0), `beyond the room by ${list.join(', ')} px`);
+    within(await overflow());
+    await page.click('#btn-side');
+    await page.waitForSelector('#side:not([hidden])');
+    const sides = await overflow();
+    assert.equal(sides.length, 2);
+    within(sides);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('guess the step: a question before a step, the verdict with its sentence, the score', async () => {
     const { page, errors } = await openPage('en-US');
     const drop = (text) =>
