@@ -34,10 +34,10 @@ export function setText(element: HTMLElement, text: string): void {
   if (element.textContent !== text) element.textContent = text;
 }
 
-// A box of a fixed height, so that its text is laid out alone, grown when a text needs more room
-// than any before it. Reading the heights costs nothing more: the step's layout is due anyway.
-export function setGrowingText(element: HTMLElement, text: string): void {
-  setText(element, text);
+// A box of a fixed height, so that its text is laid out alone, grown when its text needs more
+// room than any before it. It reads the layout: called after a step's last change to the page,
+// it costs nothing more, the step's layout being due anyway.
+export function growToText(element: HTMLElement): void {
   const over = element.scrollHeight - element.clientHeight;
   if (over > 0) element.style.height = `${parseFloat(getComputedStyle(element).height) + over}px`;
 }
