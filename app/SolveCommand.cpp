@@ -135,7 +135,7 @@ int RunSolve(const QCommandLineParser& Parser) {
                   "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
                   "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
                   "would replace it; add “--force” to replace it, or choose another name"},
-                 {FormatText(Read->Format, CommandLanguage())}));
+                 {std::string(FormatName(Read->Format, CommandLanguage()))}));
     }
 
     const std::int32_t Rows = Maze.Rows;
