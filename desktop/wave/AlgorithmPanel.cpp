@@ -4,6 +4,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "RunOnPaper.h"
 
 #include "WaveExplain.h"
 #include "WavePlayback.h"
@@ -142,6 +143,10 @@ QWidget* TAlgorithmPanel::MakeParts() {
     ShowQueues();
     tabsPanel->addTab(Body, tr("Шаг", "the tab of the step shown"));
     tabsPanel->addTab(MakeProgramTab(tabsPanel), tr("Python"));
+    // Beside the tabs it takes none of the step's height.
+    if (FPlayback != nullptr) {
+        tabsPanel->setCornerWidget(MakeRunOnPaperButton(*FPlayback, tabsPanel), Qt::TopRightCorner);
+    }
     tabsPanel->setMinimumWidth(MinimumWidth);
     return tabsPanel;
 }

@@ -55,12 +55,14 @@ QString TWaveBar::LegendText(int Limit) {
     return tr("слои %1", "the legend: the strip of layers' colours, numbered at its ends")
                .arg(Strip) +
            Gap + tr("стены:", "the legend: the kinds of walls follow") + "&nbsp;" +
-           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1), Limit), WaveColours::BlownFrame),
+           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1), Limit),
+                           WaveColours::Tints().BlownFrame),
                     tr("взорвана", "the legend: a blown wall")) +
            "&nbsp;" +
-           Labelled(Swatch(WaveColours::Touched), tr("задета", "the legend: a touched wall")) +
-           Gap + Labelled(Swatch(WaveColours::Seed), tr("начало слоя")) + Gap +
-           Labelled(Swatch(WaveColours::Current), tr("текущая клетка"));
+           Labelled(Swatch(WaveColours::Tints().Touched),
+                    tr("задета", "the legend: a touched wall")) +
+           Gap + Labelled(Swatch(WaveColours::Tints().Seed), tr("начало слоя")) + Gap +
+           Labelled(Swatch(WaveColours::Tints().Current), tr("текущая клетка"));
 }
 
 QString TWaveBar::LegendWords(int Limit) {

@@ -93,6 +93,9 @@ public:
     // The step shown, and the last one, of whichever search plays; 0 when stopped.
     std::int32_t Step() const;
     std::int32_t Steps() const;
+    // The maze the run was recorded on, and the grid it plays on, for its pictures and table.
+    const TMazeData& Maze() const { return FMaze; }
+    TStringGrid& Grid() const { return FGrid; }
     // The grenade limit of the run being played: its deepest possible layer. 0 when stopped.
     std::int32_t Limit() const { return FLimit; }
     // "Слой 2 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped;
