@@ -215,4 +215,22 @@ TEST_F(StopsFixture, StopPointsAreInTheBarsMenuAndInViewWithTheirKeys) {
     EXPECT_EQ(Play().Step(), 6);
 }
 
+// Hidden before the panel is first shown, the queues stay hidden once it is made; shown again,
+// only the search's own queues come back.
+TEST_F(StopsFixture, QueuesHiddenThroughThePanelStayHiddenWhenItIsMade) {
+    Panel().SetQueuesHidden(true, true);
+    Key(Qt::Key_F8);
+    ASSERT_NE(Panel().stripWave, nullptr);
+    EXPECT_FALSE(Panel().stripWave->isVisible());
+    EXPECT_FALSE(Panel().lblWallQueue->isVisible());
+    Panel().SetQueuesHidden(false, false);
+    EXPECT_TRUE(Panel().stripWave->isVisible());
+    EXPECT_TRUE(Panel().stripWalls->isVisible());
+    Bar().actSearches[1]->trigger(); // the 0-1 search: one queue
+    Maze(TwoWalls, "1");
+    Key(Qt::Key_F6);
+    EXPECT_TRUE(Panel().stripWave->isVisible());
+    EXPECT_FALSE(Panel().stripWalls->isVisible());
+}
+
 } // namespace

@@ -35,6 +35,38 @@ bool IsHeap(TSearchKind S) {
     return S == TSearchKind::WallDijkstra;
 }
 
+// A neighbour that joins the queue, with the cost it gets there.
+std::string JoinedSentence(TSearchKind S, const TLookFact& Look, TLanguage L) {
+    const std::string Where = Side(L, Look.Direction);
+    const std::string Cell = CellName(Look.Cell);
+    const std::string Cost = Num(Look.Cost);
+    if (S == TSearchKind::PlainBfs) {
+        return Say(L,
+                   {"{1} {2} свободна — расстояние {3}, в конец очереди.",
+                    "{1}: {2} is free — distance {3}, to the back of the queue."},
+                   {Where, Cell, Cost});
+    }
+    if (IsHeap(S)) {
+        return Look.Wall ? Say(L,
+                               {"{1} {2} — стена: стоимость {3}, в кучу.",
+                                "{1}: {2} is a wall — cost {3}, into the heap."},
+                               {Where, Cell, Cost})
+                         : Say(L,
+                               {"{1} {2} свободна — стоимость {3}, в кучу.",
+                                "{1}: {2} is free — cost {3}, into the heap."},
+                               {Where, Cell, Cost});
+    }
+    return Look.Place == TPlace::Front
+               ? Say(L,
+                     {"{1} {2} свободна — стоимость {3}, в начало дека.",
+                      "{1}: {2} is free — cost {3}, to the front of the deque."},
+                     {Where, Cell, Cost})
+               : Say(L,
+                     {"{1} {2} — стена: стоимость {3}, в конец дека.",
+                      "{1}: {2} is a wall — cost {3}, to the back of the deque."},
+                     {Where, Cell, Cost});
+}
+
 std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limit, TLanguage L) {
     const std::string Where = Side(L, Look.Direction);
     const std::string Cell = CellName(Look.Cell);
@@ -42,31 +74,7 @@ std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limi
     const std::string Known = Num(Look.Known);
     switch (Look.Probe) {
     case TProbe::Joined:
-        if (S == TSearchKind::PlainBfs) {
-            return Say(L,
-                       {"{1} {2} свободна — расстояние {3}, в конец очереди.",
-                        "{1}: {2} is free — distance {3}, to the back of the queue."},
-                       {Where, Cell, Cost});
-        }
-        if (IsHeap(S)) {
-            return Look.Wall ? Say(L,
-                                   {"{1} {2} — стена: стоимость {3}, в кучу.",
-                                    "{1}: {2} is a wall — cost {3}, into the heap."},
-                                   {Where, Cell, Cost})
-                             : Say(L,
-                                   {"{1} {2} свободна — стоимость {3}, в кучу.",
-                                    "{1}: {2} is free — cost {3}, into the heap."},
-                                   {Where, Cell, Cost});
-        }
-        return Look.Place == TPlace::Front
-                   ? Say(L,
-                         {"{1} {2} свободна — стоимость {3}, в начало дека.",
-                          "{1}: {2} is free — cost {3}, to the front of the deque."},
-                         {Where, Cell, Cost})
-                   : Say(L,
-                         {"{1} {2} — стена: стоимость {3}, в конец дека.",
-                          "{1}: {2} is a wall — cost {3}, to the back of the deque."},
-                         {Where, Cell, Cost});
+        return JoinedSentence(S, Look, L);
     case TProbe::Wall:
         return Say(L,
                    {"{1} {2} — стена, а этот поиск стен не взрывает — пропускаем.",
@@ -133,41 +141,30 @@ std::string TakeSentence(const TExplanation& S, TLanguage L) {
     return Out;
 }
 
-} // namespace
-
-std::string Sentence(const TExplanation& S, TLanguage L) {
+std::string StartSentence(const TExplanation& S, TLanguage L) {
     const std::string Cell = CellName(S.Cell);
-    switch (S.Event) {
-    case TEvent::Start:
-        if (IsDeque(S.Search)) {
-            return Say(L,
-                       {"Старт {1}: стоимость 0, в дек. Предел гранат: {2}.",
-                        "Start {1}: cost 0, into the deque. Grenade limit: {2}."},
-                       {Cell, Num(S.Limit)});
-        }
-        if (IsHeap(S.Search)) {
-            return Say(L,
-                       {"Старт {1}: стоимость 0, в кучу. Предел гранат: {2}.",
-                        "Start {1}: cost 0, into the heap. Grenade limit: {2}."},
-                       {Cell, Num(S.Limit)});
-        }
+    if (IsDeque(S.Search)) {
         return Say(L,
-                   {"Старт {1}: расстояние 0, в очередь. Стены этот поиск не взрывает.",
-                    "Start {1}: distance 0, into the queue. This search blows no wall."},
-                   {Cell});
-    case TEvent::Take:
-        return TakeSentence(S, L);
-    case TEvent::Look:
-        return S.Looks.empty() ? std::string()
-                               : LookSentence(S.Search, S.Looks.front(), S.Limit, L);
-    case TEvent::Skip:
+                   {"Старт {1}: стоимость 0, в дек. Предел гранат: {2}.",
+                    "Start {1}: cost 0, into the deque. Grenade limit: {2}."},
+                   {Cell, Num(S.Limit)});
+    }
+    if (IsHeap(S.Search)) {
         return Say(L,
-                   {"{1} снова уходит из очереди, но она уже взята раньше со стоимостью {2} — эту "
-                    "запись пропускаем.",
-                    "{1} leaves the queue again, but it was taken before at cost {2} — this entry "
-                    "is skipped."},
-                   {Cell, Num(S.Cost)});
-    case TEvent::Finish:
+                   {"Старт {1}: стоимость 0, в кучу. Предел гранат: {2}.",
+                    "Start {1}: cost 0, into the heap. Grenade limit: {2}."},
+                   {Cell, Num(S.Limit)});
+    }
+    return Say(L,
+               {"Старт {1}: расстояние 0, в очередь. Стены этот поиск не взрывает.",
+                "Start {1}: distance 0, into the queue. This search blows no wall."},
+               {Cell});
+}
+
+// The finish reached, or the queue empty without it.
+std::string EndSentence(const TExplanation& S, TLanguage L) {
+    const std::string Cell = CellName(S.Cell);
+    if (S.Event == TEvent::Finish) {
         if (S.Search == TSearchKind::PlainBfs) {
             return Say(L,
                        {"Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, "
@@ -182,17 +179,41 @@ std::string Sentence(const TExplanation& S, TLanguage L) {
                     "Finish {1} taken: cost {2}, the fewest grenades. The search is over; now the "
                     "way back from the finish to the start."},
                    {Cell, Num(S.Cost)});
-    case TEvent::NoWay:
-        if (S.Search == TSearchKind::PlainBfs) {
-            return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
-                           "The queue is empty and the finish is not marked: no way without "
-                           "grenades."});
-        }
+    }
+    if (S.Search == TSearchKind::PlainBfs) {
+        return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
+                       "The queue is empty and the finish is not marked: no way without "
+                       "grenades."});
+    }
+    return Say(L,
+               {"Очередь пуста, а финиш не взят: с пределом {1} пути нет — «{2}».",
+                "The queue is empty and the finish never taken: no way within a limit of "
+                "{1} — “{2}”."},
+               {Num(S.Limit), AnswerLine(L, std::nullopt)});
+}
+
+} // namespace
+
+std::string Sentence(const TExplanation& S, TLanguage L) {
+    const std::string Cell = CellName(S.Cell);
+    switch (S.Event) {
+    case TEvent::Start:
+        return StartSentence(S, L);
+    case TEvent::Take:
+        return TakeSentence(S, L);
+    case TEvent::Look:
+        return S.Looks.empty() ? std::string()
+                               : LookSentence(S.Search, S.Looks.front(), S.Limit, L);
+    case TEvent::Skip:
         return Say(L,
-                   {"Очередь пуста, а финиш не взят: с пределом {1} пути нет — «{2}».",
-                    "The queue is empty and the finish never taken: no way within a limit of "
-                    "{1} — “{2}”."},
-                   {Num(S.Limit), AnswerLine(L, std::nullopt)});
+                   {"{1} снова уходит из очереди, но она уже взята раньше со стоимостью {2} — эту "
+                    "запись пропускаем.",
+                    "{1} leaves the queue again, but it was taken before at cost {2} — this entry "
+                    "is skipped."},
+                   {Cell, Num(S.Cost)});
+    case TEvent::Finish:
+    case TEvent::NoWay:
+        return EndSentence(S, L);
     case TEvent::WayFree:
     case TEvent::WayBlown:
         if (S.Next.Row < 0) {
