@@ -1174,6 +1174,10 @@ green ones the way over free cells</translation>
         <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
         <translation>Start the wave with “Step by step”: this is about its steps.</translation>
     </message>
+    <message>
+        <source>Волна на бумагу</source>
+        <translation>The wave on paper</translation>
+    </message>
 </context>
 <context>
     <name>TSideBySide</name>

@@ -1163,6 +1163,10 @@
         <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Волна на бумагу</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSideBySide</name>

@@ -432,7 +432,7 @@ struct PanelFixture : testing::Test, TFormDriver {
     void SetUp() override { ASSERT_TRUE(Active); }
 };
 
-TEST_F(PanelFixture, TheTableSavedFromThePanelIsTheRunThatPlays) {
+TEST_F(PanelFixture, TheTableSavedFromThePanelOrTheFileMenuIsTheRunThatPlays) {
     DrawMaze(Closed);
     Type(Form->se_countGrenade, "2");
     Idle();
@@ -440,21 +440,36 @@ TEST_F(PanelFixture, TheTableSavedFromThePanelIsTheRunThatPlays) {
     Idle();
     auto* Button = Main->Algorithm->findChild<QToolButton*>("RunOnPaper");
     ASSERT_NE(Button, nullptr);
-    EXPECT_FALSE(Button->isEnabled()); // nothing plays yet
+    auto* FileMenu = Main->findChild<QMenu*>("mnuRunOnPaper", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(FileMenu, nullptr);
+    ASSERT_TRUE(Main->mnuFile->actions().contains(FileMenu->menuAction()));
+    const struct {
+        const char* Where;
+        QMenu* Menu;
+    } Places[] = {{"the panel's button", Button->menu()}, {"the file menu", FileMenu}};
+    const auto Enabled = [&](QMenu* Menu) {
+        auto* Csv = Menu->findChild<QAction*>("actTraceCsv");
+        return Csv != nullptr && Csv->isEnabled();
+    };
+    // Nothing plays yet, then the wave, then nothing again.
+    EXPECT_FALSE(Button->isEnabled() || Enabled(Button->menu()) || Enabled(FileMenu));
     Main->Wave->actStepwise->trigger();
     EXPECT_TRUE(Button->isEnabled());
+    for (const auto& Place : Places) {
+        SCOPED_TRACE(Place.Where);
+        ASSERT_TRUE(Enabled(Place.Menu));
+        TScratchFolder Folder;
+        const QString Path = Folder.Dir.filePath("steps.csv");
+        const TFileDialogRun Run = TypeIntoFileDialog(
+            [&] { Place.Menu->findChild<QAction*>("actTraceCsv")->trigger(); }, Path, {});
+        EXPECT_TRUE(Run.Shown && !Run.TimedOut);
+        EXPECT_EQ(Folder.Read(Path), TraceCsv(TableOf(Closed, 2)).toStdString());
+    }
     if (!qEnvironmentVariableIsEmpty("KEEP_PICTURES")) {
         Main->grab().save("/tmp/files/window.png");
     }
-    auto* Csv = Button->menu()->findChild<QAction*>("actTraceCsv");
-    ASSERT_NE(Csv, nullptr);
-    TScratchFolder Folder;
-    const QString Path = Folder.Dir.filePath("steps.csv");
-    const TFileDialogRun Run = TypeIntoFileDialog([&] { Csv->trigger(); }, Path, {});
-    EXPECT_TRUE(Run.Shown && !Run.TimedOut);
-    EXPECT_EQ(Folder.Read(Path), TraceCsv(TableOf(Closed, 2)).toStdString());
     Main->Wave->actStop->trigger();
-    EXPECT_FALSE(Button->isEnabled());
+    EXPECT_FALSE(Button->isEnabled() || Enabled(Button->menu()) || Enabled(FileMenu));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -140,36 +141,53 @@ TTraceSheet RunSheet(const TWavePlayback& Playback) {
     return Sheet;
 }
 
-QToolButton* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent) {
-    auto* Button = new QToolButton(Parent);
-    Button->setText(TRunOnPaper::tr("На бумагу", "a menu: the run printed or saved"));
-    Button->setObjectName("RunOnPaper");
-    Button->setPopupMode(QToolButton::InstantPopup);
-    Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* Menu = new QMenu(Button);
+QMenu* MakeRunOnPaperMenu(TWavePlayback& Playback, QWidget* Parent) {
+    auto* Menu = new QMenu(TRunOnPaper::tr("Волна на бумагу"), Parent);
+    Menu->setObjectName("mnuRunOnPaper");
     const QString CsvName = QDir(Documents()).filePath(TRunOnPaper::tr("шаги волны") + ".csv");
     // The frame may delete the playback before the panel.
     const QPointer<TWavePlayback> Play(&Playback);
     const auto Add = [&](const char* Name, const QString& Text, auto Act) {
         QAction* Action = Menu->addAction(Text);
         Action->setObjectName(Name);
-        QObject::connect(Action, &QAction::triggered, Button, [Play, Act] {
+        QObject::connect(Action, &QAction::triggered, Menu, [Play, Act] {
             if (Play != nullptr && Play->Replay() != nullptr) {
                 Act(*Play);
             }
         });
     };
     Add("actTracePrint", TRunOnPaper::tr("Таблица шагов: печать…"),
-        [Button, CsvName](TWavePlayback& P) { PreviewTrace(Button, RunSheet(P), CsvName); });
+        [Parent, CsvName](TWavePlayback& P) { PreviewTrace(Parent, RunSheet(P), CsvName); });
     Add("actTraceCsv", TRunOnPaper::tr("Таблица шагов в CSV…"),
-        [Button, CsvName](TWavePlayback& P) { SaveTraceCsv(Button, RunSheet(P).Table, CsvName); });
+        [Parent, CsvName](TWavePlayback& P) { SaveTraceCsv(Parent, RunSheet(P).Table, CsvName); });
     Menu->addSeparator();
     Add("actLayerPictures", TRunOnPaper::tr("Картинки конца каждого слоя в папку…"),
-        [Button](TWavePlayback& P) { SaveLayerPictures(P, Button); });
+        [Parent](TWavePlayback& P) { SaveLayerPictures(P, Parent); });
     Add("actLayerPrint", TRunOnPaper::tr("Картинки конца каждого слоя: печать…"),
-        [Button](TWavePlayback& P) { PrintLayerPictures(P, Button); });
-    Button->setMenu(Menu);
+        [Parent](TWavePlayback& P) { PrintLayerPictures(P, Parent); });
     // Only the wave's run has these tables and layers.
+    const auto Follow = [Menu, &Playback] {
+        for (QAction* Action : Menu->actions()) {
+            Action->setEnabled(Playback.Replay() != nullptr);
+        }
+    };
+    QObject::connect(&Playback, &TWavePlayback::Changed, Menu, Follow);
+    Follow();
+    return Menu;
+}
+
+QWidget* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent) {
+    // A margin around it, so that as a tab bar's corner it stays clear of the frame's edge.
+    auto* Holder = new QWidget(Parent);
+    auto* Row = new QHBoxLayout(Holder);
+    Row->setContentsMargins(0, 1, 6, 1);
+    auto* Button = new QToolButton(Holder);
+    Row->addWidget(Button);
+    Button->setText(TRunOnPaper::tr("На бумагу", "a menu: the run printed or saved"));
+    Button->setObjectName("RunOnPaper");
+    Button->setPopupMode(QToolButton::InstantPopup);
+    Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Button->setMenu(MakeRunOnPaperMenu(Playback, Button));
     const auto Follow = [Button, &Playback] {
         Button->setEnabled(Playback.Replay() != nullptr);
         Button->setToolTip(
@@ -179,5 +197,5 @@ QToolButton* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent) {
     };
     QObject::connect(&Playback, &TWavePlayback::Changed, Button, Follow);
     Follow();
-    return Button;
+    return Holder;
 }
