@@ -1178,6 +1178,10 @@ green ones the way over free cells</translation>
         <source>Волна на бумагу</source>
         <translation>The wave on paper</translation>
     </message>
+    <message>
+        <source>В папке «%1» уже есть картинки с этими именами: %2. Заменить их?</source>
+        <translation>The folder “%1” already holds pictures of these names: %2. Replace them?</translation>
+    </message>
 </context>
 <context>
     <name>TSideBySide</name>

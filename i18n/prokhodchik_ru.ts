@@ -1167,6 +1167,10 @@
         <source>Волна на бумагу</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В папке «%1» уже есть картинки с этими именами: %2. Заменить их?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSideBySide</name>

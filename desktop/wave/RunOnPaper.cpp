@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -68,9 +69,25 @@ void SaveLayerPictures(TWavePlayback& Playback, QWidget* Parent) {
     }
     const TWaveReplay& Shown = *Playback.Replay();
     const TLayerMoments Moments = LayerMoments(Shown.Trace(), Shown.Side(), Playback.Limit());
+    const QString Base = TRunOnPaper::tr("слой", "the pictures' file names");
+    // Pictures of an earlier run in the same folder are replaced only when the user says so.
+    QStringList Taken;
+    for (std::size_t I = 0; I < Moments.Moments.size(); ++I) {
+        const QString Name = MomentPictureName(Base, I, Moments.Moments.size());
+        if (QFileInfo::exists(QDir(Folder).filePath(Name))) {
+            Taken << Name;
+        }
+    }
+    if (!Taken.isEmpty() &&
+        QMessageBox::question(
+            Parent, ProgramTitle(),
+            TRunOnPaper::tr("В папке «%1» уже есть картинки с этими именами: %2. Заменить их?")
+                .arg(QDir::toNativeSeparators(Folder), Taken.join(", ")),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     QString Error;
-    const int Written = SaveMomentPictures(Playback.Grid(), Moments.Moments, Folder,
-                                           TRunOnPaper::tr("слой", "the pictures' file names"),
+    const int Written = SaveMomentPictures(Playback.Grid(), Moments.Moments, Folder, Base,
                                            DefaultPictureCell, Error);
     if (!Error.isEmpty()) {
         QMessageBox::warning(Parent, ProgramTitle(),
