@@ -12,10 +12,16 @@
 #include "TraceTable.h"
 #include "WaveBar.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -193,6 +199,50 @@ TEST(PrintTrace, TheMazeIsAboveTheTableAndEveryRowIsOnAPageHeadedByTheColumns) {
         const QString Last = Pdf.Text(Pages).simplified();
         EXPECT_TRUE(Last.contains("Гранат потрачено:")) << Last.right(300).toStdString();
     }
+}
+
+// What PreviewTrace showed: the preview's pages, or the box that says why there is none.
+struct TPreviewSeen {
+    int PreviewPages = -1;
+    QString Box;
+};
+
+// Runs PreviewTrace, reads the modal window it opens and closes it; gives up after ten seconds.
+TPreviewSeen RunPreview(const TTraceSheet& Sheet) {
+    TPreviewSeen Seen;
+    QTimer Poll;
+    Poll.setInterval(10);
+    QElapsedTimer Waited;
+    Waited.start();
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (auto* Preview = qobject_cast<QPrintPreviewDialog*>(Modal)) {
+            auto* Pages = Preview->findChild<QPrintPreviewWidget*>();
+            Seen.PreviewPages = Pages != nullptr ? Pages->pageCount() : 0;
+            Preview->reject();
+        } else if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
+            Seen.Box = Box->text();
+            Box->reject();
+        } else if (Waited.elapsed() > 10000) {
+            if (auto* Dialog = qobject_cast<QDialog*>(Modal)) {
+                Dialog->reject();
+            }
+        }
+    });
+    Poll.start();
+    PreviewTrace(nullptr, Sheet, QString());
+    return Seen;
+}
+
+TEST(PreviewTrace, AMazeUpToTheLimitIsPreviewedALargerOneIsToldWhyNot) {
+    const TPreviewSeen Small = RunPreview(SheetOf(Closed, 2));
+    EXPECT_EQ(Small.PreviewPages, 1);
+    EXPECT_EQ(Small.Box, "");
+    const TPreviewSeen Large = RunPreview(SheetOf(OpenMaze(MaxTracePrintSide + 1), 0));
+    EXPECT_EQ(Large.PreviewPages, -1);
+    EXPECT_TRUE(Large.Box.contains("не больше 10 × 10") && Large.Box.contains("11 × 11") &&
+                Large.Box.contains("CSV"))
+        << Large.Box.toStdString();
 }
 
 // ---- pictures of the playback ----
@@ -382,7 +432,7 @@ struct PanelFixture : testing::Test, TFormDriver {
     void SetUp() override { ASSERT_TRUE(Active); }
 };
 
-TEST_F(PanelFixture, TheTableSavedFromThePanelIsTheRunThatPlays) {
+TEST_F(PanelFixture, TheTableSavedFromThePanelOrTheFileMenuIsTheRunThatPlays) {
     DrawMaze(Closed);
     Type(Form->se_countGrenade, "2");
     Idle();
@@ -390,21 +440,36 @@ TEST_F(PanelFixture, TheTableSavedFromThePanelIsTheRunThatPlays) {
     Idle();
     auto* Button = Main->Algorithm->findChild<QToolButton*>("RunOnPaper");
     ASSERT_NE(Button, nullptr);
-    EXPECT_FALSE(Button->isEnabled()); // nothing plays yet
+    auto* FileMenu = Main->findChild<QMenu*>("mnuRunOnPaper", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(FileMenu, nullptr);
+    ASSERT_TRUE(Main->mnuFile->actions().contains(FileMenu->menuAction()));
+    const struct {
+        const char* Where;
+        QMenu* Menu;
+    } Places[] = {{"the panel's button", Button->menu()}, {"the file menu", FileMenu}};
+    const auto Enabled = [&](QMenu* Menu) {
+        auto* Csv = Menu->findChild<QAction*>("actTraceCsv");
+        return Csv != nullptr && Csv->isEnabled();
+    };
+    // Nothing plays yet, then the wave, then nothing again.
+    EXPECT_FALSE(Button->isEnabled() || Enabled(Button->menu()) || Enabled(FileMenu));
     Main->Wave->actStepwise->trigger();
     EXPECT_TRUE(Button->isEnabled());
+    for (const auto& Place : Places) {
+        SCOPED_TRACE(Place.Where);
+        ASSERT_TRUE(Enabled(Place.Menu));
+        TScratchFolder Folder;
+        const QString Path = Folder.Dir.filePath("steps.csv");
+        const TFileDialogRun Run = TypeIntoFileDialog(
+            [&] { Place.Menu->findChild<QAction*>("actTraceCsv")->trigger(); }, Path, {});
+        EXPECT_TRUE(Run.Shown && !Run.TimedOut);
+        EXPECT_EQ(Folder.Read(Path), TraceCsv(TableOf(Closed, 2)).toStdString());
+    }
     if (!qEnvironmentVariableIsEmpty("KEEP_PICTURES")) {
         Main->grab().save("/tmp/files/window.png");
     }
-    auto* Csv = Button->menu()->findChild<QAction*>("actTraceCsv");
-    ASSERT_NE(Csv, nullptr);
-    TScratchFolder Folder;
-    const QString Path = Folder.Dir.filePath("steps.csv");
-    const TFileDialogRun Run = TypeIntoFileDialog([&] { Csv->trigger(); }, Path, {});
-    EXPECT_TRUE(Run.Shown && !Run.TimedOut);
-    EXPECT_EQ(Folder.Read(Path), TraceCsv(TableOf(Closed, 2)).toStdString());
     Main->Wave->actStop->trigger();
-    EXPECT_FALSE(Button->isEnabled());
+    EXPECT_FALSE(Button->isEnabled() || Enabled(Button->menu()) || Enabled(FileMenu));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "QuizMode.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
+#include "RunOnPaper.h"
 #include "SideBySide.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
@@ -209,6 +210,7 @@ void TMazeFrame::CreateMenus() {
     mnuFile->addAction(actSaveAs);
     mnuFile->addAction(actSavePicture);
     mnuFile->addAction(actPrint);
+    mnuFile->addMenu(MakeRunOnPaperMenu(*Playback, this));
     mnuFile->addSeparator();
     mnuFile->addAction(actExit);
     mnuEdit = menuBar()->addMenu(tr("&Правка"));
