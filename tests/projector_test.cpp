@@ -80,8 +80,10 @@ TEST_F(ProjectorFixture, TheWaveIsPaintedInTheChosenTints) {
         Main->Wave->actStop->trigger();
     }
     EXPECT_FALSE(SameColour(Starts[0], Starts[1]));
-    // The projector's first layer is lighter: black numbers read on it from the back row.
+    // The projector's first layer is lighter, for black numbers from the back row, yet a reached
+    // cell still stands off the white of one not reached.
     EXPECT_GT(Luminance(Starts[1]), Luminance(Starts[0]));
+    EXPECT_GE(Contrast(Starts[1], Qt::white), 1.25);
 }
 
 // Every number on a tint reads at WCAG AA at least (4.5:1), on the projector at 7:1; there each

@@ -51,7 +51,7 @@ const WaveColours::TWaveTints& ProjectorTints() {
         .Current = QColor(0x70, 0x00, 0x70), // a dark purple frame
         .Pointed = QColor(0x00, 0x00, 0x00),
         .BlownFrame = QColor(0x00, 0x00, 0x00),
-        .Lightest = 97,
+        .Lightest = 88,
         .Darkest = 63,
         .NumberScale = ProjectorTextScale,
     };
