@@ -39,6 +39,12 @@ void Apply(TLessonHost& Host, const QFont& Letters, bool On) {
     const QFont Panels = Grown(QApplication::font());
     for (QDockWidget* Dock : Host.Window().findChildren<QDockWidget*>()) {
         Dock->setFont(On ? Panels : QFont());
+        // A panel in view grows or shrinks with its text, as far as the form leaves room.
+        if (Dock->isVisible() && !Dock->isFloating()) {
+            const double Factor = On ? ProjectorTextScale : 1 / ProjectorTextScale;
+            Host.Window().resizeDocks({Dock}, {static_cast<int>(Dock->width() * Factor)},
+                                      Qt::Horizontal);
+        }
     }
 }
 
