@@ -97,6 +97,10 @@ std::string Tell(const TWords& Words, std::initializer_list<std::string_view> Ar
     return Say(CommandLanguage(), Words, Args);
 }
 
+QString TellText(const TWords& Words, std::initializer_list<std::string_view> Args) {
+    return QString::fromStdString(Tell(Words, Args));
+}
+
 std::string FileErrorText(const TMazeError& Error, TLanguage Language) {
     return Error.Text(Language);
 }

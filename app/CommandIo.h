@@ -21,6 +21,10 @@
 [[nodiscard]] std::string Tell(const TWords& Words,
                                std::initializer_list<std::string_view> Args = {});
 
+// The same as a QString, for the parser and the help.
+[[nodiscard]] QString TellText(const TWords& Words,
+                               std::initializer_list<std::string_view> Args = {});
+
 inline constexpr TCountWords CellCount{"{n} клетка", "{n} клетки", "{n} клеток", "{n} cell",
                                        "{n} cells"};
 

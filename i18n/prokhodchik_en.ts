@@ -1032,6 +1032,146 @@ green ones the way over free cells</translation>
     </message>
 </context>
 <context>
+    <name>TSideBySide</name>
+    <message>
+        <source>Поиски рядом</source>
+        <translation>Searches side by side</translation>
+    </message>
+    <message>
+        <source>&amp;Слева:</source>
+        <translation>&amp;Left:</translation>
+    </message>
+    <message>
+        <source>С&amp;права:</source>
+        <translation>&amp;Right:</translation>
+    </message>
+    <message>
+        <source>Совпали ли ответы</source>
+        <translation>Whether the answers agree</translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>С&amp;корость:</source>
+        <translation>Sp&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Скорость, шагов в секунду</source>
+        <translation>Speed, steps a second</translation>
+    </message>
+    <message>
+        <source>Когда оба поиска дойдут до конца, здесь будет сказано, совпали ли их ответы.</source>
+        <translation>Once both searches reach their end, this line says whether their answers agree.</translation>
+    </message>
+    <message>
+        <source>Ответы совпадают: выхода нет ни у одного поиска.</source>
+        <translation>The answers agree: neither search finds a way out.</translation>
+    </message>
+    <message>
+        <source>Пути совпадают клетка в клетку.</source>
+        <translation>The ways are the same, cell for cell.</translation>
+    </message>
+    <message>
+        <source>Пути идут по разным клеткам: поиски обходят клетки в разном порядке, но каждый находит путь с наименьшим числом гранат.</source>
+        <translation>The ways run through different cells: the searches visit the cells in a different order, but each finds a way with the fewest grenades.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ответы совпадают: у обоих %n граната.</source>
+        <translation>
+            <numerusform>The answers agree: %n grenade on both sides.</numerusform>
+            <numerusform>The answers agree: %n grenades on both sides.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ответы расходятся: обычный поиск в ширину не взрывает стены, и где путь без гранат закрыт, он говорит, что выхода нет.</source>
+        <translation>The answers differ: the plain breadth-first search does not blow walls, so where no way is free of grenades it says there is no way out.</translation>
+    </message>
+    <message>
+        <source>Ответы расходятся.</source>
+        <translation>The answers differ.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Рядом</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>Два поиска на двух сетках над этим лабиринтом, шаг за шагом вместе</source>
+        <translation>Two searches on two grids over this maze, step by step together</translation>
+    </message>
+</context>
+<context>
+    <name>TSidePane</name>
+    <message>
+        <source>Ответ: —</source>
+        <translation>Answer: —</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ответ: %n граната</source>
+        <translation>
+            <numerusform>Answer: %n grenade</numerusform>
+            <numerusform>Answer: %n grenades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ответ: выхода нет</source>
+        <translation>Answer: no way out</translation>
+    </message>
+    <message>
+        <source>%1 что сделал шаг</source>
+        <translation>%1 what the step did</translation>
+    </message>
+    <message>
+        <source>%1 ответ</source>
+        <translation>%1 answer</translation>
+    </message>
+    <message>
+        <source>стена</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>старт</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>финиш</source>
+        <translation>finish</translation>
+    </message>
+    <message>
+        <source>Поставьте старт и финиш на разные клетки, чтобы пустить поиски рядом.</source>
+        <translation>Place the start and the finish on two different cells to run the searches side by side.</translation>
+    </message>
+</context>
+<context>
     <name>TStoredWayNote</name>
     <message>
         <source>Проверить</source>

@@ -1022,6 +1022,148 @@
     </message>
 </context>
 <context>
+    <name>TSideBySide</name>
+    <message>
+        <source>Поиски рядом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Слева:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С&amp;права:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпали ли ответы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С&amp;корость:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость, шагов в секунду</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когда оба поиска дойдут до конца, здесь будет сказано, совпали ли их ответы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответы совпадают: выхода нет ни у одного поиска.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пути совпадают клетка в клетку.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пути идут по разным клеткам: поиски обходят клетки в разном порядке, но каждый находит путь с наименьшим числом гранат.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Ответы совпадают: у обоих %n граната.</source>
+        <translation>
+            <numerusform>Ответы совпадают: у обоих %n граната.</numerusform>
+            <numerusform>Ответы совпадают: у обоих %n гранаты.</numerusform>
+            <numerusform>Ответы совпадают: у обоих %n гранат.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ответы расходятся: обычный поиск в ширину не взрывает стены, и где путь без гранат закрыт, он говорит, что выхода нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответы расходятся.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рядом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Два поиска на двух сетках над этим лабиринтом, шаг за шагом вместе</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSidePane</name>
+    <message>
+        <source>Ответ: —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Ответ: %n граната</source>
+        <translation>
+            <numerusform>Ответ: %n граната</numerusform>
+            <numerusform>Ответ: %n гранаты</numerusform>
+            <numerusform>Ответ: %n гранат</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ответ: выхода нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 что сделал шаг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>старт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>финиш</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поставьте старт и финиш на разные клетки, чтобы пустить поиски рядом.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TStoredWayNote</name>
     <message>
         <source>Проверить</source>

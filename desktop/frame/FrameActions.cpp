@@ -14,6 +14,7 @@
 #include "QuizMode.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
+#include "SideBySide.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
@@ -214,6 +215,7 @@ void TMazeFrame::CreateMenus() {
     mnuView = menuBar()->addMenu(tr("&Вид"));
     Wave->AddActionsTo(mnuView);
     AddCompareAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
+    AddSideBySideAction(mnuView, this, [this] { return FForm->CurrentMaze(); });
     mnuView->addSeparator();
     mnuView->addAction(actAlgorithm);
     mnuView->addSeparator();

@@ -5,6 +5,7 @@ import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
 import { Quiz } from './quiz';
+import { fillStrip, setText } from './strip';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -206,7 +207,7 @@ export class Player {
     this.grid.showSearch(step, this.otherKind);
     this.fillLines();
     this.lightLines(step.main, step.also);
-    $('sentence').textContent = step.sentence;
+    setText($('sentence'), step.sentence);
     const over = step.found || step.noWay;
     const [first, second] = step.queues;
     for (const [id, queue] of [
@@ -217,18 +218,15 @@ export class Player {
       const heading = $(`${id}-title`).parentElement!;
       heading.hidden = list.hidden = !queue;
       if (!queue) continue;
-      $(`${id}-title`).textContent = queue.name;
-      while (list.children.length > queue.items.length) list.lastElementChild!.remove();
-      while (list.children.length < queue.items.length) list.append(document.createElement('li'));
-      queue.items.forEach(([r, c, key], i) => {
-        const text = t('queueItem', { r: r + 1, c: c + 1, w: key });
-        const li = list.children[i]!;
-        if (li.textContent !== text) li.textContent = text;
-      });
+      setText($(`${id}-title`), queue.name);
+      fillStrip(
+        list,
+        queue.items.map(([r, c, key]) => t('queueItem', { r: r + 1, c: c + 1, w: key })),
+      );
       list.classList.toggle('over', over);
-      $(`${id}-count`).textContent = String(queue.size);
+      setText($(`${id}-count`), String(queue.size));
     }
-    $('step-status').textContent = t('searchStatus', { k: step.step, steps: step.steps });
+    setText($('step-status'), t('searchStatus', { k: step.step, steps: step.steps }));
     $<HTMLButtonElement>('btn-back').disabled = step.step === 0;
     $<HTMLButtonElement>('btn-step').disabled = step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = true;
@@ -248,7 +246,7 @@ export class Player {
       ['wave-queue', 'waveQueueTitle'],
       ['wall-queue', 'wallQueueTitle'],
     ] as const) {
-      $(`${id}-title`).textContent = t(key);
+      setText($(`${id}-title`), t(key));
       $(`${id}-title`).parentElement!.hidden = $(id).hidden = false;
     }
     $<HTMLButtonElement>('btn-quiz').disabled = false;
@@ -262,24 +260,20 @@ export class Player {
     // Scrolling asks for a layout: only when the line lit changes.
     if (step.main !== this.shownLine) $(`line-${step.main}`)?.scrollIntoView({ block: 'nearest' });
     this.shownLine = step.main;
-    $('sentence').textContent = step.sentence;
+    setText($('sentence'), step.sentence);
     const over = step.found || step.hopeless;
     const strip = (id: string, items: [number, number, number][], peak: number) => {
       const list = $(id);
-      // Items change texts in place: a queue shifts by one each step, so few nodes come or go.
-      while (list.children.length > items.length) list.lastElementChild!.remove();
-      while (list.children.length < items.length) list.append(document.createElement('li'));
-      items.forEach(([r, c, w], i) => {
-        const text = t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
-        const li = list.children[i]!;
-        if (li.textContent !== text) li.textContent = text;
-      });
+      fillStrip(
+        list,
+        items.map(([r, c, w]) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w })),
+      );
       list.classList.toggle('over', over);
-      $(`${id}-count`).textContent = t('queueCount', { n: items.length, peak });
+      setText($(`${id}-count`), t('queueCount', { n: items.length, peak }));
     };
     strip('wave-queue', step.waveQueue, step.wavePeak);
     strip('wall-queue', step.wallQueue, step.wallPeak);
-    $('step-status').textContent = t('stepStatus', { k: step.step, steps: step.steps, layer: step.layer + 1, reached: step.reached });
+    setText($('step-status'), t('stepStatus', { k: step.step, steps: step.steps, layer: step.layer + 1, reached: step.reached }));
     const quizzing = this.quiz?.active ?? false;
     $<HTMLButtonElement>('btn-back').disabled = quizzing || step.step === 0;
     $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
