@@ -145,7 +145,7 @@ void TMazeFrame::ConnectForm() {
     connect(FForm, &TForm1::SearchStarting, Playback, &TWavePlayback::Stop);
     connect(FForm->Undo(), &QUndoStack::indexChanged, Playback, &TWavePlayback::Stop);
     // The end of a playback is the instant search itself: the same way, the same message.
-    connect(Playback, &TWavePlayback::Ended, FForm, &TForm1::btn_TaskClick);
+    connect(Playback, &TWavePlayback::Ended, FForm, &TForm1::Solve);
     // The player follows «Задача»: a wave can be shown exactly when the search can run.
     FForm->btn_Task->installEventFilter(this);
     Wave->SetPlayable(FForm->btn_Task->isEnabled());
