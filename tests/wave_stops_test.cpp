@@ -234,3 +234,32 @@ TEST_F(StopsFixture, QueuesHiddenThroughThePanelStayHiddenWhenItIsMade) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StopsInEnglish, TheVariablesAndTheStopPointsSpeakEnglish) {
+    const TWindowLanguage Speaking(TLanguage::English);
+    TFormDriver Driver(TFrame::Framed);
+    ASSERT_TRUE(Driver.Active);
+    Driver.DrawMaze("s#\n.f");
+    Driver.Type(Driver.Form->se_countGrenade, "1");
+    Idle();
+    Driver.Grid().setFocus();
+    Driver.Key(Qt::Key_F8);
+    Driver.Key(Qt::Key_F6);
+    EXPECT_EQ(Driver.Main->Algorithm->lblVariables->text().toStdString(),
+              "C = (1, 1), wave 1\nlayer = 1; spent = 0; limit = 1");
+    TWaveBar& Bar = *Driver.Main->Wave;
+    EXPECT_EQ(Bar.actByLine->text().toStdString(), "By line");
+    EXPECT_EQ(Bar.actRunToCell->text().toStdString(), "To a cell…");
+    EXPECT_EQ(Bar.btnRunTo->accessibleName().toStdString(), "Stop point");
+    Driver.Key(Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_TRUE(Bar.lblStatus->text().startsWith("Cell (1, 1): click a cell"))
+        << Bar.lblStatus->text().toStdString();
+    Driver.Key(Qt::Key_Escape);
+    Driver.Key(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_TRUE(Bar.lblStatus->text().endsWith("the wave touched no new wall: the search is over"))
+        << Bar.lblStatus->text().toStdString();
+}
+
+} // namespace

@@ -37,34 +37,21 @@ bool IsHeap(TSearchKind S) {
 
 // A neighbour that joins the queue, with the cost it gets there.
 std::string JoinedSentence(TSearchKind S, const TLookFact& Look, TLanguage L) {
-    const std::string Where = Side(L, Look.Direction);
-    const std::string Cell = CellName(Look.Cell);
-    const std::string Cost = Num(Look.Cost);
-    if (S == TSearchKind::PlainBfs) {
-        return Say(L,
-                   {"{1} {2} свободна — расстояние {3}, в конец очереди.",
-                    "{1}: {2} is free — distance {3}, to the back of the queue."},
-                   {Where, Cell, Cost});
-    }
-    if (IsHeap(S)) {
-        return Look.Wall ? Say(L,
-                               {"{1} {2} — стена: стоимость {3}, в кучу.",
-                                "{1}: {2} is a wall — cost {3}, into the heap."},
-                               {Where, Cell, Cost})
-                         : Say(L,
-                               {"{1} {2} свободна — стоимость {3}, в кучу.",
-                                "{1}: {2} is free — cost {3}, into the heap."},
-                               {Where, Cell, Cost});
-    }
-    return Look.Place == TPlace::Front
-               ? Say(L,
-                     {"{1} {2} свободна — стоимость {3}, в начало дека.",
-                      "{1}: {2} is free — cost {3}, to the front of the deque."},
-                     {Where, Cell, Cost})
-               : Say(L,
-                     {"{1} {2} — стена: стоимость {3}, в конец дека.",
-                      "{1}: {2} is a wall — cost {3}, to the back of the deque."},
-                     {Where, Cell, Cost});
+    constexpr TWords Plain{"{1} {2} свободна — расстояние {3}, в конец очереди.",
+                           "{1}: {2} is free — distance {3}, to the back of the queue."};
+    constexpr TWords HeapWall{"{1} {2} — стена: стоимость {3}, в кучу.",
+                              "{1}: {2} is a wall — cost {3}, into the heap."};
+    constexpr TWords HeapFree{"{1} {2} свободна — стоимость {3}, в кучу.",
+                              "{1}: {2} is free — cost {3}, into the heap."};
+    constexpr TWords DequeFront{"{1} {2} свободна — стоимость {3}, в начало дека.",
+                                "{1}: {2} is free — cost {3}, to the front of the deque."};
+    constexpr TWords DequeBack{"{1} {2} — стена: стоимость {3}, в конец дека.",
+                               "{1}: {2} is a wall — cost {3}, to the back of the deque."};
+    const TWords& Words = S == TSearchKind::PlainBfs    ? Plain
+                          : IsHeap(S)                   ? (Look.Wall ? HeapWall : HeapFree)
+                          : Look.Place == TPlace::Front ? DequeFront
+                                                        : DequeBack;
+    return Say(L, Words, {Side(L, Look.Direction), CellName(Look.Cell), Num(Look.Cost)});
 }
 
 std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limit, TLanguage L) {
@@ -165,20 +152,17 @@ std::string StartSentence(const TExplanation& S, TLanguage L) {
 std::string EndSentence(const TExplanation& S, TLanguage L) {
     const std::string Cell = CellName(S.Cell);
     if (S.Event == TEvent::Finish) {
-        if (S.Search == TSearchKind::PlainBfs) {
-            return Say(L,
-                       {"Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, "
-                        "восстанавливаем его от финиша к старту.",
-                        "Finish {1} marked: distance {2}. A way without grenades is found; now "
-                        "the way back from the finish to the start."},
-                       {Cell, Num(S.Cost)});
-        }
-        return Say(L,
-                   {"Финиш {1} взят: стоимость {2} — наименьшее число гранат. Поиск окончен, "
-                    "восстанавливаем путь от финиша к старту.",
-                    "Finish {1} taken: cost {2}, the fewest grenades. The search is over; now the "
-                    "way back from the finish to the start."},
-                   {Cell, Num(S.Cost)});
+        constexpr TWords Marked{
+            "Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, восстанавливаем его от "
+            "финиша к старту.",
+            "Finish {1} marked: distance {2}. A way without grenades is found; now the way back "
+            "from the finish to the start."};
+        constexpr TWords Taken{
+            "Финиш {1} взят: стоимость {2} — наименьшее число гранат. Поиск окончен, "
+            "восстанавливаем путь от финиша к старту.",
+            "Finish {1} taken: cost {2}, the fewest grenades. The search is over; now the way "
+            "back from the finish to the start."};
+        return Say(L, S.Search == TSearchKind::PlainBfs ? Marked : Taken, {Cell, Num(S.Cost)});
     }
     if (S.Search == TSearchKind::PlainBfs) {
         return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
