@@ -465,6 +465,29 @@ TEST_F(PanelFixture, TheTableSavedFromThePanelOrTheFileMenuIsTheRunThatPlays) {
         EXPECT_TRUE(Run.Shown && !Run.TimedOut);
         EXPECT_EQ(Folder.Read(Path), TraceCsv(TableOf(Closed, 2)).toStdString());
     }
+    // The layers' pictures into a folder, then again over them: asked first, kept on «Нет».
+    TScratchFolder Pictures;
+    auto* Layers = FileMenu->findChild<QAction*>("actLayerPictures");
+    ASSERT_NE(Layers, nullptr);
+    const QString First = Pictures.Dir.filePath("слой-01.png");
+    const TFileDialogRun Saved =
+        TypeIntoFileDialog([&] { Layers->trigger(); }, Pictures.Dir.path(), {});
+    ASSERT_EQ(Saved.Questions.size(), 1);
+    EXPECT_TRUE(Saved.Questions[0].startsWith("Картинок сохранено: 2"))
+        << Saved.Questions[0].toStdString();
+    EXPECT_FALSE(QImage(First).isNull());
+    EXPECT_FALSE(QImage(Pictures.Dir.filePath("слой-02.png")).isNull());
+    Pictures.Write("слой-01.png", "not a picture");
+    const TFileDialogRun Kept =
+        TypeIntoFileDialog([&] { Layers->trigger(); }, Pictures.Dir.path(), {QMessageBox::No});
+    ASSERT_EQ(Kept.Questions.size(), 1);
+    EXPECT_TRUE(Kept.Questions[0].contains("слой-01.png, слой-02.png"))
+        << Kept.Questions[0].toStdString();
+    EXPECT_EQ(Pictures.Read(First), "not a picture");
+    const TFileDialogRun Replaced =
+        TypeIntoFileDialog([&] { Layers->trigger(); }, Pictures.Dir.path(), {QMessageBox::Yes});
+    EXPECT_EQ(Replaced.Questions.size(), 2);
+    EXPECT_FALSE(QImage(First).isNull());
     if (!qEnvironmentVariableIsEmpty("KEEP_PICTURES")) {
         Main->grab().save("/tmp/files/window.png");
     }
