@@ -4,7 +4,7 @@
 
 #include "CommandIo.h"
 #include "CommandLine.h"
-#include "ULabirint.h"
+#include "WayRecorder.h"
 
 #include <QCommandLineParser>
 
@@ -17,69 +17,56 @@
 
 namespace {
 
-// A surface of one character a cell: the solver paints the way on it, 'o' free and 'x' blown.
-class TTextWay final : public TPaintGrid, public TPaintCanvas, public TMessageOut {
-public:
-    // Rows x Cols is the maze as read; the solver may run on a larger square around it.
-    TTextWay(std::int32_t Rows, std::int32_t Cols, bool KeepOrder)
-        : FRows(Rows), FCols(Cols), FKeepOrder(KeepOrder), FWay(At(Rows) * At(Cols)) {}
-
-    TRect CellRect(std::int32_t ACol, std::int32_t ARow) const override {
-        return {ACol, ARow, ACol + 1, ARow + 1};
-    }
-    std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
-    TPaintCanvas& Canvas() override { return *this; }
-    void SetBrushColor(TColor Color) override { FBrush = Color; }
-    void FillRect(const TRect& Rect) override {
+// Prints the maze's cells, # . s f, with the way over them ('o' free, 'x' blown), a row at a
+// time. Rows x Cols is the maze as read; the solver may have run on a larger square around it.
+void PrintPicture(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols,
+                  const std::vector<TWayMark>& Way) {
+    std::vector<char> Marks(At(Rows) * At(Cols));
+    for (const TWayMark& Mark : Way) {
         // The square's added walls never lie on the way: no way through them can be cheaper.
-        if (Rect.Top < FRows && Rect.Left < FCols) {
-            FWay[At(Rect.Top) * At(FCols) + At(Rect.Left)] = FBrush == clPathWall ? 'x' : 'o';
-        }
-        if (FKeepOrder) {
-            Order.push_back({Rect.Top, Rect.Left});
+        if (Mark.Cell.Row < Rows && Mark.Cell.Col < Cols) {
+            Marks[At(Mark.Cell.Row) * At(Cols) + At(Mark.Cell.Col)] = Mark.Blown ? 'x' : 'o';
         }
     }
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    // The line is made from what the observer hears, in the user's language.
-    void ShowMessage(const std::string&) override {}
-
-    // Prints the maze's cells, # . s f, with the way over them, a row at a time.
-    void PrintPicture(const TMazeData& Maze) const {
-        std::string Row(At(FCols) + 1, '\n');
-        for (std::int32_t R = 0; R < FRows; ++R) {
-            const auto& Cells = Maze.Cells[At(R)];
-            const char* Way = FWay.data() + At(R) * At(FCols);
-            for (std::int32_t C = 0; C < FCols; ++C) {
-                Row[At(C)] = Way[C] != 0 ? Way[C] : Cells[At(C)] == 1 ? '#' : '.';
-            }
-            if (R == Maze.Start.Row) {
-                Row[At(Maze.Start.Col)] = 's';
-            }
-            if (R == Maze.Finish.Row) {
-                Row[At(Maze.Finish.Col)] = 'f';
-            }
-            Out(Row);
+    std::string Row(At(Cols) + 1, '\n');
+    for (std::int32_t R = 0; R < Rows; ++R) {
+        const auto& Cells = Maze.Cells[At(R)];
+        const char* Marked = Marks.data() + At(R) * At(Cols);
+        for (std::int32_t C = 0; C < Cols; ++C) {
+            Row[At(C)] = Marked[C] != 0 ? Marked[C] : Cells[At(C)] == 1 ? '#' : '.';
         }
+        if (R == Maze.Start.Row) {
+            Row[At(Maze.Start.Col)] = 's';
+        }
+        if (R == Maze.Finish.Row) {
+            Row[At(Maze.Finish.Col)] = 'f';
+        }
+        Out(Row);
     }
+}
 
-    // The painted cells in the order painted (the finish first), when asked to keep it.
-    std::vector<TCellPos> Order;
-
-private:
-    std::int32_t FRows;
-    std::int32_t FCols;
-    bool FKeepOrder;
-    std::vector<char> FWay;
-    TColor FBrush;
-};
-
-// The grenades spent, as the search tells its observer on reaching the finish; nothing when it
-// never does.
-class TSpentHeard final : public TSearchObserver {
-public:
-    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
-    std::optional<std::int32_t> Spent;
-};
+// Writes the solved maze with Way (as the search painted it) to Name, "-" standard output, as a
+// native file; false, the fault told, when it is not written.
+bool WriteSolved(TMazeData& Maze, const std::vector<TWayMark>& Way, const std::string& Name) {
+    if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
+        NamedError(Name, Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
+        return false;
+    }
+    NoteWindowSide(Name, Maze.Rows);
+    // The file counts the way from the start; the search painted it from the finish.
+    Maze.Way.clear();
+    for (auto Mark = Way.rbegin(); Mark != Way.rend(); ++Mark) {
+        Maze.Way.push_back(Mark->Cell);
+    }
+    const std::string Bytes = WriteMaze(Maze);
+    if (Name == "-") {
+        Out(Bytes);
+    } else if (const std::string Failure = WriteWholeFile(Name, Bytes); !Failure.empty()) {
+        NamedError(Name, Failure);
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -141,34 +128,22 @@ int RunSolve(const QCommandLineParser& Parser) {
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
     Maze = ToSquare(std::move(Maze));
-    TTextWay Way(Rows, Cols, ToFile);
-    TSpentHeard Heard;
-    FindExit(Way, Maze.Cells, Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Rows,
-             Maze.Start, Maze.Finish, Way, &Heard);
-    const bool Found = Heard.Spent.has_value();
+    TWayRecorder Recorded;
+    Recorded.Run(Maze.Cells, Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Rows,
+                 Maze.Start, Maze.Finish);
+    const bool Found = Recorded.Spent.has_value();
 
     if (!MazeToStdout) {
-        Out(AnswerLine(CommandLanguage(), Heard.Spent) + "\n");
+        Out(AnswerLine(CommandLanguage(), Recorded.Spent) + "\n");
         if (Found) {
-            Way.PrintPicture(Maze);
+            PrintPicture(Maze, Rows, Cols, Recorded.Way);
         }
     }
     if (ToFile) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
-        Maze.Grenades = Limit ? Limit : Heard.Spent;
-        if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
-            return NamedError(
-                OutputName,
-                Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
-        }
-        NoteWindowSide(OutputName, Maze.Rows);
-        Maze.Way.assign(Way.Order.rbegin(), Way.Order.rend());
-        const std::string Bytes = WriteMaze(Maze);
-        if (MazeToStdout) {
-            Out(Bytes);
-        } else if (const std::string Failure = WriteWholeFile(OutputName, Bytes);
-                   !Failure.empty()) {
-            return NamedError(OutputName, Failure);
+        Maze.Grenades = Limit ? Limit : Recorded.Spent;
+        if (!WriteSolved(Maze, Recorded.Way, OutputName)) {
+            return 2;
         }
     }
     return Found ? 0 : 1;

@@ -3,7 +3,7 @@
 # C++ source.
 set -euo pipefail
 cd "$1"
-mapfile -t files < <(find app bench fuzz generator mazefile solver tests ui web/engine widgets -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+mapfile -t files < <(find app bench desktop engine fuzz tests web/engine -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
 bad=()
 for f in "${files[@]}"; do
   if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then

@@ -1,11 +1,11 @@
-// The maze as a picture (PNG or SVG) and on paper: the window's task and answer pages, and the
-// hand-out sheets of a class with their answer key.
+// The maze on paper: the window's task and answer pages, and the hand-out sheets of a class with
+// their answer key. Its pictures are in MazeImage.h, included here for the frame's sake.
 #pragma once
 
+#include "MazeImage.h"
 #include "ULabirint.h"
 #include "Words.h"
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -15,29 +15,6 @@
 
 class QPagedPaintDevice;
 class TStringGrid;
-
-inline constexpr int MinPictureCell = 10;
-inline constexpr int MaxPictureCell = 40;
-inline constexpr int DefaultPictureCell = 20;
-
-// One swatch of a legend: a colour and what it means.
-struct TLegendItem {
-    QColor Fill;
-    QString Text;
-};
-
-// The lines under a picture of what the grid shows, such as the playback's status and legend;
-// both empty for the maze alone.
-struct TPictureTexts {
-    QString Status;
-    std::vector<TLegendItem> Legend;
-};
-
-// The whole maze as the grid shows it now (the painted way and the overlay included) at CellSize
-// pixels a cell, whatever the zoom, with Texts under it: SVG when Path ends in .svg, PNG
-// otherwise. False, with the reason in Error, when it cannot be written.
-bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
-                     const TPictureTexts& Texts, QString& Error);
 
 // The task as a sheet says it: the maze's size, the limit when one is given, and what to find.
 QStringList TaskLines(std::int32_t N, std::optional<std::int32_t> Limit);

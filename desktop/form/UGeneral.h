@@ -14,6 +14,7 @@ class QPushButton;
 class QUndoStack;
 class TApplicationEvents;
 class TGridCanvas;
+struct TKeptCell;
 class TLabel;
 class TRadioGroup;
 class TSpinEdit;
@@ -107,6 +108,8 @@ signals:
     void ActionDone();
     // «Задача» is about to search.
     void SearchStarting();
+    // A word for the status line about what the user just did.
+    void Hint(const QString& Text);
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -114,6 +117,8 @@ protected:
 
 private:
     void CreateControls();
+    // The designed size and place, scaled.
+    void PlaceForm();
     // Places and faces the controls for the scale: the designed form at 1.
     void ApplyScale();
     void PlaceGrid();
@@ -126,12 +131,13 @@ private:
     void ChooseComponent(int Component);
     int SizeN() const;
     void RandomMaze();
+    void HintHiddenComponent();
     // Writes "s" and "f" into the cells of the points that are placed; clearinfo comes first.
     void LetterPoints();
     void ShowInputType(int Type);
     // What the cell holds, in words: «стена» or «пусто», then «старт», «финиш», «путь»,
     // «взорвана» as they apply.
-    QString CellWords(int ACol, int ARow) const;
+    QString CellWords(int ACol, int ARow, const TKeptCell* Painted) const;
 
     std::mt19937 FRandom;
     TMazeHistory* FHistory;
@@ -141,6 +147,8 @@ private:
     QString FGrenadesText = "0"; // the grenade field's text as the history knows it
     int FInputType = itNone;     // rg_inputtype's item as the history knows it
     bool FTaskLocked = false;
+    // While PutState shows a state: the handlers of the fields it sets then keep still.
+    bool FPutting = false;
     double FScale;
 };
 

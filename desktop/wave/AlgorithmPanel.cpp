@@ -4,6 +4,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "RunOnPaper.h"
 
 #include "WaveExplain.h"
 #include "WavePlayback.h"
@@ -50,147 +51,6 @@ public:
 
 } // namespace
 
-TQueueStrip::TQueueStrip(QWidget* Parent) : QAbstractScrollArea(Parent) {
-    Measure();
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    viewport()->setMouseTracking(true);
-}
-
-void TQueueStrip::Measure() {
-    const QFontMetrics Metrics(font());
-    FItemWidth = Metrics.horizontalAdvance("(50, 50)") + 10;
-    FItemHeight = 2 * Metrics.height() + 6;
-    horizontalScrollBar()->setSingleStep(FItemWidth);
-}
-
-void TQueueStrip::changeEvent(QEvent* Event) {
-    // A font grown or shrunk (the projector setting) takes the items' room with it.
-    if (Event->type() == QEvent::FontChange) {
-        Measure();
-        updateGeometry();
-        UpdateRange();
-        viewport()->update();
-    }
-    QAbstractScrollArea::changeEvent(Event);
-}
-
-QSize TQueueStrip::sizeHint() const {
-    const int Bar = horizontalScrollBar()->sizeHint().height();
-    return {FItemWidth * 5, FItemHeight + Bar + 2 * frameWidth() + 2};
-}
-
-QSize TQueueStrip::minimumSizeHint() const {
-    return {FItemWidth * 2, sizeHint().height()};
-}
-
-void TQueueStrip::SetItems(const std::deque<TQueueItem>* Items) {
-    FItems = Items;
-    UpdateRange();
-    viewport()->update();
-    // The item under a still mouse may now hold another cell.
-    const long Was = FPointed;
-    FPointed = -1;
-    if (Was >= 0) {
-        SetPointed(ItemAt(viewport()->mapFromGlobal(QCursor::pos()).x()));
-    }
-}
-
-void TQueueStrip::SetOver(bool Over) {
-    if (Over != FOver) {
-        FOver = Over;
-        viewport()->update();
-    }
-}
-
-QRect TQueueStrip::ItemRect(std::size_t Index) const {
-    const int X = static_cast<int>(Index) * FItemWidth - horizontalScrollBar()->value();
-    return {X + 1, 1, FItemWidth - 2, FItemHeight};
-}
-
-void TQueueStrip::UpdateRange() {
-    const auto Width = static_cast<long>(Count()) * FItemWidth;
-    const long Range = std::max(0L, Width - viewport()->width());
-    horizontalScrollBar()->setRange(0, static_cast<int>(std::min<long>(Range, 1L << 30)));
-    horizontalScrollBar()->setPageStep(viewport()->width());
-}
-
-long TQueueStrip::ItemAt(int X) const {
-    const long At = (static_cast<long>(X) + horizontalScrollBar()->value()) / FItemWidth;
-    return X >= 0 && At < static_cast<long>(Count()) ? At : -1;
-}
-
-void TQueueStrip::SetPointed(long Index) {
-    if (Index == FPointed) {
-        return;
-    }
-    FPointed = Index;
-    viewport()->update();
-    emit Pointed(Index >= 0 ? (*FItems)[static_cast<std::size_t>(Index)].Cell : TCellPos{});
-}
-
-void TQueueStrip::paintEvent(QPaintEvent*) {
-    QPainter P(viewport());
-    const QPalette::ColorGroup Group = FOver ? QPalette::Disabled : QPalette::Active;
-    P.fillRect(viewport()->rect(), palette().brush(Group, QPalette::Base));
-    if (Count() == 0) {
-        P.setPen(palette().color(QPalette::PlaceholderText));
-        P.drawText(viewport()->rect().adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   FOver ? tr("пусто · поиск окончен", "a queue") : tr("пусто", "a queue"));
-        return;
-    }
-    const auto First = static_cast<std::size_t>(std::max(0L, ItemAt(0)));
-    const int Offset = horizontalScrollBar()->value();
-    const auto Last = std::min(
-        Count(), static_cast<std::size_t>((Offset + viewport()->width()) / FItemWidth + 1));
-    const QFontMetrics Metrics(font());
-    for (std::size_t I = First; I < Last; ++I) {
-        const QRect Item = ItemRect(I);
-        const TQueueItem& Queued = (*FItems)[I];
-        P.fillRect(Item, palette().brush(Group, QPalette::AlternateBase));
-        // The front, taken next, and the item pointed at stand out by their frames.
-        const bool Pointed = static_cast<long>(I) == FPointed;
-        const bool Front = I == 0 && !FOver;
-        P.setPen(QPen(Pointed ? palette().color(Group, QPalette::Text)
-                              : palette().color(Group, QPalette::Mid),
-                      Front || Pointed ? 2 : 1));
-        P.drawRect(Item.adjusted(0, 0, -1, -1));
-        P.setPen(palette().color(Group, QPalette::Text));
-        const QRect Top(Item.left(), Item.top() + 3, Item.width(), Metrics.height());
-        P.drawText(Top, Qt::AlignHCenter, Cell(Queued.Cell));
-        P.drawText(Top.translated(0, Metrics.height()), Qt::AlignHCenter,
-                   QString::fromStdString(WaveExplain::WaveName(Queued.Wave)));
-    }
-    if (FOver) {
-        // Over the greyed items, on the base colour, at the strip's right end.
-        const QString Note = tr("поиск окончен");
-        const int Width = Metrics.horizontalAdvance(Note) + 12;
-        const QRect NoteBox(viewport()->width() - Width - 4, (FItemHeight - Metrics.height()) / 2,
-                            Width, Metrics.height() + 4);
-        P.fillRect(NoteBox, palette().base());
-        P.setPen(palette().color(QPalette::Active, QPalette::Text));
-        P.drawRect(NoteBox.adjusted(0, 0, -1, -1));
-        P.drawText(NoteBox, Qt::AlignCenter, Note);
-    }
-}
-
-void TQueueStrip::mouseMoveEvent(QMouseEvent* Event) {
-    SetPointed(ItemAt(static_cast<int>(Event->position().x())));
-}
-
-void TQueueStrip::resizeEvent(QResizeEvent* Event) {
-    QAbstractScrollArea::resizeEvent(Event);
-    UpdateRange();
-}
-
-bool TQueueStrip::viewportEvent(QEvent* Event) {
-    if (Event->type() == QEvent::Leave) {
-        SetPointed(-1);
-    }
-    return QAbstractScrollArea::viewportEvent(Event);
-}
-
 QColor TAlgorithmPanel::LineColour() {
     return {0xF2, 0xD7, 0xE6}; // a light shade of the purple that marks the cell of the step
 }
@@ -220,6 +80,8 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lstCode->setWordWrap(true);
     lstCode->setResizeMode(QListView::Adjust);
     lstCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // By pixel: a wrapped line taller than the rest of the view still scrolls wholly into it.
+    lstCode->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     FillCode(WaveExplain::Lines(AppLanguage()));
     // Four lines of text at least: the list scrolls to the step's line, so the sentence gets its
     // room first. Whenever the list is resized (the sentence below grew), it scrolls again.
@@ -236,6 +98,18 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lblSentence->setFrameShape(QFrame::StyledPanel);
     lblSentence->setMargin(2);
     Stack->addWidget(lblSentence);
+
+    lblVariables = new QLabel(Body);
+    lblVariables->setObjectName("StepVariables");
+    // No heading of its own: "C = …" reads as what it is, and the pseudocode keeps the line.
+    lblVariables->setAccessibleName(tr("Переменные шага"));
+    lblVariables->setToolTip(tr("Переменные псевдокода, как их оставил шаг"));
+    lblVariables->setTextFormat(Qt::PlainText);
+    // Room for the two lines, so the lines below do not jump from step to step. Not
+    // wrapped: a wrapped label would lend the body its height for width and starve the list.
+    lblVariables->setMinimumHeight(2 * lblVariables->fontMetrics().lineSpacing());
+    lblVariables->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Stack->addWidget(lblVariables);
 
     lblLayer = new QLabel(Body);
     lblCurrent = new QLabel(Body);
@@ -257,13 +131,17 @@ QWidget* TAlgorithmPanel::MakeParts() {
     }
     // What the labels say changes at every step; their widths must not move the dock's edge, or
     // the whole window would be laid out and painted again at each step.
-    for (QLabel* Part :
-         {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence}) {
+    for (QLabel* Part : {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence,
+                         lblVariables}) {
         Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
     }
     lblSentence->installEventFilter(this);
     tabsPanel->addTab(Body, tr("Шаг", "the tab of the step shown"));
     tabsPanel->addTab(MakeProgramTab(tabsPanel), tr("Python"));
+    // Beside the tabs it takes none of the step's height.
+    if (FPlayback != nullptr) {
+        tabsPanel->setCornerWidget(MakeRunOnPaperButton(*FPlayback, tabsPanel), Qt::TopRightCorner);
+    }
     tabsPanel->setMinimumWidth(MinimumWidth);
     return tabsPanel;
 }
@@ -417,7 +295,8 @@ void TAlgorithmPanel::RefreshPlayer(const TSearchPlayer& Player) {
     }
     const bool Over = Player.Found() || Player.NoWay();
     stripWave->SetOver(Over);
-    HighlightLines(Player.Line(), Player.AlsoLines());
+    LightStep(Player.Line(), Player.AlsoLines());
+    ShowVariables(Player.Variables());
     lblWaveQueue->setText(Heading);
     lblLayer->setText(tr("%1 · шаг %2 из %3")
                           .arg(QString::fromStdString(SearchName(Player.Search(), Language)))
@@ -438,6 +317,36 @@ void TAlgorithmPanel::RefreshPlayer(const TSearchPlayer& Player) {
     lblSentence->setText(QString::fromStdString(Player.Sentence(Language)));
     FitSentence();
     AnnounceChange(lblSentence);
+}
+
+void TAlgorithmPanel::LightStep(int Line, const std::vector<int>& Also) {
+    const int One = FPlayback != nullptr ? FPlayback->Line() : 0;
+    if (One != 0) {
+        HighlightLines(One, {});
+    } else {
+        HighlightLines(Line, Also);
+    }
+}
+
+void TAlgorithmPanel::ShowVariables(const std::vector<TStepVariable>& Variables) {
+    // The cells (C, B, P) on one line, the counts on the next: the pseudocode keeps its room.
+    const TLanguage Language = AppLanguage();
+    QStringList Cells;
+    QStringList Counts;
+    for (const TStepVariable& V : Variables) {
+        const bool Cell =
+            V.Name == TVariable::C || V.Name == TVariable::B || V.Name == TVariable::P;
+        (Cell ? Cells : Counts) << QString("%1 = %2").arg(
+            QString::fromStdString(VariableName(V.Name, Language)),
+            QString::fromStdString(VariableValue(V, Language)));
+    }
+    QStringList Lines;
+    for (const QStringList* Part : {&Cells, &Counts}) {
+        if (!Part->isEmpty()) {
+            Lines << Part->join("; ");
+        }
+    }
+    lblVariables->setText(Lines.isEmpty() ? QStringLiteral("—") : Lines.join('\n'));
 }
 
 void TAlgorithmPanel::ScrollToLines() {
@@ -483,6 +392,7 @@ void TAlgorithmPanel::Refresh() {
     };
     if (Replay == nullptr) {
         HighlightLines(0, {});
+        ShowVariables({});
         lblWaveQueue->setText(WaveCounts(0, 0));
         lblWallQueue->setText(WallCounts(0, 0));
         lblLayer->setText(tr("Слой —"));
@@ -494,7 +404,8 @@ void TAlgorithmPanel::Refresh() {
         return;
     }
     const WaveExplain::TExplanation Step = WaveExplain::Explain(*Replay);
-    HighlightLines(Step.Main, std::vector<int>(Step.Also.begin(), Step.Also.end()));
+    LightStep(Step.Main, std::vector<int>(Step.Also.begin(), Step.Also.end()));
+    ShowVariables(Step.Variables);
     lblWaveQueue->setText(WaveCounts(Replay->WaveQueue().size(), Replay->WavePeak()));
     lblWallQueue->setText(WallCounts(Replay->WallQueue().size(), Replay->WallPeak()));
     const std::int32_t Spent = std::max(0, Replay->Layer());

@@ -1,291 +1,13 @@
-// Playing a recorded run: the overlay's look of each cell, and the timer and keys that move it.
+// Playing a recorded run: the timer and keys that move it over the grid's overlay.
 #include "WavePlayback.h"
 #include "Application.h"
 #include "ULabirint.h"
+#include "WaveExplain.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QPainter>
+#include <QMouseEvent>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <memory>
-#include <optional>
-
-namespace {
-
-constexpr int Layers = 11; // a limit of 0 to 10 grenades
-
-// sRGB's channel, 0 to 1, made linear.
-double Linear(double Channel) {
-    return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& C) {
-    return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
-}
-
-// The wave's blue at HSL lightness L (0 to 1), hue and saturation fixed.
-QColor Blue(double L) {
-    return QColor::fromHslF(0.58f, 0.62f, static_cast<float>(L)).toRgb();
-}
-
-// The blue of lightness L* Target: the HSL lightness found by halving, as L* grows with it.
-QColor BlueOfLightness(double Target) {
-    double Low = 0;
-    double High = 1;
-    for (int I = 0; I < 30; ++I) {
-        const double Mid = (Low + High) / 2;
-        if (WaveColours::Lightness(Blue(Mid)) < Target) {
-            Low = Mid;
-        } else {
-            High = Mid;
-        }
-    }
-    return Blue((Low + High) / 2);
-}
-
-// A frame Width pixels wide just inside Rect.
-void Frame(QPainter& P, const QRect& Rect, int Width, const QColor& Colour) {
-    P.fillRect(QRect(Rect.left(), Rect.top(), Rect.width(), Width), Colour);
-    P.fillRect(QRect(Rect.left(), Rect.bottom() - Width + 1, Rect.width(), Width), Colour);
-    P.fillRect(QRect(Rect.left(), Rect.top(), Width, Rect.height()), Colour);
-    P.fillRect(QRect(Rect.right() - Width + 1, Rect.top(), Width, Rect.height()), Colour);
-}
-
-} // namespace
-
-double WaveColours::Lightness(const QColor& Colour) {
-    const double Y = Luminance(Colour);
-    const double F = Y > 216.0 / 24389 ? std::cbrt(Y) : (24389.0 / 27 * Y + 16) / 116;
-    return 116 * F - 16;
-}
-
-namespace {
-
-// The layers' tints for each limit, worked out as the set is chosen: painting asks for every
-// reached cell.
-struct TLayerTable {
-    WaveColours::TWaveTints Set;
-    std::array<std::array<QRgb, Layers>, Layers> Tints{};
-    explicit TLayerTable(const WaveColours::TWaveTints& Chosen) : Set(Chosen) {
-        for (int K = 0; K < Layers; ++K) {
-            for (int I = 0; I <= K; ++I) {
-                const double Step = K == 0 ? 0 : (Set.Lightest - Set.Darkest) / K;
-                Tints[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)] =
-                    BlueOfLightness(Set.Lightest - I * Step).rgb();
-            }
-        }
-    }
-};
-
-std::unique_ptr<TLayerTable>& Table() {
-    static std::unique_ptr<TLayerTable> Made =
-        std::make_unique<TLayerTable>(WaveColours::TWaveTints{});
-    return Made;
-}
-
-} // namespace
-
-const WaveColours::TWaveTints& WaveColours::Tints() {
-    return Table()->Set;
-}
-
-void WaveColours::UseTints(const WaveColours::TWaveTints& Set) {
-    Table() = std::make_unique<TLayerTable>(Set);
-}
-
-QColor WaveColours::Layer(int Grenades, int Limit) {
-    const int K = std::clamp(Limit, 0, Layers - 1);
-    const int I = std::clamp(Grenades, 0, K);
-    return QColor::fromRgb(
-        Table()->Tints[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)]);
-}
-
-QColor WaveColours::InkOn(const QColor& Fill) {
-    // Contrast as (lighter + 0.05) / (darker + 0.05): black's is Y + 0.05 over 0.05, white's
-    // 1.05 over Y + 0.05.
-    const double Y = Luminance(Fill);
-    return (Y + 0.05) / 0.05 >= 1.05 / (Y + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
-    // Layers counted from 1, as the status line and the panel «Алгоритм» count them.
-    auto Say = [](const char* Text) { return QCoreApplication::translate("WaveColours", Text); };
-    std::vector<std::pair<QColor, QString>> Out{
-        {Layer(0, Limit), QCoreApplication::translate("WaveColours", "слой %1").arg(1)}};
-    if (Limit > 0) {
-        Out.emplace_back(Layer(Limit, Limit),
-                         QCoreApplication::translate("WaveColours", "слой %1").arg(Limit + 1));
-    }
-    Out.insert(
-        Out.end(),
-        {{Tints().BlownFrame, Say(QT_TRANSLATE_NOOP("WaveColours", "рамка: взорванная стена"))},
-         {Tints().Touched, Say(QT_TRANSLATE_NOOP("WaveColours", "стена задета"))},
-         {Tints().Seed, Say(QT_TRANSLATE_NOOP("WaveColours", "начало слоя"))},
-         {Tints().Current, Say(QT_TRANSLATE_NOOP("WaveColours", "текущая клетка"))}});
-    return Out;
-}
-
-QString TWaveOverlay::CellWords(int ACol, int ARow) const {
-    if (FPlayer != nullptr && ARow < FPlayer->Side() && ACol < FPlayer->Side()) {
-        const TPlayerCell Cell = FPlayer->Cell({ARow, ACol});
-        return Cell.Reached ? QCoreApplication::translate("TWaveOverlay", "цена %1").arg(Cell.Cost)
-                            : QString();
-    }
-    if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
-        return {};
-    }
-    const int Wave = FReplay->Cell({ARow, ACol}).Wave;
-    return Wave > 0 ? QCoreApplication::translate("TWaveOverlay", "волна %1").arg(Wave) : QString();
-}
-
-namespace {
-
-// What either kind of run draws over a cell's fill, in this order: the current and looked-at
-// frames, the queue's corner mark, the pointed frame, then the letter, else the way's dot or
-// cross, else the number (in cells large enough to read it).
-struct TCellMarks {
-    bool Current = false;
-    bool Looked = false;
-    bool Queued = false;
-    bool Pointed = false;
-    bool Way = false;
-    bool Blown = false;
-    std::optional<int> Number;
-};
-
-void PaintMarks(QPainter& P, const QRect& Rect, const QColor& Ink, const TCellMarks& Marks,
-                const QFont& Font, const QString& Text) {
-    const int Edge = Rect.width() >= 20 ? 2 : 1;
-    if (Marks.Current) {
-        Frame(P, Rect, Edge, WaveColours::Tints().Current);
-    }
-    if (Marks.Looked) {
-        // The neighbour being looked at: a frame of the current cell's colour inside its edge.
-        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Tints().Current);
-    }
-    if (Marks.Queued) {
-        // Waiting in a queue: the lower right corner in the ink colour, seen at every zoom and
-        // clear of the letter and of the number.
-        const int M = TWaveOverlay::QueueMarkSize(Rect.width());
-        for (int K = 0; K < M; ++K) {
-            P.fillRect(QRect(Rect.right() - K, Rect.bottom() - M + 1 + K, K + 1, 1), Ink);
-        }
-    }
-    if (Marks.Pointed) {
-        Frame(P, Rect, Edge + 1, WaveColours::Tints().Pointed);
-    }
-    P.setPen(Ink);
-    if (!Text.isEmpty()) {
-        P.setFont(Font);
-        // Where the grid writes the letter: inset by a fifth of the cell.
-        const int Inset = std::max(2, Rect.width() / 5);
-        P.drawText(Rect.adjusted(Inset, Inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
-    } else if (Marks.Way) {
-        // The way's dot or cross, as «Задача» paints it, in place of the number.
-        PaintWayMark(P, Rect, Marks.Blown, Ink);
-    } else if (Rect.width() >= TWaveOverlay::NumbersFrom && Marks.Number) {
-        QFont Small = Font;
-        const double Scale = WaveColours::Tints().NumberScale;
-        Small.setPixelSize(std::max(6, static_cast<int>(Rect.height() * 9 / 20 * Scale)));
-        const QString Digits = QString::number(*Marks.Number);
-        // A grown number still fits its cell: as wide as it, at most.
-        while (Scale > 1 && Small.pixelSize() > 6 &&
-               QFontMetrics(Small).horizontalAdvance(Digits) > Rect.width() - 2) {
-            Small.setPixelSize(Small.pixelSize() - 1);
-        }
-        P.setFont(Small);
-        P.drawText(Rect, Qt::AlignCenter, Digits);
-    }
-}
-
-} // namespace
-
-void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
-                             const QString& Text) const {
-    if (FPlayer != nullptr) {
-        if (ARow < FPlayer->Side() && ACol < FPlayer->Side()) {
-            PaintPlayerCell(P, Rect, {ARow, ACol}, Font, Text);
-        }
-        return;
-    }
-    if (FReplay == nullptr || ARow >= FReplay->Side() || ACol >= FReplay->Side()) {
-        return;
-    }
-    const TCellPos Pos{ARow, ACol};
-    const TReplayCell& Cell = FReplay->Cell(Pos);
-    const bool IsCurrent = FReplay->Current() == Pos;
-    const bool IsLooked = FReplay->Looked() == Pos;
-    const bool IsPointed = FPointed == Pos;
-    if (Cell.Wave == 0 && !IsCurrent && !IsLooked && !IsPointed) {
-        return; // not reached: the maze shows through
-    }
-    const int Edge = Rect.width() >= 20 ? 2 : 1;
-    // The cell's fill, the start's included; the number or letter on it in the ink that reads
-    // best there.
-    QColor Fill = Qt::white;
-    if (Cell.Wave < 0) {
-        Fill = WaveColours::Tints().Touched;
-        P.fillRect(Rect, Fill);
-    } else if (Cell.Wave > 0) {
-        Fill = WaveColours::Layer(Cell.Spent, FLimit);
-        P.fillRect(Rect, Fill);
-        if (Cell.Wall) {
-            // A blown wall: the layer's tint in a dark frame, the wall it was.
-            Frame(P, Rect, 1, WaveColours::Tints().BlownFrame);
-        }
-    }
-    if (Cell.Way) {
-        // The way back as it is traced: the colours «Задача» paints it in.
-        Fill = ToQColor(Cell.Wall ? clPathWall : clPathFree);
-        P.fillRect(Rect, Fill);
-    }
-    const QColor Ink = WaveColours::InkOn(Fill);
-    if (FReplay->IsLayerSeed(Pos)) {
-        Frame(P, Rect, Edge, WaveColours::Tints().Seed);
-    }
-    TCellMarks Marks{IsCurrent,   IsLooked, FReplay->Queued(Pos) != TQueued::None,
-                     IsPointed,   Cell.Way, Cell.Wall,
-                     std::nullopt};
-    if (Cell.Wave != 0) {
-        Marks.Number = Cell.Wave > 0 ? Cell.Wave : -Cell.Wave;
-    }
-    PaintMarks(P, Rect, Ink, Marks, Font, Text);
-}
-
-void TWaveOverlay::PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos, const QFont& Font,
-                                   const QString& Text) const {
-    TPlayerCell Cell = FPlayer->Cell(Pos);
-    // The way as «Задача» paints it, from the start, once the search has found it.
-    Cell.Way = Cell.Way || (Pos == FStart && FPlayer->Found());
-    const bool IsCurrent = FPlayer->Current() == Pos;
-    const bool IsLooked = FPlayer->Looked() == Pos;
-    const bool IsPointed = FPointed == Pos;
-    if (!Cell.Reached && !IsCurrent && !IsLooked && !IsPointed) {
-        return;
-    }
-    QColor Fill = Qt::white;
-    if (Cell.Reached) {
-        // The grenade searches take the wave's layer of their cost; the plain search counts
-        // steps, not grenades, so all of it is the first layer's tint.
-        const bool Plain = FPlayer->Search() == TSearchKind::PlainBfs;
-        Fill = WaveColours::Layer(Plain ? 0 : Cell.Cost, FLimit);
-        P.fillRect(Rect, Fill);
-    }
-    if (Cell.Way) {
-        Fill = ToQColor(Cell.Blown ? clPathWall : clPathFree);
-        P.fillRect(Rect, Fill);
-    }
-    const QColor Ink = WaveColours::InkOn(Fill);
-    TCellMarks Marks{IsCurrent, IsLooked,   Cell.Queued, IsPointed,
-                     Cell.Way,  Cell.Blown, std::nullopt};
-    if (Cell.Reached) {
-        Marks.Number = Cell.Cost;
-    }
-    PaintMarks(P, Rect, Ink, Marks, Font, Text);
-}
 
 TWavePlayback::TWavePlayback(TStringGrid& Grid, QObject* Parent) : QObject(Parent), FGrid(Grid) {
     connect(&FTimer, &QTimer::timeout, this, &TWavePlayback::Tick);
@@ -330,6 +52,7 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
     }
     FMaze = Maze;
     FAtEnd = false;
+    FLineIndex = 0;
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
@@ -377,12 +100,44 @@ void TWavePlayback::Tick() {
     FCredit += FSpeed * FTimer.interval() / 1000.0;
     const auto Steps = static_cast<int>(FCredit);
     FCredit -= Steps;
-    Advance(Step() + std::max(1, Steps));
+    if (FByLine) {
+        MoveLines(std::max(1, Steps));
+    } else {
+        Advance(Step() + std::max(1, Steps));
+    }
 }
 
 void TWavePlayback::StepForward() {
-    if (FState != TPlayState::Stopped && !FAtEnd) {
+    if (FState == TPlayState::Stopped || FAtEnd) {
+        return;
+    }
+    if (FByLine) {
+        MoveLines(1);
+    } else {
         Advance(Step() + 1);
+    }
+}
+
+void TWavePlayback::MoveLines(int Count) {
+    // Through the lines of the step shown, then on to the first line of the next step; past the
+    // last line of the last step comes the end, as with a step.
+    std::vector<TCellPos> Cells;
+    bool Moved = false;
+    for (int I = 0; I < Count; ++I) {
+        if (FLineIndex + 1 < StepLines().size()) {
+            ++FLineIndex;
+        } else if (Step() < Steps()) {
+            const std::vector<TCellPos> More = GoTo(Step() + 1);
+            Cells.insert(Cells.end(), More.begin(), More.end());
+        } else {
+            break;
+        }
+        Moved = true;
+    }
+    if (Moved) {
+        Show(Cells);
+    } else {
+        Finish();
     }
 }
 
@@ -396,10 +151,19 @@ void TWavePlayback::Advance(std::int32_t Target) {
 }
 
 void TWavePlayback::StepBack() {
-    if (Step() > 0) {
-        // From the kept end back into the wave, one step as from any other.
+    if (FByLine && FState != TPlayState::Stopped && FLineIndex > 0) {
+        --FLineIndex;
         FAtEnd = false;
-        Show(GoTo(Step() - 1));
+        emit Changed();
+    } else if (Step() > 0) {
+        // From the kept end back into the wave, one step as from any other; line by line, onto
+        // the last line of the step before.
+        FAtEnd = false;
+        const std::vector<TCellPos> Cells = GoTo(Step() - 1);
+        if (FByLine) {
+            FLineIndex = StepLines().size() - 1;
+        }
+        Show(Cells);
     }
 }
 
@@ -407,7 +171,9 @@ void TWavePlayback::NextLayer() {
     // As far as the last step, never past it: the end comes with a step forward or with play.
     if (FState != TPlayState::Stopped && !FAtEnd && Step() < Steps()) {
         if (FReplay) {
-            Show(GoTo(FReplay->NextLayerStep()));
+            const std::vector<TCellPos> Cells = GoTo(FReplay->NextLayerStep());
+            LandOnMainLine();
+            Show(Cells);
             return;
         }
         // Another search's layer: on until the cell taken costs more than the one shown.
@@ -426,6 +192,8 @@ void TWavePlayback::NextLayer() {
             return std::pair(A.Row, A.Col) < std::pair(B.Row, B.Col);
         });
         Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
+        FLineIndex = 0;
+        LandOnMainLine();
         Show(Cells);
     }
 }
@@ -445,6 +213,7 @@ void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
 }
 
 void TWavePlayback::Finish() {
+    CancelPicking();
     if (FPlayer) {
         // Another search ends on its own way: the instant search that follows the wave would
         // paint the wave's way instead. Its end is told by the status line and the panel.
@@ -499,6 +268,7 @@ void TWavePlayback::Finish() {
 
 void TWavePlayback::Stop() {
     FTimer.stop();
+    CancelPicking();
     if (FState == TPlayState::Stopped) {
         return;
     }
@@ -520,10 +290,15 @@ void TWavePlayback::SetStepKind(TStepKind Kind) {
         return;
     }
     FKind = Kind;
+    FLineIndex = 0;
     if (FReplay) {
-        Show(FReplay->SetStepKind(Kind));
+        const std::vector<TCellPos> Cells = FReplay->SetStepKind(Kind);
+        LandOnMainLine();
+        Show(Cells);
     } else if (FPlayer) {
-        Show(FPlayer->SetStepKind(Kind));
+        const std::vector<TCellPos> Cells = FPlayer->SetStepKind(Kind);
+        LandOnMainLine();
+        Show(Cells);
     } else {
         emit Changed();
     }
@@ -579,6 +354,7 @@ std::int32_t TWavePlayback::Steps() const {
 }
 
 std::vector<TCellPos> TWavePlayback::GoTo(std::int32_t K) {
+    FLineIndex = 0;
     if (!FPlayer) {
         return FReplay ? FReplay->GoTo(K) : std::vector<TCellPos>{};
     }

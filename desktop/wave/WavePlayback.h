@@ -5,8 +5,10 @@
 #include "MazeFile.h"
 #include "SearchPlayer.h"
 #include "StringGrid.h"
+#include "WaveOverlay.h"
 #include "WaveTrace.h"
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -15,89 +17,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-// The colours of the playback, told apart without red against green: a blue for each layer,
-// light to dark, orange for a wall touched, yellow for the seeds of the layer, purple for the
-// cell being looked at, black for a cell pointed at in a queue.
-namespace WaveColours {
-// The tint of layer Grenades (0 to Limit, Limit 0 to 10) in a run with that grenade limit: the
-// run's layers spread evenly in lightness, from a clearly tinted light blue to a dark one, so
-// that neighbours differ as much as the run allows, in greyscale too.
-QColor Layer(int Grenades, int Limit);
-// Black or white, whichever contrasts more with Fill: a number or a letter written on it.
-QColor InkOn(const QColor& Fill);
-// The lightness L* (0 black to 100 white) of a colour as a greyscale shows it.
-double Lightness(const QColor& Colour);
-inline const QColor Touched{0xE6, 0x9F, 0x00};
-inline const QColor Seed{0xF0, 0xE4, 0x42};
-inline const QColor Current{0xCC, 0x79, 0xA7};
-// The frame of a cell pointed at in the panel's queues.
-inline const QColor Pointed{0x00, 0x00, 0x00};
-// The frame around a blown wall, inside its layer's tint.
-inline const QColor BlownFrame{0x20, 0x20, 0x20};
-// The set of marks' colours and of the layers' lightness (L*, first layer and last) in use: the
-// ordinary one above unless a setting chooses another, such as the projector's.
-struct TWaveTints {
-    QColor Touched = WaveColours::Touched;
-    QColor Seed = WaveColours::Seed;
-    QColor Current = WaveColours::Current;
-    QColor Pointed = WaveColours::Pointed;
-    QColor BlownFrame = WaveColours::BlownFrame;
-    // The layers' lightness runs from this (clearly darker than the white of a free cell) to the
-    // darkest, light enough for the black frame of a blown wall and the corner marks to show.
-    double Lightest = 84;
-    double Darkest = 20;
-    // The numbers on the cells, as a share of their ordinary size.
-    double NumberScale = 1;
-};
-const TWaveTints& Tints();
-// The playback's tints become Set; the caller repaints what shows them.
-void UseTints(const TWaveTints& Set);
-// The colours with what each means, in the order a legend shows them, for a run with this
-// grenade limit: the two ends of its layers, then the marks over them.
-std::vector<std::pair<QColor, QString>> Legend(int Limit);
-} // namespace WaveColours
-
-// Draws a replay's moment over the cells: the marks, the cell of the step and the neighbour it
-// looks at, a corner mark on every cell waiting in a queue, and the cell pointed at elsewhere.
-class TWaveOverlay final : public TGridOverlay {
-public:
-    // Limit is the run's grenade limit, which sets its layers' tints.
-    void SetReplay(const TWaveReplay* Replay, int Limit = 0) {
-        FReplay = Replay;
-        FPlayer = nullptr;
-        FLimit = Limit;
-    }
-    // Another search than the wave, in the same tints: its cost (grenades, or the plain search's
-    // distance) in place of the wave.
-    void SetPlayer(const TSearchPlayer* Player, int Limit, TCellPos Start) {
-        FReplay = nullptr;
-        FPlayer = Player;
-        FLimit = Limit;
-        FStart = Start;
-    }
-    // A cell framed because the user points at it outside the grid; (-1, -1) for none.
-    void SetPointed(TCellPos Cell) { FPointed = Cell; }
-    TCellPos Pointed() const { return FPointed; }
-    void PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
-                   const QString& Text) const override;
-    QString CellWords(int ACol, int ARow) const override;
-    // Wave numbers are written into cells at least this large.
-    static constexpr int NumbersFrom = 16;
-    // The side of the corner mark (a triangle in the lower right) of a queued cell, at least 3
-    // pixels at every zoom.
-    static int QueueMarkSize(int CellSize) { return std::max(3, CellSize / 4); }
-
-private:
-    void PaintPlayerCell(QPainter& P, const QRect& Rect, TCellPos Pos, const QFont& Font,
-                         const QString& Text) const;
-
-    const TWaveReplay* FReplay = nullptr;
-    const TSearchPlayer* FPlayer = nullptr;
-    TCellPos FStart; // where another search's way begins, painted with it once found
-    int FLimit = 0;
-    TCellPos FPointed;
-};
 
 enum class TPlayState { Stopped, Paused, Playing };
 
@@ -138,6 +57,24 @@ public:
     // How finely the steps go; a change while playing keeps the moment shown.
     void SetStepKind(TStepKind Kind);
     TStepKind StepKind() const { return FKind; }
+    // Line by line: a step forward or back, and each tick, moves one line of the pseudocode that
+    // the run executed, and the replay's step when its lines are used up.
+    void SetByLine(bool ByLine);
+    bool ByLine() const { return FByLine; }
+    // Line by line, the line shown (from 1); 0 otherwise or when stopped.
+    int Line() const;
+    // Plays on at once to the step where Stop holds, or to the last step; pauses first. Returns
+    // whether the stop point was met. While stopped, does nothing.
+    bool RunTo(const TStopPoint& Stop);
+    // The next left click on a cell of the grid, or Enter on its current cell, picks the cell
+    // RunTo then aims at; Escape gives up. Emits PickingChanged.
+    void PickStopCell();
+    void CancelPicking();
+    bool Picking() const { return FPicking; }
+    // While picking, the cell the keys have moved to (framed on the grid).
+    TCellPos PickAt() const { return FPickAt; }
+    // The pseudocode's variables as the step shown leaves them; empty when stopped.
+    std::vector<TStepVariable> Variables() const;
     // Whether the final wave stays under the painted way at the end, to step back into.
     void SetKeepWave(bool Keep);
     bool KeepWave() const { return FKeepWave; }
@@ -156,6 +93,9 @@ public:
     // The step shown, and the last one, of whichever search plays; 0 when stopped.
     std::int32_t Step() const;
     std::int32_t Steps() const;
+    // The maze the run was recorded on, and the grid it plays on, for its pictures and table.
+    const TMazeData& Maze() const { return FMaze; }
+    TStringGrid& Grid() const { return FGrid; }
     // The grenade limit of the run being played: its deepest possible layer. 0 when stopped.
     std::int32_t Limit() const { return FLimit; }
     // "Слой 2 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped;
@@ -164,10 +104,25 @@ public:
 
 signals:
     void Changed();
+    // A cell is being picked for RunTo, or no longer.
+    void PickingChanged(bool Picking);
+    // A run forward ended on the last step without meeting its stop point.
+    void StopMissed(const TStopPoint& Stop);
     // The run was played past its last step; the playback has already stopped.
     void Ended();
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    // The lines the step shown executed, in order.
+    std::vector<int> StepLines() const;
+    // Line by line: the step's main line, after a move that lands on a step as a whole.
+    void LandOnMainLine();
+    void MoveLines(int Count);
+    void PickCell(TCellPos Cell);
+    bool PickKey(QKeyEvent& Key);
+    void MovePick(TCellPos To);
     // To step Target, or to the end when the last step is already shown.
     void Advance(std::int32_t Target);
     void Show(const std::vector<TCellPos>& Cells);
@@ -190,4 +145,8 @@ private:
     TStepKind FKind = TStepKind::ByCell;
     bool FKeepWave = false;
     bool FAtEnd = false;
+    bool FByLine = false;
+    std::size_t FLineIndex = 0; // into StepLines()
+    bool FPicking = false;
+    TCellPos FPickAt;
 };

@@ -33,8 +33,12 @@ void PaintWayMark(QPainter& P, const QRect& Cell, bool Blown, const QColor& Ink)
 // for the cell being drawn; the painter lives on the stack of the paint that made it.
 class TGridCanvas final : public TPaintCanvas {
 public:
-    TGridCanvas(QPainter& Painter, const QFont& Font, QColor Ink)
-        : FPainter(Painter), FFont(Font), FInk(Ink) {}
+    // Inset is how far in from a cell's top left its letter starts.
+    TGridCanvas(QPainter& Painter, const QFont& Font, QColor Ink, int Inset = 2)
+        : FPainter(Painter), FFont(Font), FInk(Ink), FInset(Inset) {}
+
+    // Where the letter of Cell starts, so that a handler needs nothing of the grid to place it.
+    QPoint TextOrigin(const QRect& Cell) const { return Cell.topLeft() + QPoint(FInset, FInset); }
 
     void SetBrushColor(TColor Color) override { FBrush = ToQColor(Color); }
     void SetBrushColor(QColor Color) { FBrush = Color; }
@@ -50,6 +54,7 @@ private:
     QPainter& FPainter;
     const QFont& FFont;
     QColor FInk;
+    int FInset;
     QColor FBrush = Qt::white;
 };
 

@@ -1,47 +1,13 @@
-// The string grid: cells, texts, current cell and selection, scrolling and the kept layer.
+// The string grid: cells, texts, counts, scrolling, the cell size and what assistive tools read;
+// its painting is in GridPaint.cpp, its mouse and keys in GridInput.cpp.
 #include "StringGrid.h"
 
 #include "Accessible.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QMetaMethod>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <algorithm>
-
-namespace {
-
-const QColor GridLineColor(192, 192, 192);
-// From this cell size up the letters are large enough to be smoothed.
-constexpr int LargeLetterCell = 24;
-
-} // namespace
-
-void TStringGrid::TKeptCanvas::FillRect(const TRect& Rect) {
-    if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) {
-        return;
-    }
-    const TCellRange Range = FGrid.CellsIn(ToQRect(Rect));
-    for (int R = Range.R0; R <= Range.R1; ++R) {
-        for (int C = Range.C0; C <= Range.C1; ++C) {
-            FGrid.FKept.Fill({C, R}, FBrush);
-            FGrid.UpdateCell({C, R});
-        }
-    }
-}
-
-void TStringGrid::TKeptCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
-    TGridCell Cell;
-    if (!FGrid.CellAt(QPoint(X, Y) - FGrid.Offset(), Cell)) {
-        return;
-    }
-    FGrid.FKept.SetText(Cell, QString::fromStdString(Text));
-    FGrid.UpdateCell(Cell);
-}
 
 TStringGrid::TStringGrid(QWidget* Parent) : QAbstractScrollArea(Parent), FKeptCanvas(*this) {
     setFocusPolicy(Qt::StrongFocus);
@@ -213,80 +179,6 @@ TStringGrid::TCellRange TStringGrid::CellsIn(const QRect& ContentRect) const {
             std::min(FRowCount - 1, ContentRect.bottom() / Pitch())};
 }
 
-QSize TStringGrid::WholeSize(int CellSize) const {
-    const int Step = CellSize + LineWidth;
-    return {FColCount * Step + LineWidth, FRowCount * Step + LineWidth};
-}
-
-void TStringGrid::PaintWhole(QPainter& P, int CellSize, TWholeLayers Layers) {
-    const int Designed = FCellSize;
-    FCellSize = std::max(1, CellSize);
-    const QSize Size = WholeSize(FCellSize);
-    P.save();
-    P.fillRect(QRect(QPoint(0, 0), Size), GridLineColor);
-    P.translate(LineWidth, LineWidth);
-    const TCellRange All{0, FColCount - 1, 0, FRowCount - 1};
-    // No selection and no focus on a picture: only what the maze holds.
-    const std::optional<TSelection> Shown = FSelecting;
-    FSelecting = TSelection{{-1, -1}, {-1, -1}};
-    PaintCells(P, All);
-    if (Layers.PaintedLayer) {
-        PaintKeptLayer(P, All);
-    }
-    if (Layers.Overlay) {
-        PaintOverlay(P, All);
-    }
-    FSelecting = Shown;
-    P.restore();
-    FCellSize = Designed;
-}
-
-QPoint TStringGrid::TextOrigin(const QRect& Cell) const {
-    const int Inset = std::max(2, 2 * FCellSize / DesignedCellSize);
-    return Cell.topLeft() + QPoint(Inset, Inset);
-}
-
-QFont TStringGrid::LetterFont() const {
-    QFont Font = font();
-    if (FCellSize != DesignedCellSize && Font.pixelSize() > 0) {
-        Font.setPixelSize(std::max(1, Font.pixelSize() * FCellSize / DesignedCellSize));
-    }
-    // Crisp pixels suit only small letters: large ones without smoothing look jagged.
-    if (FCellSize >= LargeLetterCell) {
-        Font.setStyleStrategy(QFont::PreferAntialias);
-    }
-    return Font;
-}
-
-const TSelection& TStringGrid::PaintedSelection() const {
-    return FSelecting ? *FSelecting : FSelection;
-}
-
-void TStringGrid::paintEvent(QPaintEvent* Event) {
-    QPainter P(viewport());
-    P.fillRect(Event->rect(), palette().color(QPalette::Base));
-    const QPoint Off = Offset();
-    P.translate(-Off);
-    const TCellRange Range = CellsIn(Event->rect().translated(Off));
-    PaintLines(P, Range);
-    PaintCells(P, Range);
-    PaintKeptLayer(P, Range);
-    PaintOverlay(P, Range);
-    PaintFocus(P);
-}
-
-void TStringGrid::PaintOverlay(QPainter& P, const TCellRange& Range) const {
-    if (FOverlay == nullptr) {
-        return;
-    }
-    const QFont Font = LetterFont();
-    for (int R = Range.R0; R <= Range.R1; ++R) {
-        for (int C = Range.C0; C <= Range.C1; ++C) {
-            FOverlay->PaintCell(P, CellQRect(C, R), C, R, Font, Cells(C, R));
-        }
-    }
-}
-
 void TStringGrid::SetOverlay(const TGridOverlay* Overlay) {
     if (Overlay != FOverlay) {
         FOverlay = Overlay;
@@ -370,273 +262,6 @@ void TStringGrid::ShowTopLeft() {
     verticalScrollBar()->setValue(0);
 }
 
-void TStringGrid::wheelEvent(QWheelEvent* Event) {
-    // Ctrl with the wheel zooms about the cell under the pointer, as in any viewer; the wheel
-    // alone only scrolls.
-    if (Event->modifiers() & Qt::ControlModifier) {
-        const int Notches = Event->angleDelta().y() / 120;
-        if (Notches != 0) {
-            SetCellSize(ZoomStep(FCellSize, Notches), Event->position().toPoint());
-        }
-        Event->accept();
-        return;
-    }
-    QAbstractScrollArea::wheelEvent(Event);
-}
-
-void TStringGrid::PaintLines(QPainter& P, const TCellRange& Range) const {
-    // The lines are what the cells leave uncovered: one fill under the cells is far cheaper than
-    // a stroked line per row and column.
-    if (Range.C0 > Range.C1 || Range.R0 > Range.R1) {
-        return;
-    }
-    P.fillRect(QRect(QPoint(Range.C0 * Pitch(), Range.R0 * Pitch()),
-                     QPoint((Range.C1 + 1) * Pitch() - 1, (Range.R1 + 1) * Pitch() - 1)),
-               GridLineColor);
-}
-
-void TStringGrid::PaintCells(QPainter& P, const TCellRange& Range) {
-    const QRect Selected = PaintedSelection().Range();
-    const QFont Font = LetterFont();
-    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
-    // An owner-draw handler fills its whole cell, covering the toolkit's own look: that look is
-    // drawn only where no handler paints over it.
-    const bool OwnerDrawn = isSignalConnected(QMetaMethod::fromSignal(&TStringGrid::DrawCell));
-    const QColor Highlight = palette().color(QPalette::Highlight);
-    const QColor Base = palette().color(QPalette::Base);
-    for (int R = Range.R0; R <= Range.R1; ++R) {
-        for (int C = Range.C0; C <= Range.C1; ++C) {
-            const QRect Rect = CellQRect(C, R);
-            if (OwnerDrawn) {
-                emit DrawCell(C, R, Rect, Canvas);
-                continue;
-            }
-            Canvas.SetBrushColor(Selected.contains(C, R) ? Highlight : Base);
-            Canvas.FillRect(Rect);
-            const QPoint At = TextOrigin(Rect);
-            Canvas.TextOut(At.x(), At.y(), Cells(C, R));
-        }
-    }
-}
-
-void TStringGrid::PaintKeptLayer(QPainter& P, const TCellRange& Range) const {
-    if (FKept.IsEmpty()) {
-        return;
-    }
-    const QFont Font = LetterFont();
-    TGridCanvas Canvas(P, Font, palette().color(QPalette::Text));
-    for (int R = Range.R0; R <= Range.R1; ++R) {
-        for (int C = Range.C0; C <= Range.C1; ++C) {
-            if (const TKeptCell* Kept = FKept.Find({C, R})) {
-                const QRect Rect = CellQRect(C, R);
-                Canvas.SetBrushColor(Kept->Fill);
-                Canvas.FillRect(Rect);
-                const QPoint At = TextOrigin(Rect);
-                Canvas.TextOut(At.x(), At.y(), Kept->Text);
-                // The way's colours told apart without colour too, as on the printed answer;
-                // a lettered cell (the start, the finish) is told by its letter.
-                const bool Free = Kept->Fill == ToQColor(clPathFree);
-                if (Kept->Text.isEmpty() && (Free || Kept->Fill == ToQColor(clPathWall))) {
-                    PaintWayMark(P, Rect, !Free, InkOn(Kept->Fill, Qt::black));
-                }
-            }
-        }
-    }
-}
-
-void TStringGrid::PaintFocus(QPainter& P) const {
-    if (!hasFocus()) {
-        return;
-    }
-    const TGridCell Current = PaintedSelection().Current;
-    // Inverted dots stay visible on black walls and white cells alike.
-    P.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    P.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    P.setBrush(Qt::NoBrush);
-    P.drawRect(CellQRect(Current.Col, Current.Row).adjusted(0, 0, -1, -1));
-}
-
-bool TStringGrid::CellAt(const QPoint& ViewportPos, TGridCell& Cell) const {
-    const QPoint Pos = ViewportPos + Offset();
-    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= FColCount * Pitch() ||
-        Pos.y() >= FRowCount * Pitch()) {
-        return false;
-    }
-    Cell = {Pos.x() / Pitch(), Pos.y() / Pitch()};
-    return true;
-}
-
-void TStringGrid::MoveCurrent(TGridCell Cell, bool Extend) {
-    const TSelection Before = FSelection;
-    const TSelection After{Cell, Extend ? FSelection.FarEnd : Cell};
-    bool CanSelect = true;
-    FSelecting = After;
-    FRepaintedWhileSelecting = false;
-    emit SelectCell(Cell.Col, Cell.Row, CanSelect);
-    FSelecting.reset();
-    const bool Painted = FRepaintedWhileSelecting;
-    if (!CanSelect) {
-        if (Painted) {
-            // That repaint showed the selection that is now not made.
-            UpdateSelectionChange(After, Before);
-        }
-        return;
-    }
-    FSelection = After;
-    if (!Painted) {
-        UpdateSelectionChange(Before, After);
-    }
-    ScrollIntoView(Cell);
-    // A press may have changed the cell's words as well as moved to it.
-    TellCurrent(Before.Current == Cell ? QAccessible::NameChanged : QAccessible::Focus);
-    emit CurrentMoved(Cell.Col, Cell.Row);
-}
-
-void TStringGrid::UpdateSelectionChange(const TSelection& Before, const TSelection& After) {
-    if (Before == After) {
-        return;
-    }
-    for (const QRect& Range : {Before.Range(), After.Range()}) {
-        const QRect Content(CellQRect(Range.left(), Range.top()).topLeft(),
-                            CellQRect(Range.right(), Range.bottom()).bottomRight());
-        viewport()->update(Content.translated(-Offset()));
-    }
-}
-
-void TStringGrid::ScrollIntoView(TGridCell Cell) {
-    const QRect R = CellQRect(Cell.Col, Cell.Row);
-    const QSize Area = viewport()->size();
-    QScrollBar* H = horizontalScrollBar();
-    QScrollBar* V = verticalScrollBar();
-    if (R.left() < H->value()) {
-        H->setValue(R.left());
-    } else if (R.right() + LineWidth >= H->value() + Area.width()) {
-        H->setValue(R.right() + LineWidth + 1 - Area.width());
-    }
-    if (R.top() < V->value()) {
-        V->setValue(R.top());
-    } else if (R.bottom() + LineWidth >= V->value() + Area.height()) {
-        V->setValue(R.bottom() + LineWidth + 1 - Area.height());
-    }
-}
-
-void TStringGrid::mousePressEvent(QMouseEvent* Event) {
-    if (Event->button() != Qt::LeftButton) {
-        return;
-    }
-    const QPoint Pos = Event->position().toPoint();
-    // Some platforms deliver the second press of a double click as a press too; it edits nothing.
-    if (FPresses.IsSecondPress(Event->timestamp(), Pos)) {
-        return;
-    }
-    TGridCell Cell;
-    if (!CellAt(Pos, Cell)) {
-        return;
-    }
-    if (Event->modifiers() & Qt::ShiftModifier) {
-        // Shift only stretches the selection from the current cell.
-        const TSelection Before = FSelection;
-        FSelection.FarEnd = Cell;
-        UpdateSelectionChange(Before, FSelection);
-        return;
-    }
-    FDragging = true;
-    MoveCurrent(Cell, false);
-}
-
-void TStringGrid::mouseMoveEvent(QMouseEvent* Event) {
-    TGridCell Cell;
-    if (!FDragging || !(Event->buttons() & Qt::LeftButton) ||
-        !CellAt(Event->position().toPoint(), Cell)) {
-        return;
-    }
-    const TSelection Before = FSelection;
-    FSelection.FarEnd = Cell;
-    UpdateSelectionChange(Before, FSelection);
-}
-
-void TStringGrid::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton) {
-        FDragging = false;
-    }
-}
-
-void TStringGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
-    // The second press of a double click selects nothing.
-    Event->accept();
-}
-
-void TStringGrid::keyPressEvent(QKeyEvent* Event) {
-    const bool Ctrl = Event->modifiers() & Qt::ControlModifier;
-    const bool Shift = Event->modifiers() & Qt::ShiftModifier;
-    int C = Col();
-    int R = Row();
-    const int TopRow = verticalScrollBar()->value() / Pitch();
-    switch (Event->key()) {
-    case Qt::Key_Up:
-        if (Ctrl) {
-            verticalScrollBar()->setValue(verticalScrollBar()->value() - Pitch());
-            return;
-        }
-        --R;
-        break;
-    case Qt::Key_Down:
-        if (Ctrl) {
-            verticalScrollBar()->setValue(verticalScrollBar()->value() + Pitch());
-            return;
-        }
-        ++R;
-        break;
-    case Qt::Key_Left:
-        C -= Ctrl ? FullyVisibleCols() : 1;
-        break;
-    case Qt::Key_Right:
-        C += Ctrl ? FullyVisibleCols() : 1;
-        break;
-    case Qt::Key_PageUp:
-        R = Ctrl ? TopRow : R - FullyVisibleRows();
-        break;
-    case Qt::Key_PageDown:
-        R = Ctrl ? TopRow + FullyVisibleRows() - 1 : R + FullyVisibleRows();
-        break;
-    case Qt::Key_Home:
-        C = 0;
-        if (Ctrl) {
-            R = 0;
-        }
-        break;
-    case Qt::Key_End:
-        C = FColCount - 1;
-        if (Ctrl) {
-            R = FRowCount - 1;
-        }
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // The keyboard's click: the cell under the cursor is acted on, as a press there would.
-        if (Event->modifiers() & ~Qt::KeypadModifier) {
-            QAbstractScrollArea::keyPressEvent(Event);
-            return;
-        }
-        MoveCurrent(FSelection.Current, false);
-        return;
-    default:
-        QAbstractScrollArea::keyPressEvent(Event);
-        return;
-    }
-    const TGridCell Target{std::clamp(C, 0, FColCount - 1), std::clamp(R, 0, FRowCount - 1)};
-    if (Target != FSelection.Current) {
-        // Moving is only looking: nothing is asked of the handler, so no cell is edited.
-        const TSelection Before = FSelection;
-        FSelection = {Target, Shift ? FSelection.FarEnd : Target};
-        UpdateSelectionChange(Before, FSelection);
-        ScrollIntoView(Target);
-        TellCurrent(QAccessible::Focus);
-        emit CurrentMoved(Target.Col, Target.Row);
-    }
-}
-
 void TStringGrid::resizeEvent(QResizeEvent* Event) {
     QAbstractScrollArea::resizeEvent(Event);
     UpdateScrollBars();
@@ -645,13 +270,6 @@ void TStringGrid::resizeEvent(QResizeEvent* Event) {
 
 void TStringGrid::scrollContentsBy(int, int) {
     viewport()->update();
-}
-
-// Only the focus rectangle changes with the focus: the rest of the grid and its scroll bars keep
-// what they show (the base class would repaint the whole widget).
-void TStringGrid::focusInEvent(QFocusEvent*) {
-    UpdateCell(FSelection.Current);
-    TellCurrent(QAccessible::Focus);
 }
 
 void TStringGrid::TellCurrent(int Kind) const {
@@ -672,7 +290,8 @@ QString TStringGrid::CellDescription(int ACol, int ARow) const {
         return {};
     }
     QStringList Words;
-    const QString Own = FDescriber ? FDescriber(ACol, ARow) : Cells(ACol, ARow);
+    const QString Own =
+        FDescriber ? FDescriber(ACol, ARow, FKept.Find({ACol, ARow})) : Cells(ACol, ARow);
     if (!Own.isEmpty()) {
         Words << Own;
     }
@@ -683,8 +302,4 @@ QString TStringGrid::CellDescription(int ACol, int ARow) const {
         }
     }
     return Words.join(", ");
-}
-
-void TStringGrid::focusOutEvent(QFocusEvent*) {
-    UpdateCell(FSelection.Current);
 }

@@ -76,6 +76,7 @@ public:
     // Where a cell's letter starts: inset by a fifth of the designed cell, grown with the
     // cells as the letters are, so a large picture or a print keeps it off the grid line.
     QPoint TextOrigin(const QRect& Cell) const;
+    int TextInset() const;
     // The visible part of the cell in widget (viewport) coordinates; empty when out of view.
     QRect VisibleCellRect(int ACol, int ARow) const;
     // The cell whose visible part holds a viewport point; none on a grid line or off the cells.
@@ -95,9 +96,9 @@ public:
     // Draws the whole visible grid now, before returning.
     void Repaint();
 
-    // Says in words what a cell holds, for assistive tools ("стена, старт"); the overlay's own
-    // words follow it.
-    using TCellDescriber = std::function<QString(int ACol, int ARow)>;
+    // Says in words what a cell holds, for assistive tools ("стена, старт"), given what was
+    // painted over it (nullptr for nothing); the overlay's own words follow it.
+    using TCellDescriber = std::function<QString(int ACol, int ARow, const TKeptCell* Painted)>;
     void SetCellDescriber(TCellDescriber Describer) { FDescriber = std::move(Describer); }
     QString CellDescription(int ACol, int ARow) const;
     // The cell's words changed while it is current: assistive tools read it again.
@@ -171,6 +172,9 @@ private:
     TCellRange CellsIn(const QRect& ContentRect) const;
     // Asks the handler, then makes the cell current; Extend keeps the far end.
     void MoveCurrent(TGridCell Cell, bool Extend);
+    // Where a moving key (an arrow, Page Up or Down, Home, End) takes the current cell, within
+    // the grid; nothing for any other key.
+    std::optional<TGridCell> KeyTarget(int Key, bool Ctrl) const;
     // Schedules a repaint of what changes between two selections: their ranges and focus cells.
     void UpdateSelectionChange(const TSelection& Before, const TSelection& After);
     void UpdateCell(TGridCell Cell);

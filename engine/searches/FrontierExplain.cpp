@@ -1,6 +1,5 @@
-// The words of the compared searches: a step's explanation is read from the events the step
-// applied and the replay's state after them; its sentences, Russian and English, are made from
-// that explanation in one place.
+// The compared searches' steps as values: a step's explanation is read from the events the step
+// applied and the replay's state after them; their pseudocode lines in both languages.
 #include "FrontierExplain.h"
 
 #include "WaveExplain.h"
@@ -14,21 +13,6 @@ namespace FrontierExplain {
 namespace {
 
 using TKind = TFrontierTrace::TKind;
-using WaveExplain::CellName;
-
-constexpr std::array<TWords, 4> SideWord{
-    {{"Слева", "Left"}, {"Справа", "Right"}, {"Сверху", "Up"}, {"Снизу", "Down"}}};
-
-std::string Num(std::int32_t V) {
-    return std::to_string(V);
-}
-
-std::string Side(TLanguage L, std::int32_t Direction) {
-    if (Direction < 1 || Direction > 4) {
-        return {};
-    }
-    return Say(L, SideWord[At(Direction - 1)]);
-}
 
 // The three searches' queues by name, where a sentence tells which one a cell left.
 bool IsDeque(TSearchKind S) {
@@ -202,40 +186,110 @@ std::vector<std::string> Lines(TSearchKind Search, TLanguage Language) {
     return Out;
 }
 
+namespace {
+
+void ExplainTake(const TFrontierReplay& Replay, const TFrontierTrace::TEvent& First,
+                 TExplanation& Out) {
+    Out.Event = TEvent::Take;
+    Out.Main = LineNumber(Out.Search, TRole::Take);
+    Out.Cell = First.Cell;
+    Out.Cost = First.Value;
+    AddLine(Out, TRole::Loop);
+    for (std::size_t I = Replay.StepBegin() + 1; I < Replay.StepEnd(); ++I) {
+        const TLookFact Look = LookFact(Replay, I, First.Value);
+        Out.Looks.push_back(Look);
+        AddLine(Out, TRole::Neighbours);
+        AddLine(Out, LookRole(Out.Search, Look.Probe, Look.Place));
+    }
+}
+
+void ExplainWay(const TFrontierReplay& Replay, const TFrontierTrace::TEvent& First,
+                TExplanation& Out) {
+    const auto& Events = Replay.Trace().Events();
+    const std::size_t Begin = Replay.StepBegin();
+    Out.Cell = First.Cell;
+    Out.Cost = Replay.Cell(First.Cell).Cost;
+    if (First.Cell == Replay.Trace().Start()) {
+        Out.Event = TEvent::WayStart;
+        Out.Main = LineNumber(Out.Search, TRole::WayEnd);
+        AddLine(Out, TRole::Way);
+        Out.Grenades = Replay.Grenades();
+        return;
+    }
+    Out.Event = First.Blown() ? TEvent::WayBlown : TEvent::WayFree;
+    Out.Main = LineNumber(Out.Search, TRole::Way);
+    if (Begin + 1 < Events.size() && Events[Begin + 1].Kind == TKind::Way) {
+        Out.Next = Events[Begin + 1].Cell;
+    }
+}
+
+// An entry leaving (or the finish reached, or none left): the step's one line and the loop's.
+void ExplainLoop(const TFrontierReplay& Replay, const TFrontierTrace::TEvent& First,
+                 TExplanation& Out) {
+    const TRole Role = First.Kind == TKind::Skipped  ? TRole::Take
+                       : First.Kind == TKind::Finish ? TRole::Finish
+                                                     : TRole::NoWay;
+    Out.Event = First.Kind == TKind::Skipped  ? TEvent::Skip
+                : First.Kind == TKind::Finish ? TEvent::Finish
+                                              : TEvent::NoWay;
+    Out.Main = LineNumber(Out.Search, Role);
+    if (First.Kind != TKind::NoWay) {
+        Out.Cell = First.Cell;
+        Out.Cost = First.Kind == TKind::Finish ? First.Value : Replay.Cell(First.Cell).Cost;
+    }
+    AddLine(Out, TRole::Loop);
+}
+
+// C and B with the cost the search keeps (the plain search: the distance), and the limit of
+// the two that have one; the way's cell has no name in their pseudocode.
+std::vector<TStepVariable> Variables(const TExplanation& S) {
+    const TMeasure Measure =
+        S.Search == TSearchKind::PlainBfs ? TMeasure::Distance : TMeasure::Cost;
+    std::vector<TStepVariable> Out;
+    if (S.Event == TEvent::Take || S.Event == TEvent::Look || S.Event == TEvent::Skip ||
+        (S.Event == TEvent::Finish && S.Search != TSearchKind::PlainBfs)) {
+        Out.push_back({TVariable::C, Measure, S.Cell, S.Cost});
+    }
+    if (S.Event == TEvent::Look && !S.Looks.empty()) {
+        const TLookFact& Look = S.Looks.front();
+        // A cell passed over keeps what it held; one never reached is named alone.
+        const std::int32_t Value = Look.Probe == TProbe::Joined ? Look.Cost : Look.Known;
+        const TMeasure Of = Look.Probe == TProbe::Outside ? TMeasure::Outside
+                            : Value < 0                   ? TMeasure::CellOnly
+                                                          : Measure;
+        Out.push_back({TVariable::B, Of, Look.Cell, std::max(0, Value)});
+    }
+    if (S.Search != TSearchKind::PlainBfs) {
+        Out.push_back({TVariable::Limit, TMeasure::Number, {}, S.Limit});
+    }
+    return Out;
+}
+
+} // namespace
+
 TExplanation Explain(const TFrontierReplay& Replay) {
-    const TFrontierTrace& Trace = Replay.Trace();
-    const auto& Events = Trace.Events();
+    const auto& Events = Replay.Trace().Events();
     const std::size_t Begin = Replay.StepBegin();
     TExplanation Out;
-    Out.Search = Trace.Search();
-    Out.Limit = Trace.Limit();
+    Out.Search = Replay.Trace().Search();
+    Out.Limit = Replay.Trace().Limit();
     if (Replay.Step() == 0 || Begin >= Events.size()) {
-        Out.Cell = Trace.Start();
+        Out.Cell = Replay.Trace().Start();
         Out.Main = LineNumber(Out.Search, TRole::Start);
+        Out.Variables = Variables(Out);
         return Out;
     }
-    const auto Main = [&](TRole Role) { Out.Main = LineNumber(Out.Search, Role); };
     const TFrontierTrace::TEvent& First = Events[Begin];
     switch (First.Kind) {
     case TKind::Start:
         break;
     case TKind::Taken:
-        Out.Event = TEvent::Take;
-        Main(TRole::Take);
-        Out.Cell = First.Cell;
-        Out.Cost = First.Value;
-        AddLine(Out, TRole::Loop);
-        for (std::size_t I = Begin + 1; I < Replay.StepEnd(); ++I) {
-            const TLookFact Look = LookFact(Replay, I, First.Value);
-            Out.Looks.push_back(Look);
-            AddLine(Out, TRole::Neighbours);
-            AddLine(Out, LookRole(Out.Search, Look.Probe, Look.Place));
-        }
+        ExplainTake(Replay, First, Out);
         break;
     case TKind::Look: {
         Out.Event = TEvent::Look;
         const TLookFact Look = LookFact(Replay, Begin, TakenCostBefore(Replay, Begin));
-        Main(LookRole(Out.Search, Look.Probe, Look.Place));
+        Out.Main = LineNumber(Out.Search, LookRole(Out.Search, Look.Probe, Look.Place));
         Out.Cell = Replay.Current();
         Out.Cost = TakenCostBefore(Replay, Begin);
         Out.Looks.push_back(Look);
@@ -243,232 +297,61 @@ TExplanation Explain(const TFrontierReplay& Replay) {
         break;
     }
     case TKind::Skipped:
-        Out.Event = TEvent::Skip;
-        Main(TRole::Take);
-        Out.Cell = First.Cell;
-        Out.Cost = Replay.Cell(First.Cell).Cost;
-        AddLine(Out, TRole::Loop);
-        break;
     case TKind::Finish:
-        Out.Event = TEvent::Finish;
-        Main(TRole::Finish);
-        Out.Cell = First.Cell;
-        Out.Cost = First.Value;
-        AddLine(Out, TRole::Loop);
-        break;
     case TKind::NoWay:
-        Out.Event = TEvent::NoWay;
-        Main(TRole::NoWay);
-        AddLine(Out, TRole::Loop);
+        ExplainLoop(Replay, First, Out);
         break;
-    case TKind::Way: {
-        Out.Cell = First.Cell;
-        const TFrontierCell& Here = Replay.Cell(First.Cell);
-        Out.Cost = Here.Cost;
-        if (First.Cell == Trace.Start()) {
-            Out.Event = TEvent::WayStart;
-            Main(TRole::WayEnd);
-            AddLine(Out, TRole::Way);
-            Out.Grenades = Replay.Grenades();
-            break;
-        }
-        Out.Event = First.Blown() ? TEvent::WayBlown : TEvent::WayFree;
-        Main(TRole::Way);
-        if (Begin + 1 < Events.size() && Events[Begin + 1].Kind == TKind::Way) {
-            Out.Next = Events[Begin + 1].Cell;
-        }
+    case TKind::Way:
+        ExplainWay(Replay, First, Out);
         break;
     }
-    }
+    Out.Variables = Variables(Out);
     return Out;
 }
 
-namespace {
-
-std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limit, TLanguage L) {
-    const std::string Where = Side(L, Look.Direction);
-    const std::string Cell = CellName(Look.Cell);
-    const std::string Cost = Num(Look.Cost);
-    const std::string Known = Num(Look.Known);
-    switch (Look.Probe) {
-    case TProbe::Joined:
-        if (S == TSearchKind::PlainBfs) {
-            return Say(L,
-                       {"{1} {2} свободна — расстояние {3}, в конец очереди.",
-                        "{1}: {2} is free — distance {3}, to the back of the queue."},
-                       {Where, Cell, Cost});
-        }
-        if (IsHeap(S)) {
-            return Look.Wall ? Say(L,
-                                   {"{1} {2} — стена: стоимость {3}, в кучу.",
-                                    "{1}: {2} is a wall — cost {3}, into the heap."},
-                                   {Where, Cell, Cost})
-                             : Say(L,
-                                   {"{1} {2} свободна — стоимость {3}, в кучу.",
-                                    "{1}: {2} is free — cost {3}, into the heap."},
-                                   {Where, Cell, Cost});
-        }
-        return Look.Place == TPlace::Front
-                   ? Say(L,
-                         {"{1} {2} свободна — стоимость {3}, в начало дека.",
-                          "{1}: {2} is free — cost {3}, to the front of the deque."},
-                         {Where, Cell, Cost})
-                   : Say(L,
-                         {"{1} {2} — стена: стоимость {3}, в конец дека.",
-                          "{1}: {2} is a wall — cost {3}, to the back of the deque."},
-                         {Where, Cell, Cost});
-    case TProbe::Wall:
-        return Say(L,
-                   {"{1} {2} — стена, а этот поиск стен не взрывает — пропускаем.",
-                    "{1}: {2} is a wall, and this search blows none — skipped."},
-                   {Where, Cell});
-    case TProbe::Marked:
-        return Say(L,
-                   {"{1} {2} уже отмечена, расстояние {3} — пропускаем.",
-                    "{1}: {2} is marked already, distance {3} — skipped."},
-                   {Where, Cell, Known});
-    case TProbe::Settled:
-        return Say(L,
-                   {"{1} {2} уже взята, её стоимость {3} окончательна — пропускаем.",
-                    "{1}: {2} is taken already, its cost {3} is final — skipped."},
-                   {Where, Cell, Known});
-    case TProbe::NotCheaper:
-        return Say(L,
-                   {"{1} {2}: через эту клетку стоимость {3}, не меньше её {4} — пропускаем.",
-                    "{1}: {2} would cost {3} from here, no less than its {4} — skipped."},
-                   {Where, Cell, Cost, Known});
-    case TProbe::OverLimit:
-        return Say(L,
-                   {"{1} {2} — стена: стоимость {3} больше предела гранат {4} — пропускаем.",
-                    "{1}: {2} is a wall — cost {3} is over the grenade limit of {4} — skipped."},
-                   {Where, Cell, Cost, Num(Limit)});
-    case TProbe::Outside:
-        break;
-    }
-    return Say(L, {"{1} — край лабиринта, пропускаем.", "{1}: the edge of the maze — skipped."},
-               {Where});
-}
-
-std::string TakeSentence(const TExplanation& S, TLanguage L) {
-    const std::string Cell = CellName(S.Cell);
-    const std::string Cost = Num(S.Cost);
-    std::string Out;
-    if (IsDeque(S.Search)) {
-        Out = Say(L,
-                  {"Берём {1} из начала дека: стоимость {2}, она окончательна.",
-                   "Take {1} from the front of the deque: cost {2}, now final."},
-                  {Cell, Cost});
-    } else if (IsHeap(S.Search)) {
-        Out = Say(L,
-                  {"Берём {1} из кучи — её стоимость {2} наименьшая, она окончательна.",
-                   "Take {1} from the heap: its cost {2} is the lowest, now final."},
-                  {Cell, Cost});
-    } else {
-        Out = Say(L,
-                  {"Берём {1} из начала очереди: расстояние {2}.",
-                   "Take {1} from the front of the queue: distance {2}."},
-                  {Cell, Cost});
-    }
-    bool Any = false;
-    for (const TLookFact& Look : S.Looks) {
-        if (Look.Probe == TProbe::Joined) {
-            Out += " " + LookSentence(S.Search, Look, S.Limit, L);
-            Any = true;
-        }
-    }
-    if (!S.Looks.empty() && !Any) {
-        Out += " " + Say(L, {"В очередь никто не встал: все соседки пропущены.",
-                             "No neighbour joins the queue: all are skipped."});
-    }
-    return Out;
-}
-
-} // namespace
-
-std::string Sentence(const TExplanation& S, TLanguage L) {
-    const std::string Cell = CellName(S.Cell);
-    switch (S.Event) {
+std::vector<int> ExecutedLines(const TExplanation& Step) {
+    const auto Line = [&Step](TRole Role) { return LineNumber(Step.Search, Role); };
+    switch (Step.Event) {
     case TEvent::Start:
-        if (IsDeque(S.Search)) {
-            return Say(L,
-                       {"Старт {1}: стоимость 0, в дек. Предел гранат: {2}.",
-                        "Start {1}: cost 0, into the deque. Grenade limit: {2}."},
-                       {Cell, Num(S.Limit)});
-        }
-        if (IsHeap(S.Search)) {
-            return Say(L,
-                       {"Старт {1}: стоимость 0, в кучу. Предел гранат: {2}.",
-                        "Start {1}: cost 0, into the heap. Grenade limit: {2}."},
-                       {Cell, Num(S.Limit)});
-        }
-        return Say(L,
-                   {"Старт {1}: расстояние 0, в очередь. Стены этот поиск не взрывает.",
-                    "Start {1}: distance 0, into the queue. This search blows no wall."},
-                   {Cell});
-    case TEvent::Take:
-        return TakeSentence(S, L);
-    case TEvent::Look:
-        return S.Looks.empty() ? std::string()
-                               : LookSentence(S.Search, S.Looks.front(), S.Limit, L);
-    case TEvent::Skip:
-        return Say(L,
-                   {"{1} снова уходит из очереди, но она уже взята раньше со стоимостью {2} — эту "
-                    "запись пропускаем.",
-                    "{1} leaves the queue again, but it was taken before at cost {2} — this entry "
-                    "is skipped."},
-                   {Cell, Num(S.Cost)});
-    case TEvent::Finish:
-        if (S.Search == TSearchKind::PlainBfs) {
-            return Say(L,
-                       {"Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, "
-                        "восстанавливаем его от финиша к старту.",
-                        "Finish {1} marked: distance {2}. A way without grenades is found; now "
-                        "the way back from the finish to the start."},
-                       {Cell, Num(S.Cost)});
-        }
-        return Say(L,
-                   {"Финиш {1} взят: стоимость {2} — наименьшее число гранат. Поиск окончен, "
-                    "восстанавливаем путь от финиша к старту.",
-                    "Finish {1} taken: cost {2}, the fewest grenades. The search is over; now the "
-                    "way back from the finish to the start."},
-                   {Cell, Num(S.Cost)});
-    case TEvent::NoWay:
-        if (S.Search == TSearchKind::PlainBfs) {
-            return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
-                           "The queue is empty and the finish is not marked: no way without "
-                           "grenades."});
-        }
-        return Say(L,
-                   {"Очередь пуста, а финиш не взят: с пределом {1} пути нет — «{2}».",
-                    "The queue is empty and the finish never taken: no way within a limit of "
-                    "{1} — “{2}”."},
-                   {Num(S.Limit), AnswerLine(L, std::nullopt)});
     case TEvent::WayFree:
     case TEvent::WayBlown:
-        if (S.Next.Row < 0) {
-            break;
+        return {Step.Main};
+    case TEvent::Take: {
+        std::vector<int> Out{Line(TRole::Loop), Step.Main};
+        for (const TLookFact& Look : Step.Looks) {
+            Out.insert(Out.end(), {Line(TRole::Neighbours),
+                                   Line(LookRole(Step.Search, Look.Probe, Look.Place))});
         }
-        return S.Event == TEvent::WayBlown
-                   ? Say(L,
-                         {"{1} — взорванная стена на пути, красная. Дальше {2}: оттуда поиск "
-                          "пришёл в неё.",
-                          "{1} is a blown wall on the way, red. Next: {2}, where the search "
-                          "reached it from."},
-                         {Cell, CellName(S.Next)})
-                   : Say(L,
-                         {"{1} на пути, зелёная. Дальше {2}: оттуда поиск пришёл в неё.",
-                          "{1} is on the way, green. Next: {2}, where the search reached it "
-                          "from."},
-                         {Cell, CellName(S.Next)});
-    case TEvent::WayStart:
-        return Say(L, {"Старт {1} — путь закрашен. {2}.", "Start {1}: the way is painted. {2}."},
-                   {Cell, AnswerLine(L, S.Grenades)});
+        return Out;
     }
-    return {};
+    case TEvent::Look:
+        return {Line(TRole::Neighbours), Step.Main};
+    case TEvent::Skip:
+    case TEvent::Finish:
+    case TEvent::NoWay:
+        return {Line(TRole::Loop), Step.Main};
+    case TEvent::WayStart:
+        return {Line(TRole::Way), Step.Main};
+    }
+    return {Step.Main};
 }
 
-std::string Sentence(const TFrontierReplay& Replay, TLanguage Language) {
-    return Sentence(Explain(Replay), Language);
+bool Holds(const TStopPoint& Stop, const TExplanation& Step) {
+    switch (Stop.Kind) {
+    case TStopKind::Finish:
+        return Step.Event == TEvent::Finish;
+    case TStopKind::Wall:
+        // A wall met for the first time: joined at one more grenade, refused over the limit, or
+        // passed over by the search that blows none.
+        return std::any_of(Step.Looks.begin(), Step.Looks.end(), [](const TLookFact& Look) {
+            return Look.Probe == TProbe::Wall ||
+                   (Look.Wall && (Look.Probe == TProbe::Joined || Look.Probe == TProbe::OverLimit));
+        });
+    case TStopKind::Cell:
+        return (Step.Event == TEvent::Take || Step.Event == TEvent::Finish) &&
+               Step.Cell == Stop.Cell;
+    }
+    return false;
 }
 
 } // namespace FrontierExplain

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FrontierTrace.h"
+#include "WaveExplainFacts.h"
 #include "Words.h"
 
 #include <cstdint>
@@ -76,10 +77,18 @@ struct TExplanation {
     std::vector<TLookFact> Looks; // Take by cell: its looks; Look: its one
     TCellPos Next;                // a way step: the cell the way goes on to
     std::int32_t Grenades = 0;    // WayStart: the walls blown on the way
+    // The pseudocode's variables as the step leaves them: C, B when the step has them, and the
+    // grenade limit of the two searches that keep one.
+    std::vector<TStepVariable> Variables;
 };
 
 // What the replay's current step executed and found.
 TExplanation Explain(const TFrontierReplay& Replay);
+
+// The lines the step executed (from 1), in the order it executed them, each as often as it ran.
+std::vector<int> ExecutedLines(const TExplanation& Step);
+// Whether the step reached is where a run forward to Stop ends.
+bool Holds(const TStopPoint& Stop, const TExplanation& Step);
 
 // The step in one or a few sentences; rows and columns count from 1.
 std::string Sentence(const TExplanation& Step, TLanguage Language);

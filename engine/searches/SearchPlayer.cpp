@@ -60,6 +60,17 @@ public:
     std::string Sentence(TLanguage Language) const override {
         return WaveExplain::Sentence(FReplay, Language);
     }
+    std::vector<int> ExecutedLines() const override {
+        const std::vector<WaveExplain::TLine> Lines =
+            WaveExplain::ExecutedLines(WaveExplain::Explain(FReplay));
+        return {Lines.begin(), Lines.end()};
+    }
+    std::vector<TStepVariable> Variables() const override {
+        return WaveExplain::Explain(FReplay).Variables;
+    }
+    bool Holds(const TStopPoint& Stop) const override {
+        return WaveExplain::Holds(Stop, WaveExplain::Explain(FReplay));
+    }
 
 private:
     static std::unique_ptr<TWaveTrace> Record(const TMatr& Map, std::int32_t N, TCellPos Start,
@@ -121,6 +132,15 @@ public:
     std::string Sentence(TLanguage Language) const override {
         return FrontierExplain::Sentence(FReplay, Language);
     }
+    std::vector<int> ExecutedLines() const override {
+        return FrontierExplain::ExecutedLines(FrontierExplain::Explain(FReplay));
+    }
+    std::vector<TStepVariable> Variables() const override {
+        return FrontierExplain::Explain(FReplay).Variables;
+    }
+    bool Holds(const TStopPoint& Stop) const override {
+        return FrontierExplain::Holds(Stop, FrontierExplain::Explain(FReplay));
+    }
 
 private:
     std::unique_ptr<TFrontierTrace> FTrace;
@@ -135,6 +155,17 @@ std::int32_t TSearchPlayer::Grenades() const {
         Blown += Cell(P).Blown ? 1 : 0;
     }
     return Blown;
+}
+
+std::vector<TCellPos> TSearchPlayer::RunUntil(const TStopPoint& Stop) {
+    return RunUntil([&Stop](const TSearchPlayer& Player) { return Player.Holds(Stop); });
+}
+
+std::vector<TCellPos>
+TSearchPlayer::RunUntil(const std::function<bool(const TSearchPlayer&)>& Holds) {
+    return RunForward(
+        Step(), Steps(), [this](std::int32_t K) { return GoTo(K); },
+        [this, &Holds] { return Holds(*this); });
 }
 
 std::string QueueName(TQueueKind Kind, TLanguage Language) {

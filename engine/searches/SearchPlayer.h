@@ -5,11 +5,13 @@
 #include "CellPos.h"
 #include "Compare.h"
 #include "FrontierTrace.h"
+#include "WaveExplainFacts.h"
 #include "WaveTrace.h"
 #include "Words.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,17 @@ public:
     [[nodiscard]] virtual int Line() const = 0;
     [[nodiscard]] virtual std::vector<int> AlsoLines() const = 0;
     [[nodiscard]] virtual std::string Sentence(TLanguage Language) const = 0;
+    // The lines the step executed in the order it ran them, each as often as it ran.
+    [[nodiscard]] virtual std::vector<int> ExecutedLines() const = 0;
+    // The pseudocode's variables as the step leaves them.
+    [[nodiscard]] virtual std::vector<TStepVariable> Variables() const = 0;
+    // Whether the step shown is where a run forward to Stop ends.
+    [[nodiscard]] virtual bool Holds(const TStopPoint& Stop) const = 0;
+
+    // Goes forward at least one step, until Stop holds (or Holds(*this)) or the last step;
+    // returns the cells whose look changed, sorted by row, then column.
+    std::vector<TCellPos> RunUntil(const TStopPoint& Stop);
+    std::vector<TCellPos> RunUntil(const std::function<bool(const TSearchPlayer&)>& Holds);
 };
 
 // Runs Search on the maze once, recorded, and gives its replay at step 0. Maze coordinates, the

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+template <class T> class TRowBlock;
 struct TWaveCell;
-using TMatrMap = std::vector<std::vector<TWaveCell>>;
+using TMatrMap = TRowBlock<TWaveCell>;
 
 // What became of one neighbour the wave looked at.
 enum class TLook : std::uint8_t {

@@ -10,14 +10,19 @@ constexpr std::int32_t Free = 0;
 constexpr std::int32_t Wall = 1;
 constexpr std::int32_t Border = -1;
 
+// Cell P of a block of rows Cols wide; a neighbour lies a fixed step from it.
+std::size_t IndexOf(TCellPos P, std::size_t Cols) {
+    return At(P.Row) * Cols + At(P.Col);
+}
+std::ptrdiff_t StepOf(const TOffset& D, std::size_t Cols) {
+    return static_cast<std::ptrdiff_t>(D.Row) * static_cast<std::ptrdiff_t>(Cols) + D.Col;
+}
+
 TWaveCell& MarkAt(TMatrMap& Marks, TCellPos P) {
-    return Marks[At(P.Row)][At(P.Col)];
+    return Marks.data()[IndexOf(P, Marks.Cols())];
 }
-const TWaveCell& MarkAt(const TMatrMap& Marks, TCellPos P) {
-    return Marks[At(P.Row)][At(P.Col)];
-}
-std::int32_t LabAt(const TMatr& Lab, TCellPos P) {
-    return Lab[At(P.Row)][At(P.Col)];
+std::int32_t LabAt(const TBlockMatr& Lab, TCellPos P) {
+    return Lab.data()[IndexOf(P, Lab.Cols())];
 }
 
 void PaintCell(TPaintGrid& Grid, TCellPos Bordered, TColor Color) {
@@ -48,16 +53,37 @@ bool ValidInput(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finis
 
 } // namespace
 
-void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks) {
+void MakeMatrices(const TMatr& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& Marks) {
     const std::size_t Side = At(N + 2);
-    Lab.assign(Side, std::vector<std::int32_t>(Side, Border));
-    Marks.assign(Side, std::vector<TWaveCell>(Side, TWaveCell{-1, -1}));
-    for (std::int32_t Row = 0; Row < N; ++Row) {
-        for (std::int32_t Col = 0; Col < N; ++Col) {
-            const TCellPos B = ToBordered({Row, Col});
-            MarkAt(Marks, B) = TWaveCell{0, -1};
-            Lab[At(B.Row)][At(B.Col)] = Map[At(Row)][At(Col)];
+    // A mark starts as Wave 0 / Spent -1, the interior's: only the frame is written again.
+    Marks = TMatrMap(Side, Side);
+    for (std::size_t I = 0; I < Side; ++I) {
+        Marks[0][I] = Marks[Side - 1][I] = Marks[I][0] = Marks[I][Side - 1] = TWaveCell{-1, -1};
+    }
+    // Row by row, each cell written once: a border row, then each maze row framed by -1, which
+    // puts maze cell (r, c) at ToBordered({r, c}).
+    Lab.Restart(Side, Side);
+    const auto BorderRow = [&] {
+        for (std::size_t I = 0; I < Side; ++I) {
+            Lab.Append(Border);
         }
+    };
+    BorderRow();
+    for (std::int32_t Row = 0; Row < N; ++Row) {
+        const auto First = Map[At(Row)].begin();
+        Lab.Append(Border);
+        Lab.Append(First, First + N);
+        Lab.Append(Border);
+    }
+    BorderRow();
+}
+
+void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks) {
+    TBlockMatr Block;
+    MakeMatrices(Map, N, Block, Marks);
+    Lab.assign(Block.size(), {});
+    for (std::size_t Row = 0; Row < Block.size(); ++Row) {
+        Lab[Row].assign(Block[Row].begin(), Block[Row].end());
     }
 }
 
@@ -70,33 +96,45 @@ namespace {
 
 // Watched is known when compiled, so the search nobody watches tests for no observer at all.
 template <bool Watched>
-void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
-          TSearchObserver* Observer) {
+[[gnu::always_inline]] inline void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls,
+                                        const TBlockMatr& Lab, std::int32_t Grenades,
+                                        TSearchObserver* Observer) {
     TCellPos C;
     Wave.Pop(C);
     if constexpr (Watched) {
         Observer->CellTaken(ToMaze(C));
     }
-    // The three rows around C, looked up once: the pushes between the looks could otherwise
-    // make the compiler fetch each row again through its vector.
-    const std::size_t Row = At(C.Row);
-    TWaveCell* const MarkRows[3] = {Marks[Row - 1].data(), Marks[Row].data(),
-                                    Marks[Row + 1].data()};
-    const std::int32_t* const LabRows[3] = {Lab[Row - 1].data(), Lab[Row].data(),
-                                            Lab[Row + 1].data()};
-    const std::int32_t Next = MarkRows[1][At(C.Col)].Wave + 1;
+    // Both blocks are as wide as each other: one index names C in both, a fixed step each
+    // neighbour.
+    const std::size_t Cols = Marks.Cols();
+    const std::size_t Here = IndexOf(C, Cols);
+    TWaveCell* const Marks0 = Marks.data() + Here;
+    const std::int32_t* const Lab0 = Lab.data() + Here;
+    const std::int32_t Next = Marks0->Wave + 1;
+    // All four neighbours are read before any is marked (marking one changes no other), so the
+    // eight loads wait on memory together. Unrolled, each step is a constant times Cols.
+    std::array<std::ptrdiff_t, 4> Offsets{};
+    std::array<std::int32_t, 4> Waves{};
+    std::array<std::int32_t, 4> Kinds{};
+#pragma GCC unroll 4
+    for (std::size_t I = 0; I < Directions.size(); ++I) {
+        Offsets[I] = StepOf(Directions[I], Cols);
+        Waves[I] = Marks0[Offsets[I]].Wave;
+        Kinds[I] = Lab0[Offsets[I]];
+    }
+#pragma GCC unroll 4
     for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
-        const TCellPos B = NextCell(C, D);
-        const std::size_t Line = At(Directions[At(D - 1)].Row + 1);
-        TWaveCell& Mark = MarkRows[Line][At(B.Col)];
-        const std::int32_t Kind = LabRows[Line][At(B.Col)];
-        if (Mark.Wave != 0) {
+        const std::size_t I = At(D - 1);
+        const std::int32_t Kind = Kinds[I];
+        if (Waves[I] != 0) {
             if constexpr (Watched) {
-                const bool Edge = Kind == Border;
-                Observer->NeighbourLooked(ToMaze(B), D, Edge ? TLook::Outside : TLook::Marked);
+                Observer->NeighbourLooked(ToMaze(NextCell(C, D)), D,
+                                          Kind == Border ? TLook::Outside : TLook::Marked);
             }
             continue;
         }
+        TWaveCell& Mark = Marks0[Offsets[I]];
+        const TCellPos B = NextCell(C, D);
         if (Kind == Free) {
             Mark = {Next, Grenades};
             Wave.Push(B);
@@ -118,15 +156,16 @@ void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::i
 
 // Out of line: the watcher's calls then take nothing from the code and registers of the search
 // nobody watches.
-[[gnu::noinline]] void WatchedStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab,
-                                   std::int32_t Grenades, TSearchObserver* Observer) {
+[[gnu::noinline]] void WatchedStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls,
+                                   const TBlockMatr& Lab, std::int32_t Grenades,
+                                   TSearchObserver* Observer) {
     Step<true>(Marks, Wave, Walls, Lab, Grenades, Observer);
 }
 
 } // namespace
 
-void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
-              TSearchObserver* Observer) {
+void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TBlockMatr& Lab,
+              std::int32_t Grenades, TSearchObserver* Observer) {
     if (Wave.IsEmpty()) {
         return;
     }
@@ -157,25 +196,39 @@ void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grena
     }
 }
 
-bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const TMatr& Lab) {
-    const TCellPos P{Row, Col};
-    const TWaveCell& Here = MarkAt(Marks, P);
+namespace {
+
+// StepBack on a position held in registers: the way back's loop reads P whole right after the
+// step, which two separate stores of its halves would stall.
+TCellPos BackFrom(TCellPos P, const TMatrMap& Marks, const TBlockMatr& Lab, bool& Found) {
+    const std::size_t Cols = Marks.Cols();
+    const TWaveCell* const Here = Marks.data() + IndexOf(P, Cols);
     const bool Blown = LabAt(Lab, P) == Wall;
+    Found = true;
+#pragma GCC unroll 4
     for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
-        const TCellPos B = NextCell(P, D);
-        const TWaveCell& There = MarkAt(Marks, B);
-        const bool Fits = Blown ? There.Spent == Here.Spent - 1
-                                : There.Wave == Here.Wave - 1 && There.Spent == Here.Spent;
+        const TWaveCell& There = Here[StepOf(Directions[At(D - 1)], Cols)];
+        const bool Fits = Blown ? There.Spent == Here->Spent - 1
+                                : There.Wave == Here->Wave - 1 && There.Spent == Here->Spent;
         if (Fits) {
-            Row = B.Row;
-            Col = B.Col;
-            return true;
+            return NextCell(P, D);
         }
     }
-    return false;
+    Found = false;
+    return P;
 }
 
-void ShowPath(const TMatrMap& Marks, const TMatr& Lab, TCellPos Start, TCellPos Finish,
+} // namespace
+
+bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const TBlockMatr& Lab) {
+    bool Found = false;
+    const TCellPos B = BackFrom({Row, Col}, Marks, Lab, Found);
+    Row = B.Row;
+    Col = B.Col;
+    return Found;
+}
+
+void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCellPos Finish,
               TPaintGrid& Grid, TSearchObserver* Observer) {
     TCellPos P = Finish;
     // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
@@ -185,7 +238,9 @@ void ShowPath(const TMatrMap& Marks, const TMatr& Lab, TCellPos Start, TCellPos 
         if (Observer != nullptr) {
             Observer->WayPainted(ToMaze(P), Blown);
         }
-        if (!StepBack(P.Row, P.Col, Marks, Lab)) {
+        bool Found = false;
+        P = BackFrom(P, Marks, Lab, Found);
+        if (!Found) {
             break;
         }
     }
@@ -202,7 +257,7 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
     }
     Tqueue Wave;
     Tqueue Walls;
-    TMatr Lab;
+    TBlockMatr Lab;
     TMatrMap Marks;
     MakeMatrices(Map, N, Lab, Marks);
     const TCellPos From = ToBordered(Start);

@@ -3,6 +3,7 @@
 
 #include "CellPos.h"
 #include "Paint.h"
+#include "RowBlock.h"
 #include "SearchObserver.h"
 #include "Uqueue.h"
 
@@ -21,7 +22,9 @@ struct TWaveCell {
     friend bool operator==(const TWaveCell&, const TWaveCell&) = default;
 };
 
-using TMatrMap = std::vector<std::vector<TWaveCell>>;
+// The marks and the bordered maze copy keep their rows in one block each.
+using TMatrMap = TRowBlock<TWaveCell>;
+using TBlockMatr = TRowBlock<std::int32_t>;
 
 struct TOffset {
     std::int32_t Row;
@@ -47,6 +50,8 @@ inline constexpr const char* MsgHopeless = "Безысходность";
 
 // Map must be at least N x N, N >= 1. Gives (N+2) x (N+2) matrices: Lab is Map framed by -1,
 // Marks is Wave 0 / Spent -1 inside and -1 / -1 on the border.
+void MakeMatrices(const TMatr& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& Marks);
+// The same, with the maze copy's rows apart, as the maze itself keeps them.
 void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks);
 
 // 1 <= Direction <= 4. An interior cell's neighbour is always inside the bordered matrices.
@@ -54,8 +59,8 @@ void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks)
 
 // One step of layer Grenades: pops a cell and marks its unmarked neighbours, free ones into
 // Wave, walls into Walls. Does nothing when Wave is empty.
-void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TMatr& Lab, std::int32_t Grenades,
-              TSearchObserver* Observer = nullptr);
+void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TBlockMatr& Lab,
+              std::int32_t Grenades, TSearchObserver* Observer = nullptr);
 
 // Starts the next layer: one more grenade, and every wall touched becomes a seed, in the order
 // in which it was touched.
@@ -64,10 +69,10 @@ void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grena
 
 // Moves a reached cell that is not the start one cell back along the way. Returns false, and
 // leaves the position as it was, when no neighbour fits (never on a finished run).
-bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const TMatr& Lab);
+bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const TBlockMatr& Lab);
 
 // Start and Finish in bordered coordinates. Paints from the finish back to the start.
-void ShowPath(const TMatrMap& Marks, const TMatr& Lab, TCellPos Start, TCellPos Finish,
+void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCellPos Finish,
               TPaintGrid& Grid, TSearchObserver* Observer = nullptr);
 
 // Map is N x N (0 free, 1 wall); Start and Finish are different free cells in maze coordinates.

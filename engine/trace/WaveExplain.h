@@ -2,6 +2,7 @@
 // a sentence in Russian or English made from that value, all read from the replay.
 #pragma once
 
+#include "WaveExplainFacts.h"
 #include "WaveTrace.h"
 #include "Words.h"
 
@@ -82,6 +83,9 @@ struct TExplanation {
     std::int32_t NextDirection = 0;
     std::int32_t NextWave = 0;
     std::int32_t NextLayer = 0;
+    // The pseudocode's variables as the step leaves them: C, B or P when the step has one, then
+    // the layer, the grenades spent and the limit (none when the run has none).
+    std::vector<TStepVariable> Variables;
 };
 
 // UTF-8 text of each line in Language; Lines(Language)[0] is line 1. Lines() is Russian.
@@ -93,6 +97,16 @@ TExplanation Explain(const TWaveReplay& Replay);
 
 // The line the replay's current step executes above all (Explain(Replay).Main).
 TLine CurrentLine(const TWaveReplay& Replay);
+
+// The lines the step executed, in the order it executed them: Main and every line of Also, each
+// as often as it ran (a cell taken by cell: the neighbours' line and a look's line four times).
+std::vector<TLine> ExecutedLines(const TExplanation& Step);
+
+// Whether the step reached is where a run forward to Stop ends.
+bool Holds(const TStopPoint& Stop, const TExplanation& Step);
+// Goes forward at least one step, until Holds(Stop) or the last step; returns the cells whose
+// look changed, sorted by row, then column.
+std::vector<TCellPos> RunUntil(TWaveReplay& Replay, const TStopPoint& Stop);
 
 // What the step did, in one or a few sentences in Language (Russian when not given); rows and
 // columns count from 1.

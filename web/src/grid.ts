@@ -1,6 +1,8 @@
 // The maze grid: one element a cell, a table for assistive tools, a cursor moved by the arrows,
-// drawing by mouse, pen or finger.
+// drawing by mouse, pen or finger. The cells show colours and frames; what is written over them is
+// drawn by Marks.
 import { t } from './i18n';
+import { blank, Marks } from './marks';
 import type { SearchStep, StepAnswer } from './engine';
 import type { MazeState } from './model';
 
@@ -26,14 +28,19 @@ export class Grid {
   private lastPainted = -1;
   private state: MazeState | null = null;
   private framed: number[] = []; // the cells framed as current and looked at
+  private readonly marks = new Marks();
+  reserveBelow = 56; // the room kept under the grid within the window's height
+  private drawnAt = '';
 
   get size(): number {
     return this.n;
   }
 
+  // Prefix: the cells' ids start with it, so two grids on one page keep apart.
   constructor(
     host: HTMLElement,
     private readonly events: GridEvents,
+    private readonly prefix = '',
   ) {
     this.element = document.createElement('div');
     this.element.className = 'grid';
@@ -66,7 +73,8 @@ export class Grid {
       const className = `cell ${kind}${isStart ? ' start' : ''}${isFinish ? ' finish' : ''}`;
       if (cell.className !== className) cell.className = className;
       const letter = isStart ? 's' : isFinish ? 'f' : '';
-      if (cell.textContent !== letter) cell.textContent = letter;
+      const onWay = crossing === 'way';
+      this.marks.set(i, { ...blank, text: letter, light: onWay, dot: onWay && !letter, cross: crossing === 'blown' });
       const what = [
         isStart ? t('cellStart') : isFinish ? t('cellFinish') : s.cells[i] === 1 ? t('cellWall') : t('cellFree'),
       ];
@@ -100,8 +108,18 @@ export class Grid {
         seed ? 'seed' : '',
       ].filter(Boolean);
       cell.className = ['cell', kind, ...marks].join(' ');
-      cell.textContent = isStart ? 's' : isFinish ? 'f' : wave !== 0 ? String(Math.abs(wave)) : '';
-      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : wall ? t('cellWall') : t('cellFree')];
+      const letter = isStart ? 's' : isFinish ? 'f' : '';
+      this.marks.set(i, {
+        text: letter || (wave !== 0 ? String(Math.abs(wave)) : ''),
+        size: letter || way ? 'letter' : 'number',
+        light: way ? !wall : wave > 0 && spent >= 3,
+        dot: !!way && !wall && !letter,
+        cross: !!way && !!wall,
+        queue: queued === 1 || queued === 2 ? queued : 0,
+      });
+      // The look's wall bit is set for walls the wave touched; the maze holds the others.
+      const isWall = wall || s.cells[i] === 1;
+      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : isWall ? t('cellWall') : t('cellFree')];
       if (wave > 0) what.push(t('cellWave', { w: wave }));
       if (wave < 0) what.push(t('cellTouched', { w: -wave }));
       if (way) what.push(wall ? t('cellBlown') : t('cellWay'));
@@ -139,7 +157,15 @@ export class Grid {
       cell.className = ['cell', look, isStart ? 'start' : '', isFinish ? 'finish' : '', queued ? 'q-wave' : '', reached && wall ? 'was-wall' : '']
         .filter(Boolean)
         .join(' ');
-      cell.textContent = isStart ? 's' : isFinish ? 'f' : reached ? String(cost) : '';
+      const letter = isStart ? 's' : isFinish ? 'f' : '';
+      this.marks.set(i, {
+        text: letter || (reached ? String(cost) : ''),
+        size: letter || way ? 'letter' : 'number',
+        light: way ? !blown : !!reached && tint >= 3,
+        dot: !!way && !blown && !letter,
+        cross: !!way && !!blown,
+        queue: queued ? 1 : 0,
+      });
       const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : wall ? t('cellWall') : t('cellFree')];
       if (reached) what.push(t('cellCost', { w: cost }));
       if (way) what.push(blown ? t('cellBlown') : t('cellWay'));
@@ -166,7 +192,9 @@ export class Grid {
       const cell = this.cells[r * s.n + c];
       if (!cell) return;
       cell.classList.add('marked');
-      if (!cell.classList.contains('start') && !cell.classList.contains('finish')) cell.textContent = String(k + 1);
+      const i = r * s.n + c;
+      const letter = s.start?.[0] === r && s.start?.[1] === c ? 's' : s.finish?.[0] === r && s.finish?.[1] === c ? 'f' : '';
+      this.marks.set(i, { ...blank, text: letter || String(k + 1), size: letter ? 'letter' : 'count', light: s.cells[i] === 1 });
       const label = cell.getAttribute('aria-label') ?? '';
       cell.setAttribute('aria-label', `${label}, ${t('cellMarked', { k: k + 1 })}`);
     });
@@ -181,6 +209,16 @@ export class Grid {
     for (const [r, c] of cells) this.cells[r * this.n + c]?.classList.add('picked');
   }
 
+  // No cells kept: a grid shown for a while gives back its elements.
+  clear(): void {
+    this.element.replaceChildren(this.marks.canvas);
+    this.marks.reset(0);
+    this.cells = [];
+    this.n = 0;
+    this.state = null;
+    this.framed = [];
+  }
+
   cursorTo(r: number, c: number): void {
     this.moveCursor(r * this.n + c);
   }
@@ -189,11 +227,14 @@ export class Grid {
   fit(): void {
     const host = this.element.parentElement;
     if (!host || this.n === 0) return;
-    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - this.element.getBoundingClientRect().top - 56));
+    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - this.element.getBoundingClientRect().top - this.reserveBelow));
     const size = Math.max(10, Math.min(48, Math.floor((room - 2) / this.n)));
+    // A zoom changes the pixel ratio, and the marks are drawn again for it as for a new size.
+    const drawn = `${size}@${window.devicePixelRatio}`;
+    if (drawn === this.drawnAt) return;
+    this.drawnAt = drawn;
     this.element.style.setProperty('--cell', `${size}px`);
-    // Wave numbers only where they can be read.
-    this.element.classList.toggle('numbers', size >= 16);
+    this.marks.resize(size, getComputedStyle(this.element).fontFamily);
   }
 
   get cursorCell(): [number, number] {
@@ -202,7 +243,9 @@ export class Grid {
 
   private build(n: number): void {
     this.n = n;
-    this.element.replaceChildren();
+    this.element.replaceChildren(this.marks.canvas);
+    this.marks.reset(n);
+    this.drawnAt = ''; // the marks are drawn anew for the new size
     this.element.style.setProperty('--n', String(n));
     this.cells = [];
     for (let r = 0; r < n; r++) {
@@ -212,7 +255,7 @@ export class Grid {
       for (let c = 0; c < n; c++) {
         const cell = document.createElement('div');
         cell.setAttribute('role', 'gridcell');
-        cell.id = `cell-${r}-${c}`;
+        cell.id = `${this.prefix}cell-${r}-${c}`;
         cell.dataset.r = String(r);
         cell.dataset.c = String(c);
         row.append(cell);

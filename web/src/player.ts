@@ -5,6 +5,8 @@ import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
 import { Quiz } from './quiz';
+import { fillStrip, setGrowingText, setText } from './strip';
+import { pressKey, Ticker } from './ticker';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -14,7 +16,7 @@ export class Player {
   private other: SearchHandle | null = null;
   private otherKind = 0;
   private step = 0;
-  private timer = 0;
+  private readonly ticker: Ticker;
   private linesLang = '';
   private shownLine = 0;
   readonly quiz: Quiz;
@@ -31,7 +33,11 @@ export class Player {
     $('btn-back').addEventListener('click', () => this.go(this.step - 1));
     $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
     $('btn-stop').addEventListener('click', () => this.stop());
-    $('speed').addEventListener('input', () => this.playing && this.restartTimer());
+    this.ticker = new Ticker($('btn-play'), $<HTMLInputElement>('speed'), () => {
+      if (!this.active || this.step >= this.steps()) return false;
+      this.go(this.step + 1);
+      return true;
+    });
     this.quiz = new Quiz({
       run: () => this.run,
       showStep: (step) => this.go(step, true),
@@ -63,7 +69,7 @@ export class Player {
     return this.run?.steps() ?? this.other?.steps() ?? 0;
   }
   private get playing(): boolean {
-    return this.timer !== 0;
+    return this.ticker.running;
   }
 
   // Records the run on the maze as it is now and shows its first step.
@@ -137,44 +143,22 @@ export class Player {
     if (!this.active) return false;
     // While the quiz runs, the engine moves the replay: only stopping is the player's.
     if (this.quiz.active && e.key !== 'Escape') return false;
-    const actions: Record<string, () => void> = {
+    return pressKey(e, {
       F5: () => this.toggle(),
       F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
       F7: () => this.run && this.go(this.run.nextLayerStep()),
       Escape: () => this.stop(),
-    };
-    const action = actions[e.key];
-    if (!action) return false;
-    e.preventDefault();
-    action();
-    return true;
+    });
   }
 
   private play(): void {
     if (!this.active) return;
     if (this.step >= this.steps()) this.go(0);
-    this.restartTimer();
-    $('btn-play').setAttribute('aria-pressed', 'true');
-    $('btn-play').textContent = t('pause');
+    this.ticker.start();
   }
 
   private pause(): void {
-    if (this.timer) clearInterval(this.timer);
-    this.timer = 0;
-    $('btn-play').setAttribute('aria-pressed', 'false');
-    $('btn-play').textContent = t('play');
-  }
-
-  private restartTimer(): void {
-    if (this.timer) clearInterval(this.timer);
-    const perSecond = Number($<HTMLInputElement>('speed').value) || 5;
-    this.timer = window.setInterval(() => {
-      if (!this.active || this.step >= this.steps()) {
-        this.pause();
-        return;
-      }
-      this.go(this.step + 1);
-    }, 1000 / perSecond);
+    this.ticker.stop();
   }
 
   private go(k: number, forQuiz = false): void {
@@ -197,6 +181,7 @@ export class Player {
       if (n === main) li.setAttribute('aria-current', 'step');
       else li.removeAttribute('aria-current');
     }
+    // Scrolling asks for a layout: only when the line lit changes.
     if (main !== this.shownLine) $(`line-${main}`)?.scrollIntoView({ block: 'nearest' });
     this.shownLine = main;
   }
@@ -206,7 +191,6 @@ export class Player {
     this.grid.showSearch(step, this.otherKind);
     this.fillLines();
     this.lightLines(step.main, step.also);
-    $('sentence').textContent = step.sentence;
     const over = step.found || step.noWay;
     const [first, second] = step.queues;
     for (const [id, queue] of [
@@ -217,23 +201,18 @@ export class Player {
       const heading = $(`${id}-title`).parentElement!;
       heading.hidden = list.hidden = !queue;
       if (!queue) continue;
-      $(`${id}-title`).textContent = queue.name;
-      while (list.children.length > queue.items.length) list.lastElementChild!.remove();
-      while (list.children.length < queue.items.length) list.append(document.createElement('li'));
-      queue.items.forEach(([r, c, key], i) => {
-        const text = t('queueItem', { r: r + 1, c: c + 1, w: key });
-        const li = list.children[i]!;
-        if (li.textContent !== text) li.textContent = text;
-      });
+      setText($(`${id}-title`), queue.name);
+      fillStrip(list, queue.items, ([r, c, key]) => t('queueItem', { r: r + 1, c: c + 1, w: key }));
       list.classList.toggle('over', over);
-      $(`${id}-count`).textContent = String(queue.size);
+      setText($(`${id}-count`), String(queue.size));
     }
-    $('step-status').textContent = t('searchStatus', { k: step.step, steps: step.steps });
+    setText($('step-status'), t('searchStatus', { k: step.step, steps: step.steps }));
     $<HTMLButtonElement>('btn-back').disabled = step.step === 0;
     $<HTMLButtonElement>('btn-step').disabled = step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = true;
     $<HTMLButtonElement>('btn-play').disabled = false;
     $<HTMLButtonElement>('btn-quiz').disabled = true;
+    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
     if (step.step >= step.steps) {
       this.pause();
       if (whole || over) this.say(step.sentence);
@@ -248,43 +227,27 @@ export class Player {
       ['wave-queue', 'waveQueueTitle'],
       ['wall-queue', 'wallQueueTitle'],
     ] as const) {
-      $(`${id}-title`).textContent = t(key);
+      setText($(`${id}-title`), t(key));
       $(`${id}-title`).parentElement!.hidden = $(id).hidden = false;
     }
     $<HTMLButtonElement>('btn-quiz').disabled = false;
-    for (const li of $('pseudocode').children) {
-      const n = Number(li.id.slice(5));
-      li.classList.toggle('main', n === step.main);
-      li.classList.toggle('also', step.also.includes(n));
-      if (n === step.main) li.setAttribute('aria-current', 'step');
-      else li.removeAttribute('aria-current');
-    }
-    // Scrolling asks for a layout: only when the line lit changes.
-    if (step.main !== this.shownLine) $(`line-${step.main}`)?.scrollIntoView({ block: 'nearest' });
-    this.shownLine = step.main;
-    $('sentence').textContent = step.sentence;
+    this.lightLines(step.main, step.also);
     const over = step.found || step.hopeless;
     const strip = (id: string, items: [number, number, number][], peak: number) => {
       const list = $(id);
-      // Items change texts in place: a queue shifts by one each step, so few nodes come or go.
-      while (list.children.length > items.length) list.lastElementChild!.remove();
-      while (list.children.length < items.length) list.append(document.createElement('li'));
-      items.forEach(([r, c, w], i) => {
-        const text = t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
-        const li = list.children[i]!;
-        if (li.textContent !== text) li.textContent = text;
-      });
+      fillStrip(list, items, ([r, c, w]) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w }));
       list.classList.toggle('over', over);
-      $(`${id}-count`).textContent = t('queueCount', { n: items.length, peak });
+      setText($(`${id}-count`), t('queueCount', { n: items.length, peak }));
     };
     strip('wave-queue', step.waveQueue, step.wavePeak);
     strip('wall-queue', step.wallQueue, step.wallPeak);
-    $('step-status').textContent = t('stepStatus', { k: step.step, steps: step.steps, layer: step.layer + 1, reached: step.reached });
+    setText($('step-status'), t('stepStatus', { k: step.step, steps: step.steps, layer: step.layer + 1, reached: step.reached }));
     const quizzing = this.quiz?.active ?? false;
     $<HTMLButtonElement>('btn-back').disabled = quizzing || step.step === 0;
     $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-play').disabled = quizzing;
+    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
     if (step.step >= step.steps) {
       this.pause();
       if (whole || step.found || step.hopeless) this.say(step.sentence);

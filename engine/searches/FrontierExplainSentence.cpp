@@ -1,0 +1,224 @@
+// The sentences of the compared searches' steps, Russian and English, made from a step's
+// explanation in one place.
+#include "FrontierExplain.h"
+
+#include "WaveExplain.h"
+
+#include <array>
+#include <optional>
+
+namespace FrontierExplain {
+
+namespace {
+
+using WaveExplain::CellName;
+
+constexpr std::array<TWords, 4> SideWord{
+    {{"Слева", "Left"}, {"Справа", "Right"}, {"Сверху", "Up"}, {"Снизу", "Down"}}};
+
+std::string Num(std::int32_t V) {
+    return std::to_string(V);
+}
+
+std::string Side(TLanguage L, std::int32_t Direction) {
+    if (Direction < 1 || Direction > 4) {
+        return {};
+    }
+    return Say(L, SideWord[At(Direction - 1)]);
+}
+
+// The three searches' queues by name, where a sentence tells which one a cell left.
+bool IsDeque(TSearchKind S) {
+    return S == TSearchKind::ZeroOneBfs;
+}
+bool IsHeap(TSearchKind S) {
+    return S == TSearchKind::WallDijkstra;
+}
+
+std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limit, TLanguage L) {
+    const std::string Where = Side(L, Look.Direction);
+    const std::string Cell = CellName(Look.Cell);
+    const std::string Cost = Num(Look.Cost);
+    const std::string Known = Num(Look.Known);
+    switch (Look.Probe) {
+    case TProbe::Joined:
+        if (S == TSearchKind::PlainBfs) {
+            return Say(L,
+                       {"{1} {2} свободна — расстояние {3}, в конец очереди.",
+                        "{1}: {2} is free — distance {3}, to the back of the queue."},
+                       {Where, Cell, Cost});
+        }
+        if (IsHeap(S)) {
+            return Look.Wall ? Say(L,
+                                   {"{1} {2} — стена: стоимость {3}, в кучу.",
+                                    "{1}: {2} is a wall — cost {3}, into the heap."},
+                                   {Where, Cell, Cost})
+                             : Say(L,
+                                   {"{1} {2} свободна — стоимость {3}, в кучу.",
+                                    "{1}: {2} is free — cost {3}, into the heap."},
+                                   {Where, Cell, Cost});
+        }
+        return Look.Place == TPlace::Front
+                   ? Say(L,
+                         {"{1} {2} свободна — стоимость {3}, в начало дека.",
+                          "{1}: {2} is free — cost {3}, to the front of the deque."},
+                         {Where, Cell, Cost})
+                   : Say(L,
+                         {"{1} {2} — стена: стоимость {3}, в конец дека.",
+                          "{1}: {2} is a wall — cost {3}, to the back of the deque."},
+                         {Where, Cell, Cost});
+    case TProbe::Wall:
+        return Say(L,
+                   {"{1} {2} — стена, а этот поиск стен не взрывает — пропускаем.",
+                    "{1}: {2} is a wall, and this search blows none — skipped."},
+                   {Where, Cell});
+    case TProbe::Marked:
+        return Say(L,
+                   {"{1} {2} уже отмечена, расстояние {3} — пропускаем.",
+                    "{1}: {2} is marked already, distance {3} — skipped."},
+                   {Where, Cell, Known});
+    case TProbe::Settled:
+        return Say(L,
+                   {"{1} {2} уже взята, её стоимость {3} окончательна — пропускаем.",
+                    "{1}: {2} is taken already, its cost {3} is final — skipped."},
+                   {Where, Cell, Known});
+    case TProbe::NotCheaper:
+        return Say(L,
+                   {"{1} {2}: через эту клетку стоимость {3}, не меньше её {4} — пропускаем.",
+                    "{1}: {2} would cost {3} from here, no less than its {4} — skipped."},
+                   {Where, Cell, Cost, Known});
+    case TProbe::OverLimit:
+        return Say(L,
+                   {"{1} {2} — стена: стоимость {3} больше предела гранат {4} — пропускаем.",
+                    "{1}: {2} is a wall — cost {3} is over the grenade limit of {4} — skipped."},
+                   {Where, Cell, Cost, Num(Limit)});
+    case TProbe::Outside:
+        break;
+    }
+    return Say(L, {"{1} — край лабиринта, пропускаем.", "{1}: the edge of the maze — skipped."},
+               {Where});
+}
+
+std::string TakeSentence(const TExplanation& S, TLanguage L) {
+    const std::string Cell = CellName(S.Cell);
+    const std::string Cost = Num(S.Cost);
+    std::string Out;
+    if (IsDeque(S.Search)) {
+        Out = Say(L,
+                  {"Берём {1} из начала дека: стоимость {2}, она окончательна.",
+                   "Take {1} from the front of the deque: cost {2}, now final."},
+                  {Cell, Cost});
+    } else if (IsHeap(S.Search)) {
+        Out = Say(L,
+                  {"Берём {1} из кучи — её стоимость {2} наименьшая, она окончательна.",
+                   "Take {1} from the heap: its cost {2} is the lowest, now final."},
+                  {Cell, Cost});
+    } else {
+        Out = Say(L,
+                  {"Берём {1} из начала очереди: расстояние {2}.",
+                   "Take {1} from the front of the queue: distance {2}."},
+                  {Cell, Cost});
+    }
+    bool Any = false;
+    for (const TLookFact& Look : S.Looks) {
+        if (Look.Probe == TProbe::Joined) {
+            Out += " " + LookSentence(S.Search, Look, S.Limit, L);
+            Any = true;
+        }
+    }
+    if (!S.Looks.empty() && !Any) {
+        Out += " " + Say(L, {"В очередь никто не встал: все соседки пропущены.",
+                             "No neighbour joins the queue: all are skipped."});
+    }
+    return Out;
+}
+
+} // namespace
+
+std::string Sentence(const TExplanation& S, TLanguage L) {
+    const std::string Cell = CellName(S.Cell);
+    switch (S.Event) {
+    case TEvent::Start:
+        if (IsDeque(S.Search)) {
+            return Say(L,
+                       {"Старт {1}: стоимость 0, в дек. Предел гранат: {2}.",
+                        "Start {1}: cost 0, into the deque. Grenade limit: {2}."},
+                       {Cell, Num(S.Limit)});
+        }
+        if (IsHeap(S.Search)) {
+            return Say(L,
+                       {"Старт {1}: стоимость 0, в кучу. Предел гранат: {2}.",
+                        "Start {1}: cost 0, into the heap. Grenade limit: {2}."},
+                       {Cell, Num(S.Limit)});
+        }
+        return Say(L,
+                   {"Старт {1}: расстояние 0, в очередь. Стены этот поиск не взрывает.",
+                    "Start {1}: distance 0, into the queue. This search blows no wall."},
+                   {Cell});
+    case TEvent::Take:
+        return TakeSentence(S, L);
+    case TEvent::Look:
+        return S.Looks.empty() ? std::string()
+                               : LookSentence(S.Search, S.Looks.front(), S.Limit, L);
+    case TEvent::Skip:
+        return Say(L,
+                   {"{1} снова уходит из очереди, но она уже взята раньше со стоимостью {2} — эту "
+                    "запись пропускаем.",
+                    "{1} leaves the queue again, but it was taken before at cost {2} — this entry "
+                    "is skipped."},
+                   {Cell, Num(S.Cost)});
+    case TEvent::Finish:
+        if (S.Search == TSearchKind::PlainBfs) {
+            return Say(L,
+                       {"Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, "
+                        "восстанавливаем его от финиша к старту.",
+                        "Finish {1} marked: distance {2}. A way without grenades is found; now "
+                        "the way back from the finish to the start."},
+                       {Cell, Num(S.Cost)});
+        }
+        return Say(L,
+                   {"Финиш {1} взят: стоимость {2} — наименьшее число гранат. Поиск окончен, "
+                    "восстанавливаем путь от финиша к старту.",
+                    "Finish {1} taken: cost {2}, the fewest grenades. The search is over; now the "
+                    "way back from the finish to the start."},
+                   {Cell, Num(S.Cost)});
+    case TEvent::NoWay:
+        if (S.Search == TSearchKind::PlainBfs) {
+            return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
+                           "The queue is empty and the finish is not marked: no way without "
+                           "grenades."});
+        }
+        return Say(L,
+                   {"Очередь пуста, а финиш не взят: с пределом {1} пути нет — «{2}».",
+                    "The queue is empty and the finish never taken: no way within a limit of "
+                    "{1} — “{2}”."},
+                   {Num(S.Limit), AnswerLine(L, std::nullopt)});
+    case TEvent::WayFree:
+    case TEvent::WayBlown:
+        if (S.Next.Row < 0) {
+            break;
+        }
+        return S.Event == TEvent::WayBlown
+                   ? Say(L,
+                         {"{1} — взорванная стена на пути, красная. Дальше {2}: оттуда поиск "
+                          "пришёл в неё.",
+                          "{1} is a blown wall on the way, red. Next: {2}, where the search "
+                          "reached it from."},
+                         {Cell, CellName(S.Next)})
+                   : Say(L,
+                         {"{1} на пути, зелёная. Дальше {2}: оттуда поиск пришёл в неё.",
+                          "{1} is on the way, green. Next: {2}, where the search reached it "
+                          "from."},
+                         {Cell, CellName(S.Next)});
+    case TEvent::WayStart:
+        return Say(L, {"Старт {1} — путь закрашен. {2}.", "Start {1}: the way is painted. {2}."},
+                   {Cell, AnswerLine(L, S.Grenades)});
+    }
+    return {};
+}
+
+std::string Sentence(const TFrontierReplay& Replay, TLanguage Language) {
+    return Sentence(Explain(Replay), Language);
+}
+
+} // namespace FrontierExplain

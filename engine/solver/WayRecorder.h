@@ -1,0 +1,40 @@
+// The search run where nobody looks, for a face that shows its outcome its own way (the command
+// line's text, a sheet's answer): the way as the search paints it, and what it said.
+#pragma once
+
+#include "CellPos.h"
+#include "Paint.h"
+#include "SearchObserver.h"
+#include "ULabirint.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A cell of the way: a free cell, or a wall the way blows.
+struct TWayMark {
+    TCellPos Cell; // maze coordinates
+    bool Blown = false;
+
+    friend bool operator==(const TWayMark&, const TWayMark&) = default;
+};
+
+class TWayRecorder final : public TNullSurface, public TSearchObserver {
+public:
+    // FindExit on Maze, N x N, with this recorder as its surface, its messages and its observer.
+    void Run(const TMatr& Maze, std::int32_t Limit, std::int32_t N, TCellPos Start,
+             TCellPos Finish) {
+        FindExit(*this, Maze, Limit, N, Start, Finish, *this, this);
+    }
+
+    void ShowMessage(const std::string&) override { Answered = true; }
+    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
+    void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }
+
+    // In the order painted: the finish first, the start last.
+    std::vector<TWayMark> Way;
+    // The search said its last line: Spent is then the grenades, or none for no way out.
+    bool Answered = false;
+    std::optional<std::int32_t> Spent;
+};
