@@ -52,6 +52,17 @@
         </message>
     </context>
     <context>
+        <name>ProjectorSetting</name>
+        <message>
+            <source>Для проектора</source>
+            <translation>For a projector</translation>
+        </message>
+        <message>
+            <source>Крупный текст на поле и в панелях, контрастные цвета волны</source>
+            <translation>Larger text on the grid and in the panels, high-contrast wave colours</translation>
+        </message>
+    </context>
+    <context>
         <name>TAlgorithmPanel</name>
         <message>
             <source>Алгоритм</source>
@@ -125,6 +136,18 @@
         <message>
             <source>Текущая клетка: %1, цена %2</source>
             <translation>Current cell: %1, cost %2</translation>
+        </message>
+        <message>
+            <source>Переменные</source>
+            <translation>Variables</translation>
+        </message>
+        <message>
+            <source>Переменные шага</source>
+            <translation>Variables of the step</translation>
+        </message>
+        <message>
+            <source>Переменные псевдокода, как их оставил шаг</source>
+            <translation>The pseudocode’s variables as the step left them</translation>
         </message>
     </context>
     <context>
@@ -898,6 +921,73 @@ green ones the way over free cells</translation>
             <source>Нет ответа: лабиринт задан неверно.</source>
             <translation>No answer: the maze is not set up correctly.</translation>
         </message>
+        <message>
+            <source>Шаг</source>
+            <translation>Step</translation>
+        </message>
+        <message>
+            <source>Строки кода</source>
+            <translation>Code lines</translation>
+        </message>
+        <message>
+            <source>Ряд</source>
+            <translation>Row</translation>
+        </message>
+        <message>
+            <source>Столбец</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Волна</source>
+            <translation>Wave</translation>
+        </message>
+        <message>
+            <source>Слой</source>
+            <translation>Layer</translation>
+        </message>
+        <message>
+            <source>Гранат</source>
+            <comment>a column: grenades spent</comment>
+            <translation>Grenades</translation>
+        </message>
+        <message>
+            <source>Очередь волны</source>
+            <translation>Wave queue</translation>
+        </message>
+        <message>
+            <source>Очередь стен</source>
+            <translation>Wall queue</translation>
+        </message>
+        <message>
+            <source>Что происходит</source>
+            <translation>What happens</translation>
+        </message>
+        <message>
+            <source>Сохранить таблицу шагов</source>
+            <translation>Save the table of steps</translation>
+        </message>
+        <message>
+            <source>Таблица CSV (*.csv)</source>
+            <translation>CSV table (*.csv)</translation>
+        </message>
+        <message>
+            <source>Не удалось сохранить «%1»:
+%2</source>
+            <translation>Could not save “%1”:
+%2</translation>
+        </message>
+        <message>
+            <source>Таблица шагов печатается для лабиринта не больше %1 × %1: у этого, %2 × %2, она заняла бы слишком много листов. Её можно сохранить в CSV и открыть в любой программе таблиц.</source>
+            <translation>The table of steps is printed for a maze of at most %1 × %1: for this one, %2 × %2, it would take too many sheets. It can be saved as CSV and opened in any spreadsheet program.</translation>
+        </message>
+        <message>
+            <source>Сохранить CSV…</source>
+            <translation>Save CSV…</translation>
+        </message>
+        <message>
+            <source>Таблица шагов: просмотр перед печатью</source>
+            <translation>Table of steps: print preview</translation>
+        </message>
     </context>
     <context>
         <name>TQueueStrip</name>
@@ -1033,6 +1123,83 @@ green ones the way over free cells</translation>
         <message>
             <source>Угадывать можно шаги волны: выберите её в «Поиск».</source>
             <translation>Only the wave’s steps can be guessed: choose it under “Search”.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TRunOnPaper</name>
+        <message>
+            <source>шаг %1</source>
+            <translation>step %1</translation>
+        </message>
+        <message>
+            <source>Слой %1 исчерпан, гранат потрачено: %2 · %3</source>
+            <translation>Layer %1 used up, grenades spent: %2 · %3</translation>
+        </message>
+        <message>
+            <source>Слой %1 исчерпан: пути нет, гранат потрачено: %2 · %3</source>
+            <translation>Layer %1 used up: no way, grenades spent: %2 · %3</translation>
+        </message>
+        <message>
+            <source>Путь найден в слое %1, гранат потрачено: %2 · %3</source>
+            <translation>Way found in layer %1, grenades spent: %2 · %3</translation>
+        </message>
+        <message>
+            <source>Папка для картинок слоёв</source>
+            <translation>Folder for the layers’ pictures</translation>
+        </message>
+        <message>
+            <source>слой</source>
+            <comment>the pictures' file names</comment>
+            <translation>layer</translation>
+        </message>
+        <message>
+            <source>Не удалось сохранить картинку %1</source>
+            <translation>Could not save the picture %1</translation>
+        </message>
+        <message>
+            <source>Картинок сохранено: %1, в папку «%2».</source>
+            <translation>Pictures saved: %1, in the folder “%2”.</translation>
+        </message>
+        <message>
+            <source>Волна по слоям</source>
+            <translation>The wave layer by layer</translation>
+        </message>
+        <message>
+            <source>Картинки слоёв: просмотр перед печатью</source>
+            <translation>Layers’ pictures: print preview</translation>
+        </message>
+        <message>
+            <source>Шаги волны</source>
+            <translation>Steps of the wave</translation>
+        </message>
+        <message>
+            <source>На бумагу</source>
+            <comment>a menu: the run printed or saved</comment>
+            <translation>On paper</translation>
+        </message>
+        <message>
+            <source>шаги волны</source>
+            <translation>wave steps</translation>
+        </message>
+        <message>
+            <source>Таблица шагов: печать…</source>
+            <translation>Table of steps: print…</translation>
+        </message>
+        <message>
+            <source>Таблица шагов в CSV…</source>
+            <translation>Table of steps as CSV…</translation>
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя в папку…</source>
+            <translation>Pictures of each layer’s end to a folder…</translation>
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя: печать…</source>
+            <translation>Pictures of each layer’s end: print…</translation>
+        </message>
+        <message>
+            <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
+            <translation>Start the wave with “Step by step”: this is about its steps.</translation>
         </message>
     </context>
     <context>
@@ -1587,6 +1754,67 @@ Files to be replaced: %1 (%2).</translation>
             <source>Какой поиск идёт по шагам: волна или один из поисков «Сравнить»</source>
             <translation>Which search plays step by step: the wave or one of the searches of “Compare”</translation>
         </message>
+        <message>
+            <source>По строкам</source>
+            <translation>By line</translation>
+        </message>
+        <message>
+            <source>Шаг — одна строка псевдокода, в том порядке, в каком её выполняет поиск; панель «Алгоритм» выделяет её</source>
+            <translation>A step is one line of the pseudocode, in the order the search runs it; the panel “Algorithm” highlights it</translation>
+        </message>
+        <message>
+            <source>До финиша</source>
+            <translation>To the finish</translation>
+        </message>
+        <message>
+            <source>До следующей стены</source>
+            <translation>To the next wall</translation>
+        </message>
+        <message>
+            <source>До клетки…</source>
+            <translation>To a cell…</translation>
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором финиш отмечен (Ctrl+F5)</source>
+            <translation>Straight to the step that marks the finish (Ctrl+F5)</translation>
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором волна задевает ещё не задетую стену (Ctrl+F6)</source>
+            <translation>Straight to the step where the wave touches a wall not touched before (Ctrl+F6)</translation>
+        </message>
+        <message>
+            <source>Выбрать клетку на поле и сразу перейти к шагу, на котором её берут из очереди (Ctrl+F7)</source>
+            <translation>Pick a cell on the grid and go straight to the step that takes it from the queue (Ctrl+F7)</translation>
+        </message>
+        <message>
+            <source>До</source>
+            <comment>the wave bar: play on at once to a stop point</comment>
+            <translation>Run to</translation>
+        </message>
+        <message>
+            <source>Сразу к точке остановки: финиш, следующая стена, выбранная клетка</source>
+            <translation>Straight to a stop point: the finish, the next wall, a cell you pick</translation>
+        </message>
+        <message>
+            <source>Точка остановки</source>
+            <translation>Stop point</translation>
+        </message>
+        <message>
+            <source>финиш не отмечен: поиск окончен</source>
+            <translation>the finish is not marked: the search is over</translation>
+        </message>
+        <message>
+            <source>новых стен волна не задела: поиск окончен</source>
+            <translation>the wave touched no new wall: the search is over</translation>
+        </message>
+        <message>
+            <source>клетку %1 из очереди не взяли: поиск окончен</source>
+            <translation>cell %1 was never taken from the queue: the search is over</translation>
+        </message>
+        <message>
+            <source>Клетка %1: щелчок по клетке или стрелки и Enter выбирают, где остановиться; Esc — отмена</source>
+            <translation>Cell %1: click a cell, or use the arrows and Enter, to choose where to stop; Esc cancels</translation>
+        </message>
     </context>
     <context>
         <name>TWaveOverlay</name>
@@ -1700,6 +1928,26 @@ Files to be replaced: %1 (%2).</translation>
         <message>
             <source>Лабиринт с путём сохранён в «%1».</source>
             <translation>The maze with its way is saved in “%1”.</translation>
+        </message>
+        <message>
+            <source>Сохранить отмеченный путь?</source>
+            <translation>Save the marked way?</translation>
+        </message>
+        <message>
+            <source>Когда проверка закончится, несохранённые отметки пропадут.</source>
+            <translation>When the check ends, the marks not saved are lost.</translation>
+        </message>
+        <message>
+            <source>Сохранить</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Не сохранять</source>
+            <translation>Don’t save</translation>
+        </message>
+        <message>
+            <source>Отмена</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>

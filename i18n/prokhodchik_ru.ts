@@ -52,6 +52,17 @@
         </message>
     </context>
     <context>
+        <name>ProjectorSetting</name>
+        <message>
+            <source>Для проектора</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Крупный текст на поле и в панелях, контрастные цвета волны</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TAlgorithmPanel</name>
         <message>
             <source>Алгоритм</source>
@@ -124,6 +135,18 @@
         </message>
         <message>
             <source>Текущая клетка: %1, цена %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Переменные</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Переменные шага</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Переменные псевдокода, как их оставил шаг</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -888,6 +911,72 @@
             <source>Нет ответа: лабиринт задан неверно.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Шаг</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Строки кода</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ряд</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Столбец</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Волна</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Слой</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Гранат</source>
+            <comment>a column: grenades spent</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Очередь волны</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Очередь стен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Что происходит</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сохранить таблицу шагов</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица CSV (*.csv)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не удалось сохранить «%1»:
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов печатается для лабиринта не больше %1 × %1: у этого, %2 × %2, она заняла бы слишком много листов. Её можно сохранить в CSV и открыть в любой программе таблиц.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сохранить CSV…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов: просмотр перед печатью</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TQueueStrip</name>
@@ -1022,6 +1111,83 @@
         </message>
         <message>
             <source>Угадывать можно шаги волны: выберите её в «Поиск».</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TRunOnPaper</name>
+        <message>
+            <source>шаг %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Слой %1 исчерпан, гранат потрачено: %2 · %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Слой %1 исчерпан: пути нет, гранат потрачено: %2 · %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Путь найден в слое %1, гранат потрачено: %2 · %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Папка для картинок слоёв</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>слой</source>
+            <comment>the pictures' file names</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не удалось сохранить картинку %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинок сохранено: %1, в папку «%2».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Волна по слоям</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинки слоёв: просмотр перед печатью</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Шаги волны</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>На бумагу</source>
+            <comment>a menu: the run printed or saved</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>шаги волны</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов: печать…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Таблица шагов в CSV…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя в папку…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Картинки конца каждого слоя: печать…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1588,6 +1754,67 @@
             <source>Какой поиск идёт по шагам: волна или один из поисков «Сравнить»</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>По строкам</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Шаг — одна строка псевдокода, в том порядке, в каком её выполняет поиск; панель «Алгоритм» выделяет её</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До финиша</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До следующей стены</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До клетки…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором финиш отмечен (Ctrl+F5)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сразу к шагу, на котором волна задевает ещё не задетую стену (Ctrl+F6)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Выбрать клетку на поле и сразу перейти к шагу, на котором её берут из очереди (Ctrl+F7)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>До</source>
+            <comment>the wave bar: play on at once to a stop point</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сразу к точке остановки: финиш, следующая стена, выбранная клетка</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Точка остановки</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>финиш не отмечен: поиск окончен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>новых стен волна не задела: поиск окончен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>клетку %1 из очереди не взяли: поиск окончен</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Клетка %1: щелчок по клетке или стрелки и Enter выбирают, где остановиться; Esc — отмена</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TWaveOverlay</name>
@@ -1700,6 +1927,26 @@
         </message>
         <message>
             <source>Лабиринт с путём сохранён в «%1».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сохранить отмеченный путь?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Когда проверка закончится, несохранённые отметки пропадут.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Сохранить</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Не сохранять</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Отмена</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -27,7 +27,8 @@ declare -A allowed=(
   # The form holds the maze state and its history; the features beside it reach it through small
   # interfaces; the frame makes the features and wires them.
   [desktop/form]="Qt desktop/widgets $engine_all"
-  [desktop/wave]="Qt desktop/widgets $engine_all"
+  # The wave's pictures and printed trace of a run are drawn by the files room.
+  [desktop/wave]="Qt desktop/widgets desktop/files $engine_all"
   [desktop/files]="Qt desktop/widgets desktop/form $engine_all"
   [desktop/lessons]="Qt desktop/widgets desktop/form desktop/wave desktop/files $engine_all"
   [desktop/frame]="Qt desktop/widgets desktop/form desktop/wave desktop/files desktop/lessons
@@ -39,10 +40,7 @@ declare -A allowed=(
 
 # Arrows that go against the table today, each while its room's developer breaks it; remove a
 # line once its arrow is gone (the check then says so).
-declare -A known=(
-  # The lessons' menus and the quiz reach the frame (MazeFrame.h) while the frame makes them.
-  [desktop/lessons > desktop/frame]=1
-)
+declare -A known=()
 
 failures=0
 fail() {

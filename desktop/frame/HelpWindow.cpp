@@ -86,6 +86,16 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Whole->addWidget(lstSections);
     Whole->addLayout(Page, 1);
 
+    ConnectParts();
+    setTabOrder(lstSections, Browser);
+    // A comfortable page, never larger than the screen it opens on.
+    const QRect Room =
+        (Parent != nullptr ? Parent->screen() : QApplication::primaryScreen())->availableGeometry();
+    resize(std::min(900, Room.width() * 9 / 10), std::min(700, Room.height() * 9 / 10));
+    ShowSection(TSection::Manual);
+}
+
+void THelpWindow::ConnectParts() {
     connect(btnBack, &QToolButton::clicked, Browser, &QTextBrowser::backward);
     connect(btnForward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
     connect(Browser, &QTextBrowser::backwardAvailable, btnBack, &QToolButton::setEnabled);
@@ -108,13 +118,6 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Key(QKeySequence::ZoomOut, [this] { Browser->zoomOut(); });
     Key(QKeySequence::Close, [this] { close(); });
     Key(Qt::Key_Escape, [this] { close(); });
-
-    setTabOrder(lstSections, Browser);
-    // A comfortable page, never larger than the screen it opens on.
-    const QRect Room =
-        (Parent != nullptr ? Parent->screen() : QApplication::primaryScreen())->availableGeometry();
-    resize(std::min(900, Room.width() * 9 / 10), std::min(700, Room.height() * 9 / 10));
-    ShowSection(TSection::Manual);
 }
 
 void THelpWindow::ShowSection(TSection Section) {

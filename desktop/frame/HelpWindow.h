@@ -32,6 +32,8 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    // The buttons, the list and the keys of a browser.
+    void ConnectParts();
     // The section whose page is shown is the one chosen in the list.
     void FollowSource(const QUrl& Source);
 };

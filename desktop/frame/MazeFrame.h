@@ -53,6 +53,8 @@ QString OpenFilters();
 std::unique_ptr<QFileDialog> MazeSaveDialog(QWidget* Parent, const QString& Title,
                                             const QString& Suggested);
 std::unique_ptr<QFileDialog> PictureSaveDialog(QWidget* Parent, const QString& Suggested);
+// The file chooser of the window's own dialogs.
+std::unique_ptr<TFileChooser> DialogChooser();
 
 class TMazeFrame : public QMainWindow {
     Q_OBJECT
@@ -145,6 +147,17 @@ protected:
     void dropEvent(QDropEvent* Event) override;
 
 private:
+    // The window's and its boxes' title.
+    static QString ProgramName();
+    // A new maze's file name, without its extension.
+    static QString UntitledBase();
+    // The playback, its bar and the panel «Алгоритм».
+    void CreateWave();
+    // The window's size and place: suited to the screen, or as last closed.
+    void PlaceWindow(QSize Designed);
+    // The cell size and the fitting as last chosen, and kept as they change.
+    void RestoreZoom();
+    void ConnectForm();
     void CreateActions();
     void CreateZoomActions();
     void CreateMenus();
