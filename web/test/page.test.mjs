@@ -548,6 +548,40 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('a long queue shows its front entries and how many more wait', async () => {
+    const { page, errors } = await openPage('en-US');
+    await page.click('#btn-generate');
+    await page.$eval('#gen-size', (e) => (e.value = '50'));
+    await page.$eval('#gen-seed', (e) => (e.value = '9'));
+    await page.$eval('#gen-target', (e) => (e.value = '3'));
+    await page.click('#gen-take');
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.keyboard.press('F5');
+    const strip = () =>
+      page.evaluate(() => ({
+        count: Number(document.getElementById('wall-queue-count').textContent.split(',')[0]),
+        items: [...document.querySelectorAll('#wall-queue li')].map((li) => li.textContent),
+      }));
+    let shown = await strip();
+    for (let i = 0; i < 400 && shown.count <= 60; i++) {
+      await page.keyboard.press('F6');
+      shown = await strip();
+    }
+    assert.ok(shown.count > 60, `the wall queue grew to ${shown.count} only`);
+    assert.equal(shown.items.length, 61);
+    assert.equal(shown.items[60], `… and ${shown.count - 60} more`);
+    assert.match(shown.items[59], /^\(\d+, \d+\) −\d+$/);
+    // Going on and back gives the same strip.
+    await page.keyboard.press('F6');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.deepEqual(await strip(), shown);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('two searches side by side: one bar steps both, each its own strips and sentence, both answers at the end', async () => {
     const { page, errors } = await openPage('en-US');
     const input = await page.$('#file-input');
