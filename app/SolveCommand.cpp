@@ -87,6 +87,7 @@ private:
 // never does.
 class TSpentHeard final : public TSearchObserver {
 public:
+    [[nodiscard]] bool WatchesSteps() const override { return false; }
     void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
     std::optional<std::int32_t> Spent;
 };

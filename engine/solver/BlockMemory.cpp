@@ -56,5 +56,5 @@ void BlockMemory::Free(void* Block, std::size_t Bytes) noexcept {
         return;
     }
 #endif
-    ::operator delete(Block);
+    ::operator delete(Block, Bytes);
 }
