@@ -286,6 +286,8 @@ void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t Grenad
          TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
     Tqueue Wave;
     Tqueue Walls;
+    TSearchObserver* const Steps =
+        Observer != nullptr && Observer->WatchesSteps() ? Observer : nullptr;
     const TCellPos From = ToBordered(Start);
     const TCellPos To = ToBordered(Finish);
 
@@ -294,15 +296,17 @@ void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t Grenad
     std::int32_t Grenades = 0;
     if (Observer != nullptr) {
         Observer->SearchStarted(Start, Finish, GrenadeLimit);
-        Observer->CellMarked(Start, false, 1, 0);
-        Observer->LayerStarted(0, {Start});
+    }
+    if (Steps != nullptr) {
+        Steps->CellMarked(Start, false, 1, 0);
+        Steps->LayerStarted(0, {Start});
     }
 
     // The finish is tested after every single step, so the search stops mid-layer. The
     // matrices keep their rows in place for the whole run.
     const TWaveCell& FinishMark = MarkAt(Marks, To);
     while (FinishMark.Wave <= 0) {
-        WaveStep(Marks, Wave, Walls, Lab, Grenades, Observer);
+        WaveStep(Marks, Wave, Walls, Lab, Grenades, Steps);
         if (!Wave.IsEmpty() || FinishMark.Wave > 0) {
             continue;
         }
@@ -315,7 +319,7 @@ void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t Grenad
             Messages.ShowMessage(MsgHopeless);
             return;
         }
-        BlowWalls(Wave, Walls, Marks, Grenades, Observer);
+        BlowWalls(Wave, Walls, Marks, Grenades, Steps);
     }
 
     if (Observer != nullptr) {

@@ -33,6 +33,8 @@ public:
         FindExit(*this, std::move(Maze), Limit, N, Start, Finish, *this, this);
     }
 
+    // Only the outcome and the way are kept: the search runs as one nobody watches.
+    [[nodiscard]] bool WatchesSteps() const override { return false; }
     void ShowMessage(const std::string&) override { Answered = true; }
     void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
     void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }
