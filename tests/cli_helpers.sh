@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # its variables are for the script that sources it
 # What the command-line test scripts share, sourced as: source cli_helpers.sh PROGRAM
 # The program, a scratch folder removed on exit, the tally of checks, the two languages the
 # environment can give, and the verdict on one run.

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,6 +18,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -874,6 +878,61 @@ TEST(MazeFile, ReadsFilesAndRefusesOversizedOnesUnread) {
     std::filesystem::resize_file(Big, MaxFileBytes + 1);
     EXPECT_EQ(ReadMazeFile(Big).Error.Describe(),
               "найдено: файл в 67108865 байт; ожидалось: не больше 67108864 байт (64 МиБ)");
+}
+
+// A file saved whole: what was there stays until the new bytes are all written, a link is written
+// through, and a fault is the system's number with nothing left behind.
+TEST(MazeFile, FilesAreSavedWholeOrNotAtAll) {
+    const TScratch Scratch;
+    const auto Read = [](const std::filesystem::path& Path) {
+        std::ifstream In(Path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(In), {});
+    };
+    const auto Old = Scratch.Write("old.maze", "old");
+    std::filesystem::permissions(Old, std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("old.maze", Scratch.Dir / "link.maze");
+    std::filesystem::create_directories(Scratch.Dir / "folder");
+    struct TCase {
+        const char* Name;
+        std::filesystem::path Path;
+        int Errno;
+    } Cases[] = {
+        {"New", Scratch.Dir / "new.maze", 0},
+        {"Replaced", Old, 0},
+        {"ThroughALink", Scratch.Dir / "link.maze", 0},
+        {"IntoAMissingFolder", Scratch.Dir / "none" / "x.maze", ENOENT},
+        {"OntoAFolder", Scratch.Dir / "folder", EISDIR},
+    };
+    for (const TCase& Case : Cases) {
+        EXPECT_EQ(SaveWholeFile(Case.Path.string(), "bytes"), Case.Errno) << Case.Name;
+        if (Case.Errno == 0) {
+            EXPECT_EQ(Read(Case.Path), "bytes") << Case.Name;
+        }
+    }
+    // A pipe (as a device) is written into, never renamed over: its reader gets the bytes. Opened
+    // for reading first without waiting, so that the write finds a reader and nothing blocks.
+    const auto Fifo = Scratch.Dir / "fifo";
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    const int Reader = ::open(Fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(Reader, 0);
+    EXPECT_EQ(SaveWholeFile(Fifo.string(), "bytes"), 0);
+    char Got[16] = {};
+    EXPECT_EQ(::read(Reader, Got, sizeof Got), 5);
+    ::close(Reader);
+    EXPECT_EQ(std::string(Got), "bytes");
+    EXPECT_TRUE(std::filesystem::is_fifo(Fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(Scratch.Dir / "link.maze"));
+    // The replaced file keeps its mode; no temporary file stays beside the others.
+    EXPECT_EQ(std::filesystem::status(Old).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::vector<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Scratch.Dir)) {
+        Names.push_back(Entry.path().filename().string());
+    }
+    std::sort(Names.begin(), Names.end());
+    EXPECT_EQ(Names,
+              (std::vector<std::string>{"fifo", "folder", "link.maze", "new.maze", "old.maze"}));
 }
 
 } // namespace

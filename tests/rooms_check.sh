@@ -120,7 +120,7 @@ circle() {
     to=${edge#* > }
     if [[ ${state[$to]:-} == 1 ]]; then
       local round="$path > $to"
-      [[ $path == "$to" || $path == "$to > "* ]] || round="$to > ${round#* > $to > }"
+      [[ $path == "$to" || $path == "$to > "* ]] || round="$to > ${round#* > "$to" > }"
       fail "rooms include each other round a circle: $round"
     elif [[ -z ${state[$to]:-} ]]; then
       circle "$to" "$path > $to"

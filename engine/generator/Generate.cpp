@@ -37,6 +37,7 @@ bool HasWallLine(const TMatr& Map) {
 // FindExit where nobody looks: its observer hears the grenades and counts the way's cells.
 class TListener final : public TNullSurface, public TSearchObserver {
 public:
+    [[nodiscard]] bool WatchesSteps() const override { return false; }
     void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
     void WayPainted(TCellPos, bool) override { ++Painted; }
 
