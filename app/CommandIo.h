@@ -83,6 +83,6 @@ void NoteWindowSide(const std::string& Name, std::int32_t Side);
 // Reads the maze the user named: "-" is standard input, anything else a path.
 [[nodiscard]] TReadResult ReadInput(const std::string& Name, const TCharMapping& Mapping);
 
-// Writes Bytes to Path through a temporary file beside it that is renamed over Path only once
-// it is whole, so a failed write never leaves half a file. Empty on success, else the reason.
+// SaveWholeFile, the one writer of the command line's files: empty on success, else the reason
+// in the user's language.
 [[nodiscard]] std::string WriteWholeFile(const std::string& Path, std::string_view Bytes);

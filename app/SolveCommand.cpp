@@ -45,6 +45,29 @@ void PrintPicture(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols,
     }
 }
 
+// Writes the solved maze with Way (as the search painted it) to Name, "-" standard output, as a
+// native file; false, the fault told, when it is not written.
+bool WriteSolved(TMazeData& Maze, const std::vector<TWayMark>& Way, const std::string& Name) {
+    if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
+        NamedError(Name, Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
+        return false;
+    }
+    NoteWindowSide(Name, Maze.Rows);
+    // The file counts the way from the start; the search painted it from the finish.
+    Maze.Way.clear();
+    for (auto Mark = Way.rbegin(); Mark != Way.rend(); ++Mark) {
+        Maze.Way.push_back(Mark->Cell);
+    }
+    const std::string Bytes = WriteMaze(Maze);
+    if (Name == "-") {
+        Out(Bytes);
+    } else if (const std::string Failure = WriteWholeFile(Name, Bytes); !Failure.empty()) {
+        NamedError(Name, Failure);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<TReadResult> ReadMazeToSolve(const QCommandLineParser& Parser,
@@ -119,23 +142,8 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (ToFile) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
         Maze.Grenades = Limit ? Limit : Recorded.Spent;
-        if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
-            return NamedError(
-                OutputName,
-                Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
-        }
-        NoteWindowSide(OutputName, Maze.Rows);
-        // The file counts the way from the start; the search painted it from the finish.
-        Maze.Way.clear();
-        for (auto Mark = Recorded.Way.rbegin(); Mark != Recorded.Way.rend(); ++Mark) {
-            Maze.Way.push_back(Mark->Cell);
-        }
-        const std::string Bytes = WriteMaze(Maze);
-        if (MazeToStdout) {
-            Out(Bytes);
-        } else if (const std::string Failure = WriteWholeFile(OutputName, Bytes);
-                   !Failure.empty()) {
-            return NamedError(OutputName, Failure);
+        if (!WriteSolved(Maze, Recorded.Way, OutputName)) {
+            return 2;
         }
     }
     return Found ? 0 : 1;

@@ -67,6 +67,46 @@ QStringList WithoutToolkitOptions(int argc, char** argv) {
     return Arguments;
 }
 
+// The command line, with no window: a GUI application only to paint a PDF's text, which needs
+// the toolkit's fonts, on the offscreen platform when no other is asked for.
+int RunWithoutWindow(int argc, char** argv) {
+    qInstallMessageHandler(QuietToolkit);
+    PrepareLocale();
+    std::unique_ptr<QCoreApplication> App;
+    if (WantsPainting(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        App = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        App = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName("prokhodchik");
+    QCoreApplication::setApplicationVersion(PROKH_VERSION);
+    // The application has taken its own options out of argc and argv by now.
+    return RunCommandLine(argc, argv);
+}
+
+// No display to open the window on: a mistyped option is told as such first, as the display
+// would not help it; else what to do without a window. Returns 2.
+int NoDisplay(int argc, char** argv) {
+    QCommandLineParser Parser;
+    DescribeOptions(Parser);
+    if (const std::string Fault = ParseArguments(Parser, WithoutToolkitOptions(argc, argv));
+        !Fault.empty()) {
+        return UsageError(Fault);
+    }
+    std::fputs(("prokhodchik: " +
+                Tell({"нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
+                      "prokhodchik --solve ФАЙЛ",
+                      "no display (DISPLAY and WAYLAND_DISPLAY are not set); with no window: "
+                      "prokhodchik --solve FILE"}) +
+                "\n")
+                   .c_str(),
+               stderr);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,42 +114,11 @@ int main(int argc, char* argv[]) {
     // Before PrepareLocale: it may set LC_ALL to C.UTF-8, which would read as English.
     static_cast<void>(CommandLanguage());
     if (WantsCommandLine(argc, argv)) {
-        qInstallMessageHandler(QuietToolkit);
-        PrepareLocale();
-        // A PDF's text is painted with the toolkit's fonts: that needs a GUI application, which
-        // runs on the offscreen platform when no other is asked for.
-        std::unique_ptr<QCoreApplication> App;
-        if (WantsPainting(argc, argv)) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            }
-            App = std::make_unique<QGuiApplication>(argc, argv);
-        } else {
-            App = std::make_unique<QCoreApplication>(argc, argv);
-        }
-        QCoreApplication::setApplicationName("prokhodchik");
-        QCoreApplication::setApplicationVersion(PROKH_VERSION);
-        // The application has taken its own options out of argc and argv by now.
-        return RunCommandLine(argc, argv);
+        return RunWithoutWindow(argc, argv);
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        // A mistyped option is told as such first: the display would not help it.
-        QCommandLineParser Parser;
-        DescribeOptions(Parser);
-        if (const std::string Fault = ParseArguments(Parser, WithoutToolkitOptions(argc, argv));
-            !Fault.empty()) {
-            return UsageError(Fault);
-        }
-        std::fputs(("prokhodchik: " +
-                    Tell({"нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
-                          "prokhodchik --solve ФАЙЛ",
-                          "no display (DISPLAY and WAYLAND_DISPLAY are not set); with no window: "
-                          "prokhodchik --solve FILE"}) +
-                    "\n")
-                       .c_str(),
-                   stderr);
-        return 2;
+        return NoDisplay(argc, argv);
     }
     PrepareLocale();
     QApplication App(argc, argv);

@@ -1,5 +1,6 @@
-// Times the layered wave search against Boost's Dijkstra and a flat-array 0-1 BFS on the same
-// mazes.
+// Times the layered wave search against three searches on flat arrays over the same mazes: the
+// wave's own order (a layered FIFO BFS that takes the same cells), a 0-1 BFS and Boost's
+// Dijkstra, each with the cells it takes counted.
 #include "ULabirint.h"
 #include "WaveTrace.h"
 #include "Yardsticks.h"
@@ -75,6 +76,19 @@ void SetCounters(benchmark::State& State, std::int32_t N) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The cells a search takes from its queue, and the way it paints: counted on a run of its own,
+// outside the timed ones.
+struct TTakenCount final : TSearchObserver {
+    void CellTaken(TCellPos) override { ++Taken; }
+    void WayPainted(TCellPos, bool) override { ++Way; }
+    std::int64_t Taken = 0;
+    std::int64_t Way = 0;
+};
+
+void SetTaken(benchmark::State& State, std::int64_t Taken) {
+    State.counters["taken"] = static_cast<double>(Taken);
+}
+
 template <TMazeOfSide Maze> void BM_FindExit(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
     const TMatr& Map = Maze(N);
@@ -85,6 +99,11 @@ template <TMazeOfSide Maze> void BM_FindExit(benchmark::State& State) {
         benchmark::DoNotOptimize(Grid.Last);
     }
     SetCounters(State, N);
+    TTakenCount Count;
+    FindExit(Grid, Map, std::numeric_limits<std::int32_t>::max(), N, {0, 0}, {N - 1, N - 1}, Grid,
+             &Count);
+    SetTaken(State, Count.Taken);
+    State.counters["way"] = static_cast<double>(Count.Way);
 }
 
 // The same search with a watcher recording every event, as the step-by-step wave does.
@@ -148,16 +167,21 @@ void BM_QueueNodesPeak(benchmark::State& State) {
 
 struct TFound {};
 
-// Stops Dijkstra as soon as the finish is settled, as the other two stop at the finish.
+// Counts the vertices Dijkstra settles and stops as soon as the finish is one, as the other
+// searches stop at the finish.
 struct TStopAt : boost::default_dijkstra_visitor {
     boost::graph_traits<boost::grid_graph<2>>::vertex_descriptor Finish;
+    std::int64_t* Examined;
     template <class V, class G> void examine_vertex(V Vertex, const G&) const {
+        ++*Examined;
         if (Vertex == Finish) {
             throw TFound{};
         }
     }
 };
 
+// The maze's walls as edge weights, read from one flat array built per run (as the other searches
+// build theirs): an edge costs 1 into a wall, 0 into a free cell.
 void BM_BoostDijkstra(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
     const TMatr& Map = MazeOfSide(N);
@@ -165,15 +189,24 @@ void BM_BoostDijkstra(benchmark::State& State) {
     const auto Side = static_cast<std::size_t>(N);
     const TGraph Graph(boost::array<std::size_t, 2>{{Side, Side}});
     using TEdge = boost::graph_traits<TGraph>::edge_descriptor;
+    std::vector<std::int8_t> Cost;
     auto Weight = boost::make_function_property_map<TEdge, int>([&](const TEdge& E) {
         const auto V = target(E, Graph);
-        return Map[V[1]][V[0]];
+        return static_cast<int>(Cost[V[1] * Side + V[0]]);
     });
     std::vector<int> Distance(num_vertices(Graph));
     const auto Index = get(boost::vertex_index, Graph);
+    std::int64_t Examined = 0;
     for (auto _ : State) {
+        Cost.assign(Side * Side, 0);
+        for (std::size_t R = 0; R < Side; ++R) {
+            std::copy(Map[R].begin(), Map[R].end(),
+                      Cost.begin() + static_cast<std::ptrdiff_t>(R * Side));
+        }
+        Examined = 0;
         TStopAt Stop;
         Stop.Finish = {{Side - 1, Side - 1}};
+        Stop.Examined = &Examined;
         try {
             boost::dijkstra_shortest_paths(
                 Graph, vertex(0, Graph),
@@ -185,24 +218,43 @@ void BM_BoostDijkstra(benchmark::State& State) {
         benchmark::DoNotOptimize(Distance.data());
     }
     SetCounters(State, N);
+    SetTaken(State, Examined);
 }
 
 template <TMazeOfSide Maze> void BM_FlatZeroOneBfs(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
     const TMatr& Map = Maze(N);
+    std::int64_t Taken = 0;
     for (auto _ : State) {
-        benchmark::DoNotOptimize(Yardsticks::ZeroOneBfs(Map, N));
+        benchmark::DoNotOptimize(Yardsticks::ZeroOneBfs(Map, N, &Taken));
     }
     SetCounters(State, N);
+    SetTaken(State, Taken);
 }
 
 template <TMazeOfSide Maze> void BM_FlatLayeredFifoBfs(benchmark::State& State) {
     const auto N = static_cast<std::int32_t>(State.range(0));
     const TMatr& Map = Maze(N);
+    std::int64_t Taken = 0;
     for (auto _ : State) {
-        benchmark::DoNotOptimize(Yardsticks::LayeredFifoBfs(Map, N));
+        benchmark::DoNotOptimize(Yardsticks::LayeredFifoBfs(Map, N, &Taken));
     }
     SetCounters(State, N);
+    SetTaken(State, Taken);
+}
+
+// The same search that also keeps where each cell was reached from and lists the way back.
+template <TMazeOfSide Maze> void BM_FlatLayeredFifoBfsWithWay(benchmark::State& State) {
+    const auto N = static_cast<std::int32_t>(State.range(0));
+    const TMatr& Map = Maze(N);
+    std::int64_t Taken = 0;
+    std::vector<std::int32_t> Way;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Yardsticks::LayeredFifoBfsWithWay(Map, N, Way, &Taken));
+    }
+    SetCounters(State, N);
+    SetTaken(State, Taken);
+    State.counters["way"] = static_cast<double>(Way.size());
 }
 
 // Registered side by side, so that each size's four runs follow one another in time and share the
@@ -214,6 +266,7 @@ void RegisterBySide() {
         {"BM_BoostDijkstra", BM_BoostDijkstra},
         {"BM_FlatZeroOneBfs", BM_FlatZeroOneBfs<RandomOfSide>},
         {"BM_FlatLayeredFifoBfs", BM_FlatLayeredFifoBfs<RandomOfSide>},
+        {"BM_FlatLayeredFifoBfsWithWay", BM_FlatLayeredFifoBfsWithWay<RandomOfSide>},
         {"BM_FindExitTraced", BM_FindExitTraced},
     };
     for (const std::int64_t Side : {50, 200, 1000, 2000}) {
@@ -225,6 +278,7 @@ void RegisterBySide() {
         {"BM_FindExitCorridor", BM_FindExit<CorridorOfSide>},
         {"BM_FlatZeroOneBfsCorridor", BM_FlatZeroOneBfs<CorridorOfSide>},
         {"BM_FlatLayeredFifoBfsCorridor", BM_FlatLayeredFifoBfs<CorridorOfSide>},
+        {"BM_FlatLayeredFifoBfsWithWayCorridor", BM_FlatLayeredFifoBfsWithWay<CorridorOfSide>},
     };
     for (const auto& [Name, Run] : Corridor) {
         benchmark::RegisterBenchmark(Name, Run)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -239,7 +293,8 @@ void RegisterBySide() {
         ->Unit(benchmark::kMicrosecond);
 }
 
-// Prints the usual table, then ns per cell side by side with the ratios to the other two.
+// Prints the usual table, then each search's time per maze cell and per cell it took from its
+// queue, side by side with FindExit's ratio to each.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& Runs) override {
@@ -250,57 +305,81 @@ public:
             if (!(Median || (R.run_type == Run::RT_Iteration && R.repetitions <= 1))) {
                 continue;
             }
-            const std::string Name = R.run_name.function_name;
             if (R.run_name.args.empty()) {
                 continue; // not one of the sides
             }
             const auto Side = static_cast<std::int32_t>(std::stol(R.run_name.args));
-            const auto It = R.counters.find("ns_per_cell");
-            if (It != R.counters.end()) {
-                FTable[Side][Name] = It->second.value;
+            TFigures& Row = FTable[Side][R.run_name.function_name];
+            for (const auto& [Counter, Into] :
+                 {std::pair{"ns_per_cell", &Row.NsPerCell}, std::pair{"taken", &Row.Taken},
+                  std::pair{"way", &Row.Way}}) {
+                if (const auto It = R.counters.find(Counter); It != R.counters.end()) {
+                    *Into = It->second.value;
+                }
             }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%6s %13s %13s %13s %13s %10s %10s %10s\n", "side", "FindExit ns/c",
-                    "Boost ns/c", "0-1 BFS ns/c", "FIFO BFS ns/c", "vs 0-1", "vs FIFO", "vs Boost");
+        Compare("random, half the cells walls", "BM_FindExit",
+                {{"FIFO", "BM_FlatLayeredFifoBfs"},
+                 {"FIFO+way", "BM_FlatLayeredFifoBfsWithWay"},
+                 {"0-1 BFS", "BM_FlatZeroOneBfs"},
+                 {"Boost", "BM_BoostDijkstra"}});
+        Compare("one winding corridor", "BM_FindExitCorridor",
+                {{"FIFO", "BM_FlatLayeredFifoBfsCorridor"},
+                 {"FIFO+way", "BM_FlatLayeredFifoBfsWithWayCorridor"},
+                 {"0-1 BFS", "BM_FlatZeroOneBfsCorridor"}});
+        std::printf("\nthe search recorded for playback over the search alone\n");
         for (const auto& [Side, Row] : FTable) {
-            if (!Row.contains("BM_FindExit") || !Row.contains("BM_BoostDijkstra") ||
-                !Row.contains("BM_FlatZeroOneBfs") || !Row.contains("BM_FlatLayeredFifoBfs")) {
-                continue; // a filtered run: nothing to compare
-            }
-            const double Ours = Row.at("BM_FindExit");
-            const double Lib = Row.at("BM_BoostDijkstra");
-            const double Floor = Row.at("BM_FlatZeroOneBfs");
-            const double Fifo = Row.at("BM_FlatLayeredFifoBfs");
-            std::printf("%6d %13.2f %13.2f %13.2f %13.2f %9.2fx %9.2fx %9.2fx\n", Side, Ours, Lib,
-                        Floor, Fifo, Ours / Floor, Ours / Fifo, Ours / Lib);
-        }
-        std::printf("\n%6s %13s %13s %13s %10s %10s  corridor\n", "side", "FindExit ns/c",
-                    "0-1 BFS ns/c", "FIFO BFS ns/c", "vs 0-1", "vs FIFO");
-        for (const auto& [Side, Row] : FTable) {
-            if (Row.contains("BM_FindExitCorridor") && Row.contains("BM_FlatZeroOneBfsCorridor") &&
-                Row.contains("BM_FlatLayeredFifoBfsCorridor")) {
-                const double Ours = Row.at("BM_FindExitCorridor");
-                const double Floor = Row.at("BM_FlatZeroOneBfsCorridor");
-                const double Fifo = Row.at("BM_FlatLayeredFifoBfsCorridor");
-                std::printf("%6d %13.2f %13.2f %13.2f %9.2fx %9.2fx\n", Side, Ours, Floor, Fifo,
-                            Ours / Floor, Ours / Fifo);
-            }
-        }
-        std::printf("\n%6s %13s %13s %10s\n", "side", "FindExit ns/c", "traced ns/c", "traced");
-        for (const auto& [Side, Row] : FTable) {
-            if (Row.contains("BM_FindExit") && Row.contains("BM_FindExitTraced")) {
-                std::printf("%6d %13.2f %13.2f %9.2fx\n", Side, Row.at("BM_FindExit"),
-                            Row.at("BM_FindExitTraced"),
-                            Row.at("BM_FindExitTraced") / Row.at("BM_FindExit"));
+            const auto Plain = Row.find("BM_FindExit");
+            const auto Traced = Row.find("BM_FindExitTraced");
+            if (Plain != Row.end() && Traced != Row.end() && Plain->second.NsPerCell > 0) {
+                std::printf("%5d %7.2f ns/c traced, %7.2f alone: %6.2fx\n", Side,
+                            Traced->second.NsPerCell, Plain->second.NsPerCell,
+                            Traced->second.NsPerCell / Plain->second.NsPerCell);
             }
         }
     }
 
 private:
-    std::map<std::int32_t, std::map<std::string, double>> FTable;
+    struct TFigures {
+        double NsPerCell = 0;
+        double Taken = 0;
+        double Way = 0;
+    };
+    using TOthers = std::vector<std::pair<const char*, const char*>>;
+
+    // One line a side: FindExit, then each other search's ns per maze cell, the cells it took
+    // and FindExit's time over its time (per run, and per cell taken).
+    void Compare(const char* Title, const char* Ours, const TOthers& Others) const {
+        std::printf("\n%s: ns per maze cell, cells taken from the queue, FindExit's time over "
+                    "each (per run / per cell taken)\n",
+                    Title);
+        for (const auto& [Side, Row] : FTable) {
+            const auto Mine = Row.find(Ours);
+            if (Mine == Row.end() || Mine->second.NsPerCell == 0) {
+                continue;
+            }
+            const TFigures& F = Mine->second;
+            std::printf("%5d FindExit %7.2f ns/c %9.0f taken %9.0f way\n", Side, F.NsPerCell,
+                        F.Taken, F.Way);
+            for (const auto& [Label, Name] : Others) {
+                const auto It = Row.find(Name);
+                if (It == Row.end() || It->second.NsPerCell == 0) {
+                    continue; // a filtered run: nothing to compare
+                }
+                const TFigures& O = It->second;
+                const double PerTaken = O.Taken > 0 && F.Taken > 0
+                                            ? (F.NsPerCell / F.Taken) / (O.NsPerCell / O.Taken)
+                                            : 0;
+                std::printf("%5s %-8s %7.2f ns/c %9.0f taken   %6.2fx / %6.2fx\n", "", Label,
+                            O.NsPerCell, O.Taken, F.NsPerCell / O.NsPerCell, PerTaken);
+            }
+        }
+    }
+
+    std::map<std::int32_t, std::map<std::string, TFigures>> FTable;
 };
 
 } // namespace

@@ -456,7 +456,8 @@ TEST_F(PanelFixture, TheSentenceAndTheStepsLineStayInViewBesideA20x20MazeAt20Pix
             const int Line = WaveExplain::CurrentLine(*Play().Replay());
             ASSERT_TRUE(
                 List->viewport()->rect().contains(List->visualItemRect(List->item(Line - 1))))
-                << "line " << Line;
+                << "line " << Line << " list " << List->viewport()->height() << " item "
+                << List->visualItemRect(List->item(Line - 1)).height();
         }
         std::printf("%s: window %dx%d, sentence up to %d px, list %d px\n",
                     Maximised ? "maximised" : "as it opens", Main->width(), Main->height(), Worst,

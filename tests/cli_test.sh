@@ -2,22 +2,8 @@
 # The command-line solver run as a user runs it: outputs, errors and exit codes, with no display.
 # Usage: cli_test.sh PROGRAM VERSION
 set -uo pipefail
-program=$1
+source "$(dirname "$0")/cli_helpers.sh" "$1"
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
-usage=$'\nСправка: prokhodchik --help'
-# The language each run is told in, as the environment gives it: Russian unless a check says
-# lang=en. No locale need be compiled: the program reads the names itself.
-russian=(LC_ALL=ru_RU.UTF-8)
-english=(LC_ALL=en_US.UTF-8)
-
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
 
 # check NAME STATUS STDOUT STDERR [in=FILE] [pipe=FILE] [out=FILE] [closed] [gui] [lang=en]
 #   [lang="VAR=VALUE ..."] -- ARGS... (lang= gives the environment's language variables)
@@ -58,16 +44,7 @@ check() {
     got_out=$("${run[@]}" <"$in" 2>"$work/err")
     got_status=$?
   fi
-  local got_err
-  got_err=$(cat "$work/err")
-  if [[ $got_status != "$status" || $got_out != "$out" || $got_err != "$err" ]]; then
-    fail "$name: status $got_status (want $status)"
-    echo "--- stdout:"; echo "$got_out"; echo "--- want:"; echo "$out"
-    echo "--- stderr:"; echo "$got_err"; echo "--- want:"; echo "$err"
-  else
-    echo "ok   $name"
-    passed=$((passed + 1))
-  fi
+  verdict "$name" "$status" "$out" "$err" "$got_status" "$got_out" "$(cat "$work/err")"
 }
 
 printf 's.#\n##.\n#.f\n' > "$work/grid.txt"
@@ -417,5 +394,4 @@ PY
 big=$(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 60 "$program" --solve "$work/big.txt" | head -n 1)
 [[ $big == "Гранат потрачено: 1" ]] || fail "big maze: $big"
 
-echo "$passed checks passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

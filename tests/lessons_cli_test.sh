@@ -2,24 +2,8 @@
 # The lesson commands run as a teacher runs them: generated files, class variants with their PDF,
 # and handed-in ways checked. Usage: lessons_cli_test.sh PROGRAM
 set -uo pipefail
-program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
-
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
-ok() {
-  echo "ok   $1"
-  passed=$((passed + 1))
-}
-# The language the runs are told in, as the environment gives it: Russian unless a check sets
-# language=("${english[@]}"). No locale need be compiled: the program reads the names itself.
-russian=(LC_ALL=ru_RU.UTF-8)
-english=(LC_ALL=en_US.UTF-8)
+source "$(dirname "$0")/cli_helpers.sh" "$1"
+# The language of the runs below: a check may set language=("${english[@]}").
 language=("${russian[@]}")
 # No display: the commands never open a window; a PDF is painted offscreen.
 run() {
@@ -35,13 +19,7 @@ expect() {
   got_out=$(run "$@" 2>"$work/err")
   got_status=$?
   got_err=$(cat "$work/err")
-  if [[ $got_status != "$status" || $got_out != "$out" || $got_err != "$err" ]]; then
-    fail "$name: status $got_status (want $status)"
-    echo "--- stdout:"; echo "$got_out"; echo "--- want:"; echo "$out"
-    echo "--- stderr:"; echo "$got_err"; echo "--- want:"; echo "$err"
-  else
-    ok "$name"
-  fi
+  verdict "$name" "$status" "$out" "$err" "$got_status" "$got_out" "$got_err"
 }
 # first NAME STATUS FIRST-LINE -- ARGS...: the status and the first line of standard output.
 first() {
@@ -58,7 +36,6 @@ first() {
 }
 mkdir -p "$work/run"
 chmod 700 "$work/run"
-usage=$'\nСправка: prokhodchik --help'
 
 # A known seed gives a known file, on every machine.
 expect "perfect 7 seed 42 is the same file everywhere" 0 "PROKHODCHIK-MAZE 1
@@ -460,5 +437,4 @@ else
 fi
 language=("${russian[@]}")
 
-echo "$passed passed, $failures failed"
-((failures == 0))
+finish

@@ -104,6 +104,12 @@ struct LessonFixture : testing::Test, TFormDriver {
 
     TWayCheckMode& Check() { return *Main->findChild<TWayCheckMode*>("WayCheckMode"); }
 
+    // «Закончить проверку» as a student giving the marks up: asked about them, «Не сохранять».
+    void EndCheck() {
+        AnswerBoxes([&] { QTest::mouseClick(Check().btnClose, Qt::LeftButton); },
+                    {QMessageBox::Discard});
+    }
+
     // The way as its cells "(row,col)" in order, for messages that read as the grid does.
     static std::string Cells(const std::vector<TCellPos>& Way) {
         std::string Out;
@@ -299,24 +305,71 @@ TEST_F(LessonFixture, VariantsGoToTheFolderAndToAPdfWithTheirAnswers) {
         << Dialog->lblInfo->text().toStdString();
 }
 
-TEST_F(LessonFixture, AVariantThatCannotBeMadeWritesNothing) {
-    auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
-    ASSERT_NE(Dialog, nullptr);
-    TypeInto(Dialog->Fields->seSize, "5");
-    QTest::mouseClick(Dialog->Fields->chGrenades, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, Dialog->Fields->chGrenades->height() / 2));
-    TypeInto(Dialog->Fields->seGrenades, "7");
-    TypeInto(Dialog->edFolder, Dir.filePath("out"));
-    TypeInto(Dialog->edPdf, Dir.filePath("out.pdf"));
-    QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    EXPECT_TRUE(Dialog->lblInfo->text().startsWith("Вариант 1: Столько гранат не получится"))
-        << Dialog->lblInfo->text().toStdString();
-    EXPECT_FALSE(QDir(Dir.filePath("out")).exists());
-    EXPECT_FALSE(QFile::exists(Dir.filePath("out.pdf")));
+// A run that cannot finish says why before anything is written: no folder made, no PDF, no
+// question about files to replace.
+TEST_F(LessonFixture, ARunThatCannotFinishSaysWhyAndWritesNothing) {
+    struct TCase {
+        const char* What;
+        const char* Size;
+        const char* Grenades; // the exact count asked for; nullptr: none
+        const char* Limit;    // the sheets' limit; nullptr: none
+        bool Folder;          // a folder named
+        bool Pdf;             // a PDF named
+        const char* Said;     // how the dialog's line begins
+    };
+    const TCase Cases[] = {
+        {"a variant that cannot be made", "5", "7", nullptr, true, true,
+         "Вариант 1: Столько гранат не получится"},
+        {"a limit not above the answer", "7", "2", "2", true, true,
+         "Предел на листах должен быть больше ответа, а вариант 1 требует 2 гранаты: такой "
+         "предел подскажет ответ."},
+        {"no PDF named", "6", nullptr, nullptr, true, false, "Не выбран файл PDF."},
+        {"no folder named", "6", nullptr, nullptr, false, true, "Не выбрана папка для файлов."},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        QTemporaryDir Here;
+        auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
+        ASSERT_NE(Dialog, nullptr);
+        TypeInto(Dialog->Fields->seSize, Case.Size);
+        TypeInto(Dialog->seCount, "2");
+        Dialog->cbOutput->setCurrentIndex(1);
+        // The dialog keeps the last run's choices: each box is clicked only to change it.
+        auto Tick = [](QCheckBox* Box, bool On) {
+            if (Box->isChecked() != On) {
+                QTest::mouseClick(Box, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(8, Box->height() / 2));
+            }
+        };
+        Tick(Dialog->Fields->chGrenades, Case.Grenades != nullptr);
+        if (Case.Grenades != nullptr) {
+            TypeInto(Dialog->Fields->seGrenades, Case.Grenades);
+        }
+        Tick(Dialog->chLimit, Case.Limit != nullptr);
+        if (Case.Limit != nullptr) {
+            TypeInto(Dialog->seLimit, Case.Limit);
+        }
+        // A name left out is wiped as a user does: all of it selected, then Delete.
+        for (auto [Field, Named, Name] :
+             {std::tuple{Dialog->edFolder, Case.Folder, Here.filePath("класс")},
+              {Dialog->edPdf, Case.Pdf, Here.filePath("листы.pdf")}}) {
+            TypeInto(Field, Named ? Name : QString());
+            if (!Named) {
+                QTest::keyClick(Field, Qt::Key_Delete);
+            }
+        }
+        QPushButton* Make = Dialog->Buttons->button(QDialogButtonBox::Ok);
+        EXPECT_TRUE(AnswerBoxes([Make] { QTest::mouseClick(Make, Qt::LeftButton); }, {}).empty());
+        EXPECT_TRUE(Dialog->lblInfo->text().startsWith(Case.Said))
+            << Dialog->lblInfo->text().toStdString();
+        EXPECT_TRUE(QDir(Here.path()).isEmpty());
+        Dialog->reject();
+        WaitGone(Dialog);
+    }
 }
 
-// A limit for the sheets that is not above the answer would tell it: said before anything is
-// written, and one above it is printed.
+// The sheets' limit is asked only when ticked; one above the answer is printed on each sheet
+// (one not above it is refused, in the table above).
 TEST_F(LessonFixture, ALimitOnTheSheetsMustBeAboveTheAnswer) {
     auto* Dialog = OpenDialog<TVariantsDialog>("actVariants");
     ASSERT_NE(Dialog, nullptr);
@@ -329,15 +382,10 @@ TEST_F(LessonFixture, ALimitOnTheSheetsMustBeAboveTheAnswer) {
     QTest::mouseClick(Dialog->chLimit, Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, Dialog->chLimit->height() / 2));
     EXPECT_TRUE(Dialog->seLimit->isEnabled());
-    TypeInto(Dialog->seLimit, "2");
     const QString Folder = Dir.filePath("класс");
     const QString Pdf = Dir.filePath("листы.pdf");
     TypeInto(Dialog->edFolder, Folder);
     TypeInto(Dialog->edPdf, Pdf);
-    EXPECT_FALSE(Dialog->Make());
-    EXPECT_EQ(Dialog->lblInfo->text(), "Предел на листах должен быть больше ответа, а вариант 1 "
-                                       "требует 2 гранаты: такой предел подскажет ответ.");
-    EXPECT_FALSE(QDir(Folder).exists());
     TypeInto(Dialog->seLimit, "3");
     EXPECT_TRUE(Dialog->Make()) << Dialog->lblInfo->text().toStdString();
     const QString Text = Poppler("pdftotext", {Pdf, "-"});
@@ -726,7 +774,7 @@ TEST_F(LessonFixture, CheckModeMarksByClicksAndKeysAndNeverEditsTheMaze) {
     EXPECT_TRUE(Check().Marks().Answer.empty());
 
     // Ending the mode gives the grid back: a click edits again.
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     EXPECT_FALSE(Check().Active());
     EXPECT_FALSE(Action("actCheckWay")->isChecked());
     EXPECT_FALSE(Dock->isVisible());
@@ -799,7 +847,7 @@ TEST_F(LessonFixture, CheckModeKeepsTheMarksFromUndoAndThePlayback) {
     }
 
     // After the mode the keys are the maze's and the player's again.
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     EXPECT_TRUE(Main->Wave->actStepwise->isEnabled());
     Press(&Grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Form->Undo()->index(), Index - 1);
@@ -848,7 +896,7 @@ TEST_F(LessonFixture, TheCheckPanelsTextsShowWhole) {
             const QRect Place(Label->mapTo(Panel, QPoint(0, 0)), Label->size());
             EXPECT_LE(Place.right(), Panel->width()) << Place.right() << " " << Panel->width();
         }
-        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+        EndCheck();
     }
 }
 
@@ -885,7 +933,7 @@ TEST_F(LessonFixture, MarksFollowTheArrowsAndTheClicks) {
         ASSERT_TRUE(Check().Active());
         Do(Case.Moves);
         EXPECT_EQ(Cells(Check().Way()), Case.Way);
-        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+        EndCheck();
     }
 }
 
@@ -917,7 +965,7 @@ TEST_F(LessonFixture, TheWindowsCheckHoldsToTheLimit) {
         QTest::mouseClick(Check().btnCheck, Qt::LeftButton);
         EXPECT_EQ(Check().lblVerdict->text().toStdString(), Case.Verdict);
         EXPECT_EQ(Check().Marks().Wrong, Case.Framed);
-        QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+        EndCheck();
     }
 }
 
@@ -943,7 +991,7 @@ TEST_F(LessonFixture, TheAnswerTintsFreeAndBlownCellsApart) {
     EXPECT_EQ(CellFill(Hidden, Grid(), 2, 0), QColor(Qt::black));
 
     // Out of grenades the search's own word is said, and there is nothing to hide.
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     Load("s##f\n"
          "####\n"
          "####\n"
@@ -967,7 +1015,7 @@ TEST_F(LessonFixture, TheModeStartsAgainWithNothingOfTheLastRun) {
     QTest::mouseClick(Check().btnGuess, Qt::LeftButton);
     QTest::mouseClick(Check().btnAnswer, Qt::LeftButton);
     ASSERT_FALSE(Check().lblGuess->text().isEmpty());
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
 
     Action("actCheckWay")->trigger();
     EXPECT_TRUE(Check().lblVerdict->text().isEmpty()) << Check().lblVerdict->text().toStdString();
@@ -1068,7 +1116,7 @@ TEST_F(LessonFixture, QuittingWithAnUnsavedWayAsks) {
     // The handed-in file, opened again: nothing is asked until the way changes.
     Main->show();
     Reactivate();
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     ASSERT_TRUE(Main->OpenFile(Path));
     Action("actCheckWay")->trigger();
     ASSERT_EQ(Check().Way().size(), 3U);
@@ -1083,6 +1131,104 @@ TEST_F(LessonFixture, QuittingWithAnUnsavedWayAsks) {
     Reactivate();
     QTest::mouseClick(Check().btnClearWay, Qt::LeftButton);
     EXPECT_EQ(AnswerBoxes([&] { EXPECT_TRUE(Main->close()); }, {QMessageBox::Discard}).size(), 1U);
+}
+
+// «Сохранить» and its key, while a way is marked, write the maze with the way, as the question on
+// leaving does; the mode goes on, with nothing left unsaved.
+TEST_F(LessonFixture, SaveInTheCheckModeWritesTheWay) {
+    // The window's own dialogs, should it ask for the maze alone, are cancelled.
+    struct TCancelled final : TFileChooser {
+        QString OpenPath(QWidget*, const QString&) override { return {}; }
+        QString SavePath(QWidget*, const QString&) override { return {}; }
+        bool PicturePath(QWidget*, const QString&, QString&, int&) override { return false; }
+    };
+    Main->SetFileChooser(std::make_unique<TCancelled>());
+    struct TCase {
+        const char* How;
+        std::function<void(LessonFixture&)> Save;
+    };
+    const TCase Cases[] = {
+        {"Ctrl+S on the grid",
+         [](LessonFixture& F) {
+             F.Grid().setFocus();
+             QTest::keyClick(&F.Grid(), Qt::Key_S, Qt::ControlModifier);
+         }},
+        {"the menu's «Сохранить»", [](LessonFixture& F) { F.Main->actSave->trigger(); }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.How);
+        Load("s.\n"
+             "#f",
+             0);
+        Form->MarkClean();
+        Action("actCheckWay")->trigger();
+        Do("RD");
+        const QString Path = Dir.filePath(QString("сдано-%1.maze").arg(&Case - Cases));
+        Check().AskSavePath = [&](QWidget*, const QString&) { return Path; };
+        Case.Save(*this);
+        const TReadResult Read =
+            ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
+        ASSERT_TRUE(Read.Maze.has_value()) << Read.Error.Describe();
+        EXPECT_EQ(Read.Maze->Way, (std::vector<TCellPos>{{0, 0}, {0, 1}, {1, 1}}));
+        EXPECT_TRUE(Check().Active());
+        EXPECT_FALSE(Check().Unsaved());
+        EXPECT_TRUE(
+            AnswerBoxes([&] { QTest::mouseClick(Check().btnClose, Qt::LeftButton); }, {}).empty());
+    }
+}
+
+// Ending the check, by its button, by F9 or by starting «Угадай шаг», asks first about a way not
+// saved: «Отмена» goes on marking, «Не сохранять» drops the way, «Сохранить» writes it.
+TEST_F(LessonFixture, EndingTheCheckWithAnUnsavedWayAsks) {
+    struct TCase {
+        const char* How;
+        std::function<void(LessonFixture&)> End;
+        int Press;
+        bool StillOn;
+        bool Written;
+        bool QuizOn = false; // «Угадай шаг» took the grid over
+    };
+    const auto Button = [](LessonFixture& F) {
+        QTest::mouseClick(F.Check().btnClose, Qt::LeftButton);
+    };
+    const auto Key = [](LessonFixture& F) { QTest::keyClick(F.Main, Qt::Key_F9); };
+    const auto Quiz = [](LessonFixture& F) { F.Action("actQuiz")->trigger(); };
+    const TCase Cases[] = {
+        {"the button, cancelled", Button, QMessageBox::Cancel, true, false},
+        {"the button, given up", Button, QMessageBox::Discard, false, false},
+        {"the button, saved", Button, QMessageBox::Save, false, true},
+        {"F9, cancelled", Key, QMessageBox::Cancel, true, false},
+        {"F9, saved", Key, QMessageBox::Save, false, true},
+        {"the quiz, cancelled", Quiz, QMessageBox::Cancel, true, false},
+        {"the quiz, given up", Quiz, QMessageBox::Discard, false, false, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.How);
+        Load("s.\n"
+             "#f",
+             0);
+        Action("actCheckWay")->trigger();
+        Reactivate();
+        Do("RD");
+        const QString Path = Dir.filePath(QString("путь-%1.maze").arg(&Case - Cases));
+        Check().AskSavePath = [&](QWidget*, const QString&) { return Path; };
+        const std::vector<TSeenMessage> Seen = AnswerBoxes([&] { Case.End(*this); }, {Case.Press});
+        ASSERT_EQ(Seen.size(), 1U);
+        EXPECT_EQ(Seen[0].Text, "Сохранить отмеченный путь?");
+        EXPECT_EQ(Check().Active(), Case.StillOn);
+        EXPECT_EQ(Action("actCheckWay")->isChecked(), Case.StillOn);
+        EXPECT_EQ(Check().Way().size(), Case.StillOn ? 3U : 0U);
+        EXPECT_EQ(Action("actQuiz")->isChecked(), Case.QuizOn);
+        EXPECT_EQ(QFile::exists(Path), Case.Written);
+        if (Case.StillOn) {
+            EXPECT_EQ(AnswerBoxes([&] { Button(*this); }, {QMessageBox::Discard}).size(), 1U);
+        }
+        Action("actQuiz")->setChecked(false);
+    }
+    // With nothing marked, or all of it saved, nothing is asked.
+    Action("actCheckWay")->trigger();
+    EXPECT_TRUE(AnswerBoxes([&] { Button(*this); }, {}).empty());
+    EXPECT_FALSE(Check().Active());
 }
 
 // A window that closed with the mode on comes back with the mode off and no panel of it; the
@@ -1145,7 +1291,7 @@ TEST_F(LessonFixture, AStoredWayIsSaidAndOffered) {
     EXPECT_TRUE(Main->isWindowModified());
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(Main->isWindowModified());
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     EXPECT_TRUE(Note->isVisible());
 
     // An edit leaves the way behind; undoing it finds the handed-in maze again.
@@ -1156,7 +1302,7 @@ TEST_F(LessonFixture, AStoredWayIsSaidAndOffered) {
     EXPECT_FALSE(Note->isVisible());
     Action("actCheckWay")->trigger();
     EXPECT_TRUE(Check().Way().empty());
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     Form->Undo()->undo();
     EXPECT_TRUE(Note->isVisible());
 
@@ -1227,7 +1373,7 @@ TEST_F(LessonFixture, TheMarkedWayIsSavedWithTheMazeAndComesBack) {
         ReadMazeFile(std::filesystem::path(QFile::encodeName(Path).toStdString()));
     ASSERT_TRUE(Read.Maze.has_value()) << Read.Error.Describe();
     EXPECT_EQ(Read.Maze->Way, (std::vector<TCellPos>{{0, 0}, {0, 1}, {1, 1}}));
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
 
     // The teacher opens the handed-in file: the mode starts with the student's way.
     ASSERT_TRUE(Main->OpenFile(Path));
@@ -1256,7 +1402,7 @@ TEST_F(LessonFixture, TheWayIsWrittenIntoAPipeNotOverIt) {
     EXPECT_EQ(Got.substr(0, 17), "PROKHODCHIK-MAZE ");
     EXPECT_TRUE(Pipe.StillAPipe());
     EXPECT_EQ(Check().lblVerdict->text(), "Лабиринт с путём сохранён в «" + Path + "».");
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
 }
 
 TEST_F(LessonFixture, TheWayIsSavedBesideAFileOfAnotherLayoutUnderOurExtension) {
@@ -1375,7 +1521,7 @@ TEST_F(LessonFixture, CheckModeLocksWhatWouldThrowTheMarksAway) {
     // «Задача» would paint the answer unasked: that is «Показать ответ».
     EXPECT_FALSE(Form->btn_Task->isEnabled());
 
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     Idle();
     Locked(false);
     EXPECT_TRUE(Form->btn_Task->isEnabled());
@@ -1407,7 +1553,7 @@ TEST_F(LessonFixture, TheStatusLineKeepsItsTextsApartAndHintsOnlyWhatWorks) {
     ASSERT_TRUE(Check().Active());
     EXPECT_FALSE(Main->Wave->actStepwise->isEnabled());
     EXPECT_EQ(Legend.text(), "");
-    QTest::mouseClick(Check().btnClose, Qt::LeftButton);
+    EndCheck();
     Idle();
     EXPECT_EQ(Legend.text(), Hint);
 }

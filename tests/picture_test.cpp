@@ -1,6 +1,8 @@
 // Tests of pictures and paper: the grid's picture at any cell size, the window's print and the
 // hand-out sheets with their answer key, read back as a person sees them (poppler's tools).
+#include "DrawnGrid.h"
 #include "MazePicture.h"
+#include "PdfPages.h"
 #include "QtHelpers.h"
 #include "StringGrid.h"
 
@@ -24,55 +26,14 @@
 
 namespace {
 
-struct TAscii {
-    TMatr Map;
-    std::int32_t N = 0;
-    TCellPos Start, Finish;
-};
-
-// Rows of '#' walls, '.' free cells, 's' the start and 'f' the finish, joined by '\n'.
-TAscii Parse(const std::string& Text) {
-    TAscii Maze;
-    std::vector<std::int32_t> Row;
-    for (std::size_t I = 0; I <= Text.size(); ++I) {
-        if (I == Text.size() || Text[I] == '\n') {
-            Maze.Map.push_back(Row);
-            Row.clear();
-            continue;
-        }
-        const TCellPos Here{static_cast<std::int32_t>(Maze.Map.size()),
-                            static_cast<std::int32_t>(Row.size())};
-        if (Text[I] == 's') {
-            Maze.Start = Here;
-        } else if (Text[I] == 'f') {
-            Maze.Finish = Here;
-        }
-        Row.push_back(Text[I] == '#' ? 1 : 0);
-    }
-    Maze.N = static_cast<std::int32_t>(Maze.Map.size());
-    return Maze;
-}
-
 TSheetMaze Sheet(const std::string& Text, std::int32_t Limit, const QString& Title) {
-    const TAscii A = Parse(Text);
+    const TMazeText A = ParseMaze(Text);
     return {Title, A.Map, A.N, A.Start, A.Finish, Limit};
 }
 
-// A grid that draws a maze as the form does: walls black, free cells white, the letters on top.
-struct TMazeGrid {
-    explicit TMazeGrid(const std::string& Text) : Maze(Parse(Text)) {
-        Grid.SetColCount(Maze.N);
-        Grid.SetRowCount(Maze.N);
-        QObject::connect(&Grid, &TStringGrid::DrawCell,
-                         [this](int C, int R, const QRect& Rect, TGridCanvas& Canvas) {
-                             const bool Wall = Maze.Map[At(R)][At(C)] == 1;
-                             Canvas.SetBrushColor(Wall ? QColor(Qt::black) : QColor(Qt::white));
-                             Canvas.FillRect(Rect);
-                             Canvas.TextOut(Rect.left() + 2, Rect.top() + 2, Grid.Cells(C, R));
-                         });
-        Grid.SetCells(Maze.Start.Col, Maze.Start.Row, "s");
-        Grid.SetCells(Maze.Finish.Col, Maze.Finish.Row, "f");
-    }
+// The maze on a bare grid, as the form draws it.
+struct TMazeGrid : TDrawnGrid {
+    using TDrawnGrid::TDrawnGrid;
     // The way painted by the search itself, as «Задача» paints it.
     QString Solve(std::int32_t Limit) {
         struct TKept final : TMessageOut {
@@ -82,8 +43,6 @@ struct TMazeGrid {
         FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Message);
         return Message.Text;
     }
-    TAscii Maze;
-    TStringGrid Grid;
 };
 
 // An overlay of one colour over one cell.
@@ -98,74 +57,6 @@ struct TOneCellOverlay final : TGridOverlay {
     }
 };
 
-// The standard output of a poppler tool; fails the test when it cannot be run in time.
-QByteArray Run(const QString& Program, const QStringList& Arguments) {
-    QProcess Tool;
-    Tool.start(Program, Arguments);
-    const bool Done = Tool.waitForFinished(30000);
-    EXPECT_TRUE(Done && Tool.exitCode() == 0)
-        << Program.toStdString() << ": " << Tool.readAllStandardError().toStdString();
-    return Tool.readAllStandardOutput();
-}
-
-struct TPdf {
-    QTemporaryDir Dir;
-    QString Path = Dir.filePath("sheet.pdf");
-
-    // Paints through Print onto a fresh A4 PDF; the page count Print returned.
-    int Write(const std::function<int(QPagedPaintDevice&)>& Print) {
-        QPdfWriter Pdf(Path);
-        Pdf.setResolution(300);
-        return Print(Pdf);
-    }
-    QString Text(int Page = 0) const {
-        QStringList Args{"-layout"};
-        if (Page > 0) {
-            Args << "-f" << QString::number(Page) << "-l" << QString::number(Page);
-        }
-        return QString::fromUtf8(Run("pdftotext", Args << Path << "-"));
-    }
-    int Pages() const {
-        const QString Info = QString::fromUtf8(Run("pdfinfo", {Path}));
-        return QRegularExpression("Pages:\\s+(\\d+)").match(Info).captured(1).toInt();
-    }
-    // The page in shades of grey, as a black-and-white printer would put it on paper.
-    QImage Grey(int Page, int Dpi = 150) const {
-        return Picture(Page, Dpi, true).convertToFormat(QImage::Format_Grayscale8);
-    }
-    QImage Picture(int Page, int Dpi = 150, bool Grey = false) const {
-        const QString Out = Dir.filePath("page");
-        QStringList Args{"-png", "-singlefile",
-                         "-r",   QString::number(Dpi),
-                         "-f",   QString::number(Page),
-                         "-l",   QString::number(Page),
-                         Path,   Out};
-        if (Grey) {
-            Args.prepend("-gray");
-        }
-        Run("pdftoppm", Args);
-        return QImage(Out + ".png");
-    }
-    struct TWord {
-        QString Text;
-        double X0, Y0, X1, Y1; // points from the page's top-left corner
-    };
-    std::vector<TWord> Words(int Page) const {
-        const QString Html =
-            QString::fromUtf8(Run("pdftotext", {"-bbox", "-f", QString::number(Page), "-l",
-                                                QString::number(Page), Path, "-"}));
-        std::vector<TWord> Found;
-        const QRegularExpression Word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                      "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
-        for (auto It = Word.globalMatch(Html); It.hasNext();) {
-            const auto M = It.next();
-            Found.push_back({M.captured(5), M.captured(1).toDouble(), M.captured(2).toDouble(),
-                             M.captured(3).toDouble(), M.captured(4).toDouble()});
-        }
-        return Found;
-    }
-};
-
 // The words of a sheet without the task's line, whose size would count as a maze number.
 std::vector<TPdf::TWord> NumbersAndWords(std::vector<TPdf::TWord> Words) {
     double TaskLine = -1;
@@ -174,79 +65,6 @@ std::vector<TPdf::TWord> NumbersAndWords(std::vector<TPdf::TWord> Words) {
     }
     std::erase_if(Words, [&](const TPdf::TWord& W) { return std::abs(W.Y0 - TaskLine) < 1; });
     return Words;
-}
-
-int Grey(const QImage& Page, int X, int Y) {
-    return qGray(Page.pixel(X, Y));
-}
-
-// The maze's border on a page: the top-most square of dark lines at least MinSide wide.
-struct TBlock {
-    int Left = -1, Top = -1, Side = 0, N = 0;
-    // The point at (Fx, Fy) of the cell's width and height.
-    QPoint In(int C, int R, double Fx, double Fy) const {
-        const double Pitch = static_cast<double>(Side) / N;
-        return {Left + static_cast<int>((C + Fx) * Pitch),
-                Top + static_cast<int>((R + Fy) * Pitch)};
-    }
-};
-
-TBlock FindBlock(const QImage& Page, int N, int MinSide = 60) {
-    auto Dark = [&](int X, int Y) { return Grey(Page, X, Y) < 100; };
-    for (int Y = 0; Y < Page.height(); ++Y) {
-        for (int X = 0; X < Page.width(); ++X) {
-            if (!Dark(X, Y) || (X > 0 && Dark(X - 1, Y))) {
-                continue;
-            }
-            int End = X;
-            while (End + 1 < Page.width() && Dark(End + 1, Y)) {
-                ++End;
-            }
-            const int Side = End - X + 1;
-            if (Side >= MinSide && Y + Side <= Page.height() && Dark(X, Y + Side - 1) &&
-                Dark(End, Y + Side - 1) && Dark(X, Y + Side / 2) && Dark(End, Y + Side / 2) &&
-                Dark(X + Side / 2, Y + Side - 1)) {
-                return {X, Y, Side, N};
-            }
-            X = End;
-        }
-    }
-    return {};
-}
-
-// What a cell shows in grey: '#' a wall, '.' a plain free cell, 'o' a tinted cell with a dot,
-// 'x' a tinted cell crossed, '?' anything else (the letters).
-char Classify(const QImage& Page, const TBlock& B, int C, int R) {
-    const auto At = [&](double Fx, double Fy) {
-        const QPoint P = B.In(C, R, Fx, Fy);
-        return Grey(Page, P.x(), P.y());
-    };
-    const int Centre = At(0.5, 0.5);
-    const int Side = At(0.2, 0.5); // off the dot and the cross's arms
-    const int Diagonal = At(0.3, 0.3);
-    const bool Tinted = Side > 120 && Side < 240;
-    if (Centre < 90 && Side < 90) {
-        return '#';
-    }
-    if (Centre > 240 && Side > 240) {
-        return '.';
-    }
-    if (Tinted && Centre < 90) {
-        return Diagonal < 110 ? 'x' : 'o';
-    }
-    return '?';
-}
-
-std::string Classified(const QImage& Page, const TBlock& B, const std::string& Expected) {
-    std::string Seen;
-    for (int R = 0; R < B.N; ++R) {
-        for (int C = 0; C < B.N; ++C) {
-            const char Want = Expected[static_cast<std::size_t>(R * (B.N + 1) + C)];
-            Seen += Want == 's' || Want == 'f' ? Want : Classify(Page, B, C, R);
-        }
-        Seen += R + 1 < B.N ? "\n" : "";
-    }
-    return Seen;
 }
 
 // ---- the hand-out sheets ----
@@ -379,11 +197,11 @@ TEST(Sheets, AFiftyCellMazeFourToAPageIsNumberedEveryFive) {
             Numbers << W.Text;
         }
     }
-    for (const char* Shown : {"1", "5", "10", "25", "50"}) {
-        EXPECT_EQ(Numbers.count(Shown), 2) << Shown;
-    }
-    for (const char* Left : {"2", "11", "49"}) {
-        EXPECT_EQ(Numbers.count(Left), 0) << Left;
+    // Shown: once above the maze and once on its left; left out: not at all.
+    const std::pair<const char*, int> Counts[] = {{"1", 2},  {"5", 2}, {"10", 2}, {"25", 2},
+                                                  {"50", 2}, {"2", 0}, {"11", 0}, {"49", 0}};
+    for (const auto& [Number, Count] : Counts) {
+        EXPECT_EQ(Numbers.count(Number), Count) << Number;
     }
 }
 
@@ -455,7 +273,7 @@ TEST(Sheets, TheAnswerKeyShowsTheWayInGreyByDotsAndCrosses) {
                   2);
         EXPECT_TRUE(Pdf.Text(2).contains(Case.Message));
         const QImage Page = Pdf.Grey(2);
-        const TBlock B = FindBlock(Page, Parse(Case.Maze).N);
+        const TBlock B = FindBlock(Page, ParseMaze(Case.Maze).N);
         ASSERT_GT(B.Side, 0);
         EXPECT_EQ(Classified(Page, B, Case.Maze), Case.Seen);
         // The task page shows no answer.
@@ -506,7 +324,74 @@ TEST(MazePicture, SvgIsDrawnAtTheChosenCellSizeNotTheZoom) {
     EXPECT_EQ(Maze.Grid.CellSize(), 14); // the zoom is left as it was
 }
 
-TEST(MazePicture, ThePictureShowsTheOverlayAndTheTextsUnderTheMaze) {
+// Where the grid's picture goes: the colour it gives cell (C, R) of Maze.
+struct TShownCase {
+    const char* What;
+    std::function<QColor(TMazeGrid& Maze, int C, int R)> Read;
+    int Tolerance; // the sum of the channels' differences a printed page may show
+};
+
+QImage SavedPicture(TMazeGrid& Maze, const QString& Name) {
+    QTemporaryDir Dir;
+    QString Error;
+    EXPECT_TRUE(SaveMazePicture(Maze.Grid, Dir.filePath(Name), 20, {}, Error));
+    if (!Name.endsWith(".svg")) {
+        return QImage(Dir.filePath(Name));
+    }
+    QSvgRenderer Svg(Dir.filePath(Name));
+    QImage Drawn(Maze.Grid.WholeSize(20), QImage::Format_RGB32);
+    QPainter P(&Drawn);
+    Svg.render(&P);
+    return Drawn;
+}
+
+const TShownCase ShownCases[] = {
+    {"PNG",
+     [](TMazeGrid& Maze, int C, int R) {
+         return SavedPicture(Maze, "m.png").pixelColor(1 + C * 21 + 10, 1 + R * 21 + 14);
+     },
+     0},
+    {"SVG",
+     [](TMazeGrid& Maze, int C, int R) {
+         return SavedPicture(Maze, "m.svg").pixelColor(1 + C * 21 + 10, 1 + R * 21 + 14);
+     },
+     0},
+    {"the printed task",
+     [](TMazeGrid& Maze, int C, int R) {
+         TPdf Pdf;
+         EXPECT_EQ(Pdf.Write([&](QPagedPaintDevice& D) {
+             return PrintMaze(Maze.Grid, D, {"Проходчик: задача", TaskLines(3, 0), {}, {}});
+         }),
+                   1);
+         const TBlock B = FindBlock(Pdf.Grey(1), 3);
+         EXPECT_GT(B.Side, 0);
+         return Pdf.Picture(1).pixelColor(B.In(C, R, 0.5, 0.5));
+     },
+     12},
+};
+
+// During the playback the grid shows the wave over the maze: every way out of the window keeps it.
+TEST(MazePicture, WhatTheGridShowsOverTheMazeGoesIntoThePictureAndOnThePage) {
+    for (const TShownCase& Case : ShownCases) {
+        SCOPED_TRACE(Case.What);
+        TMazeGrid Maze("s..\n.#.\n..f");
+        TOneCellOverlay Overlay;
+        Overlay.Col = 1;
+        Overlay.Fill = QColor(0x56, 0xB4, 0xE9);
+        Maze.Grid.SetOverlay(&Overlay);
+        const auto Near = [&](const QColor& Seen, const QColor& Want) {
+            return std::abs(Seen.red() - Want.red()) + std::abs(Seen.green() - Want.green()) +
+                       std::abs(Seen.blue() - Want.blue()) <=
+                   Case.Tolerance;
+        };
+        const QColor Over = Case.Read(Maze, 1, 0);
+        EXPECT_TRUE(Near(Over, Overlay.Fill)) << Over.name().toStdString();
+        const QColor Beside = Case.Read(Maze, 2, 0);
+        EXPECT_TRUE(Near(Beside, Qt::white)) << Beside.name().toStdString();
+    }
+}
+
+TEST(MazePicture, TheTextsAreUnderTheMazeWithTheOverlayStillShown) {
     TMazeGrid Maze("s..\n.#.\n..f");
     TOneCellOverlay Overlay;
     Overlay.Col = 2;
@@ -517,7 +402,6 @@ TEST(MazePicture, ThePictureShowsTheOverlayAndTheTextsUnderTheMaze) {
     ASSERT_TRUE(SaveMazePicture(Maze.Grid, Dir.filePath("plain.png"), 20, {}, Error));
     const QImage Plain(Dir.filePath("plain.png"));
     EXPECT_EQ(Plain.size(), Maze.Grid.WholeSize(20)); // the maze alone, nothing under it
-    EXPECT_TRUE(SameColour(Plain.pixelColor(1 + 2 * 21 + 10, 1 + 10), Overlay.Fill));
 
     const TPictureTexts Texts{
         "Слой 0 · шаг 1 из 9",
@@ -571,29 +455,6 @@ TEST(PrintMaze, TheTaskShowsWhatTheGridShowsAndTheAnswerIsReadableInGrey) {
             EXPECT_EQ(Classified(Page, FindBlock(Page, Maze.Maze.N), Case.Maze), Case.Seen);
         }
     }
-}
-
-TEST(PrintMaze, DuringThePlaybackTheTaskPageShowsTheOverlay) {
-    TMazeGrid Maze("s..\n.#.\n..f");
-    TOneCellOverlay Overlay;
-    Overlay.Col = 1;
-    Overlay.Fill = QColor(0x56, 0xB4, 0xE9);
-    Maze.Grid.SetOverlay(&Overlay);
-    TPdf Pdf;
-    ASSERT_EQ(Pdf.Write([&](QPagedPaintDevice& D) {
-        return PrintMaze(Maze.Grid, D, {"Проходчик: задача", TaskLines(3, 0), {}, {}});
-    }),
-              1);
-    const QImage Page = Pdf.Picture(1);
-    const TBlock B = FindBlock(Pdf.Grey(1), 3);
-    ASSERT_GT(B.Side, 0);
-    const QColor Shown = Page.pixelColor(B.In(1, 0, 0.5, 0.5));
-    EXPECT_LT(std::abs(Shown.red() - Overlay.Fill.red()) +
-                  std::abs(Shown.green() - Overlay.Fill.green()) +
-                  std::abs(Shown.blue() - Overlay.Fill.blue()),
-              12)
-        << Shown.name().toStdString();
-    EXPECT_TRUE(SameColour(Page.pixelColor(B.In(2, 0, 0.5, 0.5)), Qt::white));
 }
 
 } // namespace

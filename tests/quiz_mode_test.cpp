@@ -141,31 +141,32 @@ struct QuizFixture : testing::Test, TQuizDriver {
     void SetUp() override { ASSERT_TRUE(Active); }
 };
 
-TEST_F(QuizFixture, AWholeMazeAnsweredRightScoresEveryAnswer) {
-    Load(Walled, 1);
-    Action("actQuiz")->trigger();
-    ASSERT_TRUE(Main->findChild<QDockWidget*>("QuizDock")->isVisible());
-    ASSERT_TRUE(Mode().Active());
-    const std::vector<TQuestionKind> Kinds = PlayThrough(true);
-    const std::set<TQuestionKind> Met(Kinds.begin(), Kinds.end());
-    EXPECT_EQ(Met.size(), 4U);
-    const auto N = static_cast<std::int32_t>(Kinds.size());
-    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{N, N}));
-    EXPECT_EQ(Mode().lblScore->text(), QString("Верных ответов: %1 из %1.").arg(N));
-    EXPECT_EQ(Kinds.back(), TQuestionKind::Grenades);
-    EXPECT_TRUE(
-        Mode().lblVerdict->text().startsWith("Верно: нужна 1 граната.\nФиниш (3, 3) отмечен"))
-        << Mode().lblVerdict->text().toStdString();
-}
-
-TEST_F(QuizFixture, AWholeMazeAnsweredWrongScoresNothingAndShowsEachRightAnswer) {
-    Load(Walled, 1);
-    Action("actQuiz")->trigger();
-    ASSERT_TRUE(Mode().Active());
-    const std::vector<TQuestionKind> Kinds = PlayThrough(false);
-    ASSERT_FALSE(Kinds.empty());
-    EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{0, static_cast<std::int32_t>(Kinds.size())}));
-    EXPECT_EQ(Mode().lblScore->text(), QString("Верных ответов: 0 из %1.").arg(Kinds.size()));
+// A whole maze answered right scores every answer, all four kinds asked, the last the grenades;
+// answered wrong, it scores none and still asks them all.
+TEST_F(QuizFixture, AWholeMazeAnsweredScoresEachRightAnswer) {
+    for (const bool Right : {true, false}) {
+        SCOPED_TRACE(Right ? "right" : "wrong");
+        Load(Walled, 1);
+        Action("actQuiz")->setChecked(true);
+        ASSERT_TRUE(Main->findChild<QDockWidget*>("QuizDock")->isVisible());
+        ASSERT_TRUE(Mode().Active());
+        const std::vector<TQuestionKind> Kinds = PlayThrough(Right);
+        const std::set<TQuestionKind> Met(Kinds.begin(), Kinds.end());
+        EXPECT_EQ(Met.size(), 4U);
+        ASSERT_FALSE(Kinds.empty());
+        EXPECT_EQ(Kinds.back(), TQuestionKind::Grenades);
+        const auto N = static_cast<std::int32_t>(Kinds.size());
+        const std::int32_t Scored = Right ? N : 0;
+        EXPECT_EQ(Mode().Quiz().Score(), (TQuizScore{Scored, N}));
+        EXPECT_EQ(Mode().lblScore->text(), QString("Верных ответов: %1 из %2.").arg(Scored).arg(N));
+        if (Right) {
+            EXPECT_TRUE(Mode().lblVerdict->text().startsWith(
+                "Верно: нужна 1 граната.\nФиниш (3, 3) отмечен"))
+                << Mode().lblVerdict->text().toStdString();
+        }
+        Action("actQuiz")->setChecked(false);
+        Main->Playback->Stop();
+    }
 }
 
 // The first question and a wrong answer to it, word for word, in each language: the verdict

@@ -2,16 +2,18 @@
 // keys and buttons: two grids that part where the searches do, each ending on its own answer, a
 // verdict on whether they agree, steps back that retrace the same pictures, the user's maze left
 // alone, and the window in English.
-#include "AlgorithmPanel.h"
 #include "Compare.h"
 #include "FormDriver.h"
 #include "MazeText.h"
+#include "QueueStrip.h"
 #include "ScaledSlider.h"
 #include "SideBySide.h"
 #include "SideBySidePane.h"
 #include "WaveExplain.h"
+#include "WaveOverlay.h"
 #include "WavePlayback.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -20,11 +22,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,8 +167,10 @@ TEST_F(SideFixture, TheTwoGridsPartWhereTheSearchesDo) {
     EXPECT_TRUE(SameColour(FillOf(Left, *View.Left->Grid, 0, 1), WaveColours::Layer(0, 1)));
     EXPECT_TRUE(SameColour(FillOf(Right, *View.Right->Grid, 0, 1), WaveColours::Layer(0, 1)));
     // Each side says its own step in the engine's words, under its own queues.
+    ASSERT_NE(View.Left->Playback->Replay(), nullptr);
     EXPECT_EQ(View.Left->lblSentence->text().toStdString(),
               WaveExplain::Sentence(*View.Left->Playback->Replay(), TLanguage::Russian));
+    ASSERT_NE(View.Right->Playback->Player(), nullptr);
     EXPECT_EQ(View.Right->lblSentence->text().toStdString(),
               View.Right->Playback->Player()->Sentence(TLanguage::Russian));
     EXPECT_TRUE(View.Left->lblSecondQueue->isVisible());
@@ -268,6 +274,8 @@ TEST_F(SideFixture, PlayRunsBothToTheirEndsAndTheUsersMazeStaysAsDrawn) {
     EXPECT_EQ(View.lblSpeed->text(), "500 шаг/с");
     Press(View, Qt::Key_F5);
     EXPECT_TRUE(View.Playing());
+    // The keys move this window's searches, never the main window's playback.
+    EXPECT_EQ(Main->Playback->State(), TPlayState::Stopped);
     EXPECT_EQ(View.actPlay->text(), "Пауза");
     QTRY_VERIFY_WITH_TIMEOUT(!View.Playing(), 10000);
     EXPECT_EQ(View.Step(), View.Steps());
@@ -288,6 +296,32 @@ TEST_F(SideFixture, PlayRunsBothToTheirEndsAndTheUsersMazeStaysAsDrawn) {
     EXPECT_FALSE(Grid().HasPaintedLayer());
     EXPECT_EQ(GridPicture(Grid()), Before);
     EXPECT_EQ(ParseMaze(Maze).Map, Map);
+}
+
+TEST_F(SideFixture, AMazeEditedMeanwhileIsShownWhenTheWindowComesBack) {
+    Draw("s..\n...\n..f", 0);
+    TSideBySide& View = Open();
+    Press(View, Qt::Key_F6);
+    Press(View, Qt::Key_F6);
+    // The user goes to the main window and back, as a click on it does: the window the side one
+    // stands over counts as active already, so it is asked for the focus itself.
+    auto GoTo = [](QWidget* Window) {
+        Window->windowHandle()->requestActivate();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == Window, 5000);
+    };
+    GoTo(Main);
+    GoTo(&View);
+    EXPECT_EQ(View.Step(), 2); // nothing edited: the searches stay where they stood
+    // A wall drawn in the main window shows on both grids, the runs new at step 0.
+    GoTo(Main);
+    ChooseItem(Form->rg_components, cmWall);
+    ClickCell(Grid(), 1, 1);
+    GoTo(&View);
+    EXPECT_EQ(View.Step(), 0);
+    for (TSidePane* Side : {View.Left, View.Right}) {
+        EXPECT_TRUE(SameColour(FillOf(GridPicture(*Side->Grid), *Side->Grid, 1, 1), Qt::black));
+    }
+    EXPECT_TRUE(View.actStep->isEnabled());
 }
 
 TEST_F(SideFixture, AMazeThatCannotBePlayedSaysWhatItLacks) {
@@ -331,6 +365,31 @@ TEST_F(SideFixture, EveryControlHasANameForAssistiveTools) {
     // Each control's key, told where the mouse rests on it.
     EXPECT_TRUE(View.actStep->toolTip().contains("F6"));
     EXPECT_TRUE(View.actEnd->toolTip().contains("End"));
+}
+
+TEST_F(SideFixture, TabReachesEveryControl) {
+    Draw("s#\n.f", 1);
+    TSideBySide& View = Open();
+    std::set<QWidget*> Reached;
+    for (int I = 0; I < 40; ++I) {
+        Press(View, Qt::Key_Tab);
+        Reached.insert(QApplication::focusWidget());
+    }
+    std::vector<QWidget*> Controls{View.Left->cmbSearch, View.Right->cmbSearch, View.Left->Grid,
+                                   View.Right->Grid, View.sldSpeed};
+    for (auto* Button : View.findChildren<QAbstractButton*>()) {
+        if (Button->isEnabled()) {
+            Controls.push_back(Button);
+        }
+    }
+    for (QWidget* Control : Controls) {
+        EXPECT_TRUE(Reached.count(Control) == 1)
+            << Control->metaObject()->className() << " " << Control->accessibleName().toStdString();
+    }
+    // Tab stays inside the window.
+    for (QWidget* Focus : Reached) {
+        EXPECT_EQ(Focus->window(), &View);
+    }
 }
 
 TEST_F(SideFixture, TwoLargeMazesFitTheScreen) {

@@ -4,21 +4,7 @@
 # exit codes as --solve's.
 # Usage: trace_cli_test.sh PROGRAM
 set -uo pipefail
-program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
-
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
-
-ok() {
-  echo "ok   $1"
-  passed=$((passed + 1))
-}
+source "$(dirname "$0")/cli_helpers.sh" "$1"
 
 # run ENV... -- ARGS...: the program with no display, the environment's language cleared first so
 # only what a case sets counts; standard output to $work/out, error to $work/err, status to $rc.
@@ -208,5 +194,4 @@ help=$(env -u DISPLAY -u LANGUAGE LC_ALL=ru_RU.UTF-8 timeout 10 "$program" --hel
 [[ $help == *"--trace ФАЙЛ"* && $help == *"--pseudocode"* && $help == *"wall_queue"* ]] &&
   ok "the help names --trace and --pseudocode" || fail "the help lacks --trace or --pseudocode"
 
-echo "$passed checks passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

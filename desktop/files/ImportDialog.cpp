@@ -121,6 +121,29 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     : QDialog(Parent), FBytes(std::move(Bytes)) {
     setObjectName("ImportDialog");
     setWindowTitle(tr("Импорт — %1").arg(Name));
+    auto* All = new QVBoxLayout(this);
+    All->addLayout(MakeChoices(Initial));
+    All->addLayout(MakePreviews());
+    lblVerdict = new QLabel(this);
+    lblVerdict->setWordWrap(true);
+    All->addWidget(lblVerdict);
+    FSettles = new QWidget(this);
+    auto* SettlesRow = new QHBoxLayout(FSettles);
+    SettlesRow->setContentsMargins(0, 0, 0, 0);
+    SettlesRow->addWidget(new QLabel(tr("Прочитать так:"), FSettles));
+    SettlesRow->addStretch();
+    FSettles->hide();
+    All->addWidget(FSettles);
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+    Buttons->button(QDialogButtonBox::Open)->setText(tr("Открыть"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    All->addWidget(Buttons);
+    UpdatePreview();
+}
+
+QFormLayout* TImportDialog::MakeChoices(const TCharMapping& Initial) {
     auto Field = [this](const std::string& Text, const QString& Tip) {
         auto* Edit = new QLineEdit(QString::fromStdString(Text), this);
         Edit->setToolTip(Tip);
@@ -153,7 +176,10 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
     Choices->addRow(tr("Финиш:"), edFinish);
     Choices->addRow(chkInvert);
     Choices->addRow(tr("Номера старта и выхода:"), cmbPointsFrom);
+    return Choices;
+}
 
+QHBoxLayout* TImportDialog::MakePreviews() {
     const QFont Fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto Preview = [this, &Fixed] {
         auto* Text = new QPlainTextEdit(this);
@@ -174,27 +200,7 @@ TImportDialog::TImportDialog(const QString& Name, std::string Bytes, const TChar
         Column->addWidget(Text);
         Side->addLayout(Column);
     }
-    lblVerdict = new QLabel(this);
-    lblVerdict->setWordWrap(true);
-    FSettles = new QWidget(this);
-    auto* SettlesRow = new QHBoxLayout(FSettles);
-    SettlesRow->setContentsMargins(0, 0, 0, 0);
-    SettlesRow->addWidget(new QLabel(tr("Прочитать так:"), FSettles));
-    SettlesRow->addStretch();
-    FSettles->hide();
-    Buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
-    Buttons->button(QDialogButtonBox::Open)->setText(tr("Открыть"));
-    Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
-    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* All = new QVBoxLayout(this);
-    All->addLayout(Choices);
-    All->addLayout(Side);
-    All->addWidget(lblVerdict);
-    All->addWidget(FSettles);
-    All->addWidget(Buttons);
-    UpdatePreview();
+    return Side;
 }
 
 std::optional<TMazeError> WindowFault(const TReadResult& Read) {

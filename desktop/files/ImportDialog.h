@@ -14,6 +14,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -60,6 +62,9 @@ public:
     QDialogButtonBox* Buttons;
 
 private:
+    // The fields of the choices, made from Initial, and the two previews side by side.
+    QFormLayout* MakeChoices(const TCharMapping& Initial);
+    QHBoxLayout* MakePreviews();
     void UpdatePreview();
     void ShowSettles(const std::vector<TCharMapping>& Settles);
     void Apply(const TCharMapping& Chosen);

@@ -46,7 +46,9 @@ void TMazeFrame::CreateActions() {
     actOpen = Make(tr("Открыть…"), QKeySequence::Open, &TMazeFrame::OpenClick);
     actImport = Make(tr("Импорт…"), QKeySequence::UnknownKey, &TMazeFrame::ImportClick);
     actImport->setStatusTip(tr("Открыть файл, сказав, какие символы в нём что значат"));
-    actSave = Make(tr("Сохранить"), QKeySequence::Save, [this] { SaveClick(); });
+    // A mode holding work of its own saves it, as the question on leaving does.
+    actSave = Make(tr("Сохранить"), QKeySequence::Save,
+                   [this] { FModeSave ? FModeSave() : SaveClick(); });
     actSaveAs = Make(tr("Сохранить как…"), QKeySequence::SaveAs, [this] { SaveAsClick(); });
     actSavePicture =
         Make(tr("Сохранить картинку…"), QKeySequence::UnknownKey, &TMazeFrame::SavePictureClick);

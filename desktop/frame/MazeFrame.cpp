@@ -4,9 +4,8 @@
 
 #include "AlgorithmPanel.h"
 #include "Application.h"
-#include "LessonMenus.h"
+#include "FrameLessonHost.h"
 #include "MessageBox.h"
-#include "QuizMode.h"
 #include "RadioGroup.h"
 #include "RecentFiles.h"
 #include "SpinEdit.h"
@@ -64,8 +63,7 @@ TMazeFrame::TMazeFrame(QWidget* Parent) : QMainWindow(Parent), FChooser(DialogCh
     CreateActions();
     CreateZoomActions();
     CreateMenus();
-    InstallLessonMenus(*this);
-    InstallQuizMode(*this);
+    InstallLessons(*this);
     setAcceptDrops(true);
     KeepMessageTitlesWhole(this);
     PlaceWindow(Designed);

@@ -117,6 +117,11 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     connect(seMinLength, &QSpinBox::valueChanged, this,
             [this](int N) { seMinLength->setSuffix(CellNoun(N)); });
 
+    LayOut();
+    ConnectFields();
+}
+
+void TGenerateFields::LayOut() {
     // These stand in rows of their own, where the row's caption is nobody's buddy.
     edSeed->setAccessibleName(tr("Зерно"));
     seGrenades->setAccessibleName(tr("Нужно гранат ровно"));
@@ -136,7 +141,9 @@ TGenerateFields::TGenerateFields(int Size, std::uint64_t Seed, QWidget* Parent) 
     Form->addRow(tr("Доля стен:"), seWallShare);
     Form->addRow(tr("Сложность:"), GrenadeRow);
     Form->addRow(tr("Путь не короче:"), seMinLength);
+}
 
+void TGenerateFields::ConnectFields() {
     auto Refresh = [this] {
         seWallShare->setEnabled(cbKind->currentData().toInt() ==
                                 static_cast<int>(TGenKind::RandomWalls));

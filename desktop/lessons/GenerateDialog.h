@@ -67,6 +67,11 @@ public:
 
 signals:
     void Changed();
+
+private:
+    // The rows of the form, then what each field's change tells; made once, by the constructor.
+    void LayOut();
+    void ConnectFields();
 };
 
 // Sizes a dialog whose fields sit in Scroll to show them whole where there is room, never

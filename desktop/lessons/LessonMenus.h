@@ -1,10 +1,10 @@
-// The lesson tools in the frame's menus: «Лабиринт» with generating and checking a way, and the
-// class variants under «Файл».
+// The lesson tools in the frame's menus: «Лабиринт» with generating, checking a way and guessing
+// the wave's steps, and the class variants under «Файл».
 #pragma once
 
 class QAction;
 class QDockWidget;
-class TMazeFrame;
+class TLessonHost;
 
 struct TLessonMenus {
     QAction* actGenerate; // «Лабиринт → Сгенерировать…»
@@ -14,5 +14,9 @@ struct TLessonMenus {
 };
 
 // Adds the menu between «Правка» and «Вид», the variants after «Печать…», and the mode's panel
-// as a dock shown while it runs. The objects belong to Frame.
-TLessonMenus InstallLessonMenus(TMazeFrame& Frame);
+// as a dock shown while it runs. The objects belong to the host's window, which outlives Host.
+TLessonMenus InstallLessonMenus(TLessonHost& Host);
+
+// Adds «Угадай шаг» to the menu «Лабиринт» (Shift+F9 toggles it) and its panel as a dock shown
+// while it runs.
+QAction* InstallQuizMode(TLessonHost& Host);

@@ -3,8 +3,6 @@
 
 #include "Accessible.h"
 #include "Application.h"
-#include "LazyDock.h"
-#include "MazeFrame.h"
 #include "MazeLimits.h"
 #include "QuizWords.h"
 #include "StringGrid.h"
@@ -12,19 +10,11 @@
 #include "WavePlayback.h"
 #include "WholeFile.h"
 
-#include "AlgorithmPanel.h"
-
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -42,55 +32,7 @@ QString Words(const std::string& Text) {
 
 const QString OptionsKey = QStringLiteral("quiz/options");
 
-bool Picks(const TQuestion* Q) {
-    return Q != nullptr && (Q->Kind == TQuestionKind::Cell || Q->Kind == TQuestionKind::Walls);
-}
-
-// Shown only while the mode is on: a window putting back its remembered panels never brings it
-// back alone.
-class TQuizDock final : public TLazyDock {
-public:
-    TQuizDock(QWidget* Parent, std::function<QWidget*()> Make, QAction* Mode)
-        : TLazyDock(TQuizMode::tr("Угадай шаг"), Parent, std::move(Make)), FMode(Mode) {}
-    void setVisible(bool Visible) override { TLazyDock::setVisible(Visible && FMode->isChecked()); }
-
-private:
-    QAction* FMode;
-};
-
 } // namespace
-
-TQueuesHidden QueuesHiddenFor(const TQuestion* Waiting) {
-    if (Waiting == nullptr) {
-        return {};
-    }
-    return {Waiting->Kind == TQuestionKind::Cell, Waiting->Kind == TQuestionKind::Walls};
-}
-
-void TPickedOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
-                               const QFont& Font, const QString& Text) const {
-    if (Under != nullptr) {
-        Under->PaintCell(P, Rect, ACol, ARow, Font, Text);
-    }
-    if (std::find(Picked.begin(), Picked.end(), TCellPos{ARow, ACol}) == Picked.end()) {
-        return;
-    }
-    // Black inside white, so the frame shows on the lightest tint and on the darkest.
-    P.setBrush(Qt::NoBrush);
-    P.setPen(QPen(Qt::white, 1));
-    P.drawRect(Rect.adjusted(0, 0, -1, -1));
-    P.setPen(QPen(Qt::black, 3));
-    P.drawRect(Rect.adjusted(2, 2, -2, -2));
-}
-
-QString TPickedOverlay::CellWords(int ACol, int ARow) const {
-    const QString Below = Under != nullptr ? Under->CellWords(ACol, ARow) : QString();
-    if (std::find(Picked.begin(), Picked.end(), TCellPos{ARow, ACol}) == Picked.end()) {
-        return Below;
-    }
-    const QString Mark = TQuizMode::tr("выбрана");
-    return Below.isEmpty() ? Mark : Below + ", " + Mark;
-}
 
 TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<TMazeData()> Maze,
                      QWidget* Parent)
@@ -127,12 +69,13 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     btnSave = new QPushButton(tr("Сохранить с результатом…"), this);
     btnSave->setToolTip(tr("Лабиринт вместе со счётом и настройками вопросов, в файл .maze"));
     SuggestedPath = [] { return QString(); };
-    AskSavePath = [](QWidget* Owner, const QString& Suggested) {
-        const std::unique_ptr<QFileDialog> Dialog =
-            MazeSaveDialog(Owner, tr("Сохранить лабиринт с результатом"), Suggested);
-        return Dialog->exec() == QDialog::Accepted ? Dialog->selectedFiles().value(0) : QString();
-    };
+    // The window puts its save dialog here; unset, nothing is written.
+    AskSavePath = [](QWidget*, const QString&) { return QString(); };
+    LayOut();
+    ConnectControls();
+}
 
+void TQuizMode::LayOut() {
     // What the student works on comes first; the options, set once, below it.
     auto* Answer = new QHBoxLayout;
     Answer->addWidget(seNumber);
@@ -180,7 +123,9 @@ TQuizMode::TQuizMode(TWavePlayback& Playback, TStringGrid& Grid, std::function<T
     Layout->addWidget(btnOptions, 0, Qt::AlignLeft);
     Layout->addWidget(Options);
     Layout->addStretch(1);
+}
 
+void TQuizMode::ConnectControls() {
     // The options last asked with, kept as the score's own lines with no score in them.
     const TQuizRecordRead Kept =
         ReadQuizRecord(Settings().Value(OptionsKey).toString().toStdString());
@@ -422,55 +367,6 @@ void TQuizMode::Give(const TAnswer& Answer) {
     Present();
 }
 
-void TQuizMode::Pick(TCellPos Cell) {
-    const TQuestion* Q = FQuiz.Question();
-    if (Q == nullptr || FPlayback.State() == TPlayState::Stopped) {
-        return;
-    }
-    if (Q->Kind == TQuestionKind::Cell) {
-        Give(TAnswer::OfCell(Cell));
-        return;
-    }
-    if (Q->Kind != TQuestionKind::Walls) {
-        return;
-    }
-    auto& Picked = FPicked.Picked;
-    if (const auto Found = std::find(Picked.begin(), Picked.end(), Cell); Found != Picked.end()) {
-        Picked.erase(Found);
-    } else {
-        Picked.push_back(Cell);
-    }
-    ShowPicked(true);
-    RepaintCells({Cell});
-}
-
-void TQuizMode::ShowPicked(bool On) {
-    if (FGridAlive.isNull()) {
-        return;
-    }
-    lblPicked->setVisible(On);
-    if (On) {
-        if (FGrid.Overlay() != &FPicked) {
-            FPicked.Under = FGrid.Overlay();
-            FGrid.SetOverlay(&FPicked);
-        }
-        QStringList Names;
-        for (const TCellPos P : FPicked.Picked) {
-            Names << Words(WaveExplain::CellName(P));
-        }
-        lblPicked->setText(Names.isEmpty() ? tr("Выбранных стен нет.")
-                                           : tr("Выбраны: %1.").arg(Names.join(", ")));
-        return;
-    }
-    const std::vector<TCellPos> Was = std::exchange(FPicked.Picked, {});
-    if (FGrid.Overlay() == &FPicked) {
-        // A stopped playback has let its overlay go: nothing of it is put back.
-        FGrid.SetOverlay(FPlayback.State() != TPlayState::Stopped ? FPicked.Under : nullptr);
-    }
-    FPicked.Under = nullptr;
-    RepaintCells(Was);
-}
-
 void TQuizMode::ShowScore() {
     lblScore->setText(Words(ScoreText(FQuiz.Score(), AppLanguage())));
 }
@@ -531,145 +427,4 @@ void TQuizMode::PlaybackChanged() {
         FQuiz.PassTo(Replay.Step());
         Present();
     }
-}
-
-bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == seNumber) {
-        if (Event->type() == QEvent::KeyPress) {
-            const int Key = static_cast<QKeyEvent*>(Event)->key();
-            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-                AnswerFromControls();
-                return true;
-            }
-        }
-        return false;
-    }
-    if (!FActive) {
-        return false;
-    }
-    switch (Event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (Watched != FGrid.viewport()) {
-            return false;
-        }
-        const auto* Mouse = static_cast<QMouseEvent*>(Event);
-        FGrid.setFocus(Qt::MouseFocusReason);
-        if (Mouse->button() != Qt::LeftButton || Event->type() != QEvent::MouseButtonPress ||
-            !Picks(FQuiz.Question())) {
-            return true;
-        }
-        if (const auto Cell = FGrid.VisibleCellAt(Mouse->position().toPoint())) {
-            Pick({Cell->Row, Cell->Col});
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        // Nothing is drawn or dragged on the maze while it is being guessed.
-        return Watched == FGrid.viewport();
-    case QEvent::KeyPress: {
-        if (Watched != &FGrid) {
-            return false;
-        }
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        switch (Key->key()) {
-        case Qt::Key_Space:
-            Pick({FGrid.Row(), FGrid.Col()});
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (const TQuestion* Q = FQuiz.Question();
-                Q != nullptr && Q->Kind == TQuestionKind::Walls) {
-                AnswerFromControls();
-            }
-            return true;
-        default:
-            return false;
-        }
-    }
-    default:
-        return false;
-    }
-}
-
-QAction* InstallQuizMode(TMazeFrame& Frame) {
-    auto* Act = new QAction(TQuizMode::tr("Угадай шаг"), &Frame);
-    Act->setObjectName("actQuiz");
-    Act->setCheckable(true);
-    Act->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    Act->setShortcutContext(Qt::WindowShortcut);
-    Act->setToolTip(TQuizMode::tr("Угадывать каждый шаг волны, прежде чем он показан"));
-    auto* Menu = Frame.findChild<QMenu*>("mnuMaze");
-    (Menu != nullptr ? Menu : Frame.mnuView)->addAction(Act);
-
-    // The frame takes «Алгоритм» down before this panel, which gives the strips back as it goes.
-    const QPointer<TAlgorithmPanel> Algorithm = Frame.Algorithm;
-    auto Hide = [Algorithm](TQueuesHidden H) {
-        // The panel makes its parts when first shown: until then there is nothing to hide.
-        if (Algorithm.isNull() || Algorithm->stripWave == nullptr) {
-            return;
-        }
-        Algorithm->stripWave->setVisible(!H.Wave);
-        Algorithm->lblWaveQueue->setVisible(!H.Wave);
-        Algorithm->stripWalls->setVisible(!H.Walls);
-        Algorithm->lblWallQueue->setVisible(!H.Walls);
-    };
-    auto Make = [&Frame, Act, Algorithm, Hide]() -> QWidget* {
-        auto* Mode = new TQuizMode(*Frame.Playback, *Frame.Form()->SG_Map,
-                                   [&Frame] { return Frame.Form()->CurrentMaze(); });
-        Mode->setObjectName("QuizMode");
-        Mode->SuggestedPath = [&Frame] { return Frame.SuggestedSavePath(); };
-        Mode->HideQueues = Hide;
-        QObject::connect(Mode, &TQuizMode::Finished, Act, [Act] { Act->setChecked(false); });
-        // «Алгоритм» opened while a question waits hides what it would give away.
-        QObject::connect(Algorithm, &QDockWidget::visibilityChanged, Mode, [Mode, Hide] {
-            Hide(Mode->Active() ? QueuesHiddenFor(Mode->Quiz().Question()) : TQueuesHidden{});
-        });
-        return Mode;
-    };
-    auto* Dock = new TQuizDock(&Frame, Make, Act);
-    Dock->setObjectName("QuizDock");
-    Dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    // A fixed width, so that the questions wrap inside it instead of widening the window.
-    Dock->setFixedWidth(300);
-    Frame.addDockWidget(Qt::RightDockWidgetArea, Dock);
-    Dock->hide();
-    Frame.WatchPanel(Dock);
-
-    // Marking a way and guessing the wave both take the grid: one mode at a time.
-    QAction* CheckWay = Frame.findChild<QAction*>("actCheckWay");
-    if (CheckWay != nullptr) {
-        QObject::connect(CheckWay, &QAction::toggled, Act, [Act](bool On) {
-            if (On) {
-                Act->setChecked(false);
-            }
-        });
-    }
-    QObject::connect(Act, &QAction::toggled, &Frame, [&Frame, Dock, CheckWay](bool On) {
-        if (On) {
-            if (CheckWay != nullptr) {
-                CheckWay->setChecked(false);
-            }
-            auto* Mode = qobject_cast<TQuizMode*>(Dock->Contents());
-            // Beside «Алгоритм» the panel keeps room for a question, its answer and the verdict.
-            // The texts are empty until the first question: their room is reckoned in lines.
-            Dock->widget()->setMinimumHeight(std::min(16 * Mode->fontMetrics().lineSpacing(),
-                                                      Frame.ScreenRoom().height() * 2 / 5));
-            Dock->show();
-            Mode->Start();
-            // An unsaved score is asked about on leaving, and «Сохранить» writes it.
-            Frame.SetModeWork([Mode] { return Mode->Unsaved(); }, [Mode] { return Mode->Save(); });
-        } else {
-            if (auto* Mode = qobject_cast<TQuizMode*>(Dock->Made())) {
-                Mode->Stop();
-            }
-            // Marking a way, which ended this mode, holds its own work now.
-            if (CheckWay == nullptr || !CheckWay->isChecked()) {
-                Frame.SetModeWork({}, {});
-            }
-            Dock->hide();
-        }
-    });
-    return Act;
 }

@@ -19,7 +19,6 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
-class TMazeFrame;
 class TStringGrid;
 class TWavePlayback;
 
@@ -102,6 +101,9 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // What the student works on first, the options folded beneath; made once, by the constructor.
+    void LayOut();
+    void ConnectControls();
     // Moves the playback to the step before the question waiting and sets the controls for it;
     // with none left, says the quiz is over.
     void Present();
@@ -130,7 +132,3 @@ private:
     bool FActive = false;
     bool FMoving = false;
 };
-
-// Adds «Угадай шаг» to the menu «Лабиринт» (F10 toggles it) and its panel as a dock shown while it
-// runs. The objects belong to Frame.
-QAction* InstallQuizMode(TMazeFrame& Frame);

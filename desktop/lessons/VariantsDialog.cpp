@@ -222,6 +222,13 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     Buttons->button(QDialogButtonBox::Ok)->setText(tr("Сделать", "make the variants"));
     Buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
 
+    LayOut(Inner);
+    RestoreChoices();
+    ConnectControls();
+    Refresh();
+}
+
+void TVariantsDialog::LayOut(QWidget* Inner) {
     auto* FolderRow = new QHBoxLayout;
     FolderRow->addWidget(edFolder, 1);
     FolderRow->addWidget(btnFolder);
@@ -252,7 +259,9 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     Layout->addWidget(Scroll, 1);
     Layout->addWidget(lblInfo);
     Layout->addWidget(Buttons);
+}
 
+void TVariantsDialog::RestoreChoices() {
     // The last run's choices, its folder and PDF included; the seed stays the new one.
     TSettings& Store = Settings();
     Fields->Restore(VariantsGroup, true);
@@ -265,7 +274,9 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     cbOutput->setCurrentIndex(std::clamp(Store.Value(Group + "/output", 1).toInt(), 0, 2));
     edFolder->setText(Store.Value(Group + "/folder").toString());
     edPdf->setText(Store.Value(Group + "/pdf").toString());
+}
 
+void TVariantsDialog::ConnectControls() {
     connect(btnFolder, &QPushButton::clicked, this, [this] {
         const QString Folder =
             QFileDialog::getExistingDirectory(this, tr("Папка для вариантов"), edFolder->text());
@@ -285,7 +296,6 @@ TVariantsDialog::TVariantsDialog(int Size, std::uint64_t Seed, QWidget* Parent) 
     connect(Buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,
             &TVariantsDialog::Make);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    Refresh();
 }
 
 void TVariantsDialog::showEvent(QShowEvent* Event) {
@@ -353,11 +363,31 @@ bool TVariantsDialog::Make() {
         lblInfo->setText(tr("Не все варианты записаны. %1").arg(Error));
         return false;
     }
+    QString Info;
+    if (!HandOut(Variants, Folder, Limit, Info)) {
+        return false;
+    }
+    // Files of an earlier, larger run would be handed out with these: the teacher is told.
+    if (const QStringList Stale = StaleVariantFiles(Folder, Count); !Stale.isEmpty()) {
+        Info += ' ' + tr("В папке остались прежние файлы вариантов с номерами больше %1: %n "
+                         "файл(ов) (%2); они не удалены.",
+                         "", static_cast<int>(Stale.size()))
+                          .arg(Count)
+                          .arg(Span(Stale));
+    }
+    lblInfo->setText(Info);
+    return true;
+}
+
+bool TVariantsDialog::HandOut(const std::vector<TVariant>& Variants, const QString& Folder,
+                              std::optional<int> Limit, QString& Info) {
+    const int Output = cbOutput->currentIndex();
+    const bool Pdf = Output == 1;
+    QString Error;
     const int Made = static_cast<int>(Variants.size());
     const QString Where = QDir::toNativeSeparators(Folder);
     const QString PdfPath = QDir::toNativeSeparators(edPdf->text());
     const int PerPage = cbPerPage->currentData().toInt();
-    QString Info;
     if (Pdf) {
         const int Pages = WriteVariantsPdf(Variants, edPdf->text(), PerPage, Error, WriteFileWhole,
                                            Limit, AppLanguage());
@@ -390,15 +420,6 @@ bool TVariantsDialog::Make() {
     } else {
         Info = tr("Готово: %n файл(ов) в папке «%1».", "", Made).arg(Where);
     }
-    // Files of an earlier, larger run would be handed out with these: the teacher is told.
-    if (const QStringList Stale = StaleVariantFiles(Folder, Count); !Stale.isEmpty()) {
-        Info += ' ' + tr("В папке остались прежние файлы вариантов с номерами больше %1: %n "
-                         "файл(ов) (%2); они не удалены.",
-                         "", static_cast<int>(Stale.size()))
-                          .arg(Count)
-                          .arg(Span(Stale));
-    }
-    lblInfo->setText(Info);
     return true;
 }
 

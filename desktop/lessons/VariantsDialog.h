@@ -118,7 +118,15 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // The fields and their rows, the last run's choices, the buttons' work: by the constructor.
+    void LayOut(QWidget* Inner);
+    void RestoreChoices();
+    void ConnectControls();
     void Refresh();
+    // The made variants as the output asks: a PDF, the printer or the files alone; the sentence
+    // in Info, or false (said in the dialog) when the PDF or the printer failed.
+    bool HandOut(const std::vector<TVariant>& Variants, const QString& Folder,
+                 std::optional<int> Limit, QString& Info);
     // True when none of the Count files is in Folder yet, or the user agrees to replace them.
     bool AskToReplace(const QString& Folder, int Count);
     void Remember() const;

@@ -4,19 +4,18 @@
 #include "Accessible.h"
 #include "Application.h"
 
-#include "MazeFrame.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WholeFile.h"
 #include "Words.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -38,113 +37,13 @@ public:
     std::vector<TCellPos> Way;
 };
 
-bool SameMaze(const TMazeData& A, const TMazeData& B) {
-    return A.Rows == B.Rows && A.Cells == B.Cells && A.Start == B.Start && A.Finish == B.Finish;
-}
-
 } // namespace
-
-// One step of the marks: what it changed, the way's first FKept cells kept, then the old tail
-// or the new one.
-class TWayStep final : public QUndoCommand {
-public:
-    TWayStep(TWayCheckMode& Mode, const std::vector<TCellPos>& Before,
-             const std::vector<TCellPos>& After, const QString& Name)
-        : QUndoCommand(Name), FMode(Mode) {
-        const auto [B, A] = std::mismatch(Before.begin(), Before.end(), After.begin(), After.end());
-        FKept = static_cast<std::size_t>(B - Before.begin());
-        FOld.assign(B, Before.end());
-        FNew.assign(A, After.end());
-    }
-    void undo() override { Put(FNew, FOld); }
-    void redo() override { Put(FOld, FNew); }
-
-private:
-    void Put(const std::vector<TCellPos>& Gone, const std::vector<TCellPos>& Come) {
-        auto& Way = FMode.FOverlay.Way;
-        Way.resize(FKept);
-        Way.insert(Way.end(), Come.begin(), Come.end());
-        std::vector<TCellPos> Cells(Gone);
-        Cells.insert(Cells.end(), Come.begin(), Come.end());
-        FMode.Changed(Cells);
-    }
-
-    TWayCheckMode& FMode;
-    std::size_t FKept = 0;
-    std::vector<TCellPos> FOld;
-    std::vector<TCellPos> FNew;
-};
-
-void THandedWay::Opened(const TMazeData& Maze) {
-    if (Maze.Way.empty()) {
-        FMaze.reset();
-    } else {
-        FMaze = Maze;
-    }
-}
-
-std::vector<TCellPos> THandedWay::For(const TMazeData& Now) const {
-    return FMaze && SameMaze(*FMaze, Now) ? FMaze->Way : std::vector<TCellPos>{};
-}
-
-TStoredWayNote::TStoredWayNote(QWidget* Parent) : QWidget(Parent) {
-    lblNote = new QLabel(this);
-    // Short, so the wave's hint beside it keeps its room on a narrow window.
-    btnCheck = new QPushButton(tr("Проверить"), this);
-    btnCheck->setAccessibleName(tr("Проверить сохранённый путь"));
-    btnCheck->setToolTip(tr("Лабиринт → Проверить мой путь"));
-    auto* Row = new QHBoxLayout(this);
-    Row->setContentsMargins(0, 0, 0, 0);
-    Row->addWidget(lblNote);
-    Row->addWidget(btnCheck);
-    connect(btnCheck, &QPushButton::clicked, this, &TStoredWayNote::CheckAsked);
-}
-
-void TStoredWayNote::SetCells(std::size_t Cells) {
-    lblNote->setText(tr("Сохранён путь: %n клетка(и)", "", static_cast<int>(Cells)));
-    btnCheck->setAccessibleDescription(lblNote->text());
-}
-
-void TWayOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow, const QFont& Font,
-                            const QString& Text) const {
-    const TCellPos Cell{ARow, ACol};
-    if (std::find(Answer.begin(), Answer.end(), Cell) != Answer.end()) {
-        const bool Blown = Cells[At(ARow)][At(ACol)] != 0;
-        P.fillRect(Rect, Blown ? QColor(255, 150, 150) : QColor(150, 220, 150));
-        P.setFont(Font);
-        P.setPen(Qt::black);
-        P.drawText(Rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, Text);
-    }
-    if (std::find(Way.begin(), Way.end(), Cell) != Way.end()) {
-        const int D = std::max(4, Rect.width() / 2);
-        const QRect Dot(Rect.center().x() - D / 2 + 1, Rect.center().y() - D / 2 + 1, D, D);
-        P.setRenderHint(QPainter::Antialiasing);
-        // A ring over a letter keeps the letter readable; a dot everywhere else.
-        if (Text.isEmpty()) {
-            P.setPen(Qt::NoPen);
-            P.setBrush(QColor(0, 70, 200));
-        } else {
-            P.setPen(QPen(QColor(0, 70, 200), 2));
-            P.setBrush(Qt::NoBrush);
-        }
-        P.drawEllipse(Dot);
-        P.setRenderHint(QPainter::Antialiasing, false);
-    }
-    if (Wrong && *Wrong == Cell) {
-        P.setPen(QPen(QColor(255, 140, 0), 2));
-        P.setBrush(Qt::NoBrush);
-        P.drawRect(Rect.adjusted(1, 1, -1, -1));
-    }
-}
 
 TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     : QWidget(Parent), FForm(Form), FGrid(*Form.SG_Map), FGridAlive(Form.SG_Map) {
     SuggestedPath = [this] { return FForm.FileName(); };
-    AskSavePath = [](QWidget* Owner, const QString& Suggested) {
-        const std::unique_ptr<QFileDialog> Dialog =
-            MazeSaveDialog(Owner, tr("Сохранить лабиринт с путём"), Suggested);
-        return Dialog->exec() == QDialog::Accepted ? Dialog->selectedFiles().value(0) : QString();
-    };
+    // The window puts its save dialog here; unset, nothing is written.
+    AskSavePath = [](QWidget*, const QString&) { return QString(); };
     lblHelp = new QLabel(tr("Путь начинается на старте: отметьте клетки за ним до финиша щелчками "
                             "или стрелками; щелчок по последней клетке (или Backspace) снимает её, "
                             "Ctrl+Z отменяет шаг."),
@@ -168,7 +67,11 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     btnClearWay = new QPushButton(tr("Стереть путь"), this);
     btnSave = new QPushButton(tr("Сохранить с путём…"), this);
     btnClose = new QPushButton(tr("Закончить проверку"), this);
+    LayOut(GuessLabel);
+    ConnectControls();
+}
 
+void TWayCheckMode::LayOut(QLabel* GuessLabel) {
     // The buttons come first and keep their places: a longer sentence never moves one out from
     // under the pointer. The texts scroll beneath them, so a short panel still shows them all.
     auto* Buttons = new QGridLayout;
@@ -201,7 +104,9 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     Layout->addLayout(GuessRow);
     Layout->addWidget(btnClose, 0, Qt::AlignRight);
     Layout->addWidget(TextArea, 1);
+}
 
+void TWayCheckMode::ConnectControls() {
     connect(btnCheck, &QPushButton::clicked, this, &TWayCheckMode::Check);
     connect(btnAnswer, &QPushButton::clicked, this, &TWayCheckMode::ToggleAnswer);
     connect(btnGuess, &QPushButton::clicked, this, &TWayCheckMode::Guess);
@@ -211,8 +116,10 @@ TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     connect(&FSteps, &QUndoStack::cleanChanged, this,
             [this](bool Clean) { emit UnsavedChanged(!Clean); });
     connect(btnClose, &QPushButton::clicked, this, [this] {
-        Stop();
-        emit Finished();
+        if (MayEnd()) {
+            Stop();
+            emit Finished();
+        }
     });
     // Any change to the maze itself ends the mode: the marks belong to the maze they were made on.
     auto Watch = [this] {
@@ -309,44 +216,46 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::Wheel:
         // No selection is dragged and nothing is edited; the wheel still scrolls with Ctrl off.
         return Event->type() != QEvent::Wheel ? Watched == FGrid.viewport() : false;
-    case QEvent::KeyPress: {
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab ||
-            (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
-            return false;
-        }
-        switch (Key->key()) {
-        case Qt::Key_Left:
-            Move(1);
-            break;
-        case Qt::Key_Right:
-            Move(2);
-            break;
-        case Qt::Key_Up:
-            Move(3);
-            break;
-        case Qt::Key_Down:
-            Move(4);
-            break;
-        case Qt::Key_Backspace:
-            if (!FOverlay.Way.empty()) {
-                std::vector<TCellPos> Shorter = FOverlay.Way;
-                Shorter.pop_back();
-                SetWay(std::move(Shorter), tr("снятие клетки", "what Undo takes back"));
-            }
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Check();
-            break;
-        default:
-            break;
-        }
-        return true;
-    }
+    case QEvent::KeyPress:
+        return KeyPressed(*static_cast<QKeyEvent*>(Event));
     default:
         return false;
     }
+}
+
+bool TWayCheckMode::KeyPressed(const QKeyEvent& Key) {
+    if (Key.key() == Qt::Key_Tab || Key.key() == Qt::Key_Backtab ||
+        (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+        return false;
+    }
+    switch (Key.key()) {
+    case Qt::Key_Left:
+        Move(1);
+        break;
+    case Qt::Key_Right:
+        Move(2);
+        break;
+    case Qt::Key_Up:
+        Move(3);
+        break;
+    case Qt::Key_Down:
+        Move(4);
+        break;
+    case Qt::Key_Backspace:
+        if (!FOverlay.Way.empty()) {
+            std::vector<TCellPos> Shorter = FOverlay.Way;
+            Shorter.pop_back();
+            SetWay(std::move(Shorter), tr("снятие клетки", "what Undo takes back"));
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Check();
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void TWayCheckMode::UndoMark() {
@@ -363,12 +272,6 @@ void TWayCheckMode::RedoMark() {
 
 bool TWayCheckMode::Unsaved() const {
     return FActive && !FSteps.isClean();
-}
-
-void TWayCheckMode::SetWay(std::vector<TCellPos> Way, const QString& Name) {
-    if (Way != FOverlay.Way) {
-        FSteps.push(new TWayStep(*this, FOverlay.Way, Way, Name));
-    }
 }
 
 void TWayCheckMode::Mark(TCellPos Cell) {
@@ -503,4 +406,28 @@ bool TWayCheckMode::Save() {
     FSteps.setClean();
     lblVerdict->setText(tr("Лабиринт с путём сохранён в «%1».").arg(Path));
     return true;
+}
+
+bool TWayCheckMode::MayEnd() {
+    if (!Unsaved()) {
+        return true;
+    }
+    QMessageBox Box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    tr("Сохранить отмеченный путь?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    Box.setObjectName("EndCheckQuestion");
+    Box.setFont(FForm.font());
+    Box.setInformativeText(tr("Когда проверка закончится, несохранённые отметки пропадут."));
+    Box.button(QMessageBox::Save)->setText(tr("Сохранить"));
+    Box.button(QMessageBox::Discard)->setText(tr("Не сохранять"));
+    Box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
+    Box.setDefaultButton(QMessageBox::Save);
+    switch (Box.exec()) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -16,11 +16,15 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class TForm1;
 #include "StringGrid.h"
+
+// The same maze: its size, cells, start and finish; the way and the limit are not compared.
+bool SameMaze(const TMazeData& A, const TMazeData& B);
 
 // The maze a handed-in file brought with the way marked on it; the way counts only while the
 // window still holds that maze.
@@ -89,6 +93,9 @@ public:
     bool Unsaved() const;
     // «Сохранить с путём…»: asks where, writes; true when written.
     bool Save();
+    // Before the mode ends: asks whether to save an unsaved way; true when the caller may end it
+    // (saved, or the way given up).
+    bool MayEnd();
 
     // The name «Сохранить с путём…» offers (the frame's «Сохранить как…» name).
     std::function<QString()> SuggestedPath;
@@ -114,8 +121,14 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The buttons first, the texts scrolling beneath; made once, by the constructor.
+    void LayOut(QLabel* GuessLabel);
+    void ConnectControls();
     // A click on a cell: the next cell of the way, a step back, or back to an earlier cell.
     void Mark(TCellPos Cell);
+    // A key on the grid: an arrow marks, Backspace takes back, Enter checks; false for the keys
+    // the window's shortcuts and the focus need.
+    bool KeyPressed(const QKeyEvent& Key);
     // An arrow: one cell on from the way's end (from the start when nothing is marked).
     void Move(int Direction);
     // The way becomes Way as one undoable step named Name; nothing when it is the same.

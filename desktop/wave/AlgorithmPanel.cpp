@@ -4,6 +4,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "RunOnPaper.h"
 
 #include "WaveExplain.h"
 #include "WavePlayback.h"
@@ -79,6 +80,8 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lstCode->setWordWrap(true);
     lstCode->setResizeMode(QListView::Adjust);
     lstCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // By pixel: a wrapped line taller than the rest of the view still scrolls wholly into it.
+    lstCode->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     FillCode(WaveExplain::Lines(AppLanguage()));
     // Four lines of text at least: the list scrolls to the step's line, so the sentence gets its
     // room first. Whenever the list is resized (the sentence below grew), it scrolls again.
@@ -95,6 +98,18 @@ QWidget* TAlgorithmPanel::MakeParts() {
     lblSentence->setFrameShape(QFrame::StyledPanel);
     lblSentence->setMargin(2);
     Stack->addWidget(lblSentence);
+
+    lblVariables = new QLabel(Body);
+    lblVariables->setObjectName("StepVariables");
+    // No heading of its own: "C = …" reads as what it is, and the pseudocode keeps the line.
+    lblVariables->setAccessibleName(tr("Переменные шага"));
+    lblVariables->setToolTip(tr("Переменные псевдокода, как их оставил шаг"));
+    lblVariables->setTextFormat(Qt::PlainText);
+    // Room for the two lines, so the lines below do not jump from step to step. Not
+    // wrapped: a wrapped label would lend the body its height for width and starve the list.
+    lblVariables->setMinimumHeight(2 * lblVariables->fontMetrics().lineSpacing());
+    lblVariables->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Stack->addWidget(lblVariables);
 
     lblLayer = new QLabel(Body);
     lblCurrent = new QLabel(Body);
@@ -116,13 +131,17 @@ QWidget* TAlgorithmPanel::MakeParts() {
     }
     // What the labels say changes at every step; their widths must not move the dock's edge, or
     // the whole window would be laid out and painted again at each step.
-    for (QLabel* Part :
-         {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence}) {
+    for (QLabel* Part : {lblWaveQueue, lblWallQueue, lblLayer, lblCurrent, lblReached, lblSentence,
+                         lblVariables}) {
         Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
     }
     lblSentence->installEventFilter(this);
     tabsPanel->addTab(Body, tr("Шаг", "the tab of the step shown"));
     tabsPanel->addTab(MakeProgramTab(tabsPanel), tr("Python"));
+    // Beside the tabs it takes none of the step's height.
+    if (FPlayback != nullptr) {
+        tabsPanel->setCornerWidget(MakeRunOnPaperButton(*FPlayback, tabsPanel), Qt::TopRightCorner);
+    }
     tabsPanel->setMinimumWidth(MinimumWidth);
     return tabsPanel;
 }
@@ -276,7 +295,8 @@ void TAlgorithmPanel::RefreshPlayer(const TSearchPlayer& Player) {
     }
     const bool Over = Player.Found() || Player.NoWay();
     stripWave->SetOver(Over);
-    HighlightLines(Player.Line(), Player.AlsoLines());
+    LightStep(Player.Line(), Player.AlsoLines());
+    ShowVariables(Player.Variables());
     lblWaveQueue->setText(Heading);
     lblLayer->setText(tr("%1 · шаг %2 из %3")
                           .arg(QString::fromStdString(SearchName(Player.Search(), Language)))
@@ -297,6 +317,36 @@ void TAlgorithmPanel::RefreshPlayer(const TSearchPlayer& Player) {
     lblSentence->setText(QString::fromStdString(Player.Sentence(Language)));
     FitSentence();
     AnnounceChange(lblSentence);
+}
+
+void TAlgorithmPanel::LightStep(int Line, const std::vector<int>& Also) {
+    const int One = FPlayback != nullptr ? FPlayback->Line() : 0;
+    if (One != 0) {
+        HighlightLines(One, {});
+    } else {
+        HighlightLines(Line, Also);
+    }
+}
+
+void TAlgorithmPanel::ShowVariables(const std::vector<TStepVariable>& Variables) {
+    // The cells (C, B, P) on one line, the counts on the next: the pseudocode keeps its room.
+    const TLanguage Language = AppLanguage();
+    QStringList Cells;
+    QStringList Counts;
+    for (const TStepVariable& V : Variables) {
+        const bool Cell =
+            V.Name == TVariable::C || V.Name == TVariable::B || V.Name == TVariable::P;
+        (Cell ? Cells : Counts) << QString("%1 = %2").arg(
+            QString::fromStdString(VariableName(V.Name, Language)),
+            QString::fromStdString(VariableValue(V, Language)));
+    }
+    QStringList Lines;
+    for (const QStringList* Part : {&Cells, &Counts}) {
+        if (!Part->isEmpty()) {
+            Lines << Part->join("; ");
+        }
+    }
+    lblVariables->setText(Lines.isEmpty() ? QStringLiteral("—") : Lines.join('\n'));
 }
 
 void TAlgorithmPanel::ScrollToLines() {
@@ -342,6 +392,7 @@ void TAlgorithmPanel::Refresh() {
     };
     if (Replay == nullptr) {
         HighlightLines(0, {});
+        ShowVariables({});
         lblWaveQueue->setText(WaveCounts(0, 0));
         lblWallQueue->setText(WallCounts(0, 0));
         lblLayer->setText(tr("Слой —"));
@@ -353,7 +404,8 @@ void TAlgorithmPanel::Refresh() {
         return;
     }
     const WaveExplain::TExplanation Step = WaveExplain::Explain(*Replay);
-    HighlightLines(Step.Main, std::vector<int>(Step.Also.begin(), Step.Also.end()));
+    LightStep(Step.Main, std::vector<int>(Step.Also.begin(), Step.Also.end()));
+    ShowVariables(Step.Variables);
     lblWaveQueue->setText(WaveCounts(Replay->WaveQueue().size(), Replay->WavePeak()));
     lblWallQueue->setText(WallCounts(Replay->WallQueue().size(), Replay->WallPeak()));
     const std::int32_t Spent = std::max(0, Replay->Layer());

@@ -38,6 +38,8 @@ public:
     QLabel* lblCurrent = nullptr;
     QLabel* lblReached = nullptr;
     QLabel* lblSentence = nullptr;
+    // The pseudocode's variables as the step leaves them, one a line: "C = (2, 3), волна 4".
+    QLabel* lblVariables = nullptr;
     // The tab «Python»: the same search as a short program, to read and to copy.
     QTabWidget* tabsPanel = nullptr;
     QPlainTextEdit* txtProgram = nullptr;
@@ -70,6 +72,9 @@ private:
     // The pseudocode and the queues' strips of the search that plays.
     void ShowSearch(TSearchKind Search);
     void RefreshPlayer(const TSearchPlayer& Player);
+    // Line by line only the playback's one line is lit; else Line strongly and Also lightly.
+    void LightStep(int Line, const std::vector<int>& Also);
+    void ShowVariables(const std::vector<TStepVariable>& Variables);
 
     QPointer<TWavePlayback> FPlayback; // the frame may delete it first
     std::vector<int> FLit;             // a line a mark: 0 plain, 1 light, 2 strong

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,11 +76,19 @@ TSideBySide::TSideBySide(QWidget* Parent) : QDialog(Parent) {
             Pause();
             Side->GoTo(FStep);
             FStep = std::min(FStep, Steps());
+            FSentences = 0;
             Refresh(true);
         });
     }
     connect(&FTimer, &QTimer::timeout, this, &TSideBySide::Tick);
     Refresh(false);
+}
+
+void TSideBySide::resizeEvent(QResizeEvent* Event) {
+    QDialog::resizeEvent(Event);
+    // Other widths wrap the sentences otherwise: their room is measured again.
+    FSentences = 0;
+    QTimer::singleShot(0, this, [this] { Refresh(false); });
 }
 
 QToolButton* TSideBySide::Button(QAction* Action) {
@@ -162,12 +171,29 @@ std::int32_t TSideBySide::Steps() const {
     return std::max(Left->Steps(), Right->Steps());
 }
 
+bool TSideBySide::event(QEvent* Event) {
+    if (Event->type() == QEvent::WindowActivate && FSource) {
+        // Only the main window edits the maze, and only while this one is behind it.
+        const TMazeData Maze = FSource();
+        const auto Same = [](const TMazeData& A, const TMazeData& B) {
+            return A.Rows == B.Rows && A.Cols == B.Cols && A.Cells == B.Cells &&
+                   A.Start == B.Start && A.Finish == B.Finish && A.Grenades == B.Grenades;
+        };
+        if (!Same(Maze, FShown)) {
+            ShowMaze(Maze);
+        }
+    }
+    return QDialog::event(Event);
+}
+
 void TSideBySide::ShowMaze(const TMazeData& Maze) {
     Pause();
+    FShown = Maze;
     const bool LeftPlays = Left->SetMaze(Maze);
     const bool RightPlays = Right->SetMaze(Maze);
     FPlayable = LeftPlays && RightPlays;
     FStep = 0;
+    FSentences = 0;
     Refresh(false);
 }
 
@@ -247,6 +273,11 @@ void TSideBySide::Refresh(bool Tell) {
     const bool Announce = Tell && !Playing();
     Left->Refresh(Announce);
     Right->Refresh(Announce);
+    // The room for the sentences grows to the longest said so far and keeps it for the run: the
+    // grids above do not jump from step to step.
+    FSentences = std::max({FSentences, Left->SentenceHeight(), Right->SentenceHeight()});
+    Left->SetSentenceHeight(FSentences);
+    Right->SetSentenceHeight(FSentences);
     lblStep->setText(FPlayable ? tr("Шаг %1 из %2").arg(FStep).arg(Steps()) : QString());
     const QString Said = Verdict();
     if (Said != lblVerdict->text()) {
@@ -275,11 +306,12 @@ QAction* AddSideBySideAction(QMenu* Menu, QWidget* Owner, std::function<TMazeDat
         [Owner, CurrentMaze = std::move(CurrentMaze), View = QPointer<TSideBySide>()]() mutable {
             if (View == nullptr) {
                 View = new TSideBySide(Owner);
+                View->SetMazeSource(CurrentMaze);
                 // As large as the screen lets two grids be, within its edges.
                 const QRect Room = Owner->screen()->availableGeometry();
                 const QSize Frame(16, 48);
-                View->resize(std::min(1280, Room.width() - Frame.width()),
-                             std::min(900, Room.height() - Frame.height()));
+                View->resize(std::min(1600, Room.width() - Frame.width()),
+                             std::min(1000, Room.height() - Frame.height()));
                 const QSize Outer = View->size() + Frame;
                 View->move(Room.x() + std::max(0, (Room.width() - Outer.width()) / 2),
                            Room.y() + std::max(0, (Room.height() - Outer.height()) / 2));

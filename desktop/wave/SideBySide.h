@@ -27,6 +27,9 @@ public:
     // Shows a copy of Maze on both grids, both searches at step 0, paused; the searches chosen
     // stay. A maze that cannot be played shows, with a line on what it lacks.
     void ShowMaze(const TMazeData& Maze);
+    // Where the maze comes from: each time the window comes to the front again it looks, and a
+    // maze edited meanwhile is shown afresh, at step 0.
+    void SetMazeSource(std::function<TMazeData()> Source) { FSource = std::move(Source); }
 
     // The one step both sides stand at (a side whose run is shorter stays on its last step), and
     // the last step of the longer run.
@@ -47,6 +50,10 @@ public:
     // Whether the two answers agree, once both searches have ended.
     QLabel* lblVerdict;
 
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    bool event(QEvent* Event) override;
+
 private:
     QWidget* MakeControls();
     QToolButton* Button(QAction* Action);
@@ -62,6 +69,9 @@ private:
     QTimer FTimer;
     double FCredit = 0; // steps owed to the timer between ticks
     bool FPlayable = false;
+    int FSentences = 0; // the room the sentences have had in this run
+    std::function<TMazeData()> FSource;
+    TMazeData FShown; // the copy both sides play
 };
 
 // Adds «Рядом» to Menu: it opens one side-by-side window over Owner (made at the first use, then

@@ -3,8 +3,8 @@
 #include "SideBySidePane.h"
 
 #include "Accessible.h"
-#include "AlgorithmPanel.h"
 #include "Application.h"
+#include "QueueStrip.h"
 #include "SearchPlayer.h"
 #include "StringGrid.h"
 #include "WaveExplain.h"
@@ -91,7 +91,7 @@ TSidePane::TSidePane(const QString& Caption, TSearchKind Search, QWidget* Parent
     lblSentence = Lines(4, this);
     lblSentence->setFrameShape(QFrame::StyledPanel);
     lblSentence->setMargin(2);
-    FitSentence(true);
+    SetSentenceHeight(0);
     Stack->addWidget(lblSentence);
     lblAnswer = Heading(this);
     Stack->addWidget(lblAnswer);
@@ -106,7 +106,6 @@ TSidePane::TSidePane(const QString& Caption, TSearchKind Search, QWidget* Parent
     connect(cmbSearch, &QComboBox::currentIndexChanged, this, [this, Name](int Index) {
         Name();
         Playback->SetSearch(Searches[std::clamp(Index, 0, 3)]);
-        FitSentence(true);
         emit SearchChosen();
     });
 }
@@ -173,7 +172,6 @@ bool TSidePane::SetMaze(const TMazeData& Maze) {
     Grid->MazeChanged();
     Grid->ShowTopLeft();
     FitBars();
-    FitSentence(true);
     return Playback->Start(FMaze);
 }
 
@@ -322,13 +320,18 @@ void TSidePane::RefreshQueues() {
     stripSecond->SetOver(Over);
 }
 
-void TSidePane::FitSentence(bool Anew) {
-    // Four lines at the least; a longer sentence grows the room, which stays for the rest of the
-    // run so that the grid above does not jump back and forth from step to step.
+int TSidePane::SentenceHeight() const {
     const int Least = 4 * lblSentence->fontMetrics().lineSpacing() + 10;
-    const int Need = Anew ? Least : lblSentence->heightForWidth(lblSentence->width());
-    if (Anew ? Need != lblSentence->height() : Need > lblSentence->height()) {
-        lblSentence->setFixedHeight(Need);
+    // Until laid out the label has no width of its own to wrap at.
+    return lblSentence->isVisible()
+               ? std::max(Least, lblSentence->heightForWidth(lblSentence->width()))
+               : Least;
+}
+
+void TSidePane::SetSentenceHeight(int Height) {
+    const int Least = 4 * lblSentence->fontMetrics().lineSpacing() + 10;
+    if (std::max(Least, Height) != lblSentence->height()) {
+        lblSentence->setFixedHeight(std::max(Least, Height));
     }
 }
 
@@ -343,7 +346,6 @@ void TSidePane::Refresh(bool Tell) {
         : Player != nullptr ? QString::fromStdString(Player->Sentence(Language))
                             : tr("Поставьте старт и финиш на разные клетки, чтобы пустить поиски "
                                  "рядом."));
-    FitSentence(false);
     lblAnswer->setText(AnswerText(Answer()));
     if (Tell) {
         AnnounceChange(lblSentence);

@@ -51,6 +51,10 @@ public:
     std::vector<TCellPos> WayCells() const;
     // Reads the step shown into the texts; Tell also has assistive tools say the sentence.
     void Refresh(bool Tell);
+    // The height the sentence shown needs at its width, four lines at the least; and the height
+    // it is given, the same on both sides so that the grids above stay level.
+    int SentenceHeight() const;
+    void SetSentenceHeight(int Height);
 
     QComboBox* cmbSearch;
     TStringGrid* Grid;
@@ -78,8 +82,6 @@ private:
     void DrawCell(int ACol, int ARow, const QRect& Rect, TGridCanvas& Canvas) const;
     QString CellWords(int ACol, int ARow) const;
     void RefreshQueues();
-    // Room for the whole sentence shown; Anew starts a run's room over at four lines.
-    void FitSentence(bool Anew);
 
     TMazeData FMaze;               // the copy shown: the user's maze is never touched
     std::deque<TQueueItem> FQueue; // another search's one queue as the strip shows it

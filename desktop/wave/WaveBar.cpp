@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "SvgIcon.h"
+#include "WaveExplain.h"
 #include "WavePlayback.h"
 
 #include <QAction>
@@ -88,12 +89,14 @@ QString TWaveBar::LegendText(int Limit) {
     return tr("слои %1", "the legend: the strip of layers' colours, numbered at its ends")
                .arg(Strip) +
            Gap + tr("стены:", "the legend: the kinds of walls follow") + "&nbsp;" +
-           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1), Limit), WaveColours::BlownFrame),
+           Labelled(Swatch(WaveColours::Layer(std::min(Limit, 1), Limit),
+                           WaveColours::Tints().BlownFrame),
                     tr("взорвана", "the legend: a blown wall")) +
            "&nbsp;" +
-           Labelled(Swatch(WaveColours::Touched), tr("задета", "the legend: a touched wall")) +
-           Gap + Labelled(Swatch(WaveColours::Seed), tr("начало слоя")) + Gap +
-           Labelled(Swatch(WaveColours::Current), tr("текущая клетка"));
+           Labelled(Swatch(WaveColours::Tints().Touched),
+                    tr("задета", "the legend: a touched wall")) +
+           Gap + Labelled(Swatch(WaveColours::Tints().Seed), tr("начало слоя")) + Gap +
+           Labelled(Swatch(WaveColours::Tints().Current), tr("текущая клетка"));
 }
 
 QString TWaveBar::LegendWords(int Limit) {
@@ -128,7 +131,13 @@ TWaveBar::TWaveBar(TWavePlayback& Playback, TMazeSource Maze, QWidget* Parent)
     CreateControls();
     CreateStepChoice();
     CreateSearchChoice();
-    connect(&FPlayback, &TWavePlayback::Changed, this, &TWaveBar::UpdateControls);
+    CreateStopChoice();
+    connect(&FPlayback, &TWavePlayback::Changed, this, [this] {
+        FNote.clear();
+        UpdateControls();
+    });
+    connect(&FPlayback, &TWavePlayback::PickingChanged, this, &TWaveBar::UpdateControls);
+    connect(&FPlayback, &TWavePlayback::StopMissed, this, &TWaveBar::TellMissed);
     UpdateControls();
 }
 
@@ -240,29 +249,40 @@ void TWaveBar::CreateStepChoice() {
     auto* Kinds = new QActionGroup(this);
     actByCell = Kinds->addAction(tr("По клеткам"));
     actByLook = Kinds->addAction(tr("По соседкам"));
+    actByLine = Kinds->addAction(tr("По строкам"));
     actByCell->setToolTip(tr("Шаг — клетка из очереди волны со всеми четырьмя соседками"));
     actByLook->setToolTip(tr("Шаг — взгляд на одну соседку: слева, справа, сверху, снизу"));
+    actByLine->setToolTip(tr("Шаг — одна строка псевдокода, в том порядке, в каком её выполняет "
+                             "поиск; панель «Алгоритм» выделяет её"));
     actShowWave = new QAction(tr("Показывать волну"), this);
     actShowWave->setToolTip(tr("В конце волна остаётся под путём; шаг назад возвращает в неё"));
-    for (QAction* Action : {actByCell, actByLook, actShowWave}) {
+    for (QAction* Action : {actByCell, actByLook, actByLine, actShowWave}) {
         Action->setCheckable(true);
     }
-    const bool ByLook = Settings().Value(StepKindKey).toString() == "look";
-    (ByLook ? actByLook : actByCell)->setChecked(true);
+    actByCell->setData(QStringLiteral("cell"));
+    actByLook->setData(QStringLiteral("look"));
+    actByLine->setData(QStringLiteral("line"));
+    const QString Kept = Settings().Value(StepKindKey).toString();
+    QAction* Chosen = Kept == "look" ? actByLook : Kept == "line" ? actByLine : actByCell;
+    Chosen->setChecked(true);
     actShowWave->setChecked(Settings().Value(ShowWaveKey, false).toBool());
-    FPlayback.SetStepKind(ByLook ? TStepKind::ByLook : TStepKind::ByCell);
+    // Line by line goes through each neighbour's look: the grid then shows what each line did.
+    auto Apply = [this](QAction* Kind) {
+        FPlayback.SetByLine(Kind == actByLine);
+        FPlayback.SetStepKind(Kind == actByCell ? TStepKind::ByCell : TStepKind::ByLook);
+    };
+    Apply(Chosen);
     FPlayback.SetKeepWave(actShowWave->isChecked());
-    connect(Kinds, &QActionGroup::triggered, this, [this](QAction* Chosen) {
-        const bool Look = Chosen == actByLook;
-        Settings().SetValue(StepKindKey, Look ? "look" : "cell");
-        FPlayback.SetStepKind(Look ? TStepKind::ByLook : TStepKind::ByCell);
+    connect(Kinds, &QActionGroup::triggered, this, [this, Apply](QAction* Kind) {
+        Settings().SetValue(StepKindKey, Kind->data());
+        Apply(Kind);
     });
     connect(actShowWave, &QAction::toggled, this, [this](bool Keep) {
         Settings().SetValue(ShowWaveKey, Keep);
         FPlayback.SetKeepWave(Keep);
     });
     auto* Menu = new QMenu(this);
-    Menu->addActions({actByCell, actByLook});
+    Menu->addActions({actByCell, actByLook, actByLine});
     Menu->addSeparator();
     Menu->addAction(actShowWave);
     btnStep = new QToolButton(this);
@@ -306,13 +326,61 @@ void TWaveBar::CreateSearchChoice() {
     insertWidget(actions().value(actions().indexOf(actStop) + 2), btnSearch);
 }
 
+void TWaveBar::CreateStopChoice() {
+    auto Make = [this](const QString& Text, QKeyCombination Key, auto Slot) {
+        auto* Action = new QAction(Text, this);
+        Action->setShortcut(Key);
+        Action->setShortcutContext(Qt::WindowShortcut);
+        connect(Action, &QAction::triggered, this, [this, Slot] {
+            if (EnsureStarted()) {
+                Slot();
+            }
+        });
+        return Action;
+    };
+    actRunToFinish = Make(tr("До финиша"), Qt::CTRL | Qt::Key_F5, [this] {
+        FPlayback.RunTo({TStopKind::Finish, {}});
+    });
+    actRunToWall = Make(tr("До следующей стены"), Qt::CTRL | Qt::Key_F6, [this] {
+        FPlayback.RunTo({TStopKind::Wall, {}});
+    });
+    actRunToCell =
+        Make(tr("До клетки…"), Qt::CTRL | Qt::Key_F7, [this] { FPlayback.PickStopCell(); });
+    actRunToFinish->setToolTip(tr("Сразу к шагу, на котором финиш отмечен (Ctrl+F5)"));
+    actRunToWall->setToolTip(tr("Сразу к шагу, на котором волна задевает ещё не задетую стену "
+                                "(Ctrl+F6)"));
+    actRunToCell->setToolTip(tr("Выбрать клетку на поле и сразу перейти к шагу, на котором её "
+                                "берут из очереди (Ctrl+F7)"));
+    auto* Menu = new QMenu(this);
+    Menu->addActions({actRunToFinish, actRunToWall, actRunToCell});
+    btnRunTo = new QToolButton(this);
+    btnRunTo->setFocusPolicy(Qt::NoFocus);
+    btnRunTo->setText(tr("До", "the wave bar: play on at once to a stop point"));
+    btnRunTo->setToolTip(tr("Сразу к точке остановки: финиш, следующая стена, выбранная клетка"));
+    btnRunTo->setAccessibleName(tr("Точка остановки"));
+    btnRunTo->setMenu(Menu);
+    btnRunTo->setPopupMode(QToolButton::InstantPopup);
+    insertWidget(actions().value(actions().indexOf(actStop) + 1), btnRunTo);
+}
+
+void TWaveBar::TellMissed(const TStopPoint& Stop) {
+    FNote = Stop.Kind == TStopKind::Finish ? tr("финиш не отмечен: поиск окончен")
+            : Stop.Kind == TStopKind::Wall
+                ? tr("новых стен волна не задела: поиск окончен")
+                : tr("клетку %1 из очереди не взяли: поиск окончен")
+                      .arg(QString::fromStdString(WaveExplain::CellName(Stop.Cell)));
+    UpdateControls();
+}
+
 void TWaveBar::AddActionsTo(QMenu* Menu) const {
     for (QAction* Action :
          {actStepwise, actPlayPause, actStepBack, actStepForward, actNextLayer, actStop}) {
         Menu->addAction(Action);
     }
     Menu->addSeparator();
-    Menu->addActions({actByCell, actByLook, actShowWave});
+    Menu->addActions({actRunToFinish, actRunToWall, actRunToCell});
+    Menu->addSeparator();
+    Menu->addActions({actByCell, actByLook, actByLine, actShowWave});
     Menu->addSeparator();
     for (QAction* Action : actSearches) {
         Menu->addAction(Action);
@@ -343,9 +411,19 @@ void TWaveBar::UpdateControls() {
     }
     actStepBack->setEnabled(FPlayable && Running && FPlayback.Step() > 0);
     actNextLayer->setEnabled(FPlayable && !FBlocked && FPlayback.CanGoToNextLayer());
+    for (QAction* Action : {actRunToFinish, actRunToWall, actRunToCell}) {
+        Action->setEnabled(actNextLayer->isEnabled() && !FPlayback.Picking());
+    }
     actStop->setEnabled(Running);
     lblSpeed->setText(SpeedText(FPlayback.Speed()));
-    const QString Status = FPlayback.StatusText();
+    QString Status = FPlayback.StatusText();
+    if (FPlayback.Picking()) {
+        Status = tr("Клетка %1: щелчок по клетке или стрелки и Enter выбирают, где остановиться; "
+                    "Esc — отмена")
+                     .arg(QString::fromStdString(WaveExplain::CellName(FPlayback.PickAt())));
+    } else if (!FNote.isEmpty()) {
+        Status += " · " + FNote;
+    }
     if (Status != lblStatus->text()) {
         lblStatus->setText(Status);
         // Step by step a screen reader speaks each step; while the wave plays it would only

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MazeFile.h"
+#include "WaveExplainFacts.h"
 
 #include <QIcon>
 #include <QToolBar>
@@ -66,8 +67,15 @@ public:
     // «По клеткам» / «По соседкам» (one of the two), «Показывать волну»; on the bar under «Шаг».
     QAction* actByCell;
     QAction* actByLook;
+    QAction* actByLine;
     QAction* actShowWave;
     QToolButton* btnStep;
+    // Play on at once to a stop point: the finish, the next wall touched, a cell picked on the
+    // grid; under «До».
+    QAction* actRunToFinish;
+    QAction* actRunToWall;
+    QAction* actRunToCell;
+    QToolButton* btnRunTo;
     // The four searches «Сравнить» runs, one of them played (the wave at first); under «Поиск».
     std::vector<QAction*> actSearches;
     QToolButton* btnSearch;
@@ -79,6 +87,9 @@ private:
     void CreateStepChoice();
     // Which search plays, remembered between runs.
     void CreateSearchChoice();
+    void CreateStopChoice();
+    // Why the last run forward ended at the last step, until the playback next moves.
+    void TellMissed(const TStopPoint& Stop);
     // Stopped: records a run on the maze as drawn; false when it cannot be played.
     bool EnsureStarted();
     void StartThen(void (TWavePlayback::*Move)());
@@ -97,4 +108,5 @@ private:
     int FLegendShown = -4; // the limit the legend was written for, or one of the above
     QWidget* FLines;
     QHBoxLayout* FStatusRow;
+    QString FNote;
 };

@@ -4,19 +4,17 @@
 #include "ULabirint.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
 
-// The layers' lightness runs from this (clearly darker than the white of a free cell) ...
-constexpr double LightestLayer = 84;
-// ... to this, light enough for the black frame of a blown wall and the corner marks to show.
-constexpr double DarkestLayer = 20;
 constexpr int Layers = 11; // a limit of 0 to 10 grenades
 
 // sRGB's channel, 0 to 1, made linear.
@@ -64,22 +62,45 @@ double WaveColours::Lightness(const QColor& Colour) {
     return 116 * F - 16;
 }
 
-QColor WaveColours::Layer(int Grenades, int Limit) {
-    // Worked out once: painting asks for every reached cell.
-    static const auto Tints = [] {
-        std::array<std::array<QRgb, Layers>, Layers> Out{};
+namespace {
+
+// The layers' tints for each limit, worked out as the set is chosen: painting asks for every
+// reached cell.
+struct TLayerTable {
+    WaveColours::TWaveTints Set;
+    std::array<std::array<QRgb, Layers>, Layers> Tints{};
+    explicit TLayerTable(const WaveColours::TWaveTints& Chosen) : Set(Chosen) {
         for (int K = 0; K < Layers; ++K) {
             for (int I = 0; I <= K; ++I) {
-                const double Step = K == 0 ? 0 : (LightestLayer - DarkestLayer) / K;
-                Out[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)] =
-                    BlueOfLightness(LightestLayer - I * Step).rgb();
+                const double Step = K == 0 ? 0 : (Set.Lightest - Set.Darkest) / K;
+                Tints[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)] =
+                    BlueOfLightness(Set.Lightest - I * Step).rgb();
             }
         }
-        return Out;
-    }();
+    }
+};
+
+std::unique_ptr<TLayerTable>& Table() {
+    static std::unique_ptr<TLayerTable> Made =
+        std::make_unique<TLayerTable>(WaveColours::TWaveTints{});
+    return Made;
+}
+
+} // namespace
+
+const WaveColours::TWaveTints& WaveColours::Tints() {
+    return Table()->Set;
+}
+
+void WaveColours::UseTints(const WaveColours::TWaveTints& Set) {
+    Table() = std::make_unique<TLayerTable>(Set);
+}
+
+QColor WaveColours::Layer(int Grenades, int Limit) {
     const int K = std::clamp(Limit, 0, Layers - 1);
     const int I = std::clamp(Grenades, 0, K);
-    return QColor::fromRgb(Tints[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)]);
+    return QColor::fromRgb(
+        Table()->Tints[static_cast<std::size_t>(K)][static_cast<std::size_t>(I)]);
 }
 
 QColor WaveColours::InkOn(const QColor& Fill) {
@@ -98,11 +119,12 @@ std::vector<std::pair<QColor, QString>> WaveColours::Legend(int Limit) {
         Out.emplace_back(Layer(Limit, Limit),
                          QCoreApplication::translate("WaveColours", "слой %1").arg(Limit + 1));
     }
-    Out.insert(Out.end(),
-               {{BlownFrame, Say(QT_TRANSLATE_NOOP("WaveColours", "рамка: взорванная стена"))},
-                {Touched, Say(QT_TRANSLATE_NOOP("WaveColours", "стена задета"))},
-                {Seed, Say(QT_TRANSLATE_NOOP("WaveColours", "начало слоя"))},
-                {Current, Say(QT_TRANSLATE_NOOP("WaveColours", "текущая клетка"))}});
+    Out.insert(
+        Out.end(),
+        {{Tints().BlownFrame, Say(QT_TRANSLATE_NOOP("WaveColours", "рамка: взорванная стена"))},
+         {Tints().Touched, Say(QT_TRANSLATE_NOOP("WaveColours", "стена задета"))},
+         {Tints().Seed, Say(QT_TRANSLATE_NOOP("WaveColours", "начало слоя"))},
+         {Tints().Current, Say(QT_TRANSLATE_NOOP("WaveColours", "текущая клетка"))}});
     return Out;
 }
 
@@ -138,11 +160,11 @@ void PaintMarks(QPainter& P, const QRect& Rect, const QColor& Ink, const TCellMa
                 const QFont& Font, const QString& Text) {
     const int Edge = Rect.width() >= 20 ? 2 : 1;
     if (Marks.Current) {
-        Frame(P, Rect, Edge, WaveColours::Current);
+        Frame(P, Rect, Edge, WaveColours::Tints().Current);
     }
     if (Marks.Looked) {
         // The neighbour being looked at: a frame of the current cell's colour inside its edge.
-        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Current);
+        Frame(P, Rect.adjusted(Edge, Edge, -Edge, -Edge), 1, WaveColours::Tints().Current);
     }
     if (Marks.Queued) {
         // Waiting in a queue: the lower right corner in the ink colour, seen at every zoom and
@@ -153,7 +175,7 @@ void PaintMarks(QPainter& P, const QRect& Rect, const QColor& Ink, const TCellMa
         }
     }
     if (Marks.Pointed) {
-        Frame(P, Rect, Edge + 1, WaveColours::Pointed);
+        Frame(P, Rect, Edge + 1, WaveColours::Tints().Pointed);
     }
     P.setPen(Ink);
     if (!Text.isEmpty()) {
@@ -166,9 +188,16 @@ void PaintMarks(QPainter& P, const QRect& Rect, const QColor& Ink, const TCellMa
         PaintWayMark(P, Rect, Marks.Blown, Ink);
     } else if (Rect.width() >= TWaveOverlay::NumbersFrom && Marks.Number) {
         QFont Small = Font;
-        Small.setPixelSize(std::max(6, Rect.height() * 9 / 20));
+        const double Scale = WaveColours::Tints().NumberScale;
+        Small.setPixelSize(std::max(6, static_cast<int>(Rect.height() * 9 / 20 * Scale)));
+        const QString Digits = QString::number(*Marks.Number);
+        // A grown number still fits its cell: as wide as it, at most.
+        while (Scale > 1 && Small.pixelSize() > 6 &&
+               QFontMetrics(Small).horizontalAdvance(Digits) > Rect.width() - 2) {
+            Small.setPixelSize(Small.pixelSize() - 1);
+        }
         P.setFont(Small);
-        P.drawText(Rect, Qt::AlignCenter, QString::number(*Marks.Number));
+        P.drawText(Rect, Qt::AlignCenter, Digits);
     }
 }
 
@@ -198,14 +227,14 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     // best there.
     QColor Fill = Qt::white;
     if (Cell.Wave < 0) {
-        Fill = WaveColours::Touched;
+        Fill = WaveColours::Tints().Touched;
         P.fillRect(Rect, Fill);
     } else if (Cell.Wave > 0) {
         Fill = WaveColours::Layer(Cell.Spent, FLimit);
         P.fillRect(Rect, Fill);
         if (Cell.Wall) {
             // A blown wall: the layer's tint in a dark frame, the wall it was.
-            Frame(P, Rect, 1, WaveColours::BlownFrame);
+            Frame(P, Rect, 1, WaveColours::Tints().BlownFrame);
         }
     }
     if (Cell.Way) {
@@ -215,7 +244,7 @@ void TWaveOverlay::PaintCell(QPainter& P, const QRect& Rect, int ACol, int ARow,
     }
     const QColor Ink = WaveColours::InkOn(Fill);
     if (FReplay->IsLayerSeed(Pos)) {
-        Frame(P, Rect, Edge, WaveColours::Seed);
+        Frame(P, Rect, Edge, WaveColours::Tints().Seed);
     }
     TCellMarks Marks{IsCurrent,   IsLooked, FReplay->Queued(Pos) != TQueued::None,
                      IsPointed,   Cell.Way, Cell.Wall,

@@ -31,6 +31,24 @@ inline const QColor Current{0xCC, 0x79, 0xA7};
 inline const QColor Pointed{0x00, 0x00, 0x00};
 // The frame around a blown wall, inside its layer's tint.
 inline const QColor BlownFrame{0x20, 0x20, 0x20};
+// The set of marks' colours and of the layers' lightness (L*, first layer and last) in use: the
+// ordinary one above unless a setting chooses another, such as the projector's.
+struct TWaveTints {
+    QColor Touched = WaveColours::Touched;
+    QColor Seed = WaveColours::Seed;
+    QColor Current = WaveColours::Current;
+    QColor Pointed = WaveColours::Pointed;
+    QColor BlownFrame = WaveColours::BlownFrame;
+    // The layers' lightness runs from this (clearly darker than the white of a free cell) to the
+    // darkest, light enough for the black frame of a blown wall and the corner marks to show.
+    double Lightest = 84;
+    double Darkest = 20;
+    // The numbers on the cells, as a share of their ordinary size.
+    double NumberScale = 1;
+};
+const TWaveTints& Tints();
+// The playback's tints become Set; the caller repaints what shows them.
+void UseTints(const TWaveTints& Set);
 // The colours with what each means, in the order a legend shows them, for a run with this
 // grenade limit: the two ends of its layers, then the marks over them.
 std::vector<std::pair<QColor, QString>> Legend(int Limit);

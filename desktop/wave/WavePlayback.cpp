@@ -2,8 +2,10 @@
 #include "WavePlayback.h"
 #include "Application.h"
 #include "ULabirint.h"
+#include "WaveExplain.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -50,6 +52,7 @@ bool TWavePlayback::Start(const TMazeData& Maze) {
     }
     FMaze = Maze;
     FAtEnd = false;
+    FLineIndex = 0;
     FGrid.DropPaintedLayer();
     FGrid.SetOverlay(&FOverlay);
     FState = TPlayState::Paused;
@@ -97,12 +100,44 @@ void TWavePlayback::Tick() {
     FCredit += FSpeed * FTimer.interval() / 1000.0;
     const auto Steps = static_cast<int>(FCredit);
     FCredit -= Steps;
-    Advance(Step() + std::max(1, Steps));
+    if (FByLine) {
+        MoveLines(std::max(1, Steps));
+    } else {
+        Advance(Step() + std::max(1, Steps));
+    }
 }
 
 void TWavePlayback::StepForward() {
-    if (FState != TPlayState::Stopped && !FAtEnd) {
+    if (FState == TPlayState::Stopped || FAtEnd) {
+        return;
+    }
+    if (FByLine) {
+        MoveLines(1);
+    } else {
         Advance(Step() + 1);
+    }
+}
+
+void TWavePlayback::MoveLines(int Count) {
+    // Through the lines of the step shown, then on to the first line of the next step; past the
+    // last line of the last step comes the end, as with a step.
+    std::vector<TCellPos> Cells;
+    bool Moved = false;
+    for (int I = 0; I < Count; ++I) {
+        if (FLineIndex + 1 < StepLines().size()) {
+            ++FLineIndex;
+        } else if (Step() < Steps()) {
+            const std::vector<TCellPos> More = GoTo(Step() + 1);
+            Cells.insert(Cells.end(), More.begin(), More.end());
+        } else {
+            break;
+        }
+        Moved = true;
+    }
+    if (Moved) {
+        Show(Cells);
+    } else {
+        Finish();
     }
 }
 
@@ -116,10 +151,19 @@ void TWavePlayback::Advance(std::int32_t Target) {
 }
 
 void TWavePlayback::StepBack() {
-    if (Step() > 0) {
-        // From the kept end back into the wave, one step as from any other.
+    if (FByLine && FState != TPlayState::Stopped && FLineIndex > 0) {
+        --FLineIndex;
         FAtEnd = false;
-        Show(GoTo(Step() - 1));
+        emit Changed();
+    } else if (Step() > 0) {
+        // From the kept end back into the wave, one step as from any other; line by line, onto
+        // the last line of the step before.
+        FAtEnd = false;
+        const std::vector<TCellPos> Cells = GoTo(Step() - 1);
+        if (FByLine) {
+            FLineIndex = StepLines().size() - 1;
+        }
+        Show(Cells);
     }
 }
 
@@ -127,7 +171,9 @@ void TWavePlayback::NextLayer() {
     // As far as the last step, never past it: the end comes with a step forward or with play.
     if (FState != TPlayState::Stopped && !FAtEnd && Step() < Steps()) {
         if (FReplay) {
-            Show(GoTo(FReplay->NextLayerStep()));
+            const std::vector<TCellPos> Cells = GoTo(FReplay->NextLayerStep());
+            LandOnMainLine();
+            Show(Cells);
             return;
         }
         // Another search's layer: on until the cell taken costs more than the one shown.
@@ -146,6 +192,8 @@ void TWavePlayback::NextLayer() {
             return std::pair(A.Row, A.Col) < std::pair(B.Row, B.Col);
         });
         Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
+        FLineIndex = 0;
+        LandOnMainLine();
         Show(Cells);
     }
 }
@@ -165,6 +213,7 @@ void TWavePlayback::Show(const std::vector<TCellPos>& Cells) {
 }
 
 void TWavePlayback::Finish() {
+    CancelPicking();
     if (FPlayer) {
         // Another search ends on its own way: the instant search that follows the wave would
         // paint the wave's way instead. Its end is told by the status line and the panel.
@@ -219,6 +268,7 @@ void TWavePlayback::Finish() {
 
 void TWavePlayback::Stop() {
     FTimer.stop();
+    CancelPicking();
     if (FState == TPlayState::Stopped) {
         return;
     }
@@ -240,10 +290,15 @@ void TWavePlayback::SetStepKind(TStepKind Kind) {
         return;
     }
     FKind = Kind;
+    FLineIndex = 0;
     if (FReplay) {
-        Show(FReplay->SetStepKind(Kind));
+        const std::vector<TCellPos> Cells = FReplay->SetStepKind(Kind);
+        LandOnMainLine();
+        Show(Cells);
     } else if (FPlayer) {
-        Show(FPlayer->SetStepKind(Kind));
+        const std::vector<TCellPos> Cells = FPlayer->SetStepKind(Kind);
+        LandOnMainLine();
+        Show(Cells);
     } else {
         emit Changed();
     }
@@ -299,6 +354,7 @@ std::int32_t TWavePlayback::Steps() const {
 }
 
 std::vector<TCellPos> TWavePlayback::GoTo(std::int32_t K) {
+    FLineIndex = 0;
     if (!FPlayer) {
         return FReplay ? FReplay->GoTo(K) : std::vector<TCellPos>{};
     }

@@ -8,6 +8,7 @@
 #include "WaveOverlay.h"
 #include "WaveTrace.h"
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -56,6 +57,24 @@ public:
     // How finely the steps go; a change while playing keeps the moment shown.
     void SetStepKind(TStepKind Kind);
     TStepKind StepKind() const { return FKind; }
+    // Line by line: a step forward or back, and each tick, moves one line of the pseudocode that
+    // the run executed, and the replay's step when its lines are used up.
+    void SetByLine(bool ByLine);
+    bool ByLine() const { return FByLine; }
+    // Line by line, the line shown (from 1); 0 otherwise or when stopped.
+    int Line() const;
+    // Plays on at once to the step where Stop holds, or to the last step; pauses first. Returns
+    // whether the stop point was met. While stopped, does nothing.
+    bool RunTo(const TStopPoint& Stop);
+    // The next left click on a cell of the grid, or Enter on its current cell, picks the cell
+    // RunTo then aims at; Escape gives up. Emits PickingChanged.
+    void PickStopCell();
+    void CancelPicking();
+    bool Picking() const { return FPicking; }
+    // While picking, the cell the keys have moved to (framed on the grid).
+    TCellPos PickAt() const { return FPickAt; }
+    // The pseudocode's variables as the step shown leaves them; empty when stopped.
+    std::vector<TStepVariable> Variables() const;
     // Whether the final wave stays under the painted way at the end, to step back into.
     void SetKeepWave(bool Keep);
     bool KeepWave() const { return FKeepWave; }
@@ -74,6 +93,9 @@ public:
     // The step shown, and the last one, of whichever search plays; 0 when stopped.
     std::int32_t Step() const;
     std::int32_t Steps() const;
+    // The maze the run was recorded on, and the grid it plays on, for its pictures and table.
+    const TMazeData& Maze() const { return FMaze; }
+    TStringGrid& Grid() const { return FGrid; }
     // The grenade limit of the run being played: its deepest possible layer. 0 when stopped.
     std::int32_t Limit() const { return FLimit; }
     // "Слой 2 · шаг 7 из 30 · клеток достигнуто: 9 · гранат потрачено: 1", empty when stopped;
@@ -82,10 +104,25 @@ public:
 
 signals:
     void Changed();
+    // A cell is being picked for RunTo, or no longer.
+    void PickingChanged(bool Picking);
+    // A run forward ended on the last step without meeting its stop point.
+    void StopMissed(const TStopPoint& Stop);
     // The run was played past its last step; the playback has already stopped.
     void Ended();
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    // The lines the step shown executed, in order.
+    std::vector<int> StepLines() const;
+    // Line by line: the step's main line, after a move that lands on a step as a whole.
+    void LandOnMainLine();
+    void MoveLines(int Count);
+    void PickCell(TCellPos Cell);
+    bool PickKey(QKeyEvent& Key);
+    void MovePick(TCellPos To);
     // To step Target, or to the end when the last step is already shown.
     void Advance(std::int32_t Target);
     void Show(const std::vector<TCellPos>& Cells);
@@ -108,4 +145,8 @@ private:
     TStepKind FKind = TStepKind::ByCell;
     bool FKeepWave = false;
     bool FAtEnd = false;
+    bool FByLine = false;
+    std::size_t FLineIndex = 0; // into StepLines()
+    bool FPicking = false;
+    TCellPos FPickAt;
 };

@@ -162,6 +162,12 @@ inline constexpr std::string_view NativeExtension = ".maze";
 // Reads what an open descriptor holds up to its end (standard input, a pipe); leaves it open.
 [[nodiscard]] TReadResult ReadMazeDescriptor(int Fd, const TCharMapping& Mapping = {});
 
+// Writes Bytes to Path through a temporary file beside it that is renamed over Path only once
+// it is whole, so a failed write never leaves half a file; a device or a pipe is written into as
+// it is, a link written through. 0 on success, else the system's error number, for the face to
+// tell in its words.
+[[nodiscard]] int SaveWholeFile(const std::string& Path, std::string_view Bytes);
+
 // The native format: the header line, "size N", "grenades K", N rows of # . s f, then the way
 // when there is one. The maze must be square; Grenades absent writes 0.
 [[nodiscard]] std::string WriteMaze(const TMazeData& Maze);

@@ -2,6 +2,8 @@
 // block: a neighbour above or below is a fixed step away, with no row to look up first.
 #pragma once
 
+#include "BlockMemory.h"
+
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -51,5 +53,5 @@ public:
 private:
     std::size_t FRows = 0;
     std::size_t FCols = 0;
-    std::vector<T> FCells;
+    std::vector<T, TBlockAllocator<T>> FCells;
 };

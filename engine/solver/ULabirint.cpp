@@ -96,8 +96,9 @@ namespace {
 
 // Watched is known when compiled, so the search nobody watches tests for no observer at all.
 template <bool Watched>
-void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TBlockMatr& Lab,
-          std::int32_t Grenades, TSearchObserver* Observer) {
+[[gnu::always_inline]] inline void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls,
+                                        const TBlockMatr& Lab, std::int32_t Grenades,
+                                        TSearchObserver* Observer) {
     TCellPos C;
     Wave.Pop(C);
     if constexpr (Watched) {
@@ -110,20 +111,29 @@ void Step(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TBlockMatr& Lab,
     TWaveCell* const Marks0 = Marks.data() + Here;
     const std::int32_t* const Lab0 = Lab.data() + Here;
     const std::int32_t Next = Marks0->Wave + 1;
-    // Unrolled, each direction's step is a constant times Cols.
+    // All four neighbours are read before any is marked (marking one changes no other), so the
+    // eight loads wait on memory together. Unrolled, each step is a constant times Cols.
+    std::array<std::ptrdiff_t, 4> Offsets{};
+    std::array<std::int32_t, 4> Waves{};
+    std::array<std::int32_t, 4> Kinds{};
+#pragma GCC unroll 4
+    for (std::size_t I = 0; I < Directions.size(); ++I) {
+        Offsets[I] = StepOf(Directions[I], Cols);
+        Waves[I] = Marks0[Offsets[I]].Wave;
+        Kinds[I] = Lab0[Offsets[I]];
+    }
 #pragma GCC unroll 4
     for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
-        const std::ptrdiff_t Off = StepOf(Directions[At(D - 1)], Cols);
-        TWaveCell& Mark = Marks0[Off];
-        if (Mark.Wave != 0) {
+        const std::size_t I = At(D - 1);
+        const std::int32_t Kind = Kinds[I];
+        if (Waves[I] != 0) {
             if constexpr (Watched) {
-                const bool Edge = Lab0[Off] == Border;
                 Observer->NeighbourLooked(ToMaze(NextCell(C, D)), D,
-                                          Edge ? TLook::Outside : TLook::Marked);
+                                          Kind == Border ? TLook::Outside : TLook::Marked);
             }
             continue;
         }
-        const std::int32_t Kind = Lab0[Off];
+        TWaveCell& Mark = Marks0[Offsets[I]];
         const TCellPos B = NextCell(C, D);
         if (Kind == Free) {
             Mark = {Next, Grenades};

@@ -82,7 +82,8 @@ private:
         TSlot* Unused = nullptr;    // [Unused, UnusedEnd): never handed out from the newest block
         TSlot* UnusedEnd = nullptr;
         TBlock* Blocks = nullptr; // the newest first
-        std::size_t Live = 0;     // nodes handed out and not yet released
+        std::size_t BlockCount = 0;
+        std::size_t Live = 0; // nodes handed out and not yet released
         std::size_t Bytes = 0;
 
         void* Take();

@@ -2,6 +2,7 @@
 // wave as a student watches it, exact forwards and backwards.
 #pragma once
 
+#include "BlockMemory.h"
 #include "CellPos.h"
 #include "SearchObserver.h"
 
@@ -70,7 +71,7 @@ private:
     void Add(const TEvent& Event);
     void Decode(std::vector<TEvent>& Out) const;
 
-    std::vector<TStep> FSteps;
+    std::vector<TStep, TBlockAllocator<TStep>> FSteps; // a cell each: tens of megabytes
     std::vector<TOther> FOthers;
     bool FStepOpen = false;   // the last step may still take looks
     std::int32_t FLayer = -1; // of the last layer event

@@ -119,6 +119,22 @@ for (let i = 0; i < runs; i++) {
     return times[Math.floor(times.length / 2)];
   });
   console.log(`a playback step at 50 x 50 (engine, grid and panel, forced layout): median ${perStep.toFixed(2)} ms`);
+  // The same with two searches side by side: two engines' steps, two grids, two panes.
+  await p.keyboard.press('Escape');
+  await p.click('#btn-side');
+  const sideStep = await p.evaluate(() => {
+    const side = window.prokhodchik.side;
+    const times = [];
+    for (let k = 1; k <= 400; k++) {
+      const t0 = performance.now();
+      side.go(k);
+      void document.body.offsetHeight;
+      times.push(performance.now() - t0);
+    }
+    times.sort((a, b) => a - b);
+    return times[Math.floor(times.length / 2)];
+  });
+  console.log(`a side-by-side step at 50 x 50 (the wave and the plain search): median ${sideStep.toFixed(2)} ms`);
   await context.close();
 }
 console.log(

@@ -29,6 +29,7 @@ export class Grid {
   private state: MazeState | null = null;
   private framed: number[] = []; // the cells framed as current and looked at
   private readonly marks = new Marks();
+  reserveBelow = 56; // the room kept under the grid within the window's height
   private drawnAt = '';
 
   get size(): number {
@@ -116,7 +117,9 @@ export class Grid {
         cross: !!way && !!wall,
         queue: queued === 1 || queued === 2 ? queued : 0,
       });
-      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : wall ? t('cellWall') : t('cellFree')];
+      // The look's wall bit is set for walls the wave touched; the maze holds the others.
+      const isWall = wall || s.cells[i] === 1;
+      const what = [isStart ? t('cellStart') : isFinish ? t('cellFinish') : isWall ? t('cellWall') : t('cellFree')];
       if (wave > 0) what.push(t('cellWave', { w: wave }));
       if (wave < 0) what.push(t('cellTouched', { w: -wave }));
       if (way) what.push(wall ? t('cellBlown') : t('cellWay'));
@@ -206,6 +209,16 @@ export class Grid {
     for (const [r, c] of cells) this.cells[r * this.n + c]?.classList.add('picked');
   }
 
+  // No cells kept: a grid shown for a while gives back its elements.
+  clear(): void {
+    this.element.replaceChildren(this.marks.canvas);
+    this.marks.reset(0);
+    this.cells = [];
+    this.n = 0;
+    this.state = null;
+    this.framed = [];
+  }
+
   cursorTo(r: number, c: number): void {
     this.moveCursor(r * this.n + c);
   }
@@ -214,14 +227,14 @@ export class Grid {
   fit(): void {
     const host = this.element.parentElement;
     if (!host || this.n === 0) return;
-    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - this.element.getBoundingClientRect().top - 56));
+    const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - this.element.getBoundingClientRect().top - this.reserveBelow));
     const size = Math.max(10, Math.min(48, Math.floor((room - 2) / this.n)));
     // A zoom changes the pixel ratio, and the marks are drawn again for it as for a new size.
     const drawn = `${size}@${window.devicePixelRatio}`;
     if (drawn === this.drawnAt) return;
     this.drawnAt = drawn;
     this.element.style.setProperty('--cell', `${size}px`);
-    this.marks.resize(this.n, size, getComputedStyle(this.element).fontFamily);
+    this.marks.resize(size, getComputedStyle(this.element).fontFamily);
   }
 
   get cursorCell(): [number, number] {
@@ -231,6 +244,7 @@ export class Grid {
   private build(n: number): void {
     this.n = n;
     this.element.replaceChildren(this.marks.canvas);
+    this.marks.reset(n);
     this.drawnAt = ''; // the marks are drawn anew for the new size
     this.element.style.setProperty('--n', String(n));
     this.cells = [];

@@ -4,6 +4,7 @@ import { Grid, type Way } from './grid';
 import { chosenLang, lang, setLang, storeLang, t, type Key, type Lang } from './i18n';
 import { WayCheck } from './check';
 import { Player } from './player';
+import { SideBySide } from './side';
 import { keepSettings } from './settings';
 import { download } from './output';
 import { compare, generate, openGenerate } from './dialogs';
@@ -35,6 +36,7 @@ class Page implements PageContext {
   private readonly grid: Grid;
   private readonly player: Player;
   private readonly checker: WayCheck;
+  private readonly side: SideBySide;
 
   constructor(readonly engine: Engine) {
     this.grid = new Grid($('board'), {
@@ -61,6 +63,10 @@ class Page implements PageContext {
       $('btn-check-mode').setAttribute('aria-pressed', 'false');
       this.render();
     });
+    this.side = new SideBySide(engine, (text) => this.say(text), () => {
+      $('btn-side').setAttribute('aria-pressed', 'false');
+      this.render();
+    });
     this.checker.saveHandler = (text) => {
       void download(new Blob([text], { type: 'text/plain' }), this.fileName.replace(/\.maze$/, '') + '-way.maze', 'maze').then((name) => {
         if (name) this.say(t('saved', { name }));
@@ -72,7 +78,23 @@ class Page implements PageContext {
     this.render();
   }
 
+  private toggleSide(): void {
+    if (this.side.active) {
+      this.side.stop();
+      return;
+    }
+    if (this.checker.active) this.checker.stop();
+    if (this.player.active) this.player.stop();
+    if (!this.side.start(this.state)) {
+      this.say(t('needPoints'));
+      return;
+    }
+    $('btn-side').setAttribute('aria-pressed', 'true');
+    this.render();
+  }
+
   private toggleCheck(stored: Pos[] = []): void {
+    this.side.stop();
     if (this.checker.active) {
       this.checker.stop();
       return;
@@ -87,6 +109,7 @@ class Page implements PageContext {
   }
 
   private toggleWave(): void {
+    this.side.stop();
     if (this.checker.active) return;
     if (this.player.active) {
       this.player.stop();
@@ -116,6 +139,7 @@ class Page implements PageContext {
 
   // Any change to the maze drops the painted way, as the window's redraw does, and ends a replay.
   edit(next: MazeState): void {
+    this.side.stop();
     if (this.player.active) this.player.stop();
     this.storedWay = [];
     if (this.history.apply(next)) this.way = new Map();
@@ -159,6 +183,27 @@ class Page implements PageContext {
   }
 
   private wire(): void {
+    this.wireForm();
+    this.wireToolbar();
+    this.wireDrop();
+    $<HTMLSelectElement>('lang').addEventListener('change', (e) => {
+      const choice = (e.target as HTMLSelectElement).value as Lang | 'system';
+      storeLang(choice);
+      setLang(chosenLang().lang);
+      this.applyLang();
+      this.side.relang();
+      this.render();
+    });
+    document.addEventListener('keydown', (e) => this.shortcut(e));
+    window.addEventListener('resize', () => {
+      this.grid.fit();
+      this.side.fit();
+    });
+    window.addEventListener('beforeprint', () => fillSheet(this));
+  }
+
+  // The form's fields and buttons on the left.
+  private wireForm(): void {
     const size = $<HTMLInputElement>('size');
     const limit = $<HTMLInputElement>('limit');
     size.addEventListener('change', () => {
@@ -190,6 +235,9 @@ class Page implements PageContext {
       this.setMode(null);
       this.edit(emptyMaze(this.state.n, this.state.limit));
     });
+  }
+
+  private wireToolbar(): void {
     $('btn-undo').addEventListener('click', () => this.undo());
     $('btn-redo').addEventListener('click', () => this.redo());
     $('btn-open').addEventListener('click', () => $('file-input').click());
@@ -205,6 +253,7 @@ class Page implements PageContext {
     $('btn-generate').addEventListener('click', () => openGenerate());
     $('btn-compare').addEventListener('click', () => compare(this));
     $('btn-wave').addEventListener('click', () => this.toggleWave());
+    $('btn-side').addEventListener('click', () => this.toggleSide());
     // Another search chosen while one plays: the new one from its start.
     $('search-kind').addEventListener('change', () => {
       if (this.player.active) {
@@ -219,17 +268,6 @@ class Page implements PageContext {
     $('btn-variants').addEventListener('click', () => openVariants());
     $<HTMLFormElement>('variants-form').addEventListener('submit', (e) => variants(this, e));
     $<HTMLFormElement>('generate-form').addEventListener('submit', (e) => generate(this, e));
-    $<HTMLSelectElement>('lang').addEventListener('change', (e) => {
-      const choice = (e.target as HTMLSelectElement).value as Lang | 'system';
-      storeLang(choice);
-      setLang(chosenLang().lang);
-      this.applyLang();
-      this.render();
-    });
-    this.wireDrop();
-    document.addEventListener('keydown', (e) => this.shortcut(e));
-    window.addEventListener('resize', () => this.grid.fit());
-    window.addEventListener('beforeprint', () => fillSheet(this));
   }
 
   private wireDrop(): void {
@@ -256,6 +294,7 @@ class Page implements PageContext {
       this.toggleCheck();
       return;
     }
+    if (this.side.key(e)) return;
     if (this.checker.key(e)) return;
     if (this.player.key(e)) return;
     if (e.key === 'F5' && !e.ctrlKey) {
@@ -296,6 +335,7 @@ class Page implements PageContext {
   }
 
   private undo(): void {
+    this.side.stop();
     if (this.player.active) this.player.stop();
     if (this.history.undo()) {
       this.way = new Map();
@@ -305,6 +345,7 @@ class Page implements PageContext {
   }
 
   private redo(): void {
+    this.side.stop();
     if (this.player.active) this.player.stop();
     if (this.history.redo()) {
       this.way = new Map();
@@ -361,6 +402,7 @@ class Page implements PageContext {
     $<HTMLButtonElement>('btn-task').disabled = busy || !(s.start && s.finish);
     $<HTMLButtonElement>('btn-wave').disabled = busy || !(s.start && s.finish);
     $<HTMLButtonElement>('btn-check-mode').disabled = !(s.start && s.finish);
+    $<HTMLButtonElement>('btn-side').disabled = busy || !(s.start && s.finish);
     for (const id of ['btn-clear', 'btn-generate', 'btn-open', 'btn-variants', 'size', 'limit']) {
       $<HTMLButtonElement>(id).disabled = busy;
     }

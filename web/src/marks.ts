@@ -29,6 +29,7 @@ export class Marks {
   private cell = 20;
   private numbers = true;
   private font = 'sans-serif';
+  private fontSet = '';
 
   constructor() {
     this.canvas = document.createElement('canvas');
@@ -37,13 +38,17 @@ export class Marks {
     this.context = this.canvas.getContext('2d')!;
   }
 
-  // A new size of the grid or of its cells: everything drawn again.
-  resize(n: number, cell: number, font: string): void {
-    if (n !== this.n) {
-      this.marks = Array.from({ length: n * n }, () => blank);
-      this.keys = this.marks.map(keyOf);
-    }
+  // A grid of n by n cells, all blank.
+  reset(n: number): void {
     this.n = n;
+    this.marks = Array.from({ length: n * n }, () => blank);
+    this.keys = this.marks.map(keyOf);
+    this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+  }
+
+  // A new size of the cells: everything drawn again.
+  resize(cell: number, font: string): void {
+    const n = this.n;
     this.cell = cell;
     this.numbers = cell >= 16;
     this.font = font;
@@ -53,6 +58,7 @@ export class Marks {
     this.canvas.height = Math.round(side * ratio);
     this.canvas.style.width = this.canvas.style.height = `${side}px`;
     this.context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.fontSet = ''; // a canvas resized forgets its font
     this.context.clearRect(0, 0, side, side);
     for (let i = 0; i < this.marks.length; i++) this.draw(i);
   }
@@ -81,7 +87,7 @@ export class Marks {
     g.textAlign = 'center';
     g.textBaseline = 'middle';
     if (showText) {
-      g.font = `${Math.round(s * (m.size === 'letter' ? 0.6 : 0.42))}px ${this.font}`;
+      this.setFont(`${Math.round(s * (m.size === 'letter' ? 0.6 : 0.42))}px ${this.font}`);
       g.fillStyle = m.light ? '#fff' : '#000';
       g.fillText(m.text, x + s / 2, y + s / 2 + 1);
     }
@@ -92,11 +98,18 @@ export class Marks {
       g.fill();
     }
     if (m.cross) {
-      g.font = `bold ${Math.round(s * 0.6)}px ${this.font}`;
+      this.setFont(`bold ${Math.round(s * 0.6)}px ${this.font}`);
       g.fillStyle = '#fff';
       g.fillText('×', x + s / 2, y + s / 2 + 1);
     }
     if (m.queue) this.queueMark(x, y, m.queue);
+  }
+
+  // A canvas parses its font at every setting: set only when it changes.
+  private setFont(font: string): void {
+    if (font === this.fontSet) return;
+    this.fontSet = font;
+    this.context.font = font;
   }
 
   // A small square in the lower right corner: white for the wave's queue, black for the walls'.

@@ -5,7 +5,8 @@ import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
 import { Quiz } from './quiz';
-import { fillStrip, setText } from './strip';
+import { fillStrip, setGrowingText, setText } from './strip';
+import { pressKey, Ticker } from './ticker';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -15,7 +16,7 @@ export class Player {
   private other: SearchHandle | null = null;
   private otherKind = 0;
   private step = 0;
-  private timer = 0;
+  private readonly ticker: Ticker;
   private linesLang = '';
   private shownLine = 0;
   readonly quiz: Quiz;
@@ -32,7 +33,11 @@ export class Player {
     $('btn-back').addEventListener('click', () => this.go(this.step - 1));
     $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
     $('btn-stop').addEventListener('click', () => this.stop());
-    $('speed').addEventListener('input', () => this.playing && this.restartTimer());
+    this.ticker = new Ticker($('btn-play'), $<HTMLInputElement>('speed'), () => {
+      if (!this.active || this.step >= this.steps()) return false;
+      this.go(this.step + 1);
+      return true;
+    });
     this.quiz = new Quiz({
       run: () => this.run,
       showStep: (step) => this.go(step, true),
@@ -64,7 +69,7 @@ export class Player {
     return this.run?.steps() ?? this.other?.steps() ?? 0;
   }
   private get playing(): boolean {
-    return this.timer !== 0;
+    return this.ticker.running;
   }
 
   // Records the run on the maze as it is now and shows its first step.
@@ -138,44 +143,22 @@ export class Player {
     if (!this.active) return false;
     // While the quiz runs, the engine moves the replay: only stopping is the player's.
     if (this.quiz.active && e.key !== 'Escape') return false;
-    const actions: Record<string, () => void> = {
+    return pressKey(e, {
       F5: () => this.toggle(),
       F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
       F7: () => this.run && this.go(this.run.nextLayerStep()),
       Escape: () => this.stop(),
-    };
-    const action = actions[e.key];
-    if (!action) return false;
-    e.preventDefault();
-    action();
-    return true;
+    });
   }
 
   private play(): void {
     if (!this.active) return;
     if (this.step >= this.steps()) this.go(0);
-    this.restartTimer();
-    $('btn-play').setAttribute('aria-pressed', 'true');
-    $('btn-play').textContent = t('pause');
+    this.ticker.start();
   }
 
   private pause(): void {
-    if (this.timer) clearInterval(this.timer);
-    this.timer = 0;
-    $('btn-play').setAttribute('aria-pressed', 'false');
-    $('btn-play').textContent = t('play');
-  }
-
-  private restartTimer(): void {
-    if (this.timer) clearInterval(this.timer);
-    const perSecond = Number($<HTMLInputElement>('speed').value) || 5;
-    this.timer = window.setInterval(() => {
-      if (!this.active || this.step >= this.steps()) {
-        this.pause();
-        return;
-      }
-      this.go(this.step + 1);
-    }, 1000 / perSecond);
+    this.ticker.stop();
   }
 
   private go(k: number, forQuiz = false): void {
@@ -198,6 +181,7 @@ export class Player {
       if (n === main) li.setAttribute('aria-current', 'step');
       else li.removeAttribute('aria-current');
     }
+    // Scrolling asks for a layout: only when the line lit changes.
     if (main !== this.shownLine) $(`line-${main}`)?.scrollIntoView({ block: 'nearest' });
     this.shownLine = main;
   }
@@ -207,7 +191,6 @@ export class Player {
     this.grid.showSearch(step, this.otherKind);
     this.fillLines();
     this.lightLines(step.main, step.also);
-    setText($('sentence'), step.sentence);
     const over = step.found || step.noWay;
     const [first, second] = step.queues;
     for (const [id, queue] of [
@@ -219,10 +202,7 @@ export class Player {
       heading.hidden = list.hidden = !queue;
       if (!queue) continue;
       setText($(`${id}-title`), queue.name);
-      fillStrip(
-        list,
-        queue.items.map(([r, c, key]) => t('queueItem', { r: r + 1, c: c + 1, w: key })),
-      );
+      fillStrip(list, queue.items, ([r, c, key]) => t('queueItem', { r: r + 1, c: c + 1, w: key }));
       list.classList.toggle('over', over);
       setText($(`${id}-count`), String(queue.size));
     }
@@ -232,6 +212,7 @@ export class Player {
     $<HTMLButtonElement>('btn-layer').disabled = true;
     $<HTMLButtonElement>('btn-play').disabled = false;
     $<HTMLButtonElement>('btn-quiz').disabled = true;
+    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
     if (step.step >= step.steps) {
       this.pause();
       if (whole || over) this.say(step.sentence);
@@ -250,24 +231,11 @@ export class Player {
       $(`${id}-title`).parentElement!.hidden = $(id).hidden = false;
     }
     $<HTMLButtonElement>('btn-quiz').disabled = false;
-    for (const li of $('pseudocode').children) {
-      const n = Number(li.id.slice(5));
-      li.classList.toggle('main', n === step.main);
-      li.classList.toggle('also', step.also.includes(n));
-      if (n === step.main) li.setAttribute('aria-current', 'step');
-      else li.removeAttribute('aria-current');
-    }
-    // Scrolling asks for a layout: only when the line lit changes.
-    if (step.main !== this.shownLine) $(`line-${step.main}`)?.scrollIntoView({ block: 'nearest' });
-    this.shownLine = step.main;
-    setText($('sentence'), step.sentence);
+    this.lightLines(step.main, step.also);
     const over = step.found || step.hopeless;
     const strip = (id: string, items: [number, number, number][], peak: number) => {
       const list = $(id);
-      fillStrip(
-        list,
-        items.map(([r, c, w]) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w })),
-      );
+      fillStrip(list, items, ([r, c, w]) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w }));
       list.classList.toggle('over', over);
       setText($(`${id}-count`), t('queueCount', { n: items.length, peak }));
     };
@@ -279,6 +247,7 @@ export class Player {
     $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-play').disabled = quizzing;
+    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
     if (step.step >= step.steps) {
       this.pause();
       if (whole || step.found || step.hopeless) this.say(step.sentence);

@@ -92,6 +92,36 @@ const gridText = (page) =>
       return k.contains('blown') ? 'x' : k.contains('way') ? 'o' : k.contains('wall') ? '#' : '.';
     }).join('')).join('\n'));
 
+// What the canvas over a grid writes on each cell, a row a line: - nothing, d dark ink, l light
+// ink, b both (a queue's mark is a white square framed black).
+const marksText = (page, grid = '#board .grid') =>
+  page.$eval(grid, (g) => {
+    const canvas = g.querySelector('canvas.marks');
+    const n = g.querySelectorAll('.row').length;
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const pitch = (canvas.getBoundingClientRect().width + 1) / n; // a cell and its gap
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rows = [];
+    for (let r = 0; r < n; r++) {
+      let row = '';
+      for (let c = 0; c < n; c++) {
+        let dark = false;
+        let light = false;
+        for (let y = Math.ceil(r * pitch * ratio); y < Math.floor((r * pitch + pitch - 1) * ratio); y++) {
+          for (let x = Math.ceil(c * pitch * ratio); x < Math.floor((c * pitch + pitch - 1) * ratio); x++) {
+            const i = (y * canvas.width + x) * 4;
+            if (data[i + 3] < 160) continue;
+            if (data[i] + data[i + 1] + data[i + 2] < 384) dark = true;
+            else light = true;
+          }
+        }
+        row += dark && light ? 'b' : dark ? 'd' : light ? 'l' : '-';
+      }
+      rows.push(row);
+    }
+    return rows.join('\n');
+  });
+
 async function setNumber(page, id, value) {
   await page.focus(`#${id}`);
   await page.keyboard.down('Control');
@@ -441,6 +471,154 @@ describe('the page', { timeout: 120000 }, () => {
       await page.keyboard.press('Escape');
       await page.waitForSelector('#panel[hidden]');
     }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('what is written over the cells: letters, the way’s dots and crosses, the wave’s numbers, each on its own cell', async () => {
+    const { page, errors } = await openPage('en-US');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    const expect = (picture, ink) => picture.replace(/[#.]/g, '-').replace(/[sfox]/g, (k) => ink[k]);
+    assert.equal(await marksText(page), expect(await gridText(page), { s: 'd', f: 'd' }));
+    await statusAfter(page, () => page.click('#btn-task'));
+    // On the way the letters turn white, free cells get a white dot and the blown wall a white cross.
+    const solved = await gridText(page);
+    assert.match(solved, /x/);
+    assert.equal(await marksText(page), expect(solved, { s: 'l', f: 'l', o: 'l', x: 'l' }));
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.keyboard.press('F5');
+    await page.keyboard.press('F6');
+    const reached = await page.$$eval('#board .cell', (cells) => cells.map((c) => c.classList.contains('reached') || c.classList.contains('touched') || c.classList.contains('start') || c.classList.contains('finish')));
+    const inked = (await marksText(page)).replace(/\n/g, '').split('').map((k) => k !== '-');
+    assert.deepEqual(inked, reached);
+    assert.ok(reached.filter(Boolean).length > 2);
+    // Back from the replay: its numbers go, the way's marks come back.
+    await page.keyboard.press('Escape');
+    assert.equal(await marksText(page), expect(solved, { s: 'l', f: 'l', o: 'l', x: 'l' }));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a long sentence is shown whole: its box grows, in Russian, at every layer’s end', async () => {
+    const { page, errors } = await openPage('ru-RU');
+    await page.click('#btn-generate');
+    await page.$eval('#gen-size', (e) => (e.value = '15'));
+    await page.$eval('#gen-seed', (e) => (e.value = '9'));
+    await page.$eval('#gen-target', (e) => (e.value = '2'));
+    await page.click('#gen-take');
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.keyboard.press('F5');
+    const cut = () => page.$eval('#sentence', (e) => e.scrollHeight - e.clientHeight);
+    let longest = 0;
+    for (let i = 0; i < 8 && !(await page.$eval('#btn-step', (b) => b.disabled)); i++) {
+      await page.keyboard.press('F7');
+      longest = Math.max(longest, await page.$eval('#sentence', (e) => e.textContent.length));
+      assert.equal(await cut(), 0, await page.$eval('#sentence', (e) => e.textContent));
+    }
+    assert.ok(longest > 200, `the longest sentence had ${longest} characters`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('two searches side by side: one bar steps both, each its own strips and sentence, both answers at the end', async () => {
+    const { page, errors } = await openPage('en-US');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.click('#btn-side');
+    await page.waitForSelector('#side:not([hidden])');
+    assert.equal(await page.$eval('#board', (b) => b.offsetParent), null);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'side-play');
+    assert.deepEqual(await page.$$eval('.side-pane select', (s) => s.map((e) => e.value)), ['0', '3']);
+    const names = await page.$$eval('.side-pane .grid', (g) => g.map((e) => e.getAttribute('aria-label')));
+    assert.deepEqual(names, ['Layered wave: Maze 4 by 4', 'Breadth-first, no grenades: Maze 4 by 4']);
+    assert.equal(await page.$$eval('#side-a .cell', (c) => c.length), 16);
+    // What assistive tools are told: the bar, each pane's choice and grid, the cells.
+    const told = [];
+    const walk = (node) => {
+      told.push(`${node.role}:${node.name}`);
+      (node.children ?? []).forEach(walk);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: true }));
+    for (const expected of ['region:Two searches side by side', 'button:Step', 'combobox:Left', 'combobox:Right', 'grid:Layered wave: Maze 4 by 4', 'gridcell:row 4, column 4: start, wave 1']) {
+      assert.ok(told.includes(expected), `${expected} in ${told.join(' | ')}`);
+    }
+    // A wall the wave has not reached is named a wall on the wave's grid too.
+    assert.equal(await page.$eval('#side-a-cell-2-1', (c) => c.getAttribute('aria-label')), 'row 3, column 2: wall');
+    const sentences = () => page.$$eval('.side-sentence', (p) => p.map((e) => e.textContent));
+    const status = () => page.$eval('#side-status', (e) => e.textContent);
+    await page.keyboard.press('F6');
+    const atOne = await sentences();
+    assert.match(await status(), /^Step 1: left 1 of \d+, right 1 of \d+$/);
+    assert.match(atOne[0], /^Take \(\d+, \d+\) from the wave queue/);
+    assert.notEqual(atOne[0], atOne[1]);
+    assert.match(await page.$eval('#side-a-queue-0-title', (e) => e.textContent), /wave queue/i);
+    assert.match(await page.$eval('#side-b-queue-0-title', (e) => e.textContent), /^Queue$/);
+    // A strip keeps its items from step to step: as many as its count says, and the same ones
+    // after going on and coming back.
+    const strips = () => page.$$eval('#side-a .strip', (l) => l.map((e) => [...e.children].map((li) => li.textContent)));
+    const counts = () => page.$$eval('#side-a h3', (h) => h.map((e) => Number(e.lastElementChild.textContent.split(',')[0])));
+    for (let i = 0; i < 6; i++) {
+      await page.keyboard.press('F6');
+      assert.deepEqual((await strips()).map((items) => items.length), await counts());
+    }
+    const stepped = await strips();
+    for (let i = 0; i < 6; i++) await page.keyboard.press('F6');
+    for (let i = 0; i < 6; i++) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('F6');
+      await page.keyboard.up('Shift');
+    }
+    assert.deepEqual(await strips(), stepped);
+    for (let i = 0; i < 6; i++) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('F6');
+      await page.keyboard.up('Shift');
+    }
+    assert.equal(await page.$eval('#side-b-queue-1', (e) => e.hidden), true);
+    await page.keyboard.press('F6');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.deepEqual(await sentences(), atOne);
+    // Each grid keeps its own keyboard cursor and tells its cell.
+    await page.focus('#side-b .grid');
+    await page.keyboard.press('ArrowRight');
+    const cursor = await page.$eval('#side-b .grid', (g) => g.getAttribute('aria-activedescendant'));
+    assert.equal(cursor, 'side-b-cell-0-1');
+    assert.match(await page.$eval(`#${cursor}`, (c) => c.getAttribute('aria-label')), /^row 1, column 2: /);
+    // Played to the end: both answers, and why they differ.
+    await page.$eval('#side-speed', (e) => (e.value = '500'));
+    await page.keyboard.press('F5');
+    const verdict = () => page.waitForFunction(() => document.getElementById('side-verdict').textContent, { polling: 50 }).then((h) => h.jsonValue());
+    assert.equal(
+      await verdict(),
+      'Layered wave: a way with 1 grenade. Breadth-first, no grenades: no way out. The answers differ. The plain breadth-first search cannot blow walls.',
+    );
+    assert.equal(await page.$eval('#side-step', (b) => b.disabled), true);
+    assert.equal(await page.$$eval('#side-a .cell.blown', (c) => c.length), 1);
+    assert.equal(await page.$$eval('#side-b .cell.blown', (c) => c.length), 0);
+    // Another search picked: both from step 0, and two searches that blow walls agree.
+    await page.select('#side-b-kind', '2');
+    assert.match(await status(), /^Step 0: /);
+    assert.equal(await page.$eval('#side-verdict', (e) => e.textContent), '');
+    await page.click('#side-play');
+    assert.equal(await verdict(), 'Layered wave: a way with 1 grenade. Dijkstra: a way with 1 grenade. The answers agree.');
+    await page.select('#lang', 'ru');
+    assert.equal(await page.$eval('#side-verdict', (e) => e.textContent), 'Послойная волна: путь найден, 1 граната. Дейкстра: путь найден, 1 граната. Ответы совпадают.');
+    assert.match(await page.$eval('#side-a-sentence', (e) => e.textContent), /^Старт/);
+    const labels = await page.$$eval('.side-pane .cell', (cells) => cells.map((c) => c.getAttribute('aria-label')));
+    assert.deepEqual(labels.filter((l) => !/^строка \d, столбец \d: /.test(l)), []);
+    // Closed: the page's own grid again, and the two grids' cells given back.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#side[hidden]');
+    assert.equal(await page.$$eval('.grid .cell', (c) => c.length), 16);
+    assert.equal(await page.$eval('#btn-side', (b) => b.getAttribute('aria-pressed')), 'false');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btn-side');
     assert.deepEqual(errors, []);
     await page.close();
   });
