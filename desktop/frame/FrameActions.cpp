@@ -7,6 +7,7 @@
 #include "HelpWindow.h"
 #include "LanguageMenu.h"
 #include "RecentFiles.h"
+#include "RunOnPaper.h"
 #include "SideBySide.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
@@ -178,6 +179,7 @@ void TMazeFrame::CreateMenus() {
     mnuFile->addAction(actSaveAs);
     mnuFile->addAction(actSavePicture);
     mnuFile->addAction(actPrint);
+    mnuFile->addMenu(MakeRunOnPaperMenu(*Playback, this));
     mnuFile->addSeparator();
     mnuFile->addAction(actExit);
     mnuEdit = menuBar()->addMenu(tr("&Правка"));
