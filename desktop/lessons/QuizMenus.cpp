@@ -18,16 +18,13 @@
 
 namespace {
 
-// Shown only while the mode is on: a window putting back its remembered panels never brings it
-// back alone.
+// Shown only while the mode is on.
 class TQuizDock final : public TLazyDock {
 public:
     TQuizDock(QWidget* Parent, std::function<QWidget*()> Make, QAction* Mode)
-        : TLazyDock(TQuizMode::tr("Угадай шаг"), Parent, std::move(Make)), FMode(Mode) {}
-    void setVisible(bool Visible) override { TLazyDock::setVisible(Visible && FMode->isChecked()); }
-
-private:
-    QAction* FMode;
+        : TLazyDock(TQuizMode::tr("Угадай шаг"), Parent, std::move(Make)) {
+        ShowOnlyWhile(Mode);
+    }
 };
 
 QAction* MakeQuizAction(TLessonHost& Host) {
