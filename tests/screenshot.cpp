@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The window as it first starts, whatever the user's kept choices (step kind, search,
+    // projector, zoom): its settings go to a folder of this run's own.
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
     QApplication App(argc, argv);
     // The README's pictures are the Russian window; PROKH_SCREENSHOT_LANG=en the English one.
     SetUpApplication(qgetenv("PROKH_SCREENSHOT_LANG") == "en" ? TLanguage::English
@@ -60,6 +65,8 @@ int main(int argc, char** argv) {
     TForm1& Form = *Main.Form();
     Form1 = &Form;
     Main.show();
+    // Wide enough for the whole tool bar, as the pictures have always been.
+    Main.resize(784, 563);
     Form.se_size->SetText("20");
     Form.rg_components->SetItemIndex(cmWall);
     std::mt19937 Random(2026);
