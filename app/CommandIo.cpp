@@ -55,14 +55,6 @@ QString TellText(const TWords& Words, std::initializer_list<std::string_view> Ar
     return QString::fromStdString(Tell(Words, Args));
 }
 
-std::string FileErrorText(const TMazeError& Error, TLanguage Language) {
-    return Error.Text(Language);
-}
-
-std::string FormatText(TMazeFormat Format, TLanguage Language) {
-    return std::string(FormatName(Format, Language));
-}
-
 std::string SystemReason(int Errno) {
     const auto Reason = [](const TWords& Words) { return Tell(Words); };
     switch (Errno) {
@@ -156,7 +148,7 @@ int FileError(const std::string& Name, const TMazeError& Error) {
             Place += ":" + std::to_string(Error.Column);
         }
     }
-    PrintError("prokhodchik: " + Place + ": " + FileErrorText(Error, CommandLanguage()) + "\n");
+    PrintError("prokhodchik: " + Place + ": " + Error.Text(CommandLanguage()) + "\n");
     return 2;
 }
 

@@ -28,16 +28,10 @@
 inline constexpr TCountWords CellCount{"{n} клетка", "{n} клетки", "{n} клеток", "{n} cell",
                                        "{n} cells"};
 
-// The reader's refusal in Language, without its place (FileError prints that).
-[[nodiscard]] std::string FileErrorText(const TMazeError& Error, TLanguage Language);
-
 // Holds each closed standard descriptor (0, 1, 2) with /dev/null opened read-only, before
 // anything else opens a file: else the next file opened would take its number and the program's
 // output would go into it. Writing to a held one still fails, and is reported.
 void HoldClosedStandardStreams();
-
-// A layout's name in Language; the Russian is the reader's own.
-[[nodiscard]] std::string FormatText(TMazeFormat Format, TLanguage Language);
 
 // What the system said ("нет доступа", "это папка"; "permission denied", "is a folder").
 [[nodiscard]] std::string SystemReason(int Errno);

@@ -8,6 +8,8 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <string>
@@ -17,29 +19,40 @@
 
 namespace {
 
-// Prints the maze's cells, # . s f, with the way over them ('o' free, 'x' blown), a row at a
-// time. Rows x Cols is the maze as read; the solver may have run on a larger square around it.
-void PrintPicture(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols,
-                  const std::vector<TWayMark>& Way) {
-    std::vector<char> Marks(At(Rows) * At(Cols));
+// The maze as its picture prints it, one character a cell (# and .): all the picture needs of
+// the maze, so the search may release it. Rows x Cols is the maze as read; the solver may run on a
+// larger square around it.
+std::vector<char> MazeCharacters(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols) {
+    std::vector<char> Picture(At(Rows) * At(Cols));
+    for (std::int32_t R = 0; R < Rows; ++R) {
+        const auto& Cells = Maze.Cells[At(R)];
+        char* Row = Picture.data() + At(R) * At(Cols);
+        for (std::int32_t C = 0; C < Cols; ++C) {
+            Row[C] = Cells[At(C)] == 1 ? '#' : '.';
+        }
+    }
+    return Picture;
+}
+
+// Prints Picture with the way over it ('o' free, 'x' blown) and the letters s and f, a row at a
+// time.
+void PrintPicture(std::vector<char> Picture, std::int32_t Rows, std::int32_t Cols, TCellPos Start,
+                  TCellPos Finish, const std::vector<TWayMark>& Way) {
     for (const TWayMark& Mark : Way) {
         // The square's added walls never lie on the way: no way through them can be cheaper.
         if (Mark.Cell.Row < Rows && Mark.Cell.Col < Cols) {
-            Marks[At(Mark.Cell.Row) * At(Cols) + At(Mark.Cell.Col)] = Mark.Blown ? 'x' : 'o';
+            Picture[At(Mark.Cell.Row) * At(Cols) + At(Mark.Cell.Col)] = Mark.Blown ? 'x' : 'o';
         }
     }
     std::string Row(At(Cols) + 1, '\n');
     for (std::int32_t R = 0; R < Rows; ++R) {
-        const auto& Cells = Maze.Cells[At(R)];
-        const char* Marked = Marks.data() + At(R) * At(Cols);
-        for (std::int32_t C = 0; C < Cols; ++C) {
-            Row[At(C)] = Marked[C] != 0 ? Marked[C] : Cells[At(C)] == 1 ? '#' : '.';
+        const auto First = Picture.begin() + static_cast<std::ptrdiff_t>(At(R) * At(Cols));
+        std::copy(First, First + Cols, Row.begin());
+        if (R == Start.Row) {
+            Row[At(Start.Col)] = 's';
         }
-        if (R == Maze.Start.Row) {
-            Row[At(Maze.Start.Col)] = 's';
-        }
-        if (R == Maze.Finish.Row) {
-            Row[At(Maze.Finish.Col)] = 'f';
+        if (R == Finish.Row) {
+            Row[At(Finish.Col)] = 'f';
         }
         Out(Row);
     }
@@ -122,21 +135,31 @@ int RunSolve(const QCommandLineParser& Parser) {
                   "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
                   "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
                   "would replace it; add “--force” to replace it, or choose another name"},
-                 {FormatText(Read->Format, CommandLanguage())}));
+                 {std::string(FormatName(Read->Format, CommandLanguage()))}));
     }
 
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
     Maze = ToSquare(std::move(Maze));
+    std::vector<char> Picture;
+    if (!MazeToStdout) {
+        Picture = MazeCharacters(Maze, Rows, Cols);
+    }
     TWayRecorder Recorded;
-    Recorded.Run(Maze.Cells, Limit.value_or(std::numeric_limits<std::int32_t>::max()), Maze.Rows,
-                 Maze.Start, Maze.Finish);
+    const std::int32_t Most = Limit.value_or(std::numeric_limits<std::int32_t>::max());
+    if (ToFile) {
+        Recorded.Run(Maze.Cells, Most, Maze.Rows, Maze.Start, Maze.Finish);
+    } else {
+        // Nothing after the search needs the maze but its picture: it goes as soon as the search
+        // has its own copy.
+        Recorded.Run(std::move(Maze.Cells), Most, Maze.Rows, Maze.Start, Maze.Finish);
+    }
     const bool Found = Recorded.Spent.has_value();
 
     if (!MazeToStdout) {
         Out(AnswerLine(CommandLanguage(), Recorded.Spent) + "\n");
         if (Found) {
-            PrintPicture(Maze, Rows, Cols, Recorded.Way);
+            PrintPicture(std::move(Picture), Rows, Cols, Maze.Start, Maze.Finish, Recorded.Way);
         }
     }
     if (ToFile) {

@@ -149,7 +149,15 @@ void BM_ReadHostileFile(benchmark::State& State, const std::string& Name) {
 
 // The whole program, started afresh for every run; its peak memory as a counter.
 void BM_SolveCommand2000(benchmark::State& State) {
-    const auto Path = Written(RandomMaze(2000, 7), "prokh_bench_2000.maze");
+    // The rows alone: a native file's limit (10) would end the search after ten layers, and
+    // --grenades takes no more than 10.
+    const std::string Native = WriteMaze(RandomMaze(2000, 7));
+    std::string Rows = Native;
+    for (int Header = 0; Header < 3; ++Header) {
+        Rows.erase(0, Rows.find('\n') + 1);
+    }
+    const auto Path = std::filesystem::temp_directory_path() / "prokh_bench_2000_rows.txt";
+    std::ofstream(Path, std::ios::binary) << Rows;
     const std::string Program = PROKH_PROGRAM;
     const std::string File = Path.string();
     long PeakKb = 0;
@@ -157,10 +165,8 @@ void BM_SolveCommand2000(benchmark::State& State) {
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
-        // No limit: the file's own (10) would end the search after ten layers.
         std::vector<char*> Args{const_cast<char*>(Program.c_str()), const_cast<char*>("--solve"),
-                                const_cast<char*>(File.c_str()),    const_cast<char*>("--grenades"),
-                                const_cast<char*>("2147483647"),    nullptr};
+                                const_cast<char*>(File.c_str()), nullptr};
         pid_t Child = 0;
         if (posix_spawn(&Child, Program.c_str(), &Actions, nullptr, Args.data(), environ) != 0) {
             State.SkipWithError("the program did not start");

@@ -1201,6 +1201,14 @@ green ones the way over free cells</translation>
             <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
             <translation>Start the wave with “Step by step”: this is about its steps.</translation>
         </message>
+        <message>
+            <source>Волна на бумагу</source>
+            <translation>The wave on paper</translation>
+        </message>
+        <message>
+            <source>В папке «%1» уже есть картинки с этими именами: %2. Заменить их?</source>
+            <translation>The folder “%1” already holds pictures of these names: %2. Replace them?</translation>
+        </message>
     </context>
     <context>
         <name>TSideBySide</name>

@@ -1190,6 +1190,14 @@
             <source>Начните показ волны «Пошагово»: здесь — её шаги.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Волна на бумагу</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>В папке «%1» уже есть картинки с этими именами: %2. Заменить их?</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TSideBySide</name>

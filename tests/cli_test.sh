@@ -326,7 +326,8 @@ help=$(env -u DISPLAY -u LANGUAGE "${russian[@]}" timeout 10 "$program" -help 2>
 help_status=$?
 for want in "prokhodchik [ФАЙЛ]" "--solve ФАЙЛ" "--grenades K" "--output ФАЙЛ" "--wall ЗНАКИ" \
   "--free ЗНАКИ" "--start ЗНАКИ" "--finish ЗНАКИ" "--invert" "Раскладки" "[[0,1,1],[1,1,0]]" \
-  "Коды выхода" "«Безысходность»" "K от 0 до 10" "--force"; do
+  "Коды выхода" "«Безысходность»" "K от 0 до 10" "--force" "--points-from 0|1" \
+  "Старт и выход, названные в файле числами"; do
   [[ $help == *"$want"* ]] || fail "-help lacks «$want»"
 done
 for unwanted in "Usage" "Options" "Displays" "$program"; do

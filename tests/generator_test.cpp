@@ -326,42 +326,67 @@ TEST(GenerateMaze, TheSameOptionsGiveTheSameMaze) {
 // Fixed pictures: a change in the draws would change every maze a teacher made from a seed.
 TEST(GenerateMaze, KnownSeedsGiveKnownMazes) {
     struct TCase {
-        TGenKind Kind;
+        TGenerateOptions Options;
         const char* Picture;
     };
     const TCase Cases[] = {
-        {TGenKind::RandomWalls, "s..#.#.\n"
-                                ".#.#...\n"
-                                "....##.\n"
-                                "#.###..\n"
-                                ".#....#\n"
-                                "...##..\n"
-                                "..#...f"},
-        {TGenKind::Perfect, "s......\n"
-                            "######.\n"
-                            "...#...\n"
-                            ".#.#.#.\n"
-                            ".#...#.\n"
-                            "######.\n"
-                            "......f"},
-        {TGenKind::Prim, "s#.....\n"
-                         ".#.####\n"
-                         ".#.#.#.\n"
-                         ".#.#.#.\n"
-                         ".......\n"
-                         ".#####.\n"
-                         "...#..f"},
-        {TGenKind::Division, "s#.....\n"
-                             ".#.####\n"
-                             ".#.#...\n"
-                             ".#.#.#.\n"
-                             ".....#.\n"
-                             "####.##\n"
-                             "......f"},
+        {{.Kind = TGenKind::RandomWalls, .Size = 7, .Seed = 42},
+         "s..#.#.\n"
+         ".#.#...\n"
+         "....##.\n"
+         "#.###..\n"
+         ".#....#\n"
+         "...##..\n"
+         "..#...f"},
+        {{.Kind = TGenKind::Perfect, .Size = 7, .Seed = 42},
+         "s......\n"
+         "######.\n"
+         "...#...\n"
+         ".#.#.#.\n"
+         ".#...#.\n"
+         "######.\n"
+         "......f"},
+        {{.Kind = TGenKind::Prim, .Size = 7, .Seed = 42},
+         "s#.....\n"
+         ".#.####\n"
+         ".#.#.#.\n"
+         ".#.#.#.\n"
+         ".......\n"
+         ".#####.\n"
+         "...#..f"},
+        {{.Kind = TGenKind::Division, .Size = 7, .Seed = 42},
+         "s#.....\n"
+         ".#.####\n"
+         ".#.#...\n"
+         ".#.#.#.\n"
+         ".....#.\n"
+         "####.##\n"
+         "......f"},
+        // With a grenade target the barriers laid and the walls freed come from the seed too.
+        {{.Kind = TGenKind::RandomWalls, .Size = 9, .Seed = 42, .GrenadesNeeded = 2},
+         "s..###.##\n"
+         "...###..#\n"
+         "##.#..###\n"
+         "...##..##\n"
+         "#.####.##\n"
+         "...###.##\n"
+         "###.#####\n"
+         "....##...\n"
+         ".#.#####f"},
+        {{.Kind = TGenKind::Division, .Size = 8, .Seed = 42, .GrenadesNeeded = 1},
+         "s##.###.\n"
+         "........\n"
+         "#####.##\n"
+         "..#.#...\n"
+         "#.#####.\n"
+         "#.#...#.\n"
+         "#.######\n"
+         "..#....f"},
     };
     for (const TCase& Case : Cases) {
-        SCOPED_TRACE(GenKindName(Case.Kind));
-        const TGenerated G = GenerateMaze({.Kind = Case.Kind, .Size = 7, .Seed = 42});
+        SCOPED_TRACE(GenKindName(Case.Options.Kind));
+        SCOPED_TRACE(Case.Options.Size);
+        const TGenerated G = GenerateMaze(Case.Options);
         EXPECT_EQ(MazeToText(AsText(G)), Case.Picture);
     }
 }

@@ -132,7 +132,7 @@ TEST_F(MainFixture, MenuBarSitsOverTheDesignedClientArea) {
     }
     EXPECT_EQ(File, QStringList({"Создать", "Открыть…", "Импорт…", "Недавние", "", "Сохранить",
                                  "Сохранить как…", "Сохранить картинку…", "Печать…",
-                                 "Варианты для класса…", "", "Выход"}));
+                                 "Варианты для класса…", "Волна на бумагу", "", "Выход"}));
     const std::pair<QAction*, QKeySequence::StandardKey> Keys[] = {
         {Main->actNew, QKeySequence::New},     {Main->actOpen, QKeySequence::Open},
         {Main->actSave, QKeySequence::Save},   {Main->actSaveAs, QKeySequence::SaveAs},

@@ -41,6 +41,26 @@ struct PlaybackFixture : testing::Test, TFormDriver {
         }
         return Out;
     }
+    // The maze drawn by hand with its grenade limit, once the idle moment has let the player
+    // follow «Задача», and the window in front again.
+    void Ready(const char* Maze, int Grenades = 0) {
+        DrawMaze(Maze);
+        if (Grenades > 0) {
+            Type(Form->se_countGrenade, QString::number(Grenades));
+        }
+        Idle();
+        Reactivate();
+    }
+    void Press(int Times, int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        for (int I = 0; I < Times; ++I) {
+            Key(K, M);
+        }
+    }
+    // A pixel of the grid's picture, Dx and Dy into the cell at column C, row R.
+    QColor Pixel(const QImage& Picture, int C, int R, int Dx, int Dy) {
+        const QRect Cell = Grid().VisibleCellRect(C, R);
+        return Picture.pixelColor(Cell.left() + Dx, Cell.top() + Dy);
+    }
 };
 
 TEST_F(PlaybackFixture, KeysMoveThroughTheRunAndEveryChangeStopsIt) {
@@ -117,9 +137,7 @@ TEST_F(PlaybackFixture, TheEndIsTheInstantSearchsWayAndMessage) {
     Reactivate();
     Main->Wave->actStepwise->trigger();
     const int Steps = Play().Replay()->Steps();
-    for (int I = 0; I < Steps; ++I) {
-        Key(Qt::Key_F6);
-    }
+    Press(Steps, Qt::Key_F6);
     EXPECT_EQ(Play().Replay()->Step(), Steps);
     const std::vector<TSeenMessage> Seen = AnswerBoxes([&] { Key(Qt::Key_F6); }, {});
     ASSERT_EQ(Seen.size(), 1U);
@@ -231,10 +249,7 @@ TEST_F(PlaybackFixture, TheLegendShowsEachLayerUpToTheLimit) {
 // A run played to its end with the wave kept still shows every layer of the run, and the legend
 // says so, as it did while the run played.
 TEST_F(PlaybackFixture, TheLegendAtAKeptEndShowsTheRunsLayers) {
-    DrawMaze("s#.\n##.\n.#f");
-    Type(Form->se_countGrenade, "2");
-    Idle();
-    Reactivate();
+    Ready("s#.\n##.\n.#f", 2);
     Main->Wave->actShowWave->setChecked(true);
     QLabel& Legend = *Main->Wave->lblLegend;
     Key(Qt::Key_F6);
@@ -277,35 +292,80 @@ TEST_F(PlaybackFixture, PlayingRunsToTheEndByItself) {
 }
 
 TEST_F(PlaybackFixture, OverlayShowsLayersWallsSeedsAndTheCellLookedAtAt20Pixels) {
-    DrawMaze("s#.\n#..\n..f");
-    Type(Form->se_countGrenade, "2");
-    Idle();
+    Ready("s#.\n#..\n..f", 2);
     Grid().SetCellSize(20);
     Main->Wave->actStepwise->trigger();
-    Key(Qt::Key_F6);
-    Key(Qt::Key_F6); // layer 0 ends: (0,1) and (1,0) seed layer 1
-    Key(Qt::Key_F6); // (0,1) is taken
+    Press(3, Qt::Key_F6); // layer 0 ends: (0,1) and (1,0) seed layer 1; then (0,1) is taken
     const QImage P = GridPicture(Grid());
-    auto At = [&](int C, int R, int Dx, int Dy) {
-        const QRect Cell = Grid().VisibleCellRect(C, R);
-        return P.pixelColor(Cell.left() + Dx, Cell.top() + Dy);
+    const struct {
+        const char* What;
+        int C, R, Dx, Dy;
+        QColor Colour;
+    } Looks[] = {
+        {"the start, layer 0", 0, 0, 15, 15, WaveColours::Layer(0, 2)},
+        {"taken now", 1, 0, 0, 10, WaveColours::Current},
+        {"a seed of layer 1", 0, 1, 0, 10, WaveColours::Seed},
+        {"blown, in layer 1", 0, 1, 5, 5, WaveColours::Layer(1, 2)},
+        {"reached in layer 1", 2, 0, 3, 16, WaveColours::Layer(1, 2)},
+        {"not reached yet", 2, 2, 10, 10, Qt::white},
     };
-    EXPECT_TRUE(SameColour(At(0, 0, 15, 15), WaveColours::Layer(0, 2))); // the start, layer 0
-    EXPECT_TRUE(SameColour(At(1, 0, 0, 10), WaveColours::Current));      // taken now
-    EXPECT_TRUE(SameColour(At(0, 1, 0, 10), WaveColours::Seed));         // a seed of layer 1
-    EXPECT_TRUE(SameColour(At(0, 1, 5, 5), WaveColours::Layer(1, 2)));   // blown, in layer 1
-    EXPECT_TRUE(SameColour(At(2, 0, 3, 16), WaveColours::Layer(1, 2)));  // reached in layer 1
-    EXPECT_TRUE(SameColour(At(2, 2, 10, 10), Qt::white));                // not reached yet
+    for (const auto& Look : Looks) {
+        EXPECT_TRUE(SameColour(Pixel(P, Look.C, Look.R, Look.Dx, Look.Dy), Look.Colour))
+            << Look.What;
+    }
     // The wave number, 3, written in the middle of a reached cell of 20 pixels.
     int Ink = 0;
     for (int Y = 5; Y < 15; ++Y) {
         for (int X = 5; X < 15; ++X) {
-            Ink += At(2, 0, X, Y).lightness() < 100 ? 1 : 0;
+            Ink += Pixel(P, 2, 0, X, Y).lightness() < 100 ? 1 : 0;
         }
     }
     EXPECT_GT(Ink, 3);
     EXPECT_FALSE(Main->Wave->lblStatus->text().isEmpty());
     EXPECT_TRUE(Main->Wave->lblStatus->text().startsWith("Слой 2 · шаг 3 из"));
+}
+
+// Every cell waiting in a queue carries the corner mark in the ink of its fill, the wave's two
+// queues and another search's one alike; a cell taken loses it.
+TEST_F(PlaybackFixture, QueuedCellsCarryTheCornerMarkAndTakenOnesLoseIt) {
+    Ready("s#.\n#..\n..f", 2);
+    Grid().SetCellSize(20);
+    const int Mark = TWaveOverlay::QueueMarkSize(20);
+    const struct {
+        const char* What;
+        int Search; // into the bar's searches: 0 the wave, 1 the 0-1 search
+        int Steps;  // F6 presses after «Пошагово»
+        int C, R;
+        bool Queued;
+        QColor Fill;
+    } Cells[] = {
+        {"the start alone in the wave queue", 0, 0, 0, 0, true, WaveColours::Layer(0, 2)},
+        {"a touched wall in the wall queue", 0, 1, 1, 0, true, WaveColours::Touched},
+        // Once the layer's end is shown the start is no longer framed as the cell taken.
+        {"the start once taken", 0, 2, 0, 0, false, WaveColours::Layer(0, 2)},
+        {"a seed of layer 1 in the wave queue", 0, 2, 0, 1, true, WaveColours::Layer(1, 2)},
+        {"a free cell of layer 1 in the wave queue", 0, 3, 2, 0, true, WaveColours::Layer(1, 2)},
+        {"that cell once taken", 0, 6, 2, 0, false, WaveColours::Layer(1, 2)},
+        {"the 0-1 search: the start in its deque", 1, 0, 0, 0, true, WaveColours::Layer(0, 2)},
+        {"the 0-1 search: a wall behind in its deque", 1, 1, 1, 0, true, WaveColours::Layer(1, 2)},
+    };
+    for (const auto& Cell : Cells) {
+        SCOPED_TRACE(Cell.What);
+        Main->Wave->actSearches[static_cast<std::size_t>(Cell.Search)]->trigger();
+        Main->Wave->actStepwise->trigger();
+        Press(Cell.Steps, Qt::Key_F6);
+        const QImage P = GridPicture(Grid());
+        const QColor Ink = WaveColours::InkOn(Cell.Fill);
+        // The triangle's lower row runs along the cell's bottom edge to its right corner; above
+        // it, the fill shows.
+        EXPECT_TRUE(
+            SameColour(Pixel(P, Cell.C, Cell.R, 20 - Mark + 1, 19), Cell.Queued ? Ink : Cell.Fill))
+            << Pixel(P, Cell.C, Cell.R, 20 - Mark + 1, 19).name().toStdString();
+        EXPECT_TRUE(
+            SameColour(Pixel(P, Cell.C, Cell.R, 19, 19 - Mark + 1), Cell.Queued ? Ink : Cell.Fill));
+        EXPECT_TRUE(SameColour(Pixel(P, Cell.C, Cell.R, 19 - Mark, 19 - Mark), Cell.Fill));
+        Key(Qt::Key_Escape);
+    }
 }
 
 TEST_F(PlaybackFixture, ZoomGrowsEverythingAndIsRemembered) {
@@ -552,15 +612,11 @@ TEST(WaveColoursTest, LayersStepClearlyInGreyAndTheirNumbersRead) {
 // way's numbers and the start's letter are written in an ink that reads on their fill.
 TEST_F(PlaybackFixture, AKeptWaveStaysWhileTheMessageIsReadAndItsNumbersRead) {
     Grid().SetCellSize(40); // the wave's numbers are written from 16 pixels up
-    DrawMaze("s..\n...\n..f");
-    Idle();
-    Reactivate();
+    Ready("s..\n...\n..f");
     Main->Wave->actShowWave->setChecked(true);
     Key(Qt::Key_F6);
     const int Steps = Play().Replay()->Steps();
-    for (int I = 1; I < Steps; ++I) {
-        Key(Qt::Key_F6);
-    }
+    Press(Steps - 1, Qt::Key_F6);
     const TSeenMessage End = AnswerMessage([&] { Key(Qt::Key_F6); }, &Grid());
     ASSERT_TRUE(End.Shown);
     EXPECT_EQ(End.Text, "Гранат потрачено: 0");
@@ -599,10 +655,7 @@ TEST_F(PlaybackFixture, AKeptWaveStaysWhileTheMessageIsReadAndItsNumbersRead) {
 // F7 goes layer by layer as far as the last step, never past it: the end comes with a step or
 // with play, so nothing is lost to a key pressed once too often and Shift+F6 still steps back.
 TEST_F(PlaybackFixture, NextLayerStopsAtTheLastStep) {
-    DrawMaze("s#.\n#..\n..f");
-    Type(Form->se_countGrenade, "2");
-    Idle();
-    Reactivate();
+    Ready("s#.\n#..\n..f", 2);
     Main->Wave->actStepwise->trigger();
     const int Steps = Play().Replay()->Steps();
     const std::vector<TSeenMessage> Seen = AnswerBoxes(

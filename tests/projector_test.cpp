@@ -10,6 +10,7 @@
 #include "WavePlayback.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -80,8 +81,10 @@ TEST_F(ProjectorFixture, TheWaveIsPaintedInTheChosenTints) {
         Main->Wave->actStop->trigger();
     }
     EXPECT_FALSE(SameColour(Starts[0], Starts[1]));
-    // The projector's first layer is lighter: black numbers read on it from the back row.
+    // The projector's first layer is lighter, for black numbers from the back row, yet a reached
+    // cell still stands off the white of one not reached.
     EXPECT_GT(Luminance(Starts[1]), Luminance(Starts[0]));
+    EXPECT_GE(Contrast(Starts[1], Qt::white), 1.25);
 }
 
 // Every number on a tint reads at WCAG AA at least (4.5:1), on the projector at 7:1; there each
@@ -165,40 +168,59 @@ std::string TwentyByTwenty() {
 }
 
 // On a laptop's 1366 x 768 screen, maximised, the setting keeps «Алгоритм» and a 20 x 20 maze
-// on it whole: every cell in view, large enough for its grown letters, and the panel's sentence.
+// on it whole: every cell in view, large enough for its grown letters, and the panel's sentence;
+// chosen before the panel is opened or while it is in view.
 TEST_F(ProjectorFixture, ThePanelAndA20x20MazeShareA1366x768Screen) {
     const QRect Screen = Main->screen()->availableGeometry();
     std::printf("screen %dx%d\n", Screen.width(), Screen.height());
     if (Screen.width() < 1366 || Screen.height() < 700) {
         GTEST_SKIP() << "a screen smaller than a laptop's";
     }
-    Projector().setChecked(true);
     DrawMaze(TwentyByTwenty());
     Type(Form->se_countGrenade, "2");
     Main->actFitToWindow->setChecked(true);
-    Key(Qt::Key_F8);
     Main->showMaximized();
-    Idle();
-    Main->Wave->actStepwise->trigger();
-    Key(Qt::Key_F6);
-    Idle();
-    ASSERT_TRUE(Main->Algorithm->isVisible());
-    const QRect Window = Main->frameGeometry();
-    EXPECT_LE(Window.width(), Screen.width());
-    EXPECT_LE(Window.height(), Screen.height());
-    const QRect View = Grid().viewport()->rect();
-    for (const auto& [C, R] : {std::pair{0, 0}, {19, 0}, {0, 19}, {19, 19}}) {
-        EXPECT_TRUE(View.contains(Grid().VisibleCellRect(C, R))) << C << "," << R;
+    for (const bool First : {false, true}) {
+        SCOPED_TRACE(First ? "chosen first" : "chosen with the panel in view");
+        Projector().setChecked(First);
+        Key(Qt::Key_F8);
+        Idle();
+        Main->Wave->actStepwise->trigger();
+        for (int I = 0; I < 40; ++I) {
+            Key(Qt::Key_F6);
+        }
+        Projector().setChecked(true);
+        Idle();
+        ASSERT_TRUE(Main->Algorithm->isVisible());
+        const QRect Window = Main->frameGeometry();
+        EXPECT_LE(Window.width(), Screen.width());
+        EXPECT_LE(Window.height(), Screen.height());
+        const QRect View = Grid().viewport()->rect();
+        for (const auto& [C, R] : {std::pair{0, 0}, {19, 0}, {0, 19}, {19, 19}}) {
+            EXPECT_TRUE(View.contains(Grid().VisibleCellRect(C, R))) << C << "," << R;
+        }
+        // The grown letters need a cell of about twice their height.
+        EXPECT_GE(Grid().CellSize(), 2 * Grid().font().pixelSize()) << Grid().CellSize();
+        QLabel* Said = Main->Algorithm->lblSentence;
+        const QPoint Top = Said->mapToGlobal(QPoint(0, 0));
+        EXPECT_TRUE(Screen.contains(QRect(Top, Said->size())));
+        auto* Area = Main->Algorithm->findChild<QScrollArea*>();
+        ASSERT_NE(Area, nullptr);
+        EXPECT_TRUE(Area->viewport()->rect().contains(
+            QRect(Said->mapTo(Area->viewport(), QPoint(0, 0)), Said->size())));
+        // The queue's heading and its items keep their grown text whole, nothing cut off.
+        for (QWidget* Part : std::initializer_list<QWidget*>{Main->Algorithm->lblWaveQueue,
+                                                             Main->Algorithm->lblWallQueue}) {
+            EXPECT_GE(Part->width(), Part->sizeHint().width());
+            EXPECT_TRUE(Area->viewport()->rect().contains(
+                QRect(Part->mapTo(Area->viewport(), QPoint(0, 0)), Part->sizeHint())));
+        }
+        EXPECT_GE(Main->Algorithm->stripWave->ItemWidth(),
+                  QFontMetrics(Main->Algorithm->stripWave->font()).horizontalAdvance("(50, 50)"));
+        Main->Wave->actStop->trigger();
+        Key(Qt::Key_F8);
+        Projector().setChecked(false);
     }
-    // The grown letters need a cell of about twice their height.
-    EXPECT_GE(Grid().CellSize(), 2 * Grid().font().pixelSize()) << Grid().CellSize();
-    QLabel* Said = Main->Algorithm->lblSentence;
-    const QPoint Top = Said->mapToGlobal(QPoint(0, 0));
-    EXPECT_TRUE(Screen.contains(QRect(Top, Said->size())));
-    auto* Area = Main->Algorithm->findChild<QScrollArea*>();
-    ASSERT_NE(Area, nullptr);
-    EXPECT_TRUE(Area->viewport()->rect().contains(
-        QRect(Said->mapTo(Area->viewport(), QPoint(0, 0)), Said->size())));
 }
 
 } // namespace

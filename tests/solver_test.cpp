@@ -317,7 +317,9 @@ struct TEventLog final : TSearchObserver {
         Lines.push_back("way " + At(Cell) + (Blown ? " blown" : ""));
     }
     void SearchEnded(const TMatrMap&) override { Lines.push_back("end"); }
+    [[nodiscard]] bool WatchesSteps() const override { return Steps; }
     std::vector<std::string> Lines;
+    bool Steps = true;
 };
 
 struct TObserverCase {
@@ -353,6 +355,26 @@ TEST(FindExitObserver, IsToldEveryEventInOrder) {
         FindExit(Grid, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Log);
         EXPECT_EQ(Log.Lines, Case.Events);
         // Watching changes nothing of what the search paints and says.
+        TRecordingGrid Plain(Maze);
+        FindExit(Plain, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Plain);
+        EXPECT_EQ(Grid.Log, Plain.Log);
+        EXPECT_EQ(Grid.Messages, Plain.Messages);
+    }
+}
+
+TEST(FindExitObserver, OneWatchingTheOutcomeAloneHearsItAndNoStep) {
+    const TObserverCase Cases[] = {
+        {"s#\n#f", 1, {"finish 1", "way 1,1", "way 1,0 blown", "way 0,0", "end"}},
+        {"s#\n#f", 0, {"hopeless 0", "end"}},
+    };
+    for (const TObserverCase& Case : Cases) {
+        SCOPED_TRACE(Case.Maze);
+        const TMazeText Maze = ParseMaze(Case.Maze);
+        TRecordingGrid Grid(Maze);
+        TEventLog Log;
+        Log.Steps = false;
+        FindExit(Grid, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Log);
+        EXPECT_EQ(Log.Lines, Case.Events);
         TRecordingGrid Plain(Maze);
         FindExit(Plain, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Plain);
         EXPECT_EQ(Grid.Log, Plain.Log);

@@ -215,4 +215,51 @@ TEST_F(StopsFixture, StopPointsAreInTheBarsMenuAndInViewWithTheirKeys) {
     EXPECT_EQ(Play().Step(), 6);
 }
 
+// Hidden before the panel is first shown, the queues stay hidden once it is made; shown again,
+// only the search's own queues come back.
+TEST_F(StopsFixture, QueuesHiddenThroughThePanelStayHiddenWhenItIsMade) {
+    Panel().SetQueuesHidden(true, true);
+    Key(Qt::Key_F8);
+    ASSERT_NE(Panel().stripWave, nullptr);
+    EXPECT_FALSE(Panel().stripWave->isVisible());
+    EXPECT_FALSE(Panel().lblWallQueue->isVisible());
+    Panel().SetQueuesHidden(false, false);
+    EXPECT_TRUE(Panel().stripWave->isVisible());
+    EXPECT_TRUE(Panel().stripWalls->isVisible());
+    Bar().actSearches[1]->trigger(); // the 0-1 search: one queue
+    Maze(TwoWalls, "1");
+    Key(Qt::Key_F6);
+    EXPECT_TRUE(Panel().stripWave->isVisible());
+    EXPECT_FALSE(Panel().stripWalls->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StopsInEnglish, TheVariablesAndTheStopPointsSpeakEnglish) {
+    const TWindowLanguage Speaking(TLanguage::English);
+    TFormDriver Driver(TFrame::Framed);
+    ASSERT_TRUE(Driver.Active);
+    Driver.DrawMaze("s#\n.f");
+    Driver.Type(Driver.Form->se_countGrenade, "1");
+    Idle();
+    Driver.Grid().setFocus();
+    Driver.Key(Qt::Key_F8);
+    Driver.Key(Qt::Key_F6);
+    EXPECT_EQ(Driver.Main->Algorithm->lblVariables->text().toStdString(),
+              "C = (1, 1), wave 1\nlayer = 1; spent = 0; limit = 1");
+    TWaveBar& Bar = *Driver.Main->Wave;
+    EXPECT_EQ(Bar.actByLine->text().toStdString(), "By line");
+    EXPECT_EQ(Bar.actRunToCell->text().toStdString(), "To a cell…");
+    EXPECT_EQ(Bar.btnRunTo->accessibleName().toStdString(), "Stop point");
+    Driver.Key(Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_TRUE(Bar.lblStatus->text().startsWith("Cell (1, 1): click a cell"))
+        << Bar.lblStatus->text().toStdString();
+    Driver.Key(Qt::Key_Escape);
+    Driver.Key(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_TRUE(Bar.lblStatus->text().endsWith("the wave touched no new wall: the search is over"))
+        << Bar.lblStatus->text().toStdString();
+}
+
 } // namespace

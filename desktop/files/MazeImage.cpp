@@ -138,15 +138,19 @@ bool SaveMazePicture(TStringGrid& Grid, const QString& Path, int CellSize,
     return Error.isEmpty();
 }
 
+QString MomentPictureName(const QString& Base, std::size_t Index, std::size_t Count) {
+    const int Digits = std::max(2, static_cast<int>(QString::number(Count).size()));
+    return QString("%1-%2.png").arg(Base).arg(Index + 1, Digits, 10, QChar('0'));
+}
+
 int SaveMomentPictures(TStringGrid& Grid, const std::vector<TShownMoment>& Moments,
                        const QString& Folder, const QString& Base, int CellSize, QString& Error) {
     const TOverlayKept Kept(Grid);
-    const int Digits = std::max(2, static_cast<int>(QString::number(Moments.size()).size()));
     int Written = 0;
     for (const TShownMoment& Moment : Moments) {
         Grid.SetOverlay(Moment.Overlay);
         const QString Name =
-            QString("%1-%2.png").arg(Base).arg(Written + 1, Digits, 10, QChar('0'));
+            MomentPictureName(Base, static_cast<std::size_t>(Written), Moments.size());
         if (!SaveMazePicture(Grid, QDir(Folder).filePath(Name), CellSize, Moment.Texts, Error)) {
             Error = QString("%1: %2").arg(Name, Error);
             return Written;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 class TGridOverlay;
@@ -27,6 +28,10 @@ struct TShownMoment {
     const TGridOverlay* Overlay = nullptr;
     TPictureTexts Texts;
 };
+
+// The name of picture Index (from 0) of a series of Count: Base-01.png, Base-02.png and so on, with
+// as many digits as Count needs (two at the least).
+QString MomentPictureName(const QString& Base, std::size_t Index, std::size_t Count);
 
 // Each moment as a PNG in Folder, named Base-01.png, Base-02.png and so on (as many digits as the
 // count needs), drawn as SaveMazePicture draws; the grid's own overlay is put back after. The

@@ -251,8 +251,12 @@ void TForm1::SetTaskLocked(bool Locked) {
 }
 
 void TForm1::btn_TaskClick() {
-    FHistory->EndTyping();
     emit SearchStarting();
+    Solve();
+}
+
+void TForm1::Solve() {
+    FHistory->EndTyping();
     // Every search starts from the maze as drawn: an earlier way must not outlive a failure.
     SG_Map->DropPaintedLayer();
     // The search tells its outcome as a value; the box says it in the window's language, and the

@@ -73,6 +73,10 @@ public:
     void aplctnvnts1Idle(bool& Done);
     void btn_TaskClick();
 
+    // The search «Задача» runs, without telling that it starts: what ends a playback shows the
+    // same way and message so.
+    void Solve();
+
     // Every change to the maze by the user is one step here; its clean state is "saved".
     QUndoStack* Undo() const;
     // The maze as it is now is what its file holds (just opened or saved), or, untitled, a start

@@ -5,50 +5,20 @@
 #include "Application.h"
 #include "CompareView.h"
 #include "HelpWindow.h"
-#include "ImportDialog.h"
 #include "LanguageMenu.h"
-#include "LessonMenus.h"
-#include "MazeFile.h"
-#include "MazePicture.h"
-#include "MessageBox.h"
-#include "QuizMode.h"
-#include "RadioGroup.h"
 #include "RecentFiles.h"
+#include "RunOnPaper.h"
 #include "SideBySide.h"
-#include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WaveBar.h"
-#include "WavePlayback.h"
-#include "WholeFile.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QDockWidget>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QStatusBar>
-#include <QStyle>
 #include <QUndoStack>
 
 namespace {
@@ -209,6 +179,7 @@ void TMazeFrame::CreateMenus() {
     mnuFile->addAction(actSaveAs);
     mnuFile->addAction(actSavePicture);
     mnuFile->addAction(actPrint);
+    mnuFile->addMenu(MakeRunOnPaperMenu(*Playback, this));
     mnuFile->addSeparator();
     mnuFile->addAction(actExit);
     mnuEdit = menuBar()->addMenu(tr("&Правка"));

@@ -2,53 +2,26 @@
 // file dialogs, pictures and print.
 #include "MazeFrame.h"
 
-#include "AlgorithmPanel.h"
 #include "Application.h"
-#include "CompareView.h"
-#include "HelpWindow.h"
 #include "ImportDialog.h"
-#include "LanguageMenu.h"
-#include "LessonMenus.h"
 #include "MazeFile.h"
 #include "MazePicture.h"
-#include "MessageBox.h"
-#include "QuizMode.h"
-#include "RadioGroup.h"
 #include "RecentFiles.h"
-#include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
-#include "WaveBar.h"
 #include "WavePlayback.h"
 #include "WholeFile.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
-#include <QDockWidget>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLabel>
-#include <QLayout>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QStatusBar>
-#include <QStyle>
 #include <QUndoStack>
 
 namespace {

@@ -4,14 +4,8 @@
 
 #include "AlgorithmPanel.h"
 #include "Application.h"
-#include "CompareView.h"
 #include "FrameLessonHost.h"
-#include "HelpWindow.h"
-#include "ImportDialog.h"
-#include "LanguageMenu.h"
 #include "LessonMenus.h"
-#include "MazeFile.h"
-#include "MazePicture.h"
 #include "MessageBox.h"
 #include "QuizMode.h"
 #include "RadioGroup.h"
@@ -21,33 +15,19 @@
 #include "UGeneral.h"
 #include "WaveBar.h"
 #include "WavePlayback.h"
-#include "WholeFile.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QUndoStack>
@@ -145,7 +125,7 @@ void TMazeFrame::ConnectForm() {
     connect(FForm, &TForm1::SearchStarting, Playback, &TWavePlayback::Stop);
     connect(FForm->Undo(), &QUndoStack::indexChanged, Playback, &TWavePlayback::Stop);
     // The end of a playback is the instant search itself: the same way, the same message.
-    connect(Playback, &TWavePlayback::Ended, FForm, &TForm1::btn_TaskClick);
+    connect(Playback, &TWavePlayback::Ended, FForm, &TForm1::Solve);
     // The player follows «Задача»: a wave can be shown exactly when the search can run.
     FForm->btn_Task->installEventFilter(this);
     Wave->SetPlayable(FForm->btn_Task->isEnabled());

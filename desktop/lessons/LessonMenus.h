@@ -14,7 +14,7 @@ struct TLessonMenus {
 };
 
 // Adds the menu between «Правка» and «Вид», the variants after «Печать…», and the mode's panel
-// as a dock shown while it runs. The objects belong to the host's window, which outlives Host.
+// as a dock shown while it runs. The objects belong to the host's window; Host lives as long.
 TLessonMenus InstallLessonMenus(TLessonHost& Host);
 
 // Adds «Угадай шаг» to the menu «Лабиринт» (Shift+F9 toggles it) and its panel as a dock shown

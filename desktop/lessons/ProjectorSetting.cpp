@@ -39,6 +39,12 @@ void Apply(TLessonHost& Host, const QFont& Letters, bool On) {
     const QFont Panels = Grown(QApplication::font());
     for (QDockWidget* Dock : Host.Window().findChildren<QDockWidget*>()) {
         Dock->setFont(On ? Panels : QFont());
+        // A panel in view grows or shrinks with its text, as far as the form leaves room.
+        if (Dock->isVisible() && !Dock->isFloating()) {
+            const double Factor = On ? ProjectorTextScale : 1 / ProjectorTextScale;
+            Host.Window().resizeDocks({Dock}, {static_cast<int>(Dock->width() * Factor)},
+                                      Qt::Horizontal);
+        }
     }
 }
 
@@ -51,7 +57,7 @@ const WaveColours::TWaveTints& ProjectorTints() {
         .Current = QColor(0x70, 0x00, 0x70), // a dark purple frame
         .Pointed = QColor(0x00, 0x00, 0x00),
         .BlownFrame = QColor(0x00, 0x00, 0x00),
-        .Lightest = 97,
+        .Lightest = 88,
         .Darkest = 63,
         .NumberScale = ProjectorTextScale,
     };

@@ -13,8 +13,8 @@ inline constexpr double ProjectorTextScale = 1.5;
 // The settings' key the choice is kept under.
 inline constexpr const char* ProjectorKey = "view/projector";
 
-// Light layers under black numbers (7:1 and more), marks dark enough to show on every layer (3:1
-// and more), none of them told apart by red against green.
+// Light layers, yet clearly off a free cell's white, under black numbers (7:1 and more); marks
+// dark enough to show on every layer (3:1 and more); none told apart by red against green.
 const WaveColours::TWaveTints& ProjectorTints();
 
 // Adds the checkable item to the view menu and puts back the choice of the last run.

@@ -67,14 +67,8 @@ TAlgorithmPanel::TAlgorithmPanel(TWavePlayback& Playback, QWidget* Parent)
     connect(&Playback, &QObject::destroyed, this, &TAlgorithmPanel::Refresh);
 }
 
-QWidget* TAlgorithmPanel::MakeParts() {
-    tabsPanel = new QTabWidget(this);
-    tabsPanel->setDocumentMode(true);
-    auto* Body = new QWidget(tabsPanel);
-    auto* Stack = new QVBoxLayout(Body);
-    Stack->setContentsMargins(6, 4, 6, 6);
-
-    lstCode = new QListWidget(Body);
+QListWidget* TAlgorithmPanel::MakeCode(QWidget* Parent) {
+    lstCode = new QListWidget(Parent);
     lstCode->setSelectionMode(QAbstractItemView::NoSelection);
     lstCode->setFocusPolicy(Qt::NoFocus);
     lstCode->setWordWrap(true);
@@ -87,9 +81,19 @@ QWidget* TAlgorithmPanel::MakeParts() {
     // room first. Whenever the list is resized (the sentence below grew), it scrolls again.
     lstCode->setMinimumHeight(4 * lstCode->fontMetrics().lineSpacing() + 2 * lstCode->frameWidth() +
                               4);
-    Stack->addWidget(lstCode, 1);
     connect(lstCode->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &TAlgorithmPanel::ScrollToLines);
+    return lstCode;
+}
+
+QWidget* TAlgorithmPanel::MakeParts() {
+    tabsPanel = new QTabWidget(this);
+    tabsPanel->setDocumentMode(true);
+    auto* Body = new QWidget(tabsPanel);
+    auto* Stack = new QVBoxLayout(Body);
+    Stack->setContentsMargins(6, 4, 6, 6);
+
+    Stack->addWidget(MakeCode(Body), 1);
 
     lblSentence = new TSentenceLabel(Body);
     lblSentence->setWordWrap(true);
@@ -136,6 +140,7 @@ QWidget* TAlgorithmPanel::MakeParts() {
         Part->setSizePolicy(QSizePolicy::Ignored, Part->sizePolicy().verticalPolicy());
     }
     lblSentence->installEventFilter(this);
+    ShowQueues();
     tabsPanel->addTab(Body, tr("Шаг", "the tab of the step shown"));
     tabsPanel->addTab(MakeProgramTab(tabsPanel), tr("Python"));
     // Beside the tabs it takes none of the step's height.
@@ -267,10 +272,24 @@ void TAlgorithmPanel::ShowSearch(TSearchKind Search) {
     } else if (const TSearchPlayer* Player = FPlayback->Player()) {
         FillCode(Player->Lines(AppLanguage()));
     }
+    ShowQueues();
+}
+
+void TAlgorithmPanel::SetQueuesHidden(bool Wave, bool Walls) {
+    FWaveHidden = Wave;
+    FWallsHidden = Walls;
+    if (lstCode != nullptr) {
+        ShowQueues();
+    }
+}
+
+void TAlgorithmPanel::ShowQueues() {
     // The wave's two queues, or the one queue (a deque, a heap) of another search.
-    const bool Two = Search == TSearchKind::LayeredWave;
-    lblWallQueue->setVisible(Two);
-    stripWalls->setVisible(Two);
+    const bool Two = FCodeOf == TSearchKind::LayeredWave;
+    lblWaveQueue->setVisible(!FWaveHidden);
+    stripWave->setVisible(!FWaveHidden);
+    lblWallQueue->setVisible(Two && !FWallsHidden);
+    stripWalls->setVisible(Two && !FWallsHidden);
 }
 
 void TAlgorithmPanel::RefreshPlayer(const TSearchPlayer& Player) {

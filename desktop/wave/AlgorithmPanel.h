@@ -55,6 +55,9 @@ public:
 
     // Reads the playback's present step into every part.
     void Refresh();
+    // Hides a queue's heading and strip (a quiz's question would give it away); holds for parts
+    // made later too, so no one else need reach into them.
+    void SetQueuesHidden(bool Wave, bool Walls);
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -63,6 +66,8 @@ protected:
 private:
     QWidget* MakeParts();
     QWidget* MakeProgramTab(QWidget* Parent);
+    // The pseudocode's list, scrolled to the step's lines whenever its room changes.
+    QListWidget* MakeCode(QWidget* Parent);
     // The sentence's least height: all its lines at its width, five at the least.
     void FitSentence();
     // Line strongly, Also lightly, 1-based; Line 0 lights none.
@@ -71,6 +76,7 @@ private:
     void FillCode(const std::vector<std::string>& Lines);
     // The pseudocode and the queues' strips of the search that plays.
     void ShowSearch(TSearchKind Search);
+    void ShowQueues();
     void RefreshPlayer(const TSearchPlayer& Player);
     // Line by line only the playback's one line is lit; else Line strongly and Also lightly.
     void LightStep(int Line, const std::vector<int>& Also);
@@ -79,5 +85,7 @@ private:
     QPointer<TWavePlayback> FPlayback; // the frame may delete it first
     std::vector<int> FLit;             // a line a mark: 0 plain, 1 light, 2 strong
     TSearchKind FCodeOf = TSearchKind::LayeredWave;
+    bool FWaveHidden = false;
+    bool FWallsHidden = false;
     std::deque<TQueueItem> FPlayerQueue; // another search's queue as the strip shows it
 };

@@ -18,14 +18,29 @@ QString Cell(TCellPos P) {
 } // namespace
 
 TQueueStrip::TQueueStrip(QWidget* Parent) : QAbstractScrollArea(Parent) {
-    const QFontMetrics Metrics(font());
-    FItemWidth = Metrics.horizontalAdvance("(50, 50)") + 10;
-    FItemHeight = 2 * Metrics.height() + 6;
+    Measure();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setMouseTracking(true);
+}
+
+void TQueueStrip::Measure() {
+    const QFontMetrics Metrics(font());
+    FItemWidth = Metrics.horizontalAdvance("(50, 50)") + 10;
+    FItemHeight = 2 * Metrics.height() + 6;
     horizontalScrollBar()->setSingleStep(FItemWidth);
+}
+
+void TQueueStrip::changeEvent(QEvent* Event) {
+    // A font grown or shrunk (the projector setting) takes the items' room with it.
+    if (Event->type() == QEvent::FontChange) {
+        Measure();
+        updateGeometry();
+        UpdateRange();
+        viewport()->update();
+    }
+    QAbstractScrollArea::changeEvent(Event);
 }
 
 QSize TQueueStrip::sizeHint() const {

@@ -32,12 +32,15 @@ signals:
     void Pointed(TCellPos Cell);
 
 protected:
+    void changeEvent(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     bool viewportEvent(QEvent* Event) override;
 
 private:
+    // The items' size in the strip's font.
+    void Measure();
     void UpdateRange();
     // The item at X in the viewport, or -1.
     long ItemAt(int X) const;

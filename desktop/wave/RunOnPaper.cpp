@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -67,9 +69,25 @@ void SaveLayerPictures(TWavePlayback& Playback, QWidget* Parent) {
     }
     const TWaveReplay& Shown = *Playback.Replay();
     const TLayerMoments Moments = LayerMoments(Shown.Trace(), Shown.Side(), Playback.Limit());
+    const QString Base = TRunOnPaper::tr("слой", "the pictures' file names");
+    // Pictures of an earlier run in the same folder are replaced only when the user says so.
+    QStringList Taken;
+    for (std::size_t I = 0; I < Moments.Moments.size(); ++I) {
+        const QString Name = MomentPictureName(Base, I, Moments.Moments.size());
+        if (QFileInfo::exists(QDir(Folder).filePath(Name))) {
+            Taken << Name;
+        }
+    }
+    if (!Taken.isEmpty() &&
+        QMessageBox::question(
+            Parent, ProgramTitle(),
+            TRunOnPaper::tr("В папке «%1» уже есть картинки с этими именами: %2. Заменить их?")
+                .arg(QDir::toNativeSeparators(Folder), Taken.join(", ")),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     QString Error;
-    const int Written = SaveMomentPictures(Playback.Grid(), Moments.Moments, Folder,
-                                           TRunOnPaper::tr("слой", "the pictures' file names"),
+    const int Written = SaveMomentPictures(Playback.Grid(), Moments.Moments, Folder, Base,
                                            DefaultPictureCell, Error);
     if (!Error.isEmpty()) {
         QMessageBox::warning(Parent, ProgramTitle(),
@@ -140,36 +158,53 @@ TTraceSheet RunSheet(const TWavePlayback& Playback) {
     return Sheet;
 }
 
-QToolButton* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent) {
-    auto* Button = new QToolButton(Parent);
-    Button->setText(TRunOnPaper::tr("На бумагу", "a menu: the run printed or saved"));
-    Button->setObjectName("RunOnPaper");
-    Button->setPopupMode(QToolButton::InstantPopup);
-    Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* Menu = new QMenu(Button);
+QMenu* MakeRunOnPaperMenu(TWavePlayback& Playback, QWidget* Parent) {
+    auto* Menu = new QMenu(TRunOnPaper::tr("Волна на бумагу"), Parent);
+    Menu->setObjectName("mnuRunOnPaper");
     const QString CsvName = QDir(Documents()).filePath(TRunOnPaper::tr("шаги волны") + ".csv");
     // The frame may delete the playback before the panel.
     const QPointer<TWavePlayback> Play(&Playback);
     const auto Add = [&](const char* Name, const QString& Text, auto Act) {
         QAction* Action = Menu->addAction(Text);
         Action->setObjectName(Name);
-        QObject::connect(Action, &QAction::triggered, Button, [Play, Act] {
+        QObject::connect(Action, &QAction::triggered, Menu, [Play, Act] {
             if (Play != nullptr && Play->Replay() != nullptr) {
                 Act(*Play);
             }
         });
     };
     Add("actTracePrint", TRunOnPaper::tr("Таблица шагов: печать…"),
-        [Button, CsvName](TWavePlayback& P) { PreviewTrace(Button, RunSheet(P), CsvName); });
+        [Parent, CsvName](TWavePlayback& P) { PreviewTrace(Parent, RunSheet(P), CsvName); });
     Add("actTraceCsv", TRunOnPaper::tr("Таблица шагов в CSV…"),
-        [Button, CsvName](TWavePlayback& P) { SaveTraceCsv(Button, RunSheet(P).Table, CsvName); });
+        [Parent, CsvName](TWavePlayback& P) { SaveTraceCsv(Parent, RunSheet(P).Table, CsvName); });
     Menu->addSeparator();
     Add("actLayerPictures", TRunOnPaper::tr("Картинки конца каждого слоя в папку…"),
-        [Button](TWavePlayback& P) { SaveLayerPictures(P, Button); });
+        [Parent](TWavePlayback& P) { SaveLayerPictures(P, Parent); });
     Add("actLayerPrint", TRunOnPaper::tr("Картинки конца каждого слоя: печать…"),
-        [Button](TWavePlayback& P) { PrintLayerPictures(P, Button); });
-    Button->setMenu(Menu);
+        [Parent](TWavePlayback& P) { PrintLayerPictures(P, Parent); });
     // Only the wave's run has these tables and layers.
+    const auto Follow = [Menu, &Playback] {
+        for (QAction* Action : Menu->actions()) {
+            Action->setEnabled(Playback.Replay() != nullptr);
+        }
+    };
+    QObject::connect(&Playback, &TWavePlayback::Changed, Menu, Follow);
+    Follow();
+    return Menu;
+}
+
+QWidget* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent) {
+    // A margin around it, so that as a tab bar's corner it stays clear of the frame's edge.
+    auto* Holder = new QWidget(Parent);
+    auto* Row = new QHBoxLayout(Holder);
+    Row->setContentsMargins(0, 1, 6, 1);
+    auto* Button = new QToolButton(Holder);
+    Row->addWidget(Button);
+    Button->setText(TRunOnPaper::tr("На бумагу", "a menu: the run printed or saved"));
+    Button->setObjectName("RunOnPaper");
+    Button->setPopupMode(QToolButton::InstantPopup);
+    Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Button->setMenu(MakeRunOnPaperMenu(Playback, Button));
     const auto Follow = [Button, &Playback] {
         Button->setEnabled(Playback.Replay() != nullptr);
         Button->setToolTip(
@@ -179,5 +214,5 @@ QToolButton* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent) {
     };
     QObject::connect(&Playback, &TWavePlayback::Changed, Button, Follow);
     Follow();
-    return Button;
+    return Holder;
 }

@@ -7,11 +7,12 @@
 #include "WavePlayback.h"
 #include "WaveTrace.h"
 
-#include <QToolButton>
+#include <QMenu>
 
 #include <memory>
 #include <vector>
 
+class QToolButton;
 class QWidget;
 
 // The moments of a run a handout shows: the end of each layer (its last step, the touched walls
@@ -30,7 +31,11 @@ TLayerMoments LayerMoments(const TWaveTrace& Trace, std::int32_t N, std::int32_t
 // The run the playback shows, for its table's sheet: the maze and the limit it was recorded on.
 TTraceSheet RunSheet(const TWavePlayback& Playback);
 
-// A tool button with the menu's actions (object names actTracePrint, actTraceCsv,
-// actLayerPictures, actLayerPrint); they work on the wave that plays and are disabled while
-// nothing or another search plays.
-QToolButton* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent);
+// The menu «Волна на бумагу» with four actions (object names actTracePrint, actTraceCsv,
+// actLayerPictures, actLayerPrint) on the wave that plays, their dialogs over Parent; they are
+// disabled while nothing or another search plays.
+QMenu* MakeRunOnPaperMenu(TWavePlayback& Playback, QWidget* Parent);
+
+// A tool button «На бумагу» (object name RunOnPaper) with that menu, disabled, its tip saying why,
+// while the wave does not play; returned in a holder with a small margin.
+QWidget* MakeRunOnPaperButton(TWavePlayback& Playback, QWidget* Parent);

@@ -1,4 +1,6 @@
-// Maze generators (random walls, perfect, Prim, recursive division) with a grenade target.
+// Maze generators (random walls, perfect, Prim, recursive division) with a grenade target: the
+// generator room's one interface for the faces. The room uses the solver (and cells, paint, words
+// below it) and checks every maze it makes with the solver's own search.
 #pragma once
 
 #include "CellPos.h"

@@ -81,45 +81,63 @@ struct TSeed {
     }
 };
 
-// What the layered search knows of each flat cell, and the cells of the layer it floods now.
-struct TLayers {
-    TFlat Flat;
-    std::vector<std::int32_t> From;
-    std::vector<char> Reached;
-    std::vector<std::int64_t> Penalty;
+// The cells from Start to I, by the cell each was entered from.
+std::vector<TCellPos> WayTo(std::int32_t I, const std::vector<std::int32_t>& From,
+                            const TFlat& Flat) {
+    std::vector<TCellPos> Way;
+    for (; I >= 0; I = From[At(I)]) {
+        Way.push_back(Flat.Pos(I));
+    }
+    std::reverse(Way.begin(), Way.end());
+    return Way;
+}
+
+// Layer by layer, as the search itself runs: layer w holds the cells w walls away. Inside a
+// layer only free steps are taken, which add no penalty, so each cell keeps the least penalty
+// of the layer's seeds that reach it: the seeds are flooded from in order of their penalty, the
+// first to reach a cell keeps it. Linear in the cells but for sorting each layer's seeds. One
+// function with its arrays local, so that the compiler keeps them in registers.
+TCheapest Cheapest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                   const std::function<bool(TCellPos)>& Penalised) {
+    const TFlat Flat{N};
+    std::vector<std::int32_t> From(Flat.Cells(), -1);
+    std::vector<char> Reached(Flat.Cells(), 0);
+    std::vector<TSeed> Seeds{{0, 0, Flat(Start), -1}};
+    std::vector<std::int64_t> Penalty(Flat.Cells(), 0);
     std::vector<std::int32_t> Layer;
-
-    explicit TLayers(std::int32_t N)
-        : Flat{N}, From(Flat.Cells(), -1), Reached(Flat.Cells(), 0), Penalty(Flat.Cells(), 0) {}
-
-    // The seed's flood: every free cell it reaches first.
-    void Flood(const TMatr& Map, const TSeed& Seed) {
-        if (Reached[At(Seed.Cell)] != 0) {
-            return;
-        }
-        Reached[At(Seed.Cell)] = 1;
-        From[At(Seed.Cell)] = Seed.From;
-        Penalty[At(Seed.Cell)] = Seed.Penalty;
-        std::size_t Next = Layer.size();
-        Layer.push_back(Seed.Cell);
-        for (; Next < Layer.size(); ++Next) {
-            const TCellPos P = Flat.Pos(Layer[Next]);
-            for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
-                const TCellPos B = Step(P, D);
-                if (Flat.Inside(B) && CellAt(Map, B) == Free && Reached[At(Flat(B))] == 0) {
-                    Reached[At(Flat(B))] = 1;
-                    From[At(Flat(B))] = Layer[Next];
-                    Penalty[At(Flat(B))] = Seed.Penalty;
-                    Layer.push_back(Flat(B));
+    TCheapest Result;
+    for (std::int32_t Walls = 0; !Seeds.empty(); ++Walls) {
+        std::sort(Seeds.begin(), Seeds.end());
+        Layer.clear();
+        for (const TSeed& Seed : Seeds) {
+            if (Reached[At(Seed.Cell)] != 0) {
+                continue;
+            }
+            Reached[At(Seed.Cell)] = 1;
+            From[At(Seed.Cell)] = Seed.From;
+            Penalty[At(Seed.Cell)] = Seed.Penalty;
+            // The seed's flood: every free cell it reaches first.
+            std::size_t Next = Layer.size();
+            Layer.push_back(Seed.Cell);
+            for (; Next < Layer.size(); ++Next) {
+                const TCellPos P = Flat.Pos(Layer[Next]);
+                for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
+                    const TCellPos B = Step(P, D);
+                    if (Flat.Inside(B) && CellAt(Map, B) == Free && Reached[At(Flat(B))] == 0) {
+                        Reached[At(Flat(B))] = 1;
+                        From[At(Flat(B))] = Layer[Next];
+                        Penalty[At(Flat(B))] = Seed.Penalty;
+                        Layer.push_back(Flat(B));
+                    }
                 }
             }
         }
-    }
-
-    // The walls the layer touches seed the next one.
-    [[nodiscard]] std::vector<TSeed> NextSeeds(const TMatr& Map,
-                                               const std::function<bool(TCellPos)>& Penalised) {
-        std::vector<TSeed> Seeds;
+        if (Reached[At(Flat(Finish))] != 0) {
+            Result.Walls = Walls;
+            break;
+        }
+        // The walls the layer touches seed the next one.
+        Seeds.clear();
         for (const std::int32_t I : Layer) {
             const TCellPos P = Flat.Pos(I);
             for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
@@ -130,36 +148,8 @@ struct TLayers {
                 }
             }
         }
-        return Seeds;
     }
-};
-
-// Layer by layer, as the search itself runs: layer w holds the cells w walls away. Inside a
-// layer only free steps are taken, which add no penalty, so each cell keeps the least penalty
-// of the layer's seeds that reach it: the seeds are flooded from in order of their penalty, the
-// first to reach a cell keeps it. Linear in the cells but for sorting each layer's seeds.
-TCheapest Cheapest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                   const std::function<bool(TCellPos)>& Penalised) {
-    TLayers Search(N);
-    const TFlat& Flat = Search.Flat;
-    std::vector<TSeed> Seeds{{0, 0, Flat(Start), -1}};
-    TCheapest Result;
-    for (std::int32_t Walls = 0; !Seeds.empty(); ++Walls) {
-        std::sort(Seeds.begin(), Seeds.end());
-        Search.Layer.clear();
-        for (const TSeed& Seed : Seeds) {
-            Search.Flood(Map, Seed);
-        }
-        if (Search.Reached[At(Flat(Finish))] != 0) {
-            Result.Walls = Walls;
-            break;
-        }
-        Seeds = Search.NextSeeds(Map, Penalised);
-    }
-    for (std::int32_t I = Flat(Finish); I >= 0; I = Search.From[At(I)]) {
-        Result.Way.push_back(Flat.Pos(I));
-    }
-    std::reverse(Result.Way.begin(), Result.Way.end());
+    Result.Way = WayTo(Flat(Finish), From, Flat);
     return Result;
 }
 

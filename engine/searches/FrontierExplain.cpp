@@ -22,7 +22,8 @@ bool IsHeap(TSearchKind S) {
     return S == TSearchKind::WallDijkstra;
 }
 
-TWords LineWords(TSearchKind S, TRole Role) {
+// The lines around the queue: the start, the loop, the take, the finish, no way.
+TWords QueueLineWords(TSearchKind S, TRole Role) {
     switch (Role) {
     case TRole::Start:
         if (IsDeque(S)) {
@@ -63,6 +64,15 @@ TWords LineWords(TSearchKind S, TRole Role) {
         }
         return {"Финиш отмечен — путь без гранат найден.",
                 "The finish is marked: a way without grenades is found."};
+    default:
+        break;
+    }
+    return {};
+}
+
+// The lines of the looks and of the way back.
+TWords LineWords(TSearchKind S, TRole Role) {
+    switch (Role) {
     case TRole::Neighbours:
         return {"  для соседок B клетки C по порядку: слева, справа, сверху, снизу:",
                 "  for each neighbour B of C in order: left, right, up, down:"};
@@ -105,8 +115,10 @@ TWords LineWords(TSearchKind S, TRole Role) {
     case TRole::WayEnd:
         return {"Закрасить старт, вывести число взорванных стен.",
                 "Paint the start, report the walls blown."};
+    default:
+        break;
     }
-    return {};
+    return QueueLineWords(S, Role);
 }
 
 void AddLine(TExplanation& Out, TRole Role) {

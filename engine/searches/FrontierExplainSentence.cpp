@@ -35,6 +35,25 @@ bool IsHeap(TSearchKind S) {
     return S == TSearchKind::WallDijkstra;
 }
 
+// A neighbour that joins the queue, with the cost it gets there.
+std::string JoinedSentence(TSearchKind S, const TLookFact& Look, TLanguage L) {
+    constexpr TWords Plain{"{1} {2} свободна — расстояние {3}, в конец очереди.",
+                           "{1}: {2} is free — distance {3}, to the back of the queue."};
+    constexpr TWords HeapWall{"{1} {2} — стена: стоимость {3}, в кучу.",
+                              "{1}: {2} is a wall — cost {3}, into the heap."};
+    constexpr TWords HeapFree{"{1} {2} свободна — стоимость {3}, в кучу.",
+                              "{1}: {2} is free — cost {3}, into the heap."};
+    constexpr TWords DequeFront{"{1} {2} свободна — стоимость {3}, в начало дека.",
+                                "{1}: {2} is free — cost {3}, to the front of the deque."};
+    constexpr TWords DequeBack{"{1} {2} — стена: стоимость {3}, в конец дека.",
+                               "{1}: {2} is a wall — cost {3}, to the back of the deque."};
+    const TWords& Words = S == TSearchKind::PlainBfs    ? Plain
+                          : IsHeap(S)                   ? (Look.Wall ? HeapWall : HeapFree)
+                          : Look.Place == TPlace::Front ? DequeFront
+                                                        : DequeBack;
+    return Say(L, Words, {Side(L, Look.Direction), CellName(Look.Cell), Num(Look.Cost)});
+}
+
 std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limit, TLanguage L) {
     const std::string Where = Side(L, Look.Direction);
     const std::string Cell = CellName(Look.Cell);
@@ -42,31 +61,7 @@ std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limi
     const std::string Known = Num(Look.Known);
     switch (Look.Probe) {
     case TProbe::Joined:
-        if (S == TSearchKind::PlainBfs) {
-            return Say(L,
-                       {"{1} {2} свободна — расстояние {3}, в конец очереди.",
-                        "{1}: {2} is free — distance {3}, to the back of the queue."},
-                       {Where, Cell, Cost});
-        }
-        if (IsHeap(S)) {
-            return Look.Wall ? Say(L,
-                                   {"{1} {2} — стена: стоимость {3}, в кучу.",
-                                    "{1}: {2} is a wall — cost {3}, into the heap."},
-                                   {Where, Cell, Cost})
-                             : Say(L,
-                                   {"{1} {2} свободна — стоимость {3}, в кучу.",
-                                    "{1}: {2} is free — cost {3}, into the heap."},
-                                   {Where, Cell, Cost});
-        }
-        return Look.Place == TPlace::Front
-                   ? Say(L,
-                         {"{1} {2} свободна — стоимость {3}, в начало дека.",
-                          "{1}: {2} is free — cost {3}, to the front of the deque."},
-                         {Where, Cell, Cost})
-                   : Say(L,
-                         {"{1} {2} — стена: стоимость {3}, в конец дека.",
-                          "{1}: {2} is a wall — cost {3}, to the back of the deque."},
-                         {Where, Cell, Cost});
+        return JoinedSentence(S, Look, L);
     case TProbe::Wall:
         return Say(L,
                    {"{1} {2} — стена, а этот поиск стен не взрывает — пропускаем.",
@@ -133,28 +128,61 @@ std::string TakeSentence(const TExplanation& S, TLanguage L) {
     return Out;
 }
 
+std::string StartSentence(const TExplanation& S, TLanguage L) {
+    const std::string Cell = CellName(S.Cell);
+    if (IsDeque(S.Search)) {
+        return Say(L,
+                   {"Старт {1}: стоимость 0, в дек. Предел гранат: {2}.",
+                    "Start {1}: cost 0, into the deque. Grenade limit: {2}."},
+                   {Cell, Num(S.Limit)});
+    }
+    if (IsHeap(S.Search)) {
+        return Say(L,
+                   {"Старт {1}: стоимость 0, в кучу. Предел гранат: {2}.",
+                    "Start {1}: cost 0, into the heap. Grenade limit: {2}."},
+                   {Cell, Num(S.Limit)});
+    }
+    return Say(L,
+               {"Старт {1}: расстояние 0, в очередь. Стены этот поиск не взрывает.",
+                "Start {1}: distance 0, into the queue. This search blows no wall."},
+               {Cell});
+}
+
+// The finish reached, or the queue empty without it.
+std::string EndSentence(const TExplanation& S, TLanguage L) {
+    const std::string Cell = CellName(S.Cell);
+    if (S.Event == TEvent::Finish) {
+        constexpr TWords Marked{
+            "Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, восстанавливаем его от "
+            "финиша к старту.",
+            "Finish {1} marked: distance {2}. A way without grenades is found; now the way back "
+            "from the finish to the start."};
+        constexpr TWords Taken{
+            "Финиш {1} взят: стоимость {2} — наименьшее число гранат. Поиск окончен, "
+            "восстанавливаем путь от финиша к старту.",
+            "Finish {1} taken: cost {2}, the fewest grenades. The search is over; now the way "
+            "back from the finish to the start."};
+        return Say(L, S.Search == TSearchKind::PlainBfs ? Marked : Taken, {Cell, Num(S.Cost)});
+    }
+    if (S.Search == TSearchKind::PlainBfs) {
+        return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
+                       "The queue is empty and the finish is not marked: no way without "
+                       "grenades."});
+    }
+    return Say(L,
+               {"Очередь пуста, а финиш не взят: с пределом {1} пути нет — «{2}».",
+                "The queue is empty and the finish never taken: no way within a limit of "
+                "{1} — “{2}”."},
+               {Num(S.Limit), AnswerLine(L, std::nullopt)});
+}
+
 } // namespace
 
 std::string Sentence(const TExplanation& S, TLanguage L) {
     const std::string Cell = CellName(S.Cell);
     switch (S.Event) {
     case TEvent::Start:
-        if (IsDeque(S.Search)) {
-            return Say(L,
-                       {"Старт {1}: стоимость 0, в дек. Предел гранат: {2}.",
-                        "Start {1}: cost 0, into the deque. Grenade limit: {2}."},
-                       {Cell, Num(S.Limit)});
-        }
-        if (IsHeap(S.Search)) {
-            return Say(L,
-                       {"Старт {1}: стоимость 0, в кучу. Предел гранат: {2}.",
-                        "Start {1}: cost 0, into the heap. Grenade limit: {2}."},
-                       {Cell, Num(S.Limit)});
-        }
-        return Say(L,
-                   {"Старт {1}: расстояние 0, в очередь. Стены этот поиск не взрывает.",
-                    "Start {1}: distance 0, into the queue. This search blows no wall."},
-                   {Cell});
+        return StartSentence(S, L);
     case TEvent::Take:
         return TakeSentence(S, L);
     case TEvent::Look:
@@ -168,31 +196,8 @@ std::string Sentence(const TExplanation& S, TLanguage L) {
                     "is skipped."},
                    {Cell, Num(S.Cost)});
     case TEvent::Finish:
-        if (S.Search == TSearchKind::PlainBfs) {
-            return Say(L,
-                       {"Финиш {1} отмечен: расстояние {2}. Путь без гранат найден, "
-                        "восстанавливаем его от финиша к старту.",
-                        "Finish {1} marked: distance {2}. A way without grenades is found; now "
-                        "the way back from the finish to the start."},
-                       {Cell, Num(S.Cost)});
-        }
-        return Say(L,
-                   {"Финиш {1} взят: стоимость {2} — наименьшее число гранат. Поиск окончен, "
-                    "восстанавливаем путь от финиша к старту.",
-                    "Finish {1} taken: cost {2}, the fewest grenades. The search is over; now the "
-                    "way back from the finish to the start."},
-                   {Cell, Num(S.Cost)});
     case TEvent::NoWay:
-        if (S.Search == TSearchKind::PlainBfs) {
-            return Say(L, {"Очередь пуста, а финиш не отмечен: без гранат пути нет.",
-                           "The queue is empty and the finish is not marked: no way without "
-                           "grenades."});
-        }
-        return Say(L,
-                   {"Очередь пуста, а финиш не взят: с пределом {1} пути нет — «{2}».",
-                    "The queue is empty and the finish never taken: no way within a limit of "
-                    "{1} — “{2}”."},
-                   {Num(S.Limit), AnswerLine(L, std::nullopt)});
+        return EndSentence(S, L);
     case TEvent::WayFree:
     case TEvent::WayBlown:
         if (S.Next.Row < 0) {

@@ -55,6 +55,8 @@ void BlockMemory::Free(void* Block, std::size_t Bytes) noexcept {
         munmap(Block, Mapped(Bytes));
         return;
     }
+#else
+    (void)Bytes; // every block came from the heap
 #endif
     ::operator delete(Block);
 }

@@ -24,6 +24,10 @@ enum class TLook : std::uint8_t {
 class TSearchObserver {
 public:
     virtual ~TSearchObserver() = default;
+    // False for a watcher of the outcome alone (SearchStarted, FinishReached, LimitRunOut,
+    // WayPainted, SearchEnded): the steps (LayerStarted, CellTaken, NeighbourLooked, CellMarked)
+    // are then not told, and the search runs at the speed of one nobody watches.
+    [[nodiscard]] virtual bool WatchesSteps() const { return true; }
     // Before anything else: the two points and the grenade limit of this run.
     virtual void SearchStarted(TCellPos Start, TCellPos Finish, std::int32_t Limit);
     // A layer begins: Grenades spent so far, and its seeds in the order the wave takes them

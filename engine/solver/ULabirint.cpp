@@ -2,7 +2,11 @@
 #include "ULabirint.h"
 
 #include <cstddef>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,15 +57,12 @@ bool ValidInput(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finis
 
 } // namespace
 
-void MakeMatrices(const TMatr& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& Marks) {
+namespace {
+
+// Row by row, each cell written once: a border row, then each maze row framed by -1, which puts
+// maze cell (r, c) at ToBordered({r, c}).
+void BuildLab(const TMatr& Map, std::int32_t N, TBlockMatr& Lab) {
     const std::size_t Side = At(N + 2);
-    // A mark starts as Wave 0 / Spent -1, the interior's: only the frame is written again.
-    Marks = TMatrMap(Side, Side);
-    for (std::size_t I = 0; I < Side; ++I) {
-        Marks[0][I] = Marks[Side - 1][I] = Marks[I][0] = Marks[I][Side - 1] = TWaveCell{-1, -1};
-    }
-    // Row by row, each cell written once: a border row, then each maze row framed by -1, which
-    // puts maze cell (r, c) at ToBordered({r, c}).
     Lab.Restart(Side, Side);
     const auto BorderRow = [&] {
         for (std::size_t I = 0; I < Side; ++I) {
@@ -76,6 +77,34 @@ void MakeMatrices(const TMatr& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& M
         Lab.Append(Border);
     }
     BorderRow();
+}
+
+void BuildMarks(std::int32_t N, TMatrMap& Marks) {
+    const std::size_t Side = At(N + 2);
+    // A mark starts as Wave 0 / Spent -1, the interior's: only the frame is written again.
+    Marks = TMatrMap(Side, Side);
+    for (std::size_t I = 0; I < Side; ++I) {
+        Marks[0][I] = Marks[Side - 1][I] = Marks[I][0] = Marks[I][Side - 1] = TWaveCell{-1, -1};
+    }
+}
+
+} // namespace
+
+void MakeMatrices(const TMatr& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& Marks) {
+    BuildLab(Map, N, Lab);
+    BuildMarks(N, Marks);
+}
+
+void MakeMatrices(TMatr&& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& Marks) {
+    BuildLab(Map, N, Lab);
+    // Released before the marks take their memory, so the maze and both matrices are never all
+    // held at once.
+    TMatr().swap(Map);
+#if defined(__GLIBC__)
+    // glibc keeps freed rows for reuse unless asked to hand them back.
+    malloc_trim(0);
+#endif
+    BuildMarks(N, Marks);
 }
 
 void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks) {
@@ -250,16 +279,15 @@ void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCel
     }
 }
 
-void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std::int32_t N,
-              TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
-    if (!ValidInput(Map, N, Start, Finish)) {
-        return;
-    }
+namespace {
+
+// FindExit on matrices already built from a valid input.
+void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t GrenadeLimit,
+         TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
     Tqueue Wave;
     Tqueue Walls;
-    TBlockMatr Lab;
-    TMatrMap Marks;
-    MakeMatrices(Map, N, Lab, Marks);
+    TSearchObserver* const Steps =
+        Observer != nullptr && Observer->WatchesSteps() ? Observer : nullptr;
     const TCellPos From = ToBordered(Start);
     const TCellPos To = ToBordered(Finish);
 
@@ -268,15 +296,17 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
     std::int32_t Grenades = 0;
     if (Observer != nullptr) {
         Observer->SearchStarted(Start, Finish, GrenadeLimit);
-        Observer->CellMarked(Start, false, 1, 0);
-        Observer->LayerStarted(0, {Start});
+    }
+    if (Steps != nullptr) {
+        Steps->CellMarked(Start, false, 1, 0);
+        Steps->LayerStarted(0, {Start});
     }
 
     // The finish is tested after every single step, so the search stops mid-layer. The
     // matrices keep their rows in place for the whole run.
     const TWaveCell& FinishMark = MarkAt(Marks, To);
     while (FinishMark.Wave <= 0) {
-        WaveStep(Marks, Wave, Walls, Lab, Grenades, Observer);
+        WaveStep(Marks, Wave, Walls, Lab, Grenades, Steps);
         if (!Wave.IsEmpty() || FinishMark.Wave > 0) {
             continue;
         }
@@ -289,7 +319,7 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
             Messages.ShowMessage(MsgHopeless);
             return;
         }
-        BlowWalls(Wave, Walls, Marks, Grenades, Observer);
+        BlowWalls(Wave, Walls, Marks, Grenades, Steps);
     }
 
     if (Observer != nullptr) {
@@ -300,4 +330,28 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
         Observer->SearchEnded(Marks);
     }
     Messages.ShowMessage(MsgGrenadesSpent + std::to_string(Grenades));
+}
+
+} // namespace
+
+void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std::int32_t N,
+              TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
+    if (!ValidInput(Map, N, Start, Finish)) {
+        return;
+    }
+    TBlockMatr Lab;
+    TMatrMap Marks;
+    MakeMatrices(Map, N, Lab, Marks);
+    Run(Grid, Lab, Marks, GrenadeLimit, Start, Finish, Messages, Observer);
+}
+
+void FindExit(TPaintGrid& Grid, TMatr&& Map, std::int32_t GrenadeLimit, std::int32_t N,
+              TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
+    if (!ValidInput(Map, N, Start, Finish)) {
+        return;
+    }
+    TBlockMatr Lab;
+    TMatrMap Marks;
+    MakeMatrices(std::move(Map), N, Lab, Marks);
+    Run(Grid, Lab, Marks, GrenadeLimit, Start, Finish, Messages, Observer);
 }

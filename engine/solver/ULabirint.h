@@ -51,6 +51,9 @@ inline constexpr const char* MsgHopeless = "Безысходность";
 // Map must be at least N x N, N >= 1. Gives (N+2) x (N+2) matrices: Lab is Map framed by -1,
 // Marks is Wave 0 / Spent -1 inside and -1 / -1 on the border.
 void MakeMatrices(const TMatr& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& Marks);
+// The same from a maze no longer needed: its rows are released once the copy holds them (before
+// the marks take theirs); Map is left empty.
+void MakeMatrices(TMatr&& Map, std::int32_t N, TBlockMatr& Lab, TMatrMap& Marks);
 // The same, with the maze copy's rows apart, as the maze itself keeps them.
 void MakeMatrices(const TMatr& Map, std::int32_t N, TMatr& Lab, TMatrMap& Marks);
 
@@ -81,5 +84,10 @@ void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCel
 // Input breaking these rules (sizes, positions out of range) is ignored: nothing is shown.
 // An Observer, when given, is told every step of the search as it happens.
 void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std::int32_t N,
+              TCellPos Start, TCellPos Finish, TMessageOut& Messages,
+              TSearchObserver* Observer = nullptr);
+// The same on a maze the caller no longer needs: it is released as soon as the search has its
+// own copy, so a large maze is not held twice (Map is left empty once the search runs).
+void FindExit(TPaintGrid& Grid, TMatr&& Map, std::int32_t GrenadeLimit, std::int32_t N,
               TCellPos Start, TCellPos Finish, TMessageOut& Messages,
               TSearchObserver* Observer = nullptr);

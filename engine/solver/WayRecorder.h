@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A cell of the way: a free cell, or a wall the way blows.
@@ -27,7 +28,13 @@ public:
              TCellPos Finish) {
         FindExit(*this, Maze, Limit, N, Start, Finish, *this, this);
     }
+    // The same on a maze the caller no longer needs, released once the search has its own copy.
+    void Run(TMatr&& Maze, std::int32_t Limit, std::int32_t N, TCellPos Start, TCellPos Finish) {
+        FindExit(*this, std::move(Maze), Limit, N, Start, Finish, *this, this);
+    }
 
+    // Only the outcome and the way are kept: the search runs as one nobody watches.
+    [[nodiscard]] bool WatchesSteps() const override { return false; }
     void ShowMessage(const std::string&) override { Answered = true; }
     void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
     void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }

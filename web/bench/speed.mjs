@@ -25,28 +25,35 @@ const engine = await createEngine({ wasmBinary: readFileSync(join(engineDir, 'pr
 const maze = JSON.parse(engine.generate('random', 1000, '1', -1, 0, false, 0.3, 'en'));
 // The page hands the engine its own bytes, 1 a wall, as here.
 const cells = Uint8Array.from(maze.cells, (ch) => (ch === '1' ? 1 : 0));
-const wasm = {};
-for (const limit of [0, -1]) {
-  const times = [];
-  for (let i = 0; i < runs; i++) {
-    const t0 = performance.now();
-    engine.solve(cells, 1000, maze.start[0], maze.start[1], maze.finish[0], maze.finish[1], limit, 'en');
-    times.push(performance.now() - t0);
+// The machine is shared: wasm and native take turns, three rounds, and the best runs are set side
+// by side too, being the least disturbed.
+const wasmTimes = { 0: [], [-1]: [] };
+const nativeTimes = { 0: [], [-1]: [] };
+for (let round = 0; round < 3; round++) {
+  for (const limit of [0, -1]) {
+    for (let i = 0; i < runs; i++) {
+      const t0 = performance.now();
+      engine.solve(cells, 1000, maze.start[0], maze.start[1], maze.finish[0], maze.finish[1], limit, 'en');
+      wasmTimes[limit].push(performance.now() - t0);
+    }
   }
-  wasm[limit] = median(times);
-}
-const nativeJson = JSON.parse(
-  execFileSync(join(root, 'build/ci/bench/web_engine_bench'), ['--benchmark_format=json', '--benchmark_repetitions=5'], {
-    encoding: 'utf8',
-  }),
-);
-const native = {};
-for (const b of nativeJson.benchmarks.filter((b) => b.aggregate_name === 'median')) {
-  native[b.run_name.endsWith('/0') ? 0 : -1] = b.real_time;
+  const nativeJson = JSON.parse(
+    execFileSync(join(root, 'build/ci/bench/web_engine_bench'), ['--benchmark_format=json', '--benchmark_repetitions=5'], {
+      encoding: 'utf8',
+    }),
+  );
+  for (const b of nativeJson.benchmarks.filter((b) => b.run_type === 'iteration')) {
+    nativeTimes[b.run_name.endsWith('/0') ? 0 : -1].push(b.real_time);
+  }
 }
 for (const limit of [0, -1]) {
   const name = limit === 0 ? 'K = 0' : 'no limit';
-  console.log(`search 1000 x 1000, ${name}: wasm ${wasm[limit].toFixed(1)} ms, native ${native[limit].toFixed(1)} ms, ${(wasm[limit] / native[limit]).toFixed(2)}x`);
+  const [w, n] = [median(wasmTimes[limit]), median(nativeTimes[limit])];
+  const [wb, nb] = [Math.min(...wasmTimes[limit]), Math.min(...nativeTimes[limit])];
+  console.log(
+    `search 1000 x 1000, ${name}: wasm ${w.toFixed(1)} ms, native ${n.toFixed(1)} ms, ${(w / n).toFixed(2)}x ` +
+      `(best runs ${wb.toFixed(1)} and ${nb.toFixed(1)} ms, ${(wb / nb).toFixed(2)}x)`,
+  );
 }
 
 // 2. One page, both searches.

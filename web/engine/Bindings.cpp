@@ -13,6 +13,20 @@
 
 namespace {
 
+// The page's bytes (a Uint8Array; a string in the tests) into the engine's memory at once, by the
+// typed array's own copy: embind's own conversion goes byte by byte in JavaScript.
+std::string BytesOf(const emscripten::val& Value) {
+    if (Value.isString()) {
+        return Value.as<std::string>();
+    }
+    const auto Length = Value["length"].as<std::size_t>();
+    std::string Bytes(Length, '\0');
+    emscripten::val(
+        emscripten::typed_memory_view(Length, reinterpret_cast<unsigned char*>(Bytes.data())))
+        .call<void>("set", Value);
+    return Bytes;
+}
+
 // The characters a user names for a layout, as four strings and the digits' inversion.
 TCharMapping Mapping(const std::string& Wall, const std::string& Free, const std::string& Start,
                      const std::string& Finish, bool Invert) {
@@ -20,43 +34,46 @@ TCharMapping Mapping(const std::string& Wall, const std::string& Free, const std
 }
 
 // A file's bytes come from the page as a Uint8Array, which embind hands over as std::string.
-std::string JsReadMaze(const std::string& Bytes, const std::string& Wall, const std::string& Free,
-                       const std::string& Start, const std::string& Finish, bool Invert,
-                       const std::string& Language) {
-    return web::ReadMaze(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Language);
+std::string JsReadMaze(const emscripten::val& Bytes, const std::string& Wall,
+                       const std::string& Free, const std::string& Start, const std::string& Finish,
+                       bool Invert, const std::string& Language) {
+    return web::ReadMaze(BytesOf(Bytes), Mapping(Wall, Free, Start, Finish, Invert), Language);
 }
-std::string JsSolve(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
+std::string JsSolve(const emscripten::val& Cells, int N, int StartRow, int StartCol, int FinishRow,
                     int FinishCol, int Limit, const std::string& Language) {
-    return web::Solve(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
+    return web::Solve(BytesOf(Cells), N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
 }
-std::string JsSolveFile(const std::string& Bytes, const std::string& Wall, const std::string& Free,
-                        const std::string& Start, const std::string& Finish, bool Invert, int Limit,
+std::string JsSolveFile(const emscripten::val& Bytes, const std::string& Wall,
+                        const std::string& Free, const std::string& Start,
+                        const std::string& Finish, bool Invert, int Limit,
                         const std::string& Language) {
-    return web::SolveFile(Bytes, Mapping(Wall, Free, Start, Finish, Invert), Limit, Language);
+    return web::SolveFile(BytesOf(Bytes), Mapping(Wall, Free, Start, Finish, Invert), Limit,
+                          Language);
 }
-std::string JsCompare(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
-                      int FinishCol, int Limit, const std::string& Language) {
-    return web::Compare(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Language);
+std::string JsCompare(const emscripten::val& Cells, int N, int StartRow, int StartCol,
+                      int FinishRow, int FinishCol, int Limit, const std::string& Language) {
+    return web::Compare(BytesOf(Cells), N, StartRow, StartCol, FinishRow, FinishCol, Limit,
+                        Language);
 }
 // The way comes as an Int32Array of row, column pairs.
 std::vector<std::int32_t> Ints(const emscripten::val& Array) {
     return emscripten::convertJSArrayToNumberVector<std::int32_t>(Array);
 }
-std::string JsCheckWay(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
-                       int FinishCol, int Limit, const emscripten::val& Way, int Guess,
-                       const std::string& Language) {
-    return web::CheckWay(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Limit, Ints(Way),
-                         Guess, Language);
+std::string JsCheckWay(const emscripten::val& Cells, int N, int StartRow, int StartCol,
+                       int FinishRow, int FinishCol, int Limit, const emscripten::val& Way,
+                       int Guess, const std::string& Language) {
+    return web::CheckWay(BytesOf(Cells), N, StartRow, StartCol, FinishRow, FinishCol, Limit,
+                         Ints(Way), Guess, Language);
 }
-std::string JsWriteMazeWithWay(const std::string& Cells, int N, int StartRow, int StartCol,
+std::string JsWriteMazeWithWay(const emscripten::val& Cells, int N, int StartRow, int StartCol,
                                int FinishRow, int FinishCol, int Grenades,
                                const emscripten::val& Way) {
-    return web::WriteMazeWithWay(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades,
-                                 Ints(Way));
+    return web::WriteMazeWithWay(BytesOf(Cells), N, StartRow, StartCol, FinishRow, FinishCol,
+                                 Grenades, Ints(Way));
 }
-std::string JsWriteMaze(const std::string& Cells, int N, int StartRow, int StartCol, int FinishRow,
-                        int FinishCol, int Grenades) {
-    return web::WriteMaze(Cells, N, StartRow, StartCol, FinishRow, FinishCol, Grenades);
+std::string JsWriteMaze(const emscripten::val& Cells, int N, int StartRow, int StartCol,
+                        int FinishRow, int FinishCol, int Grenades) {
+    return web::WriteMaze(BytesOf(Cells), N, StartRow, StartCol, FinishRow, FinishCol, Grenades);
 }
 // The page draws its seed from crypto.getRandomValues, a fresh one for every random maze.
 std::string JsRandomMaze(int N, double Seed) {
@@ -75,11 +92,11 @@ std::string JsVariants(const std::string& Kind, int Size, const std::string& See
 }
 
 // The run to replay, recorded once: the page asks for steps by number.
-std::unique_ptr<web::TPlayback> MakePlayback(const std::string& Cells, int N, int StartRow,
+std::unique_ptr<web::TPlayback> MakePlayback(const emscripten::val& Cells, int N, int StartRow,
                                              int StartCol, int FinishRow, int FinishCol, int Limit,
                                              bool ByLook) {
-    return std::make_unique<web::TPlayback>(Cells, N, StartRow, StartCol, FinishRow, FinishCol,
-                                            Limit, ByLook);
+    return std::make_unique<web::TPlayback>(BytesOf(Cells), N, StartRow, StartCol, FinishRow,
+                                            FinishCol, Limit, ByLook);
 }
 
 std::string QuizAnswer(web::TPlayback& Run, int Row, int Col, int Number, bool NoWay,
@@ -87,10 +104,10 @@ std::string QuizAnswer(web::TPlayback& Run, int Row, int Col, int Number, bool N
     return Run.QuizAnswer(Row, Col, Number, NoWay, Ints(Cells), Language);
 }
 
-std::unique_ptr<web::TSearchRun> MakeSearchRun(int Kind, const std::string& Cells, int N,
+std::unique_ptr<web::TSearchRun> MakeSearchRun(int Kind, const emscripten::val& Cells, int N,
                                                int StartRow, int StartCol, int FinishRow,
                                                int FinishCol, int Limit, bool ByLook) {
-    return std::make_unique<web::TSearchRun>(Kind, Cells, N, StartRow, StartCol, FinishRow,
+    return std::make_unique<web::TSearchRun>(Kind, BytesOf(Cells), N, StartRow, StartCol, FinishRow,
                                              FinishCol, Limit, ByLook);
 }
 

@@ -228,7 +228,8 @@ export class Grid {
     const host = this.element.parentElement;
     if (!host || this.n === 0) return;
     const room = Math.min(host.clientWidth, Math.max(240, window.innerHeight - this.element.getBoundingClientRect().top - this.reserveBelow));
-    const size = Math.max(10, Math.min(48, Math.floor((room - 2) / this.n)));
+    // The cells, the 1-pixel lines between them and the border all within the room.
+    const size = Math.max(10, Math.min(48, Math.floor((room - 1 - this.n) / this.n)));
     // A zoom changes the pixel ratio, and the marks are drawn again for it as for a new size.
     const drawn = `${size}@${window.devicePixelRatio}`;
     if (drawn === this.drawnAt) return;

@@ -5,7 +5,7 @@ import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
 import { Quiz } from './quiz';
-import { fillStrip, setGrowingText, setText } from './strip';
+import { fillStrip, growToText, setText } from './strip';
 import { pressKey, Ticker } from './ticker';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -75,6 +75,7 @@ export class Player {
   // Records the run on the maze as it is now and shows its first step.
   start(s: MazeState): boolean {
     this.stop();
+    $('sentence').style.height = ''; // a new run's sentences from the box's own height
     if (!s.start || !s.finish) return false;
     const byLook = $<HTMLSelectElement>('step-kind').value === 'look';
     const kind = Number($<HTMLSelectElement>('search-kind').value);
@@ -181,7 +182,12 @@ export class Player {
       if (n === main) li.setAttribute('aria-current', 'step');
       else li.removeAttribute('aria-current');
     }
-    // Scrolling asks for a layout: only when the line lit changes.
+  }
+
+  // What reads the layout, after every change a step makes: the sentence's box grown to its text,
+  // and the line lit scrolled into sight when it changed.
+  private settle(main: number): void {
+    growToText($('sentence'));
     if (main !== this.shownLine) $(`line-${main}`)?.scrollIntoView({ block: 'nearest' });
     this.shownLine = main;
   }
@@ -212,7 +218,8 @@ export class Player {
     $<HTMLButtonElement>('btn-layer').disabled = true;
     $<HTMLButtonElement>('btn-play').disabled = false;
     $<HTMLButtonElement>('btn-quiz').disabled = true;
-    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
+    setText($('sentence'), step.sentence);
+    this.settle(step.main);
     if (step.step >= step.steps) {
       this.pause();
       if (whole || over) this.say(step.sentence);
@@ -247,7 +254,8 @@ export class Player {
     $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-play').disabled = quizzing;
-    setGrowingText($('sentence'), step.sentence); // last: it reads the layout
+    setText($('sentence'), step.sentence);
+    this.settle(step.main);
     if (step.step >= step.steps) {
       this.pause();
       if (whole || step.found || step.hopeless) this.say(step.sentence);

@@ -4,7 +4,7 @@ import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer } fro
 import { Grid } from './grid';
 import { lang, t, type Key } from './i18n';
 import type { MazeState } from './model';
-import { fillStrip, setGrowingText, setText, type Entry } from './strip';
+import { fillStrip, growToText, setText, type Entry } from './strip';
 
 export const searchNames: Key[] = ['searchWave', 'searchZeroOne', 'searchDijkstra', 'searchPlain'];
 export const PlainSearch = 3;
@@ -101,6 +101,7 @@ export class SidePane {
       this.stop();
       return false;
     }
+    this.sentence.style.height = ''; // a new run's sentences from the box's own height
     this.grid.show(s, new Map());
     this.grid.fit();
     this.go(0, true);
@@ -163,6 +164,7 @@ export class SidePane {
       fillStrip(shown.list, strip.entries, strip.text);
       shown.list.classList.toggle('over', over);
     });
-    setGrowingText(this.sentence, sentence); // last: it reads the layout
+    setText(this.sentence, sentence);
+    growToText(this.sentence); // last: it reads the layout
   }
 }

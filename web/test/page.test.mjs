@@ -219,6 +219,30 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('drawing by mouse and by touch through the canvas over the cells: a stroke is one undo step', async () => {
+    const { page, errors } = await openPage();
+    await page.click('input[value="hand"]');
+    await page.click('input[name="component"][value="wall"]');
+    const centre = (r, c) => page.$eval(`#cell-${r}-${c}`, (e) => {
+      const b = e.getBoundingClientRect();
+      return [b.x + b.width / 2, b.y + b.height / 2];
+    });
+    await page.mouse.move(...(await centre(0, 0)));
+    await page.mouse.down();
+    for (let c = 1; c < 4; c++) await page.mouse.move(...(await centre(0, c)), { steps: 3 });
+    await page.mouse.up();
+    assert.equal(await gridText(page), '####.\n.....\n.....\n.....\n.....');
+    await page.click('input[name="component"][value="start"]');
+    await page.touchscreen.tap(...(await centre(2, 2)));
+    assert.equal(await gridText(page), '####.\n.....\n..s..\n.....\n.....');
+    assert.equal(await marksText(page), '-----\n-----\n--d--\n-----\n-----');
+    await page.click('#btn-undo');
+    await page.click('#btn-undo');
+    assert.equal(await gridText(page), '.....\n.....\n.....\n.....\n.....');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('Russian follows the browser, and the switch changes it and is kept', async () => {
     const { page, errors } = await openPage('ru-RU');
     assert.equal(await page.$eval('#btn-task', (b) => b.textContent), 'Задача');
@@ -524,6 +548,40 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('a long queue shows its front entries and how many more wait', async () => {
+    const { page, errors } = await openPage('en-US');
+    await page.click('#btn-generate');
+    await page.$eval('#gen-size', (e) => (e.value = '50'));
+    await page.$eval('#gen-seed', (e) => (e.value = '9'));
+    await page.$eval('#gen-target', (e) => (e.value = '3'));
+    await page.click('#gen-take');
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.keyboard.press('F5');
+    const strip = () =>
+      page.evaluate(() => ({
+        count: Number(document.getElementById('wall-queue-count').textContent.split(',')[0]),
+        items: [...document.querySelectorAll('#wall-queue li')].map((li) => li.textContent),
+      }));
+    let shown = await strip();
+    for (let i = 0; i < 400 && shown.count <= 60; i++) {
+      await page.keyboard.press('F6');
+      shown = await strip();
+    }
+    assert.ok(shown.count > 60, `the wall queue grew to ${shown.count} only`);
+    assert.equal(shown.items.length, 61);
+    assert.equal(shown.items[60], `… and ${shown.count - 60} more`);
+    assert.match(shown.items[59], /^\(\d+, \d+\) −\d+$/);
+    // Going on and back gives the same strip.
+    await page.keyboard.press('F6');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.deepEqual(await strip(), shown);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('two searches side by side: one bar steps both, each its own strips and sentence, both answers at the end', async () => {
     const { page, errors } = await openPage('en-US');
     const input = await page.$('#file-input');
@@ -619,6 +677,25 @@ describe('the page', { timeout: 120000 }, () => {
     assert.equal(await page.$$eval('.grid .cell', (c) => c.length), 16);
     assert.equal(await page.$eval('#btn-side', (b) => b.getAttribute('aria-pressed')), 'false');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'btn-side');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('on a narrow screen every grid stays within its room, the page’s and both side by side', async () => {
+    const { page, errors } = await openPage('en-US');
+    await page.setViewport({ width: 700, height: 900 });
+    await page.click('#btn-generate');
+    await page.$eval('#gen-size', (e) => (e.value = '15'));
+    await page.click('#gen-take');
+    const overflow = () =>
+      page.$$eval('.grid', (grids) => grids.filter((g) => g.offsetParent).map((g) => g.getBoundingClientRect().right - g.parentElement.getBoundingClientRect().right));
+    const within = (list) => assert.ok(list.length > 0 && list.every((d) => d <= 0), `beyond the room by ${list.join(', ')} px`);
+    within(await overflow());
+    await page.click('#btn-side');
+    await page.waitForSelector('#side:not([hidden])');
+    const sides = await overflow();
+    assert.equal(sides.length, 2);
+    within(sides);
     assert.deepEqual(errors, []);
     await page.close();
   });
