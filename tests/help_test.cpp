@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "FormDriver.h"
 #include "HelpWindow.h"
+#include "SideBySide.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -268,6 +269,41 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
         EXPECT_GE(Note->height(), Note->heightForWidth(Note->width()));
         QWidget* View = Panel->findChild<QScrollArea*>()->viewport();
         EXPECT_TRUE(View->rect().contains(QRect(Note->mapTo(View, QPoint(0, 0)), Note->size())));
+    }
+}
+
+// Every key the window answers to through its menus, its bars and «Рядом» is named on the help's
+// page, so a key added to the window without a word in «Справка» is caught.
+TEST(HelpWindow, TheManualNamesEveryKeyOfTheWindow) {
+    for (const TLanguageRow& Row : Languages()) {
+        SCOPED_TRACE(Row.Title);
+        const TWindowLanguage Speaking(Row.Language);
+        TFormDriver Driver(TFrame::Framed);
+        ASSERT_TRUE(Driver.Active);
+        THelpWindow Help(nullptr);
+        Help.ShowSection(THelpWindow::TSection::Manual);
+        const QString Page = Help.Browser->toPlainText();
+        const TSideBySide Side(Driver.Main);
+        QList<QAction*> Actions = Driver.Main->findChildren<QAction*>();
+        Actions += Side.findChildren<QAction*>();
+        int Keys = 0;
+        for (const QAction* Action : Actions) {
+            if (Action->shortcuts().isEmpty()) {
+                continue;
+            }
+            ++Keys;
+            bool Named = false;
+            for (const QKeySequence& Key : Action->shortcuts()) {
+                // "F6" alone is not named by "Shift+F6", nor "Ctrl+F5" by "F5".
+                const QRegularExpression Word(
+                    QString("(^|[^\\w+])%1($|[^\\w])")
+                        .arg(QRegularExpression::escape(Key.toString(QKeySequence::PortableText))));
+                Named = Named || Page.contains(Word);
+            }
+            EXPECT_TRUE(Named) << Action->text().toStdString() << ": "
+                               << Action->shortcut().toString().toStdString();
+        }
+        EXPECT_GT(Keys, 20);
     }
 }
 
