@@ -272,9 +272,41 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
     }
 }
 
+// The window's actions that answer to a key: its menus' and bars', and those of «Рядом».
+QList<const QAction*> KeyedActions(const TMazeFrame& Main, const TSideBySide& Side) {
+    QList<const QAction*> Keyed;
+    for (const QList<QAction*>& Actions :
+         {Main.findChildren<QAction*>(), Side.findChildren<QAction*>()}) {
+        for (const QAction* Action : Actions) {
+            if (!Action->shortcuts().isEmpty()) {
+                Keyed.push_back(Action);
+            }
+        }
+    }
+    return Keyed;
+}
+
+// Whether Text names one of the action's keys: "F6" alone is not named by "Shift+F6", nor
+// "Ctrl+F5" by "F5".
+bool NamesAKey(const QString& Text, const QAction& Action) {
+    for (const QKeySequence& Key : Action.shortcuts()) {
+        const QRegularExpression Word(
+            QString("(^|[^\\w+])%1($|[^\\w])")
+                .arg(QRegularExpression::escape(Key.toString(QKeySequence::PortableText))));
+        if (Text.contains(Word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every key the window answers to through its menus, its bars and «Рядом» is named on the help's
-// page, so a key added to the window without a word in «Справка» is caught.
-TEST(HelpWindow, TheManualNamesEveryKeyOfTheWindow) {
+// page in each language, and in README, so a key added to the window without a word on it is
+// caught.
+TEST(HelpWindow, TheManualAndTheReadmeNameEveryKeyOfTheWindow) {
+    QFile Readme(README_MD);
+    ASSERT_TRUE(Readme.open(QIODevice::ReadOnly));
+    const QString ReadmeText = QString::fromUtf8(Readme.readAll());
     for (const TLanguageRow& Row : Languages()) {
         SCOPED_TRACE(Row.Title);
         const TWindowLanguage Speaking(Row.Language);
@@ -284,26 +316,14 @@ TEST(HelpWindow, TheManualNamesEveryKeyOfTheWindow) {
         Help.ShowSection(THelpWindow::TSection::Manual);
         const QString Page = Help.Browser->toPlainText();
         const TSideBySide Side(Driver.Main);
-        QList<QAction*> Actions = Driver.Main->findChildren<QAction*>();
-        Actions += Side.findChildren<QAction*>();
-        int Keys = 0;
-        for (const QAction* Action : Actions) {
-            if (Action->shortcuts().isEmpty()) {
-                continue;
-            }
-            ++Keys;
-            bool Named = false;
-            for (const QKeySequence& Key : Action->shortcuts()) {
-                // "F6" alone is not named by "Shift+F6", nor "Ctrl+F5" by "F5".
-                const QRegularExpression Word(
-                    QString("(^|[^\\w+])%1($|[^\\w])")
-                        .arg(QRegularExpression::escape(Key.toString(QKeySequence::PortableText))));
-                Named = Named || Page.contains(Word);
-            }
-            EXPECT_TRUE(Named) << Action->text().toStdString() << ": "
-                               << Action->shortcut().toString().toStdString();
+        const QList<const QAction*> Keyed = KeyedActions(*Driver.Main, Side);
+        EXPECT_GT(Keyed.size(), 20);
+        for (const QAction* Action : Keyed) {
+            const std::string Said =
+                Action->text().toStdString() + ": " + Action->shortcut().toString().toStdString();
+            EXPECT_TRUE(NamesAKey(Page, *Action)) << "the manual, " << Said;
+            EXPECT_TRUE(NamesAKey(ReadmeText, *Action)) << "README, " << Said;
         }
-        EXPECT_GT(Keys, 20);
     }
 }
 
