@@ -43,14 +43,9 @@ QWidget* MakeQuizMode(TLessonHost& Host, QAction* Act) {
     // The frame takes «Алгоритм» down before this panel, which gives the strips back as it goes.
     const QPointer<TAlgorithmPanel> Algorithm = Host.Algorithm();
     auto Hide = [Algorithm](TQueuesHidden H) {
-        // The panel makes its parts when first shown: until then there is nothing to hide.
-        if (Algorithm.isNull() || Algorithm->stripWave == nullptr) {
-            return;
+        if (!Algorithm.isNull()) {
+            Algorithm->SetQueuesHidden(H.Wave, H.Walls);
         }
-        Algorithm->stripWave->setVisible(!H.Wave);
-        Algorithm->lblWaveQueue->setVisible(!H.Wave);
-        Algorithm->stripWalls->setVisible(!H.Walls);
-        Algorithm->lblWallQueue->setVisible(!H.Walls);
     };
     TForm1* Form = &Host.Form();
     auto* Mode =
