@@ -1,6 +1,6 @@
 // The wave step by step: a replay of one real run recorded by the engine, shown on the grid with
 // the panel's pseudocode, queues and sentence, all read from the engine at each step.
-import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer } from './engine';
+import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer, StepVariable } from './engine';
 import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
@@ -33,6 +33,7 @@ export class Player {
     $('btn-back').addEventListener('click', () => this.go(this.step - 1));
     $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
     $('btn-stop').addEventListener('click', () => this.stop());
+    $('btn-run-to').addEventListener('click', () => this.runTo());
     this.ticker = new Ticker($('btn-play'), $<HTMLInputElement>('speed'), () => {
       if (!this.active || this.step >= this.steps()) return false;
       this.go(this.step + 1);
@@ -148,8 +149,41 @@ export class Player {
       F5: () => this.toggle(),
       F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
       F7: () => this.run && this.go(this.run.nextLayerStep()),
+      F8: () => this.runTo(),
       Escape: () => this.stop(),
     });
+  }
+
+  get choosingCell(): boolean {
+    return this.active && $<HTMLSelectElement>('stop-kind').value === '2';
+  }
+
+  // Forward to the stop point chosen: the finish reached, the next wall touched, or the cell under
+  // the grid's cursor taken; the engine says which step that is.
+  private runTo(): void {
+    const run = this.run ?? this.other;
+    if (!run || this.quiz.active) return;
+    const [r, c] = this.grid.cursorCell;
+    this.go(run.stopStep(Number($<HTMLSelectElement>('stop-kind').value), r, c));
+  }
+
+  // The pseudocode's variables as the step leaves them, a name and its value each.
+  private showVariables(variables: StepVariable[]): void {
+    const list = $('step-vars');
+    const key = variables.map((v) => `${v.name}=${v.value}`).join('\n');
+    if (list.dataset.shown === key) return;
+    list.dataset.shown = key;
+    list.replaceChildren(
+      ...variables.map((v) => {
+        const pair = document.createElement('div');
+        const name = document.createElement('dt');
+        const value = document.createElement('dd');
+        name.textContent = v.name;
+        value.textContent = v.value;
+        pair.append(name, value);
+        return pair;
+      }),
+    );
   }
 
   private play(): void {
@@ -218,6 +252,8 @@ export class Player {
     $<HTMLButtonElement>('btn-layer').disabled = true;
     $<HTMLButtonElement>('btn-play').disabled = false;
     $<HTMLButtonElement>('btn-quiz').disabled = true;
+    $<HTMLButtonElement>('btn-run-to').disabled = step.step >= step.steps;
+    this.showVariables(step.variables);
     setText($('sentence'), step.sentence);
     this.settle(step.main);
     if (step.step >= step.steps) {
@@ -254,6 +290,8 @@ export class Player {
     $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-play').disabled = quizzing;
+    $<HTMLButtonElement>('btn-run-to').disabled = quizzing || step.step >= step.steps;
+    this.showVariables(step.variables);
     setText($('sentence'), step.sentence);
     this.settle(step.main);
     if (step.step >= step.steps) {

@@ -468,6 +468,49 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('run to a stop point: the next wall, a cell chosen by a click, the finish; the step’s variables', async () => {
+    const { page, errors } = await openPage('en-US');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    await page.keyboard.press('F5'); // pause
+    const variables = () => page.$$eval('#step-vars div', (d) => d.map((e) => `${e.children[0].textContent} ${e.children[1].textContent}`));
+    await page.keyboard.press('F6');
+    const told = await variables();
+    assert.ok(told.some((v) => /^C \(4, 4\), wave 1$/.test(v)), told.join(' | '));
+    assert.ok(told.includes('limit 1'), told.join(' | '));
+    const touched = () => page.$$eval('#board .cell.touched', (c) => c.length);
+    await page.select('#stop-kind', '1');
+    const before = await touched();
+    await page.keyboard.press('F8');
+    assert.ok((await touched()) > before);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.equal(await touched(), before);
+    // A click picks the cell to run to; the replay goes on.
+    await page.select('#stop-kind', '2');
+    await page.click('#cell-1-1');
+    assert.equal(await page.$eval('#panel', (p) => p.hidden), false);
+    await page.click('#btn-run-to');
+    assert.equal(await page.$eval('#board .cell.current', (c) => c.id), 'cell-1-1');
+    await page.select('#stop-kind', '0');
+    await page.keyboard.press('F8');
+    assert.match(await page.$eval('#sentence', (e) => e.textContent), /^Finish \(1, 1\) marked/);
+    assert.equal(await page.$eval('#pseudocode li.main', (li) => li.id), 'line-8');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.doesNotMatch(await page.$eval('#sentence', (e) => e.textContent), /^Finish/);
+    await page.select('#lang', 'ru');
+    await page.keyboard.press('F6');
+    assert.ok((await variables()).some((v) => v.startsWith('потрачено ')), (await variables()).join(' | '));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the other searches step by step: their own lines, queue and sentence, the same answer', async () => {
     const { page, errors } = await openPage('en-US');
     const input = await page.$('#file-input');
