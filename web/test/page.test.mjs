@@ -475,7 +475,7 @@ describe('the page', { timeout: 120000 }, () => {
     await setNumber(page, 'limit', 1);
     await page.keyboard.press('F5');
     await page.waitForSelector('#panel:not([hidden])');
-    await page.keyboard.press('F5'); // pause
+    assert.equal(await page.$eval('#btn-play', (b) => b.getAttribute('aria-pressed')), 'false'); // shown, not playing
     const variables = () => page.$$eval('#step-vars div', (d) => d.map((e) => `${e.children[0].textContent} ${e.children[1].textContent}`));
     await page.keyboard.press('F6');
     const told = await variables();
@@ -492,10 +492,10 @@ describe('the page', { timeout: 120000 }, () => {
     assert.equal(await touched(), before);
     // A click picks the cell to run to; the replay goes on.
     await page.select('#stop-kind', '2');
-    await page.click('#cell-1-1');
+    await page.click('#cell-1-0');
     assert.equal(await page.$eval('#panel', (p) => p.hidden), false);
     await page.click('#btn-run-to');
-    assert.equal(await page.$eval('#board .cell.current', (c) => c.id), 'cell-1-1');
+    assert.equal(await page.$eval('#board .cell.current', (c) => c.id), 'cell-1-0');
     await page.select('#stop-kind', '0');
     await page.keyboard.press('F8');
     assert.match(await page.$eval('#sentence', (e) => e.textContent), /^Finish \(1, 1\) marked/);
@@ -556,7 +556,6 @@ describe('the page', { timeout: 120000 }, () => {
     assert.equal(await marksText(page), expect(solved, { s: 'l', f: 'l', o: 'l', x: 'l' }));
     await page.keyboard.press('F5');
     await page.waitForSelector('#panel:not([hidden])');
-    await page.keyboard.press('F5');
     await page.keyboard.press('F6');
     const reached = await page.$$eval('#board .cell', (cells) => cells.map((c) => c.classList.contains('reached') || c.classList.contains('touched') || c.classList.contains('start') || c.classList.contains('finish')));
     const inked = (await marksText(page)).replace(/\n/g, '').split('').map((k) => k !== '-');
@@ -578,7 +577,6 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#gen-take');
     await page.keyboard.press('F5');
     await page.waitForSelector('#panel:not([hidden])');
-    await page.keyboard.press('F5');
     const cut = () => page.$eval('#sentence', (e) => e.scrollHeight - e.clientHeight);
     let longest = 0;
     for (let i = 0; i < 8 && !(await page.$eval('#btn-step', (b) => b.disabled)); i++) {
@@ -600,7 +598,6 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#gen-take');
     await page.keyboard.press('F5');
     await page.waitForSelector('#panel:not([hidden])');
-    await page.keyboard.press('F5');
     const strip = () =>
       page.evaluate(() => ({
         count: Number(document.getElementById('wall-queue-count').textContent.split(',')[0]),
