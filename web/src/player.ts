@@ -1,11 +1,11 @@
 // The wave step by step: a replay of one real run recorded by the engine, shown on the grid with
 // the panel's pseudocode, queues and sentence, all read from the engine at each step.
-import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer, StepVariable } from './engine';
+import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer } from './engine';
 import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
 import { Quiz } from './quiz';
-import { fillStrip, growToText, setText } from './strip';
+import { fillStrip, fillVariables, growToText, setText } from './strip';
 import { pressKey, Ticker } from './ticker';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -167,25 +167,6 @@ export class Player {
     this.go(run.stopStep(Number($<HTMLSelectElement>('stop-kind').value), r, c));
   }
 
-  // The pseudocode's variables as the step leaves them, a name and its value each.
-  private showVariables(variables: StepVariable[]): void {
-    const list = $('step-vars');
-    const key = variables.map((v) => `${v.name}=${v.value}`).join('\n');
-    if (list.dataset.shown === key) return;
-    list.dataset.shown = key;
-    list.replaceChildren(
-      ...variables.map((v) => {
-        const pair = document.createElement('div');
-        const name = document.createElement('dt');
-        const value = document.createElement('dd');
-        name.textContent = v.name;
-        value.textContent = v.value;
-        pair.append(name, value);
-        return pair;
-      }),
-    );
-  }
-
   private play(): void {
     if (!this.active) return;
     if (this.step >= this.steps()) this.go(0);
@@ -253,7 +234,7 @@ export class Player {
     $<HTMLButtonElement>('btn-play').disabled = false;
     $<HTMLButtonElement>('btn-quiz').disabled = true;
     $<HTMLButtonElement>('btn-run-to').disabled = step.step >= step.steps;
-    this.showVariables(step.variables);
+    fillVariables($('step-vars'), step.variables);
     setText($('sentence'), step.sentence);
     this.settle(step.main);
     if (step.step >= step.steps) {
@@ -291,7 +272,7 @@ export class Player {
     $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-play').disabled = quizzing;
     $<HTMLButtonElement>('btn-run-to').disabled = quizzing || step.step >= step.steps;
-    this.showVariables(step.variables);
+    fillVariables($('step-vars'), step.variables);
     setText($('sentence'), step.sentence);
     this.settle(step.main);
     if (step.step >= step.steps) {

@@ -653,6 +653,10 @@ describe('the page', { timeout: 120000 }, () => {
     const atOne = await sentences();
     assert.match(await status(), /^Step 1: left 1 of \d+, right 1 of \d+$/);
     assert.match(atOne[0], /^Take \(\d+, \d+\) from the wave queue/);
+    // Each grid's own variables under its sentence: the wave's layer, the plain search's none.
+    const vars = await page.$$eval('.side-pane .step-vars', (l) => l.map((e) => [...e.querySelectorAll('dt')].map((dt) => dt.textContent)));
+    assert.ok(vars[0].includes('C') && vars[0].includes('layer'), vars[0].join(', '));
+    assert.ok(vars[1].includes('C') && !vars[1].includes('layer'), vars[1].join(', '));
     assert.notEqual(atOne[0], atOne[1]);
     assert.match(await page.$eval('#side-a-queue-0-title', (e) => e.textContent), /wave queue/i);
     assert.match(await page.$eval('#side-b-queue-0-title', (e) => e.textContent), /^Queue$/);
