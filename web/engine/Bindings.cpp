@@ -119,6 +119,7 @@ EMSCRIPTEN_BINDINGS(prokhodchik) {
         .function("valid", &web::TSearchRun::Valid)
         .function("steps", &web::TSearchRun::Steps)
         .function("goTo", &web::TSearchRun::GoTo)
+        .function("stopStep", &web::TSearchRun::StopStep)
         .function("lines", &web::TSearchRun::Lines);
     emscripten::class_<web::TPlayback>("Playback")
         .constructor(&MakePlayback)
@@ -126,6 +127,7 @@ EMSCRIPTEN_BINDINGS(prokhodchik) {
         .function("steps", &web::TPlayback::Steps)
         .function("nextLayerStep", &web::TPlayback::NextLayerStep)
         .function("goTo", &web::TPlayback::GoTo)
+        .function("stopStep", &web::TPlayback::StopStep)
         .function("quizStart", &web::TPlayback::QuizStart)
         .function("quizAnswer", &QuizAnswer)
         .function("quizPassTo", &web::TPlayback::QuizPassTo)

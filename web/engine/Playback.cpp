@@ -4,6 +4,7 @@
 #include "Input.h"
 #include "Json.h"
 #include "QuizWords.h"
+#include "StepFacts.h"
 #include "ULabirint.h"
 
 namespace web {
@@ -93,11 +94,22 @@ std::string TPlayback::GoTo(std::int32_t K, bool Whole, const std::string& Langu
     for (const WaveExplain::TLine Line : Step.Also) {
         Out.Number(Line);
     }
-    Out.Close(']')
-        .Key("sentence")
-        .String(WaveExplain::Sentence(Step, LanguageFromLocale(Language)))
-        .Close('}');
+    Out.Close(']');
+    const TLanguage Lang = LanguageFromLocale(Language);
+    VariablesJson(Out, Step.Variables, Lang);
+    Out.Key("sentence").String(WaveExplain::Sentence(Step, Lang)).Close('}');
     return Out.Take();
+}
+
+std::int32_t TPlayback::StopStep(std::int32_t Kind, std::int32_t Row, std::int32_t Col) {
+    if (!FReplay) {
+        return 0;
+    }
+    const std::int32_t Shown = FReplay->Step();
+    WaveExplain::RunUntil(*FReplay, StopOf(Kind, Row, Col));
+    const std::int32_t Reached = FReplay->Step();
+    FReplay->GoTo(Shown);
+    return Reached;
 }
 
 std::string TPlayback::Lines(const std::string& Language) {

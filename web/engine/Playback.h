@@ -30,9 +30,15 @@ public:
     // "layer":L,"reached":R,"found":bool,"hopeless":bool,"current":[r,c]|null,
     // "looked":[r,c]|null,"cells":[[r,c,wave,spent,wall,way,queued,seed],...],
     // "waveQueue":[[r,c,wave],...],"wallQueue":[...],"wavePeak":P,"wallPeak":P,"main":line,
-    // "also":[lines],"sentence":"..."}. Cells lists the cells whose look changed, or every cell
-    // when Whole; queued is 0 none, 1 the wave queue, 2 the wall queue.
+    // "also":[lines],"variables":[{"name":"C","value":"(2, 3), wave 4"},...],"sentence":"..."}
+    // (the pseudocode's variables as the step leaves them). Cells lists the cells whose look
+    // changed, or every cell when Whole; queued is 0 none, 1 the wave queue, 2 the wall queue.
     [[nodiscard]] std::string GoTo(std::int32_t K, bool Whole, const std::string& Language);
+
+    // The step a run forward from the step shown stops at (at least the next, at most the last):
+    // Kind 0 the finish reached, 1 the next wall touched, 2 the cell (Row, Col) taken. The replay
+    // stays where it is; the page then goes to that step.
+    [[nodiscard]] std::int32_t StopStep(std::int32_t Kind, std::int32_t Row, std::int32_t Col);
 
     // The pseudocode in Language, numbered from 1: ["line 1", ...].
     [[nodiscard]] static std::string Lines(const std::string& Language);

@@ -3,6 +3,7 @@
 
 #include "Input.h"
 #include "Json.h"
+#include "StepFacts.h"
 
 namespace web {
 
@@ -73,8 +74,21 @@ std::string TSearchRun::GoTo(std::int32_t K, bool Whole, const std::string& Lang
     for (const int Line : P.AlsoLines()) {
         Out.Number(Line);
     }
-    Out.Close(']').Key("sentence").String(P.Sentence(Lang)).Close('}');
+    Out.Close(']');
+    VariablesJson(Out, P.Variables(), Lang);
+    Out.Key("sentence").String(P.Sentence(Lang)).Close('}');
     return Out.Take();
+}
+
+std::int32_t TSearchRun::StopStep(std::int32_t Kind, std::int32_t Row, std::int32_t Col) {
+    if (!FPlayer) {
+        return 0;
+    }
+    const std::int32_t Shown = FPlayer->Step();
+    FPlayer->RunUntil(StopOf(Kind, Row, Col));
+    const std::int32_t Reached = FPlayer->Step();
+    FPlayer->GoTo(Shown);
+    return Reached;
 }
 
 std::string TSearchRun::Lines(const std::string& Language) const {

@@ -25,8 +25,11 @@ public:
     // Moves to step K: {"step":k,"steps":S,"found":bool,"noWay":bool,"grenades":G,
     // "current":[r,c]|null,"looked":[r,c]|null,"cells":[[r,c,cost,reached,queued,taken,way,
     // blown],...] (the changed ones, or all when Whole),"queues":[{"name":"...","size":n,
-    // "items":[[r,c,key],...]},...],"main":line,"also":[lines],"sentence":"..."}.
+    // "items":[[r,c,key],...]},...],"main":line,"also":[lines],"variables":[{"name":"C",
+    // "value":"..."},...],"sentence":"..."}.
     [[nodiscard]] std::string GoTo(std::int32_t K, bool Whole, const std::string& Language);
+    // The step a run forward from the step shown stops at, as TPlayback::StopStep; the run stays.
+    [[nodiscard]] std::int32_t StopStep(std::int32_t Kind, std::int32_t Row, std::int32_t Col);
     // The search's own pseudocode: ["line 1", ...].
     [[nodiscard]] std::string Lines(const std::string& Language) const;
 

@@ -52,6 +52,12 @@ export type CheckAnswer =
 export type VariantsAnswer = { ok: true; variants: ({ seed: string; needed: number; length: number } & MazeData)[] } | Refusal;
 export type GenerateAnswer = ({ ok: true; needed: number; length: number } & MazeData) | Refusal;
 
+// A variable of the pseudocode as a step leaves it: its name and its value, in words.
+export interface StepVariable {
+  name: string;
+  value: string;
+}
+
 // One step of the replay as the engine tells it (Playback.goTo).
 export interface StepAnswer {
   step: number;
@@ -70,6 +76,7 @@ export interface StepAnswer {
   wallPeak: number;
   main: number;
   also: number[];
+  variables: StepVariable[];
   sentence: string;
 }
 
@@ -108,6 +115,7 @@ export interface SearchStep {
   queues: { name: string; size: number; items: [number, number, number][] }[];
   main: number;
   also: number[];
+  variables: StepVariable[];
   sentence: string;
 }
 
@@ -115,6 +123,8 @@ export interface SearchHandle {
   valid(): boolean;
   steps(): number;
   goTo(k: number, whole: boolean, lang: string): string;
+  // The step a run forward stops at: kind 0 the finish, 1 the next wall touched, 2 the cell taken.
+  stopStep(kind: number, row: number, col: number): number;
   lines(lang: string): string;
   delete(): void;
 }
@@ -128,6 +138,7 @@ export interface PlaybackHandle {
   quizAnswer(row: number, col: number, number: number, noWay: boolean, cells: Int32Array, lang: string): string;
   quizPassTo(step: number): void;
   goTo(k: number, whole: boolean, lang: string): string;
+  stopStep(kind: number, row: number, col: number): number;
   delete(): void;
 }
 

@@ -156,6 +156,8 @@ class Page implements PageContext {
       if (first) this.checker.press(r, c);
       return;
     }
+    // Running to the cell under the cursor: a click chooses that cell, the replay goes on.
+    if (this.player.active && this.player.choosingCell) return;
     if (this.player.active) this.player.stop();
     if (first) {
       this.strokeBase = this.state;
@@ -390,6 +392,8 @@ class Page implements PageContext {
     $<HTMLSelectElement>('lang').value = chosenLang().choice;
     $('step-kind').setAttribute('aria-label', t('stepKind'));
     $('search-kind').setAttribute('aria-label', t('searchKind'));
+    $('stop-kind').setAttribute('aria-label', t('stopKind'));
+    $('step-vars').setAttribute('aria-label', t('variables'));
   }
 
   private render(): void {

@@ -5,7 +5,7 @@ import type { Grid } from './grid';
 import { lang, t } from './i18n';
 import type { MazeState } from './model';
 import { Quiz } from './quiz';
-import { fillStrip, growToText, setText } from './strip';
+import { fillStrip, fillVariables, growToText, setText } from './strip';
 import { pressKey, Ticker } from './ticker';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -33,6 +33,7 @@ export class Player {
     $('btn-back').addEventListener('click', () => this.go(this.step - 1));
     $('btn-layer').addEventListener('click', () => this.run && this.go(this.run.nextLayerStep()));
     $('btn-stop').addEventListener('click', () => this.stop());
+    $('btn-run-to').addEventListener('click', () => this.runTo());
     this.ticker = new Ticker($('btn-play'), $<HTMLInputElement>('speed'), () => {
       if (!this.active || this.step >= this.steps()) return false;
       this.go(this.step + 1);
@@ -148,8 +149,22 @@ export class Player {
       F5: () => this.toggle(),
       F6: () => this.go(this.step + (e.shiftKey ? -1 : 1)),
       F7: () => this.run && this.go(this.run.nextLayerStep()),
+      F8: () => this.runTo(),
       Escape: () => this.stop(),
     });
+  }
+
+  get choosingCell(): boolean {
+    return this.active && $<HTMLSelectElement>('stop-kind').value === '2';
+  }
+
+  // Forward to the stop point chosen: the finish reached, the next wall touched, or the cell under
+  // the grid's cursor taken; the engine says which step that is.
+  private runTo(): void {
+    const run = this.run ?? this.other;
+    if (!run || this.quiz.active) return;
+    const [r, c] = this.grid.cursorCell;
+    this.go(run.stopStep(Number($<HTMLSelectElement>('stop-kind').value), r, c));
   }
 
   private play(): void {
@@ -218,6 +233,8 @@ export class Player {
     $<HTMLButtonElement>('btn-layer').disabled = true;
     $<HTMLButtonElement>('btn-play').disabled = false;
     $<HTMLButtonElement>('btn-quiz').disabled = true;
+    $<HTMLButtonElement>('btn-run-to').disabled = step.step >= step.steps;
+    fillVariables($('step-vars'), step.variables);
     setText($('sentence'), step.sentence);
     this.settle(step.main);
     if (step.step >= step.steps) {
@@ -254,6 +271,8 @@ export class Player {
     $<HTMLButtonElement>('btn-step').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-layer').disabled = quizzing || step.step >= step.steps;
     $<HTMLButtonElement>('btn-play').disabled = quizzing;
+    $<HTMLButtonElement>('btn-run-to').disabled = quizzing || step.step >= step.steps;
+    fillVariables($('step-vars'), step.variables);
     setText($('sentence'), step.sentence);
     this.settle(step.main);
     if (step.step >= step.steps) {

@@ -1,10 +1,10 @@
 // One of the two grids side by side: a search picked from the four, replayed on its own grid with
 // its own queue strips and sentence under it, the same tints and numbers as the single player's.
-import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer } from './engine';
+import type { Engine, PlaybackHandle, SearchHandle, SearchStep, StepAnswer, StepVariable } from './engine';
 import { Grid } from './grid';
 import { lang, t, type Key } from './i18n';
 import type { MazeState } from './model';
-import { fillStrip, growToText, setText, type Entry } from './strip';
+import { fillStrip, fillVariables, growToText, setText, type Entry } from './strip';
 
 export const searchNames: Key[] = ['searchWave', 'searchZeroOne', 'searchDijkstra', 'searchPlain'];
 export const PlainSearch = 3;
@@ -36,6 +36,7 @@ export class SidePane {
   readonly select: HTMLSelectElement;
   private readonly grid: Grid;
   private readonly sentence: HTMLElement;
+  private readonly variables: HTMLElement;
   private readonly strips: { head: HTMLElement; title: HTMLElement; count: HTMLElement; list: HTMLElement }[] = [];
   private wave: PlaybackHandle | null = null;
   private other: SearchHandle | null = null;
@@ -62,7 +63,8 @@ export class SidePane {
     label.append(name, ' ', this.select);
     const board = element('div', 'side-board');
     this.sentence = element('p', 'sentence side-sentence', `${id}-sentence`);
-    this.root.append(label, board, this.sentence);
+    this.variables = element('dl', 'step-vars', `${id}-vars`);
+    this.root.append(label, board, this.sentence, this.variables);
     for (let q = 0; q < 2; q++) {
       const head = element('h3');
       const title = element('span');
@@ -131,7 +133,7 @@ export class SidePane {
   private showWave(step: StepAnswer, whole: boolean): void {
     this.grid.showWave(step, whole);
     const text = ([r, c, w]: Entry) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
-    this.showPanel(step.sentence, step.found || step.hopeless, [
+    this.showPanel(step.sentence, step.variables, step.found || step.hopeless, [
       { title: t('waveQueueTitle'), count: t('queueCount', { n: step.waveQueue.length, peak: step.wavePeak }), entries: step.waveQueue, text },
       { title: t('wallQueueTitle'), count: t('queueCount', { n: step.wallQueue.length, peak: step.wallPeak }), entries: step.wallQueue, text },
     ]);
@@ -143,6 +145,7 @@ export class SidePane {
     this.grid.showSearch(step, this.kind);
     this.showPanel(
       step.sentence,
+      step.variables,
       step.found || step.noWay,
       step.queues.map((q) => ({
         title: q.name,
@@ -154,7 +157,9 @@ export class SidePane {
     this.end = step.step < step.steps ? null : { kind: this.kind, grenades: step.found ? step.grenades : null };
   }
 
-  private showPanel(sentence: string, over: boolean, strips: Strip[]): void {
+  private showPanel(sentence: string, variables: StepVariable[], over: boolean, strips: Strip[]): void {
+    fillVariables(this.variables, variables);
+    this.variables.setAttribute('aria-label', t('variables'));
     this.strips.forEach((shown, i) => {
       const strip = strips[i];
       shown.head.hidden = shown.list.hidden = !strip;

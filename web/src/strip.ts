@@ -1,6 +1,7 @@
 // A queue's strip of entries. Entries leave at the front and join at the back, so the items shown
 // are kept: the front ones that left are dropped and the new ones appended, and a step's layout
 // touches a few nodes instead of renaming every item. Only the items put anew are formatted.
+import type { StepVariable } from './engine';
 import { lang, t } from './i18n';
 
 export type Entry = readonly [number, number, number]; // row, column, the entry's key
@@ -57,4 +58,23 @@ export function setText(element: HTMLElement, text: string): void {
 export function growToText(element: HTMLElement): void {
   const over = element.scrollHeight - element.clientHeight;
   if (over > 0) element.style.height = `${parseFloat(getComputedStyle(element).height) + over}px`;
+}
+
+// The pseudocode's variables as a step leaves them, a name and its value each; built again only
+// when they change.
+export function fillVariables(list: HTMLElement, variables: readonly StepVariable[]): void {
+  const key = variables.map((v) => `${v.name}=${v.value}`).join('\n');
+  if (list.dataset.shown === key) return;
+  list.dataset.shown = key;
+  list.replaceChildren(
+    ...variables.map((v) => {
+      const pair = document.createElement('div');
+      const name = document.createElement('dt');
+      const value = document.createElement('dd');
+      name.textContent = v.name;
+      value.textContent = v.value;
+      pair.append(name, value);
+      return pair;
+    }),
+  );
 }

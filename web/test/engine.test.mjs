@@ -197,6 +197,38 @@ test('the wave replayed step by step, with its pseudocode lines and sentences', 
   }
 });
 
+test('a run forward stops where its stop point first holds, and each step names its variables', { timeout: 60000 }, () => {
+  // s # f      with one grenade: the wave and Dijkstra alike
+  const runs = [new engine.Playback('010000000', 3, 0, 0, 0, 2, 1, false), new engine.SearchRun(2, '010000000', 3, 0, 0, 0, 2, 1, false)];
+  try {
+    for (const run of runs) {
+      const steps = [];
+      for (let k = 0; k <= run.steps(); k++) steps.push(JSON.parse(run.goTo(k, false, 'en')));
+      const first = (holds) => steps.findIndex((s, k) => k > 0 && holds(s));
+      const shown = JSON.parse(run.goTo(1, true, 'en'));
+      assert.equal(run.stopStep(0, 0, 0), first((s) => s.found));
+      const taken = first((s) => s.current?.[0] === 1 && s.current?.[1] === 1);
+      assert.ok(taken > 1);
+      assert.equal(run.stopStep(2, 1, 1), taken);
+      const wall = run.stopStep(1, 0, 0);
+      assert.ok(wall > 1 && wall <= run.steps(), `wall stop at ${wall}`);
+      // The replay stays at the step shown: going to it again changes at most the framed cell,
+      // and it looks as it did.
+      assert.ok(JSON.parse(run.goTo(1, false, 'en')).cells.length <= 1);
+      assert.deepEqual(JSON.parse(run.goTo(1, true, 'en')), shown);
+      // At the last step a run forward goes nowhere.
+      run.goTo(run.steps(), false, 'en');
+      assert.equal(run.stopStep(0, 0, 0), run.steps());
+      assert.ok(steps[1].variables.some((v) => v.name === 'C' && /^\(1, 1\)/.test(v.value)), JSON.stringify(steps[1].variables));
+      assert.ok(steps[1].variables.some((v) => v.name === 'limit' && v.value === '1'), JSON.stringify(steps[1].variables));
+    }
+    const russian = JSON.parse(runs[0].goTo(1, false, 'ru')).variables.map((v) => v.name);
+    assert.ok(russian.includes('потрачено') && russian.includes('слой'), russian.join(', '));
+  } finally {
+    runs.forEach((r) => r.delete());
+  }
+});
+
 test('the quiz over a whole run: all wrong scores 0 of n, the right answers then score n of n', { timeout: 60000 }, () => {
   // s # .
   // # . .

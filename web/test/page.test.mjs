@@ -468,6 +468,49 @@ describe('the page', { timeout: 120000 }, () => {
     await page.close();
   });
 
+  test('run to a stop point: the next wall, a cell chosen by a click, the finish; the step’s variables', async () => {
+    const { page, errors } = await openPage('en-US');
+    const input = await page.$('#file-input');
+    await statusAfter(page, () => input.uploadFile(join(real, 'mazebot_maze.txt')));
+    await setNumber(page, 'limit', 1);
+    await page.keyboard.press('F5');
+    await page.waitForSelector('#panel:not([hidden])');
+    assert.equal(await page.$eval('#btn-play', (b) => b.getAttribute('aria-pressed')), 'false'); // shown, not playing
+    const variables = () => page.$$eval('#step-vars div', (d) => d.map((e) => `${e.children[0].textContent} ${e.children[1].textContent}`));
+    await page.keyboard.press('F6');
+    const told = await variables();
+    assert.ok(told.some((v) => /^C \(4, 4\), wave 1$/.test(v)), told.join(' | '));
+    assert.ok(told.includes('limit 1'), told.join(' | '));
+    const touched = () => page.$$eval('#board .cell.touched', (c) => c.length);
+    await page.select('#stop-kind', '1');
+    const before = await touched();
+    await page.keyboard.press('F8');
+    assert.ok((await touched()) > before);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.equal(await touched(), before);
+    // A click picks the cell to run to; the replay goes on.
+    await page.select('#stop-kind', '2');
+    await page.click('#cell-1-0');
+    assert.equal(await page.$eval('#panel', (p) => p.hidden), false);
+    await page.click('#btn-run-to');
+    assert.equal(await page.$eval('#board .cell.current', (c) => c.id), 'cell-1-0');
+    await page.select('#stop-kind', '0');
+    await page.keyboard.press('F8');
+    assert.match(await page.$eval('#sentence', (e) => e.textContent), /^Finish \(1, 1\) marked/);
+    assert.equal(await page.$eval('#pseudocode li.main', (li) => li.id), 'line-8');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Shift');
+    assert.doesNotMatch(await page.$eval('#sentence', (e) => e.textContent), /^Finish/);
+    await page.select('#lang', 'ru');
+    await page.keyboard.press('F6');
+    assert.ok((await variables()).some((v) => v.startsWith('потрачено ')), (await variables()).join(' | '));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the other searches step by step: their own lines, queue and sentence, the same answer', async () => {
     const { page, errors } = await openPage('en-US');
     const input = await page.$('#file-input');
@@ -513,7 +556,6 @@ describe('the page', { timeout: 120000 }, () => {
     assert.equal(await marksText(page), expect(solved, { s: 'l', f: 'l', o: 'l', x: 'l' }));
     await page.keyboard.press('F5');
     await page.waitForSelector('#panel:not([hidden])');
-    await page.keyboard.press('F5');
     await page.keyboard.press('F6');
     const reached = await page.$$eval('#board .cell', (cells) => cells.map((c) => c.classList.contains('reached') || c.classList.contains('touched') || c.classList.contains('start') || c.classList.contains('finish')));
     const inked = (await marksText(page)).replace(/\n/g, '').split('').map((k) => k !== '-');
@@ -535,7 +577,6 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#gen-take');
     await page.keyboard.press('F5');
     await page.waitForSelector('#panel:not([hidden])');
-    await page.keyboard.press('F5');
     const cut = () => page.$eval('#sentence', (e) => e.scrollHeight - e.clientHeight);
     let longest = 0;
     for (let i = 0; i < 8 && !(await page.$eval('#btn-step', (b) => b.disabled)); i++) {
@@ -557,7 +598,6 @@ describe('the page', { timeout: 120000 }, () => {
     await page.click('#gen-take');
     await page.keyboard.press('F5');
     await page.waitForSelector('#panel:not([hidden])');
-    await page.keyboard.press('F5');
     const strip = () =>
       page.evaluate(() => ({
         count: Number(document.getElementById('wall-queue-count').textContent.split(',')[0]),
@@ -613,6 +653,10 @@ describe('the page', { timeout: 120000 }, () => {
     const atOne = await sentences();
     assert.match(await status(), /^Step 1: left 1 of \d+, right 1 of \d+$/);
     assert.match(atOne[0], /^Take \(\d+, \d+\) from the wave queue/);
+    // Each grid's own variables under its sentence: the wave's layer, the plain search's none.
+    const vars = await page.$$eval('.side-pane .step-vars', (l) => l.map((e) => [...e.querySelectorAll('dt')].map((dt) => dt.textContent)));
+    assert.ok(vars[0].includes('C') && vars[0].includes('layer'), vars[0].join(', '));
+    assert.ok(vars[1].includes('C') && !vars[1].includes('layer'), vars[1].join(', '));
     assert.notEqual(atOne[0], atOne[1]);
     assert.match(await page.$eval('#side-a-queue-0-title', (e) => e.textContent), /wave queue/i);
     assert.match(await page.$eval('#side-b-queue-0-title', (e) => e.textContent), /^Queue$/);
