@@ -67,6 +67,8 @@ void MazeFields(TJson& Out, std::int32_t Rows, std::int32_t Cols, const TMatr& C
 // What a page needs of one run: the message as said, the layer it ended in, the way painted.
 class TRunRecord final : public TSearchObserver, public TNullSurface {
 public:
+    // The answer and the way are all a solve hands back: the search runs as one nobody watches.
+    [[nodiscard]] bool WatchesSteps() const override { return false; }
     void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
     void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }
 
