@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "FormDriver.h"
 #include "HelpWindow.h"
+#include "SideBySide.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -268,6 +269,61 @@ TEST(HelpWindow, ThePanelsPythonTabShowsTheProgramAndCopiesIt) {
         EXPECT_GE(Note->height(), Note->heightForWidth(Note->width()));
         QWidget* View = Panel->findChild<QScrollArea*>()->viewport();
         EXPECT_TRUE(View->rect().contains(QRect(Note->mapTo(View, QPoint(0, 0)), Note->size())));
+    }
+}
+
+// The window's actions that answer to a key: its menus' and bars', and those of «Рядом».
+QList<const QAction*> KeyedActions(const TMazeFrame& Main, const TSideBySide& Side) {
+    QList<const QAction*> Keyed;
+    for (const QList<QAction*>& Actions :
+         {Main.findChildren<QAction*>(), Side.findChildren<QAction*>()}) {
+        for (const QAction* Action : Actions) {
+            if (!Action->shortcuts().isEmpty()) {
+                Keyed.push_back(Action);
+            }
+        }
+    }
+    return Keyed;
+}
+
+// Whether Text names one of the action's keys: "F6" alone is not named by "Shift+F6", nor
+// "Ctrl+F5" by "F5".
+bool NamesAKey(const QString& Text, const QAction& Action) {
+    for (const QKeySequence& Key : Action.shortcuts()) {
+        const QRegularExpression Word(
+            QString("(^|[^\\w+])%1($|[^\\w])")
+                .arg(QRegularExpression::escape(Key.toString(QKeySequence::PortableText))));
+        if (Text.contains(Word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every key the window answers to through its menus, its bars and «Рядом» is named on the help's
+// page in each language, and in README, so a key added to the window without a word on it is
+// caught.
+TEST(HelpWindow, TheManualAndTheReadmeNameEveryKeyOfTheWindow) {
+    QFile Readme(README_MD);
+    ASSERT_TRUE(Readme.open(QIODevice::ReadOnly));
+    const QString ReadmeText = QString::fromUtf8(Readme.readAll());
+    for (const TLanguageRow& Row : Languages()) {
+        SCOPED_TRACE(Row.Title);
+        const TWindowLanguage Speaking(Row.Language);
+        TFormDriver Driver(TFrame::Framed);
+        ASSERT_TRUE(Driver.Active);
+        THelpWindow Help(nullptr);
+        Help.ShowSection(THelpWindow::TSection::Manual);
+        const QString Page = Help.Browser->toPlainText();
+        const TSideBySide Side(Driver.Main);
+        const QList<const QAction*> Keyed = KeyedActions(*Driver.Main, Side);
+        EXPECT_GT(Keyed.size(), 20);
+        for (const QAction* Action : Keyed) {
+            const std::string Said =
+                Action->text().toStdString() + ": " + Action->shortcut().toString().toStdString();
+            EXPECT_TRUE(NamesAKey(Page, *Action)) << "the manual, " << Said;
+            EXPECT_TRUE(NamesAKey(ReadmeText, *Action)) << "README, " << Said;
+        }
     }
 }
 

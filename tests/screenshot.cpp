@@ -3,15 +3,19 @@
 #include "Application.h"
 #include "MazeFrame.h"
 #include "RadioGroup.h"
+#include "SideBySide.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
 #include "WavePlayback.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,6 +26,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The window as it first starts, whatever the user's kept choices (step kind, search,
+    // projector, zoom): its settings go to a folder of this run's own.
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
     QApplication App(argc, argv);
     // The README's pictures are the Russian window; PROKH_SCREENSHOT_LANG=en the English one.
     SetUpApplication(qgetenv("PROKH_SCREENSHOT_LANG") == "en" ? TLanguage::English
@@ -57,6 +65,8 @@ int main(int argc, char** argv) {
     TForm1& Form = *Main.Form();
     Form1 = &Form;
     Main.show();
+    // Wide enough for the whole tool bar, as the pictures have always been.
+    Main.resize(784, 563);
     Form.se_size->SetText("20");
     Form.rg_components->SetItemIndex(cmWall);
     std::mt19937 Random(2026);
@@ -105,13 +115,28 @@ int main(int argc, char** argv) {
     std::printf("%s: %s\n", qPrintable(Wave), qPrintable(Main.Playback->StatusText()));
     bool PanelSaved = true;
     if (argc > 3) {
-        // The third: the same moment with the panel «Алгоритм» beside the grid.
+        // The third: the same moment with the panel «Алгоритм» beside the grid, the window taller
+        // so that the pseudocode shows more of its lines above the step's variables.
+        Main.resize(Main.width(), Main.height() + 160);
         Main.Algorithm->show();
         QApplication::processEvents();
         PanelSaved = Main.grab().save(QString::fromLocal8Bit(argv[3]));
         std::printf("%s\n", argv[3]);
     }
     Main.Playback->Stop();
+    bool SideSaved = true;
+    if (argc > 4) {
+        // The fourth: «Рядом» over the same maze, the wave beside the 0-1 search, where they part.
+        Main.findChild<QAction*>("actSideBySide")->trigger();
+        auto* Side = Main.findChild<TSideBySide*>();
+        Side->resize(1180, 720);
+        for (int I = 0; I < 60; ++I) {
+            Side->actStep->trigger();
+        }
+        QApplication::processEvents();
+        SideSaved = Side->grab().save(QString::fromLocal8Bit(argv[4]));
+        std::printf("%s: %s\n", argv[4], qPrintable(Side->lblStep->text()));
+    }
     Form1 = nullptr;
-    return Saved && WaveSaved && PanelSaved ? 0 : 1;
+    return Saved && WaveSaved && PanelSaved && SideSaved ? 0 : 1;
 }

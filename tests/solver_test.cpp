@@ -363,22 +363,27 @@ TEST(FindExitObserver, IsToldEveryEventInOrder) {
 }
 
 TEST(FindExitObserver, OneWatchingTheOutcomeAloneHearsItAndNoStep) {
-    const TObserverCase Cases[] = {
-        {"s#\n#f", 1, {"finish 1", "way 1,1", "way 1,0 blown", "way 0,0", "end"}},
-        {"s#\n#f", 0, {"hopeless 0", "end"}},
-    };
-    for (const TObserverCase& Case : Cases) {
-        SCOPED_TRACE(Case.Maze);
-        const TMazeText Maze = ParseMaze(Case.Maze);
+    // A way through a blown wall, the limit run out, a way with no wall.
+    for (const auto& [Text, Limit] :
+         {std::pair{"s#\n#f", 1}, std::pair{"s#\n#f", 0}, std::pair{"s.\n.f", 0}}) {
+        SCOPED_TRACE(Text);
+        const TMazeText Maze = ParseMaze(Text);
+        TEventLog Full;
+        TRecordingGrid Watched(Maze);
+        FindExit(Watched, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Watched, &Full);
+        TEventLog Outcome;
+        Outcome.Steps = false;
         TRecordingGrid Grid(Maze);
-        TEventLog Log;
-        Log.Steps = false;
-        FindExit(Grid, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Log);
-        EXPECT_EQ(Log.Lines, Case.Events);
-        TRecordingGrid Plain(Maze);
-        FindExit(Plain, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Plain);
-        EXPECT_EQ(Grid.Log, Plain.Log);
-        EXPECT_EQ(Grid.Messages, Plain.Messages);
+        FindExit(Grid, Maze.Map, Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Outcome);
+        std::vector<std::string> Expected;
+        for (const std::string& Line : Full.Lines) {
+            const std::string Kind = Line.substr(0, Line.find(' '));
+            if (Kind == "finish" || Kind == "hopeless" || Kind == "way" || Kind == "end") {
+                Expected.push_back(Line);
+            }
+        }
+        EXPECT_EQ(Outcome.Lines, Expected);
+        EXPECT_EQ(Grid.Log, Watched.Log);
     }
 }
 

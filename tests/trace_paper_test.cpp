@@ -69,6 +69,17 @@ TRecords ReadCsv(const std::string& Text, std::string& Fault) {
     return Records;
 }
 
+// The file's text after its UTF-8 byte-order mark, spelled out here rather than taken from the
+// writer; Fault tells a missing mark.
+std::string AfterBom(const QByteArray& Csv, std::string& Fault) {
+    const std::string Text = Csv.toStdString();
+    if (Text.rfind("\xEF\xBB\xBF", 0) != 0) {
+        Fault = "no UTF-8 byte-order mark first";
+        return Text;
+    }
+    return Text.substr(3);
+}
+
 // The start closed in by two walls, the finish behind them: one grenade, through (2, 1).
 const char* const Closed = "s#.\n#..\n..f";
 
@@ -90,7 +101,10 @@ TTraceTable TableOf(const std::string& Text, std::int32_t Limit) {
 TEST(TraceCsv, ItsRecordsAreTheEngineTableThatTraceWrites) {
     const TTraceTable Table = TableOf(Closed, 2);
     std::string Fault;
-    const TRecords Records = ReadCsv(TraceCsv(Table).toStdString(), Fault);
+    const std::string Text = AfterBom(TraceCsv(Table), Fault);
+    ASSERT_EQ(Fault, "");
+    // One mark only: the header's first field is read as it stands.
+    const TRecords Records = ReadCsv(Text, Fault);
     ASSERT_EQ(Fault, "");
     ASSERT_EQ(Records.size(), Table.Rows.size() + 1);
     EXPECT_EQ(Records[0], std::vector<std::string>(TraceColumns().begin(), TraceColumns().end()));
@@ -130,7 +144,7 @@ TEST(TraceCsv, AFieldWithACommaAQuoteOrALineBreakIsQuotedAndComesBackWhole) {
         EXPECT_EQ(Row.toStdString(),
                   std::string("1,\"3+2,4\",1,2,3,1,0,\"1,2 2,1\",,") + Case.Written + "\r\n");
         std::string Fault;
-        const TRecords Records = ReadCsv(Csv.toStdString(), Fault);
+        const TRecords Records = ReadCsv(AfterBom(Csv, Fault), Fault);
         ASSERT_EQ(Fault, "");
         ASSERT_EQ(Records.size(), 2U);
         EXPECT_EQ(Records[1], std::vector<std::string>(Table.Rows[0].begin(), Table.Rows[0].end()));
@@ -280,7 +294,9 @@ TEST_F(PanelFixture, TheTableSavedFromThePanelOrTheFileMenuIsTheRunThatPlays) {
         const TFileDialogRun Run = TypeIntoFileDialog(
             [&] { Place.Menu->findChild<QAction*>("actTraceCsv")->trigger(); }, Path, {});
         EXPECT_TRUE(Run.Shown && !Run.TimedOut);
-        EXPECT_EQ(Folder.Read(Path), TraceCsv(TableOf(Closed, 2)).toStdString());
+        const std::string Saved = Folder.Read(Path);
+        EXPECT_EQ(Saved, TraceCsv(TableOf(Closed, 2)).toStdString());
+        EXPECT_EQ(Saved.rfind("\xEF\xBB\xBF", 0), 0U) << "Excel reads it as UTF-8 by this mark";
     }
     // The layers' pictures into a folder, then again over them: asked first, kept on «Нет».
     TScratchFolder Pictures;

@@ -19,6 +19,8 @@ namespace {
 
 // ---- CSV ----
 
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
 void AddCsvField(QByteArray& Out, const std::string& Field) {
     const QByteArray Bytes = QByteArray::fromStdString(Field);
     if (!Bytes.contains(',') && !Bytes.contains('"') && !Bytes.contains('\r') &&
@@ -142,7 +144,9 @@ int DrawTraceHead(QPainter& P, int Width, const TTraceSheet& Sheet, const TPaper
 } // namespace
 
 QByteArray TraceCsv(const TTraceTable& Table) {
-    QByteArray Out;
+    // Excel takes a file without the byte-order mark for the local code page and garbles the
+    // Russian; LibreOffice reads the mark too.
+    QByteArray Out(Utf8Bom);
     AddCsvLine(Out, TraceColumns());
     for (const TTraceRow& Row : Table.Rows) {
         AddCsvLine(Out, Row);

@@ -20,7 +20,7 @@ class QWidget;
 inline constexpr std::int32_t MaxTracePrintSide = 10;
 
 // The table as CSV (RFC 4180): the header, then a line a row, ended by CR LF; a field holding a
-// comma, a quote or a line break quoted, its quotes doubled. UTF-8, no byte-order mark.
+// comma, a quote or a line break quoted, its quotes doubled. UTF-8 after its byte-order mark.
 QByteArray TraceCsv(const TTraceTable& Table);
 
 // What a printed trace shows: the maze with its heading and the limit its run had (ShowLimit is

@@ -70,6 +70,18 @@ void TMazeFrame::CreateActions() {
             Undo->redo();
         }
     });
+    FollowHistory();
+    actAbout = Make(tr("О программе"), QKeySequence::UnknownKey, &TMazeFrame::AboutClick);
+    // Shortcuts work wherever the focus is in the window, the grid and the fields included.
+    for (QAction* Action :
+         {actNew, actOpen, actSave, actSaveAs, actPrint, actExit, actUndo, actRedo}) {
+        Action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void TMazeFrame::FollowHistory() {
+    // Enabled as the maze's history allows, or while a mode has steps of its own.
+    QUndoStack* Undo = FForm->Undo();
     actUndo->setEnabled(false);
     actRedo->setEnabled(false);
     connect(Undo, &QUndoStack::canUndoChanged, actUndo,
@@ -80,12 +92,6 @@ void TMazeFrame::CreateActions() {
             [this](const QString& Text) { actUndo->setStatusTip(tr("Отменить %1").arg(Text)); });
     connect(Undo, &QUndoStack::redoTextChanged, actRedo,
             [this](const QString& Text) { actRedo->setStatusTip(tr("Повторить %1").arg(Text)); });
-    actAbout = Make(tr("О программе"), QKeySequence::UnknownKey, &TMazeFrame::AboutClick);
-    // Shortcuts work wherever the focus is in the window, the grid and the fields included.
-    for (QAction* Action :
-         {actNew, actOpen, actSave, actSaveAs, actPrint, actExit, actUndo, actRedo}) {
-        Action->setShortcutContext(Qt::WindowShortcut);
-    }
 }
 
 void TMazeFrame::CreateZoomActions() {

@@ -159,6 +159,8 @@ private:
     void RestoreZoom();
     void ConnectForm();
     void CreateActions();
+    // «Отменить» and «Повторить» enabled and named as the maze's history goes.
+    void FollowHistory();
     void CreateZoomActions();
     void CreateMenus();
     void UpdateTitle();

@@ -24,18 +24,14 @@
 
 namespace {
 
-// The panel shows only while the mode runs: a window putting back its remembered panels never
-// brings it back alone, with the mode off.
+// The panel shows only while the mode runs.
 class TCheckDock final : public TLazyDock {
 public:
     TCheckDock(QWidget* Parent, std::function<QWidget*()> Make, QAction* Mode)
         : TLazyDock(QCoreApplication::translate("LessonMenus", "Проверка пути"), Parent,
-                    std::move(Make)),
-          FMode(Mode) {}
-    void setVisible(bool Visible) override { TLazyDock::setVisible(Visible && FMode->isChecked()); }
-
-private:
-    QAction* FMode;
+                    std::move(Make)) {
+        ShowOnlyWhile(Mode);
+    }
 };
 
 // What starting and ending the checking mode work on.

@@ -18,16 +18,13 @@
 
 namespace {
 
-// Shown only while the mode is on: a window putting back its remembered panels never brings it
-// back alone.
+// Shown only while the mode is on.
 class TQuizDock final : public TLazyDock {
 public:
     TQuizDock(QWidget* Parent, std::function<QWidget*()> Make, QAction* Mode)
-        : TLazyDock(TQuizMode::tr("Угадай шаг"), Parent, std::move(Make)), FMode(Mode) {}
-    void setVisible(bool Visible) override { TLazyDock::setVisible(Visible && FMode->isChecked()); }
-
-private:
-    QAction* FMode;
+        : TLazyDock(TQuizMode::tr("Угадай шаг"), Parent, std::move(Make)) {
+        ShowOnlyWhile(Mode);
+    }
 };
 
 QAction* MakeQuizAction(TLessonHost& Host) {
@@ -46,14 +43,9 @@ QWidget* MakeQuizMode(TLessonHost& Host, QAction* Act) {
     // The frame takes «Алгоритм» down before this panel, which gives the strips back as it goes.
     const QPointer<TAlgorithmPanel> Algorithm = Host.Algorithm();
     auto Hide = [Algorithm](TQueuesHidden H) {
-        // The panel makes its parts when first shown: until then there is nothing to hide.
-        if (Algorithm.isNull() || Algorithm->stripWave == nullptr) {
-            return;
+        if (!Algorithm.isNull()) {
+            Algorithm->SetQueuesHidden(H.Wave, H.Walls);
         }
-        Algorithm->stripWave->setVisible(!H.Wave);
-        Algorithm->lblWaveQueue->setVisible(!H.Wave);
-        Algorithm->stripWalls->setVisible(!H.Walls);
-        Algorithm->lblWallQueue->setVisible(!H.Walls);
     };
     TForm1* Form = &Host.Form();
     auto* Mode =

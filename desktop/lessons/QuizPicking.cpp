@@ -2,6 +2,7 @@
 // marks, and the clicks and keys that pick them.
 #include "QuizMode.h"
 
+#include "GridClicks.h"
 #include "QuizWords.h"
 #include "StringGrid.h"
 #include "WavePlayback.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -124,27 +124,12 @@ bool TQuizMode::eventFilter(QObject* Watched, QEvent* Event) {
     if (!FActive) {
         return false;
     }
-    switch (Event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (Watched != FGrid.viewport()) {
-            return false;
-        }
-        const auto* Mouse = static_cast<QMouseEvent*>(Event);
-        FGrid.setFocus(Qt::MouseFocusReason);
-        if (Mouse->button() != Qt::LeftButton || Event->type() != QEvent::MouseButtonPress ||
-            !Picks(FQuiz.Question())) {
-            return true;
-        }
-        if (const auto Cell = FGrid.VisibleCellAt(Mouse->position().toPoint())) {
-            Pick({Cell->Row, Cell->Col});
-        }
-        return true;
+    // Nothing is drawn or dragged on the maze while it is being guessed.
+    if (const auto Mouse = TakeGridMouse(FGrid, Watched, Event, Picks(FQuiz.Question()),
+                                         [this](TCellPos Cell) { Pick(Cell); })) {
+        return *Mouse;
     }
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        // Nothing is drawn or dragged on the maze while it is being guessed.
-        return Watched == FGrid.viewport();
+    switch (Event->type()) {
     case QEvent::KeyPress: {
         if (Watched != &FGrid) {
             return false;

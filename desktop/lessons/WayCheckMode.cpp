@@ -1,6 +1,8 @@
 // The way-checking mode: marks kept apart from the maze, the grid's input taken while it runs.
 #include "WayCheckMode.h"
 
+#include "GridClicks.h"
+
 #include "Accessible.h"
 #include "Application.h"
 
@@ -15,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -195,32 +196,12 @@ bool TWayCheckMode::eventFilter(QObject* Watched, QEvent* Event) {
     if (!FActive) {
         return false;
     }
-    switch (Event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (Watched != FGrid.viewport()) {
-            return false;
-        }
-        const auto* Mouse = static_cast<QMouseEvent*>(Event);
-        FGrid.setFocus(Qt::MouseFocusReason);
-        if (Mouse->button() != Qt::LeftButton || Event->type() != QEvent::MouseButtonPress) {
-            return true;
-        }
-        if (const auto Cell = FGrid.VisibleCellAt(Mouse->position().toPoint())) {
-            Mark({Cell->Row, Cell->Col});
-        }
-        return true;
+    if (const auto Mouse =
+            TakeGridMouse(FGrid, Watched, Event, true, [this](TCellPos Cell) { Mark(Cell); })) {
+        return *Mouse;
     }
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        // No selection is dragged and nothing is edited; the wheel still scrolls with Ctrl off.
-        return Event->type() != QEvent::Wheel ? Watched == FGrid.viewport() : false;
-    case QEvent::KeyPress:
-        return KeyPressed(*static_cast<QKeyEvent*>(Event));
-    default:
-        return false;
-    }
+    // The wheel still scrolls (with Ctrl off); nothing else is edited.
+    return Event->type() == QEvent::KeyPress && KeyPressed(*static_cast<QKeyEvent*>(Event));
 }
 
 bool TWayCheckMode::KeyPressed(const QKeyEvent& Key) {

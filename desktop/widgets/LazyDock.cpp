@@ -32,6 +32,7 @@ QWidget* TLazyDock::Contents() {
 }
 
 void TLazyDock::setVisible(bool Visible) {
+    Visible = Visible && (FMode == nullptr || FMode->isChecked());
     if (Visible) {
         Contents();
     }

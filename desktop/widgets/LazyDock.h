@@ -2,6 +2,7 @@
 // the window nothing until the user opens it.
 #pragma once
 
+#include <QAction>
 #include <QDockWidget>
 #include <QPointer>
 
@@ -21,9 +22,13 @@ public:
     QWidget* Contents();
     // The contents if they are made; nothing otherwise.
     QWidget* Made() const { return FContents; }
+    // The dock shows only while Mode is checked: a window putting back its remembered panels
+    // never brings back alone the panel of a mode that is off.
+    void ShowOnlyWhile(QAction* Mode) { FMode = Mode; }
     void setVisible(bool Visible) override;
 
 private:
     std::function<QWidget*()> FMake;
     QPointer<QWidget> FContents;
+    QPointer<QAction> FMode;
 };
