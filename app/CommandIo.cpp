@@ -134,9 +134,12 @@ std::string OutputFailure() {
     return OutputErrno == 0 ? std::string() : SystemReason(OutputErrno);
 }
 
+void Note(const std::string& Text) {
+    PrintError("prokhodchik: " + Text + "\n");
+}
+
 int UsageError(const std::string& Text) {
-    PrintError("prokhodchik: " + Text + "\n" +
-               Tell({"Справка: prokhodchik --help", "Help: prokhodchik --help"}) + "\n");
+    Note(Text + "\n" + Tell({"Справка: prokhodchik --help", "Help: prokhodchik --help"}));
     return 2;
 }
 
@@ -148,12 +151,12 @@ int FileError(const std::string& Name, const TMazeError& Error) {
             Place += ":" + std::to_string(Error.Column);
         }
     }
-    PrintError("prokhodchik: " + Place + ": " + Error.Text(CommandLanguage()) + "\n");
+    Note(Place + ": " + Error.Text(CommandLanguage()));
     return 2;
 }
 
 int NamedError(const std::string& Name, const std::string& Text) {
-    PrintError("prokhodchik: " + Name + ": " + Text + "\n");
+    Note(Name + ": " + Text);
     return 2;
 }
 
@@ -162,13 +165,12 @@ void NoteWindowSide(const std::string& Name, std::int32_t Side) {
         return;
     }
     const std::string Where = Name == "-" ? Tell({"стандартный вывод", "standard output"}) : Name;
-    PrintError("prokhodchik: " + Where + ": " +
-               Tell({"сторона лабиринта — {1}, а окно открывает не больше {2}; такие файлы "
-                     "прочтут «--solve» и «--check»",
-                     "the maze is {1} a side, and the window opens at most {2}; such files are "
-                     "read by “--solve” and “--check”"},
-                    {Count(CommandLanguage(), Side, CellCount), std::to_string(MaxSize)}) +
-               "\n");
+    Note(Where + ": " +
+         Tell({"сторона лабиринта — {1}, а окно открывает не больше {2}; такие файлы "
+               "прочтут «--solve» и «--check»",
+               "the maze is {1} a side, and the window opens at most {2}; such files are "
+               "read by “--solve” and “--check”"},
+              {Count(CommandLanguage(), Side, CellCount), std::to_string(MaxSize)}));
 }
 
 bool SameFile(const std::string& One, const std::string& Other) {

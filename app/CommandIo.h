@@ -39,6 +39,10 @@ void HoldClosedStandardStreams();
 // At most about 40 characters of what the user or a file wrote, with "…" when cut.
 [[nodiscard]] std::string Quoted(std::string_view Text);
 
+// "prokhodchik: TEXT" and a new line on standard error, as every line the command line says
+// there begins.
+void Note(const std::string& Text);
+
 // Writes to standard output, keeping its first failure for OutputFailure().
 void Out(std::string_view Text);
 

@@ -249,10 +249,7 @@ int RunCommandLine(int argc, char** argv) {
         Status = Chosen->Run(Parser);
     }
     if (const std::string Failure = OutputFailure(); !Failure.empty()) {
-        std::fputs(("prokhodchik: " + Tell({"стандартный вывод", "standard output"}) + ": " +
-                    Failure + "\n")
-                       .c_str(),
-                   stderr);
+        Note(Tell({"стандартный вывод", "standard output"}) + ": " + Failure);
         return 2;
     }
     return Status;
@@ -286,8 +283,7 @@ TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& 
     }
     if (!Unused.isEmpty()) {
         const std::string Options = Unused.join(", ").toStdString();
-        std::fputs(
-            ("prokhodchik: " + Name + ": " +
+        Note(Name + ": " +
              (Unused.size() == 1
                   ? Tell({"файл своего формата .maze, знаки в нём известны; {1} не учтён",
                           "a file in the program's own .maze format, its characters are known; {1} "
@@ -296,10 +292,7 @@ TReadResult ReadMazeOption(const QCommandLineParser& Parser, const std::string& 
                   : Tell({"файл своего формата .maze, знаки в нём известны; {1} не учтены",
                           "a file in the program's own .maze format, its characters are known; {1} "
                           "are not used"},
-                         {Options})) +
-             "\n")
-                .c_str(),
-            stderr);
+                         {Options})));
     }
     return Read;
 }

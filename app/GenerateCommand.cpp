@@ -12,7 +12,7 @@ int Refuse(std::string Text) {
     if (Text.ends_with('.')) {
         Text.pop_back();
     }
-    std::fputs(("prokhodchik: " + Text + "\n").c_str(), stderr);
+    Note(Text);
     return 2;
 }
 
@@ -28,10 +28,7 @@ std::string NotWritten(const TGenerateOptions& Options, const std::string& Range
 
 void TellSeed(const QCommandLineParser& Parser, const TGenerateOptions& Options) {
     if (!Parser.isSet("seed")) {
-        std::fputs(("prokhodchik: " +
-                    Tell({"зерно {1}", "seed {1}"}, {std::to_string(Options.Seed)}) + "\n")
-                       .c_str(),
-                   stderr);
+        Note(Tell({"зерно {1}", "seed {1}"}, {std::to_string(Options.Seed)}));
     }
 }
 

@@ -223,16 +223,12 @@ void TellWritten(const std::vector<TVariant>& Variants, const TVariantsRequest& 
         const std::string Span =
             Stale.front().toStdString() +
             (Stale.size() > 1 ? " … " + Stale.back().toStdString() : std::string());
-        std::fputs(("prokhodchik: " +
-                    Tell({"в папке «{1}» остались прежние файлы вариантов с номерами больше {2}: "
-                          "{3} ({4}); они не удалены",
-                          "the folder “{1}” still holds earlier variant files numbered above {2}: "
-                          "{3} ({4}); they are not deleted"},
-                         {ArgumentBytes(Folder), std::to_string(Request.Count),
-                          FileCountText(Stale.size()), Span}) +
-                    "\n")
-                       .c_str(),
-                   stderr);
+        Note(Tell({"в папке «{1}» остались прежние файлы вариантов с номерами больше {2}: "
+                   "{3} ({4}); они не удалены",
+                   "the folder “{1}” still holds earlier variant files numbered above {2}: "
+                   "{3} ({4}); they are not deleted"},
+                  {ArgumentBytes(Folder), std::to_string(Request.Count),
+                   FileCountText(Stale.size()), Span}));
     }
 }
 

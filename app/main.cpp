@@ -24,10 +24,7 @@ namespace {
 // and no business of a command-line user; only a fatal one, which ends the program, is told.
 void QuietToolkit(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
     if (Type == QtFatalMsg) {
-        std::fputs(("prokhodchik: " + Tell({"внутренняя ошибка", "internal error"}) + ": " +
-                    Text.toStdString() + "\n")
-                       .c_str(),
-                   stderr);
+        Note(Tell({"внутренняя ошибка", "internal error"}) + ": " + Text.toStdString());
     }
 }
 
@@ -96,14 +93,10 @@ int NoDisplay(int argc, char** argv) {
         !Fault.empty()) {
         return UsageError(Fault);
     }
-    std::fputs(("prokhodchik: " +
-                Tell({"нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
-                      "prokhodchik --solve ФАЙЛ",
-                      "no display (DISPLAY and WAYLAND_DISPLAY are not set); with no window: "
-                      "prokhodchik --solve FILE"}) +
-                "\n")
-                   .c_str(),
-               stderr);
+    Note(Tell({"нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окна: "
+               "prokhodchik --solve ФАЙЛ",
+               "no display (DISPLAY and WAYLAND_DISPLAY are not set); with no window: "
+               "prokhodchik --solve FILE"}));
     return 2;
 }
 
