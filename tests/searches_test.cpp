@@ -237,6 +237,10 @@ TEST(SearchReplay, ReplaysExactlyEitherWay) {
                 Replay.SetStepKind(Kind == TStepKind::ByCell ? TStepKind::ByLook
                                                              : TStepKind::ByCell);
                 EXPECT_GE(Replay.StepEnd(), Applied);
+                if (Kind == TStepKind::ByCell) {
+                    // Every taking ends where its last look does: the finer replay stays put.
+                    EXPECT_EQ(Replay.StepEnd(), Applied);
+                }
                 if (Replay.StepEnd() == Applied) {
                     EXPECT_EQ(Snap(Replay).Cells, Before.Cells);
                 }
