@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -237,6 +238,10 @@ TEST(SearchReplay, ReplaysExactlyEitherWay) {
                 Replay.SetStepKind(Kind == TStepKind::ByCell ? TStepKind::ByLook
                                                              : TStepKind::ByCell);
                 EXPECT_GE(Replay.StepEnd(), Applied);
+                if (Kind == TStepKind::ByCell) {
+                    // Every taking ends where its last look does: the finer replay stays put.
+                    EXPECT_EQ(Replay.StepEnd(), Applied);
+                }
                 if (Replay.StepEnd() == Applied) {
                     EXPECT_EQ(Snap(Replay).Cells, Before.Cells);
                 }
@@ -664,9 +669,19 @@ TEST(SearchPlayer, AnySearchPlaysThroughOneShape) {
             EXPECT_TRUE(Player->Cell(M.Start).Reached);
             EXPECT_FALSE(Player->Cell(M.Start).Taken);
             std::vector<TMoment> Forward{Moment(*Player)};
+            std::int32_t LookSteps = 0;
             for (std::int32_t K = 1; K <= Player->Steps(); ++K) {
                 Player->GoTo(K);
                 Forward.push_back(Moment(*Player));
+                // A look step looks at a neighbour of the cell taken.
+                const TCellPos Looked = Player->Looked();
+                if (Looked != TCellPos{-1, -1}) {
+                    ++LookSteps;
+                    const TCellPos Taken = Player->Current();
+                    EXPECT_EQ(std::abs(Looked.Row - Taken.Row) + std::abs(Looked.Col - Taken.Col),
+                              1)
+                        << "step " << K;
+                }
                 // The cells marked as queued are exactly those in the queues, each reached.
                 std::set<std::pair<std::int32_t, std::int32_t>> InQueues;
                 for (const TPlayerQueue& Q : Player->Queues(static_cast<std::size_t>(-1))) {
@@ -689,6 +704,7 @@ TEST(SearchPlayer, AnySearchPlaysThroughOneShape) {
                 EXPECT_FALSE(Forward.back().Russian.empty()) << "step " << K;
                 EXPECT_FALSE(Forward.back().English.empty()) << "step " << K;
             }
+            EXPECT_GT(LookSteps, 0);
             EXPECT_EQ(Player->Found(), Rows[S].Found);
             EXPECT_EQ(Player->NoWay(), !Rows[S].Found);
             EXPECT_EQ(Player->Grenades(), Rows[S].Grenades);

@@ -328,6 +328,22 @@ struct TObserverCase {
     std::vector<std::string> Events;
 };
 
+// The observer hears Case.Events (every step, or the outcome alone), and watching changes
+// nothing of what the search paints and says.
+void ExpectHeardAndUnchanged(const TObserverCase& Case, bool Steps) {
+    SCOPED_TRACE(Case.Maze);
+    const TMazeText Maze = ParseMaze(Case.Maze);
+    TRecordingGrid Grid(Maze);
+    TEventLog Log;
+    Log.Steps = Steps;
+    FindExit(Grid, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Log);
+    EXPECT_EQ(Log.Lines, Case.Events);
+    TRecordingGrid Plain(Maze);
+    FindExit(Plain, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Plain);
+    EXPECT_EQ(Grid.Log, Plain.Log);
+    EXPECT_EQ(Grid.Messages, Plain.Messages);
+}
+
 TEST(FindExitObserver, IsToldEveryEventInOrder) {
     const TObserverCase Cases[] = {
         {"s#\n.f",
@@ -348,17 +364,7 @@ TEST(FindExitObserver, IsToldEveryEventInOrder) {
           "mark 1,0 wall -2/1", "hopeless 0", "end"}},
     };
     for (const TObserverCase& Case : Cases) {
-        SCOPED_TRACE(Case.Maze);
-        const TMazeText Maze = ParseMaze(Case.Maze);
-        TRecordingGrid Grid(Maze);
-        TEventLog Log;
-        FindExit(Grid, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Grid, &Log);
-        EXPECT_EQ(Log.Lines, Case.Events);
-        // Watching changes nothing of what the search paints and says.
-        TRecordingGrid Plain(Maze);
-        FindExit(Plain, Maze.Map, Case.Limit, Maze.N, Maze.Start, Maze.Finish, Plain);
-        EXPECT_EQ(Grid.Log, Plain.Log);
-        EXPECT_EQ(Grid.Messages, Plain.Messages);
+        ExpectHeardAndUnchanged(Case, true);
     }
 }
 

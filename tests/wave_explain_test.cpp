@@ -264,6 +264,21 @@ TEST(WaveExplainSentences, EveryStepOfA3x3MazeByCell) {
     }
 }
 
+// A value the search does not enter closes the start in with no wall to blow.
+TMazeText FencedStart() {
+    TMazeText Maze = ParseMaze("s.\n.f");
+    Maze.Map[0][1] = 2;
+    Maze.Map[1][0] = 2;
+    return Maze;
+}
+
+// The same kind of fence leaves one wall alone between the start and the finish.
+TMazeText OneWallBetween() {
+    TMazeText Maze = ParseMaze("s#f\n...\n...");
+    Maze.Map[1] = {2, 2, 2};
+    return Maze;
+}
+
 TEST(WaveExplainSentences, LooksOneByOneLayerEndsWaysBackAndTheTwoWaysToHopelessness) {
     struct TCase {
         TMazeText Maze;
@@ -272,13 +287,8 @@ TEST(WaveExplainSentences, LooksOneByOneLayerEndsWaysBackAndTheTwoWaysToHopeless
         std::int32_t Step;
         const char* Sentence;
     };
-    // A value the search does not enter closes the start in with no wall to blow.
-    TMazeText Fenced = ParseMaze("s.\n.f");
-    Fenced.Map[0][1] = 2;
-    Fenced.Map[1][0] = 2;
-    // The same kind of fence leaves one wall alone between the start and the finish.
-    TMazeText OneWall = ParseMaze("s#f\n...\n...");
-    OneWall.Map[1] = {2, 2, 2};
+    const TMazeText Fenced = FencedStart();
+    const TMazeText OneWall = OneWallBetween();
     const TCase Cases[] = {
         {ParseMaze(Closed), 2, TStepKind::ByLook, 1, "Берём (1, 1) из очереди волны: волна 1."},
         {ParseMaze(Closed), 2, TStepKind::ByLook, 2, "Слева — край лабиринта, пропускаем."},
@@ -335,11 +345,8 @@ TEST(WaveExplainSentences, EachKindOfStepInBothLanguages) {
         const char* Russian;
         const char* English;
     };
-    TMazeText Fenced = ParseMaze("s.\n.f");
-    Fenced.Map[0][1] = 2;
-    Fenced.Map[1][0] = 2;
-    TMazeText OneWall = ParseMaze("s#f\n...\n...");
-    OneWall.Map[1] = {2, 2, 2};
+    const TMazeText Fenced = FencedStart();
+    const TMazeText OneWall = OneWallBetween();
     const TMazeText Column = ParseMaze("s.#..\n..#..\n..#..\n..#..\n..#.f");
     const TCase Cases[] = {
         {ParseMaze(Closed), 2, TStepKind::ByCell, 0,

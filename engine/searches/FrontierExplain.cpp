@@ -14,14 +14,6 @@ namespace {
 
 using TKind = TFrontierTrace::TKind;
 
-// The three searches' queues by name, where a sentence tells which one a cell left.
-bool IsDeque(TSearchKind S) {
-    return S == TSearchKind::ZeroOneBfs;
-}
-bool IsHeap(TSearchKind S) {
-    return S == TSearchKind::WallDijkstra;
-}
-
 // The lines around the queue: the start, the loop, the take, the finish, no way.
 TWords QueueLineWords(TSearchKind S, TRole Role) {
     switch (Role) {

@@ -12,6 +12,14 @@
 
 namespace FrontierExplain {
 
+// Which queue a search holds, where its lines and sentences name it.
+inline bool IsDeque(TSearchKind S) {
+    return S == TSearchKind::ZeroOneBfs;
+}
+inline bool IsHeap(TSearchKind S) {
+    return S == TSearchKind::WallDijkstra;
+}
+
 // What a pseudocode line does; each search numbers the ones it has (LineNumber).
 enum class TRole : std::uint8_t {
     Start,      // the start into the queue with cost 0

@@ -4,7 +4,6 @@
 
 #include "WaveExplain.h"
 
-#include <array>
 #include <optional>
 
 namespace FrontierExplain {
@@ -12,27 +11,10 @@ namespace FrontierExplain {
 namespace {
 
 using WaveExplain::CellName;
-
-constexpr std::array<TWords, 4> SideWord{
-    {{"Слева", "Left"}, {"Справа", "Right"}, {"Сверху", "Up"}, {"Снизу", "Down"}}};
+using WaveExplain::SideName;
 
 std::string Num(std::int32_t V) {
     return std::to_string(V);
-}
-
-std::string Side(TLanguage L, std::int32_t Direction) {
-    if (Direction < 1 || Direction > 4) {
-        return {};
-    }
-    return Say(L, SideWord[At(Direction - 1)]);
-}
-
-// The three searches' queues by name, where a sentence tells which one a cell left.
-bool IsDeque(TSearchKind S) {
-    return S == TSearchKind::ZeroOneBfs;
-}
-bool IsHeap(TSearchKind S) {
-    return S == TSearchKind::WallDijkstra;
 }
 
 // A neighbour that joins the queue, with the cost it gets there.
@@ -51,11 +33,11 @@ std::string JoinedSentence(TSearchKind S, const TLookFact& Look, TLanguage L) {
                           : IsHeap(S)                   ? (Look.Wall ? HeapWall : HeapFree)
                           : Look.Place == TPlace::Front ? DequeFront
                                                         : DequeBack;
-    return Say(L, Words, {Side(L, Look.Direction), CellName(Look.Cell), Num(Look.Cost)});
+    return Say(L, Words, {SideName(L, Look.Direction), CellName(Look.Cell), Num(Look.Cost)});
 }
 
 std::string LookSentence(TSearchKind S, const TLookFact& Look, std::int32_t Limit, TLanguage L) {
-    const std::string Where = Side(L, Look.Direction);
+    const std::string Where = SideName(L, Look.Direction);
     const std::string Cell = CellName(Look.Cell);
     const std::string Cost = Num(Look.Cost);
     const std::string Known = Num(Look.Known);

@@ -2,6 +2,8 @@
 // backwards, so a step either way costs only the events between.
 #include "FrontierTrace.h"
 
+#include "ReplaySteps.h"
+
 #include "PlainBfs.h"
 #include "WallDijkstra.h"
 #include "ZeroOneBfs.h"
@@ -111,10 +113,7 @@ void TFrontierReplay::FindStarts() {
 }
 
 std::size_t TFrontierReplay::Boundary(std::int32_t K) const {
-    if (K >= Steps()) {
-        return FTrace.Events().size();
-    }
-    return FStarts[At(K)];
+    return StepBoundary(FStarts, K, FTrace.Events().size());
 }
 
 void TFrontierReplay::PushEntry(TFrontierEntry E, TPlace Place) {
@@ -315,28 +314,19 @@ std::vector<TCellPos> TFrontierReplay::Move(std::int32_t K, TCellPos OldLooked,
         Undo(Events[FApplied - 1]);
     }
     FStep = K;
-    std::vector<TCellPos> Changed;
-    auto Add = [&](TCellPos P) {
-        if (Inside(P)) {
-            Changed.push_back(P);
-        }
-    };
+    TChangedCells Changed(FSide);
     for (std::size_t I = std::min(From, To); I < std::max(From, To); ++I) {
         const auto& E = Events[I];
         // A look that passes a cell over changes nothing; the one looked at is added below.
         if (E.Kind != TKind::NoWay && (E.Kind != TKind::Look || E.Probe == TProbe::Joined)) {
-            Add(E.Cell);
+            Changed.Add(E.Cell);
         }
     }
-    Add(OldCurrent);
-    Add(Current());
-    Add(OldLooked);
-    Add(Looked());
-    std::sort(Changed.begin(), Changed.end(), [](TCellPos A, TCellPos B) {
-        return A.Row != B.Row ? A.Row < B.Row : A.Col < B.Col;
-    });
-    Changed.erase(std::unique(Changed.begin(), Changed.end()), Changed.end());
-    return Changed;
+    Changed.Add(OldCurrent);
+    Changed.Add(Current());
+    Changed.Add(OldLooked);
+    Changed.Add(Looked());
+    return std::move(Changed).Sorted();
 }
 
 std::vector<TCellPos> TFrontierReplay::SetStepKind(TStepKind Kind) {
@@ -347,9 +337,5 @@ std::vector<TCellPos> TFrontierReplay::SetStepKind(TStepKind Kind) {
     const TCellPos OldCurrent = Current();
     FKind = Kind;
     FindStarts();
-    std::int32_t K = 0;
-    while (K < Steps() && Boundary(K) < FApplied) {
-        ++K;
-    }
-    return Move(K, OldLooked, OldCurrent);
+    return Move(StepHolding(FStarts, FApplied, FTrace.Events().size()), OldLooked, OldCurrent);
 }

@@ -134,9 +134,6 @@ public:
 private:
     using THeapKey = std::pair<std::int32_t, std::int64_t>; // cost, then row by row
     std::size_t Index(TCellPos P) const { return At(P.Row) * At(FSide) + At(P.Col); }
-    bool Inside(TCellPos P) const {
-        return P.Row >= 0 && P.Col >= 0 && P.Row < FSide && P.Col < FSide;
-    }
     THeapKey HeapKey(TFrontierEntry E) const {
         return {E.Key, static_cast<std::int64_t>(E.Cell.Row) * FSide + E.Cell.Col};
     }

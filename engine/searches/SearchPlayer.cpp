@@ -11,18 +11,35 @@
 
 namespace {
 
-class TWavePlayer final : public TSearchPlayer {
+// A trace and its replay, owned together: the replay keeps a reference to the trace, so the
+// trace is held apart on the heap. Moving and the step's cells are the same for every search.
+template <class TTrace, class TReplay> class TReplayPlayer : public TSearchPlayer {
 public:
-    TWavePlayer(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
-                std::int32_t Limit, TStepKind Kind)
-        : FTrace(Record(Map, N, Start, Finish, Limit)), FReplay(*FTrace, N, Kind) {}
+    TReplayPlayer(std::unique_ptr<TTrace> Trace, std::int32_t N, TStepKind Kind)
+        : FTrace(std::move(Trace)), FReplay(*FTrace, N, Kind) {}
 
-    TSearchKind Search() const override { return TSearchKind::LayeredWave; }
     std::int32_t Side() const override { return FReplay.Side(); }
     std::int32_t Steps() const override { return FReplay.Steps(); }
     std::int32_t Step() const override { return FReplay.Step(); }
     std::vector<TCellPos> GoTo(std::int32_t K) override { return FReplay.GoTo(K); }
     std::vector<TCellPos> SetStepKind(TStepKind Kind) override { return FReplay.SetStepKind(Kind); }
+
+    TCellPos Current() const override { return FReplay.Current(); }
+    TCellPos Looked() const override { return FReplay.Looked(); }
+    bool Found() const override { return FReplay.Found(); }
+
+protected:
+    std::unique_ptr<TTrace> FTrace;
+    TReplay FReplay;
+};
+
+class TWavePlayer final : public TReplayPlayer<TWaveTrace, TWaveReplay> {
+public:
+    TWavePlayer(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
+                std::int32_t Limit, TStepKind Kind)
+        : TReplayPlayer(Record(Map, N, Start, Finish, Limit), N, Kind) {}
+
+    TSearchKind Search() const override { return TSearchKind::LayeredWave; }
 
     TPlayerCell Cell(TCellPos P) const override {
         const TReplayCell& C = FReplay.Cell(P);
@@ -33,9 +50,6 @@ public:
         return {Queue(TQueueKind::WaveQueue, FReplay.WaveQueue(), Most),
                 Queue(TQueueKind::WallQueue, FReplay.WallQueue(), Most)};
     }
-    TCellPos Current() const override { return FReplay.Current(); }
-    TCellPos Looked() const override { return FReplay.Looked(); }
-    bool Found() const override { return FReplay.Found(); }
     bool NoWay() const override { return FReplay.Hopeless(); }
     std::vector<TCellPos> Way() const override {
         std::vector<TCellPos> Cells;
@@ -88,25 +102,17 @@ private:
         }
         return Out;
     }
-
-    std::unique_ptr<TWaveTrace> FTrace; // held apart: the replay keeps a reference to it
-    TWaveReplay FReplay;
 };
 
-class TFrontierPlayer final : public TSearchPlayer {
+class TFrontierPlayer final : public TReplayPlayer<TFrontierTrace, TFrontierReplay> {
 public:
     TFrontierPlayer(TSearchKind Search, const TMatr& Map, std::int32_t N, TCellPos Start,
                     TCellPos Finish, std::int32_t Limit, TStepKind Kind)
-        : FTrace(std::make_unique<TFrontierTrace>(
-              TraceFrontierSearch(Search, Map, N, Start, Finish, Limit))),
-          FReplay(*FTrace, N, Kind) {}
+        : TReplayPlayer(std::make_unique<TFrontierTrace>(
+                            TraceFrontierSearch(Search, Map, N, Start, Finish, Limit)),
+                        N, Kind) {}
 
     TSearchKind Search() const override { return FTrace->Search(); }
-    std::int32_t Side() const override { return FReplay.Side(); }
-    std::int32_t Steps() const override { return FReplay.Steps(); }
-    std::int32_t Step() const override { return FReplay.Step(); }
-    std::vector<TCellPos> GoTo(std::int32_t K) override { return FReplay.GoTo(K); }
-    std::vector<TCellPos> SetStepKind(TStepKind Kind) override { return FReplay.SetStepKind(Kind); }
 
     TPlayerCell Cell(TCellPos P) const override {
         const TFrontierCell& C = FReplay.Cell(P);
@@ -118,9 +124,6 @@ public:
                                                                         : TQueueKind::Queue;
         return {{Kind, FReplay.Queue(Most), FReplay.QueueSize()}};
     }
-    TCellPos Current() const override { return FReplay.Current(); }
-    TCellPos Looked() const override { return FReplay.Looked(); }
-    bool Found() const override { return FReplay.Found(); }
     bool NoWay() const override { return FReplay.NoWay(); }
     std::vector<TCellPos> Way() const override { return FReplay.Way(); }
 
@@ -141,10 +144,6 @@ public:
     bool Holds(const TStopPoint& Stop) const override {
         return FrontierExplain::Holds(Stop, FrontierExplain::Explain(FReplay));
     }
-
-private:
-    std::unique_ptr<TFrontierTrace> FTrace;
-    TFrontierReplay FReplay;
 };
 
 } // namespace

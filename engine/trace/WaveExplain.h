@@ -118,6 +118,10 @@ std::string Sentence(const TWaveReplay& Replay);
 // "(4, 3)": row, then column, counted from 1; the same in both languages.
 std::string CellName(TCellPos Maze);
 
+// Direction 1 to 4 (left, right, up, down) as a look's sentence opens with it ("Слева"), or,
+// Inside, as it stands within one ("слева"); empty for any other.
+std::string SideName(TLanguage Language, std::int32_t Direction, bool Inside = false);
+
 // A wave number as the panel shows it: a touched wall's negative one with a true minus sign.
 std::string WaveName(std::int32_t Wave);
 

@@ -9,15 +9,6 @@ namespace WaveExplain {
 
 namespace {
 
-// Direction 1 to 4 (left, right, up, down) as a look's sentence opens with it, and as the way
-// back says where its next cell lies.
-constexpr std::array<TWords, 4> SideWord{
-    {{"Слева", "Left"}, {"Справа", "Right"}, {"Сверху", "Up"}, {"Снизу", "Down"}}};
-constexpr std::array<TWords, 4> SideWordInside{{{"слева", "to the left"},
-                                                {"справа", "to the right"},
-                                                {"сверху", "above"},
-                                                {"снизу", "below"}}};
-
 constexpr TCountWords WallCount{"{n} стена", "{n} стены", "{n} стен", "{n} wall", "{n} walls"};
 // The cells a layer's end adds: the Russian after "достигнуто на", the English before "reached".
 constexpr TCountWords MoreCellCount{"{n} клетку", "{n} клетки", "{n} клеток", "{n} more cell",
@@ -32,17 +23,10 @@ std::string LayerName(std::int32_t Layer) {
     return Num(Layer + 1);
 }
 
-std::string Side(TLanguage L, std::int32_t Direction, bool Inside) {
-    if (Direction < 1 || Direction > 4) {
-        return {};
-    }
-    return Say(L, (Inside ? SideWordInside : SideWord)[At(Direction - 1)]);
-}
-
 // The look at Events[I], with the mark that follows it when it marked the cell.
 
 std::string LookSentence(const TLookFact& Look, TLanguage L) {
-    const std::string Where = Side(L, Look.Direction, false);
+    const std::string Where = SideName(L, Look.Direction);
     const std::string Cell = CellName(Look.Cell);
     const std::string Wave = WaveName(Look.Wave);
     switch (Look.Event) {
@@ -139,7 +123,7 @@ std::string WaySentence(const TExplanation& S, TLanguage L) {
         const std::string Wave = WaveName(S.NextWave);
         Next = S.NextDirection != 0
                    ? Say(L, {": {1} {2}, волна {3}.", ": {2} {1}, wave {3}."},
-                         {Side(L, S.NextDirection, true), Cell, Wave})
+                         {SideName(L, S.NextDirection, true), Cell, Wave})
                    : Say(L, {": {1}, волна {2}.", ": {1}, wave {2}."}, {Cell, Wave});
     }
     if (S.Event != TEvent::WayBlown) {
@@ -168,6 +152,22 @@ std::string WaySentence(const TExplanation& S, TLanguage L) {
 }
 
 } // namespace
+
+// Direction 1 to 4 (left, right, up, down) as a look's sentence opens with it, and as the way
+// back says where its next cell lies.
+constexpr std::array<TWords, 4> SideWord{
+    {{"Слева", "Left"}, {"Справа", "Right"}, {"Сверху", "Up"}, {"Снизу", "Down"}}};
+constexpr std::array<TWords, 4> SideWordInside{{{"слева", "to the left"},
+                                                {"справа", "to the right"},
+                                                {"сверху", "above"},
+                                                {"снизу", "below"}}};
+
+std::string SideName(TLanguage L, std::int32_t Direction, bool Inside) {
+    if (Direction < 1 || Direction > 4) {
+        return {};
+    }
+    return Say(L, (Inside ? SideWordInside : SideWord)[At(Direction - 1)]);
+}
 
 std::string Sentence(const TExplanation& S, TLanguage L) {
     switch (S.Event) {

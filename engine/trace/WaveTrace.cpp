@@ -2,6 +2,8 @@
 // step, backwards by replaying from the start (a 50 x 50 run is some ten thousand events).
 #include "WaveTrace.h"
 
+#include "ReplaySteps.h"
+
 #include "ULabirint.h"
 
 #include <algorithm>
@@ -183,10 +185,7 @@ void TWaveReplay::FindStarts() {
 }
 
 std::size_t TWaveReplay::Boundary(std::int32_t K) const {
-    if (K >= Steps()) {
-        return FTrace.Events().size();
-    }
-    return FStarts[At(K)];
+    return StepBoundary(FStarts, K, FTrace.Events().size());
 }
 
 void TWaveReplay::Reset() {
@@ -311,40 +310,31 @@ std::vector<TCellPos> TWaveReplay::Move(std::int32_t K, TCellPos OldLooked) {
     FStep = K;
     // What changes: every cell the events in between name, the cells the steps before and after
     // are about, and the seeds of the layers before and after.
-    std::vector<TCellPos> Changed;
-    auto Add = [&](TCellPos P) {
-        if (Inside(P)) {
-            Changed.push_back(P);
-        }
-    };
+    TChangedCells Changed(FSide);
     for (std::size_t I = std::min(From, To); I < std::max(From, To); ++I) {
         const auto& E = Events[I];
         if (E.Kind == TWaveTrace::TKind::Layer) {
             for (std::uint32_t S = E.SeedsBegin; S < E.SeedsEnd; ++S) {
-                Add(FTrace.Seeds()[S]);
+                Changed.Add(FTrace.Seeds()[S]);
             }
         } else if (E.Kind != TWaveTrace::TKind::Hopeless && E.Kind != TWaveTrace::TKind::Look) {
             // A look changes no cell; the one looked at is added below.
-            Add(E.Kind == TWaveTrace::TKind::Finish ? FTrace.Finish() : E.Cell);
+            Changed.Add(E.Kind == TWaveTrace::TKind::Finish ? FTrace.Finish() : E.Cell);
         }
     }
-    Add(OldCurrent);
-    Add(FCurrent);
-    Add(OldLooked);
-    Add(Looked());
+    Changed.Add(OldCurrent);
+    Changed.Add(FCurrent);
+    Changed.Add(OldLooked);
+    Changed.Add(Looked());
     if (OldSeeds != FLayerSeeds) {
         for (const TCellPos P : OldSeeds) {
-            Add(P);
+            Changed.Add(P);
         }
         for (const TCellPos P : FLayerSeeds) {
-            Add(P);
+            Changed.Add(P);
         }
     }
-    std::sort(Changed.begin(), Changed.end(), [](TCellPos A, TCellPos B) {
-        return A.Row != B.Row ? A.Row < B.Row : A.Col < B.Col;
-    });
-    Changed.erase(std::unique(Changed.begin(), Changed.end()), Changed.end());
-    return Changed;
+    return std::move(Changed).Sorted();
 }
 
 std::vector<TCellPos> TWaveReplay::SetStepKind(TStepKind Kind) {
@@ -355,11 +345,7 @@ std::vector<TCellPos> TWaveReplay::SetStepKind(TStepKind Kind) {
     FKind = Kind;
     FindStarts();
     // The first step of the new kind that ends at or after the moment shown.
-    std::int32_t K = 0;
-    while (K < Steps() && Boundary(K) < FApplied) {
-        ++K;
-    }
-    return Move(K, OldLooked);
+    return Move(StepHolding(FStarts, FApplied, FTrace.Events().size()), OldLooked);
 }
 
 std::int32_t TWaveReplay::NextLayerStep() const {

@@ -162,9 +162,6 @@ public:
 
 private:
     std::size_t Index(TCellPos P) const { return At(P.Row) * At(FSide) + At(P.Col); }
-    bool Inside(TCellPos P) const {
-        return P.Row >= 0 && P.Col >= 0 && P.Row < FSide && P.Col < FSide;
-    }
     // The events of step K end here.
     std::size_t Boundary(std::int32_t K) const;
     void FindStarts();
