@@ -9,6 +9,7 @@
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UGeneral.h"
+#include "WaveBar.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,6 +20,22 @@
 
 #include <memory>
 #include <string>
+
+// Two wall columns (6 and 13) across a 20 x 20 maze, the start and the finish in opposite
+// corners: layers that end with twenty walls and a long way back, the longest the panel says.
+inline std::string TwoWallColumns20() {
+    std::string Text;
+    for (int R = 0; R < 20; ++R) {
+        for (int C = 0; C < 20; ++C) {
+            Text += R == 0 && C == 0     ? 's'
+                    : R == 19 && C == 19 ? 'f'
+                    : C == 6 || C == 13  ? '#'
+                                         : '.';
+        }
+        Text += R < 19 ? "\n" : "";
+    }
+    return Text;
+}
 
 // The form alone, as designed, or inside the program's frame with its menu bar.
 enum class TFrame { FormAlone, Framed };
@@ -92,6 +109,19 @@ struct TFormDriver {
                     }
                 }
             }
+        }
+    }
+
+    // The start closed in by two walls ("s#.\n#..\n..f") with a limit of 2, its cells 20 pixels,
+    // the wave begun stepwise and Steps steps taken (Framed only): the pixel tests' tints.
+    void StepClosedMazeAt20Pixels(int Steps) {
+        DrawMaze("s#.\n#..\n..f");
+        Type(Form->se_countGrenade, "2");
+        Idle();
+        Grid().SetCellSize(20);
+        Main->Wave->actStepwise->trigger();
+        for (int I = 0; I < Steps; ++I) {
+            Key(Qt::Key_F6);
         }
     }
 

@@ -391,27 +391,11 @@ TEST_F(PanelFixture, AfterTheFinishTheQueuesAreGreyedAndSaySoAndTheLegendSaysThe
     EXPECT_TRUE(Legend.contains("Оранжевая клетка — стена"));
 }
 
-// Two wall columns across a 20 x 20 maze: layer ends with twenty walls and a long way back, so
-// the longest sentences the panel says.
-std::string TwoWallColumns() {
-    std::string Text;
-    for (int R = 0; R < 20; ++R) {
-        for (int C = 0; C < 20; ++C) {
-            Text += R == 0 && C == 0     ? 's'
-                    : R == 19 && C == 19 ? 'f'
-                    : C == 6 || C == 13  ? '#'
-                                         : '.';
-        }
-        Text += R < 19 ? "\n" : "";
-    }
-    return Text;
-}
-
 // On the screen it runs on (ctest runs it on a 1366 x 768 one and on a 1280 x 800 one at twice
 // the scale), as the window opens and maximised, at every step: the sentence is whole and in
 // view, and so is the line the step executes above all.
 TEST_F(PanelFixture, TheSentenceAndTheStepsLineStayInViewBesideA20x20MazeAt20Pixels) {
-    DrawMaze(TwoWallColumns());
+    DrawMaze(TwoWallColumns20());
     Type(Form->se_countGrenade, "2");
     Grid().SetCellSize(20);
     Key(Qt::Key_F8);

@@ -684,12 +684,7 @@ TEST_F(PlaybackFixture, HighDensityLinesStayOnePixelAndLayersLineUp) {
     if (Main->devicePixelRatioF() < 2) {
         GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     }
-    DrawMaze("s#.\n#..\n..f");
-    Type(Form->se_countGrenade, "2");
-    Idle();
-    Grid().SetCellSize(20);
-    Main->Wave->actStepwise->trigger();
-    Key(Qt::Key_F6);
+    StepClosedMazeAt20Pixels(1);
     const QImage P = Grid().viewport()->grab().toImage();
     ASSERT_EQ(P.devicePixelRatio(), 2);
     // Along row 0 in device pixels: cell 0 is 40 pixels of its layer tint, then a line of

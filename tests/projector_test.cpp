@@ -61,14 +61,8 @@ TEST_F(ProjectorFixture, TheWaveIsPaintedInTheChosenTints) {
         SCOPED_TRACE(Case.Name);
         Projector().setChecked(Case.On);
         EXPECT_EQ(WaveColours::Tints().Seed, Case.Set.Seed);
-        DrawMaze("s#.\n#..\n..f");
-        Type(Form->se_countGrenade, "2");
-        Idle();
-        Grid().SetCellSize(20);
-        Main->Wave->actStepwise->trigger();
-        Key(Qt::Key_F6);
-        Key(Qt::Key_F6); // layer 0 ends: (0,1) and (1,0) seed layer 1
-        Key(Qt::Key_F6); // (0,1) is taken
+        // Layer 0 ends: (0,1) and (1,0) seed layer 1; then (0,1) is taken.
+        StepClosedMazeAt20Pixels(3);
         const QImage P = GridPicture(Grid());
         auto At = [&](int C, int R, int Dx, int Dy) {
             const QRect Cell = Grid().VisibleCellRect(C, R);
@@ -153,20 +147,6 @@ TEST_F(ProjectorFixture, TheChoiceIsKeptForTheNextRun) {
     EXPECT_EQ(WaveColours::Tints().Seed, WaveColours::TWaveTints{}.Seed);
 }
 
-std::string TwentyByTwenty() {
-    std::string Text;
-    for (int R = 0; R < 20; ++R) {
-        for (int C = 0; C < 20; ++C) {
-            Text += R == 0 && C == 0     ? 's'
-                    : R == 19 && C == 19 ? 'f'
-                    : C == 6 || C == 13  ? '#'
-                                         : '.';
-        }
-        Text += R < 19 ? "\n" : "";
-    }
-    return Text;
-}
-
 // On a laptop's 1366 x 768 screen, maximised, the setting keeps «Алгоритм» and a 20 x 20 maze
 // on it whole: every cell in view, large enough for its grown letters, and the panel's sentence;
 // chosen before the panel is opened or while it is in view.
@@ -176,7 +156,7 @@ TEST_F(ProjectorFixture, ThePanelAndA20x20MazeShareA1366x768Screen) {
     if (Screen.width() < 1366 || Screen.height() < 700) {
         GTEST_SKIP() << "a screen smaller than a laptop's";
     }
-    DrawMaze(TwentyByTwenty());
+    DrawMaze(TwoWallColumns20());
     Type(Form->se_countGrenade, "2");
     Main->actFitToWindow->setChecked(true);
     Main->showMaximized();

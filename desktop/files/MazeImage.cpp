@@ -165,13 +165,13 @@ int PrintMoments(TStringGrid& Grid, QPagedPaintDevice& Device, const QString& Ti
     if (Moments.empty()) {
         return 0;
     }
-    WidenMargins(Device);
     QPainter P;
-    if (!P.begin(&Device)) {
+    const std::optional<TPaper> Begun = BeginPaper(P, Device);
+    if (!Begun) {
         return 0;
     }
     const TOverlayKept Kept(Grid);
-    const TPaper Paper = PaperOf(Device);
+    const TPaper Paper = *Begun;
     const QFont Font = PixelFont(Paper.Mm(3.3));
     const int Gap = Paper.Mm(6);
     const int Width = (Device.width() - Gap) / 2;

@@ -200,12 +200,12 @@ QStringList TaskLines(std::int32_t N, std::optional<std::int32_t> Limit) {
 }
 
 int PrintMaze(TStringGrid& Grid, QPagedPaintDevice& Device, const TPrintTexts& Texts) {
-    WidenMargins(Device);
     QPainter P;
-    if (!P.begin(&Device)) {
+    const std::optional<TPaper> Begun = BeginPaper(P, Device);
+    if (!Begun) {
         return 0;
     }
-    const TPaper Paper = PaperOf(Device);
+    const TPaper Paper = *Begun;
     const QRect Page(0, 0, Device.width(), Device.height());
     const int N = std::max(Grid.ColCount(), Grid.RowCount());
     DrawTaskSlot(
@@ -235,12 +235,12 @@ int PrintSheets(QPagedPaintDevice& Device, const std::vector<TSheetMaze>& Mazes,
         return 0;
     }
     PerPage = PerPage >= 3 ? 4 : PerPage == 2 ? 2 : 1;
-    WidenMargins(Device);
     QPainter P;
-    if (!P.begin(&Device)) {
+    const std::optional<TPaper> Begun = BeginPaper(P, Device);
+    if (!Begun) {
         return 0;
     }
-    const TPaper Paper = PaperOf(Device);
+    const TPaper Paper = *Begun;
     const QRect Page(0, 0, Device.width(), Device.height());
     int Pages = 0;
     auto Pass = [&](const std::function<void(const TSheetMaze&, const QRect&)>& Draw) {

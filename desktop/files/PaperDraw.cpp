@@ -191,3 +191,11 @@ void WidenMargins(QPagedPaintDevice& Device) {
                                     std::max(Now.right(), Least), std::max(Now.bottom(), Least)),
                           QPageLayout::Millimeter);
 }
+
+std::optional<TPaper> BeginPaper(QPainter& P, QPagedPaintDevice& Device) {
+    WidenMargins(Device);
+    if (!P.begin(&Device)) {
+        return std::nullopt;
+    }
+    return PaperOf(Device);
+}

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -74,3 +75,7 @@ void DrawWrapped(QPainter& P, int Left, int& Y, int Width, const QString& Text, 
 
 // Margins of at least 12 mm, where a printer's own are narrower.
 void WidenMargins(QPagedPaintDevice& Device);
+
+// Widens Device's margins and starts P on it: the paper's measure, or nothing when the device
+// will not be painted on (no page is printed then).
+std::optional<TPaper> BeginPaper(QPainter& P, QPagedPaintDevice& Device);

@@ -155,12 +155,12 @@ QByteArray TraceCsv(const TTraceTable& Table) {
 }
 
 int PrintTrace(QPagedPaintDevice& Device, const TTraceSheet& Sheet) {
-    WidenMargins(Device);
     QPainter P;
-    if (!P.begin(&Device)) {
+    const std::optional<TPaper> Begun = BeginPaper(P, Device);
+    if (!Begun) {
         return 0;
     }
-    const TPaper Paper = PaperOf(Device);
+    const TPaper Paper = *Begun;
     const TTableLayout Layout = LayOutTable(Device.width(), Paper);
     const QStringList Headings = ColumnHeadings();
     int Pages = 1;

@@ -86,22 +86,14 @@ QListWidget* TAlgorithmPanel::MakeCode(QWidget* Parent) {
     return lstCode;
 }
 
-QWidget* TAlgorithmPanel::MakeParts() {
-    tabsPanel = new QTabWidget(this);
-    tabsPanel->setDocumentMode(true);
-    auto* Body = new QWidget(tabsPanel);
-    auto* Stack = new QVBoxLayout(Body);
-    Stack->setContentsMargins(6, 4, 6, 6);
-
-    Stack->addWidget(MakeCode(Body), 1);
-
+void TAlgorithmPanel::MakeTexts(QWidget* Body, QVBoxLayout& Stack) {
     lblSentence = new TSentenceLabel(Body);
     lblSentence->setWordWrap(true);
     lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblSentence->setMinimumHeight(5 * lblSentence->fontMetrics().lineSpacing());
     lblSentence->setFrameShape(QFrame::StyledPanel);
     lblSentence->setMargin(2);
-    Stack->addWidget(lblSentence);
+    Stack.addWidget(lblSentence);
 
     lblVariables = new QLabel(Body);
     lblVariables->setObjectName("StepVariables");
@@ -113,7 +105,19 @@ QWidget* TAlgorithmPanel::MakeParts() {
     // wrapped: a wrapped label would lend the body its height for width and starve the list.
     lblVariables->setMinimumHeight(2 * lblVariables->fontMetrics().lineSpacing());
     lblVariables->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Stack->addWidget(lblVariables);
+    Stack.addWidget(lblVariables);
+}
+
+QWidget* TAlgorithmPanel::MakeParts() {
+    tabsPanel = new QTabWidget(this);
+    tabsPanel->setDocumentMode(true);
+    auto* Body = new QWidget(tabsPanel);
+    auto* Stack = new QVBoxLayout(Body);
+    Stack->setContentsMargins(6, 4, 6, 6);
+
+    Stack->addWidget(MakeCode(Body), 1);
+
+    MakeTexts(Body, *Stack);
 
     lblLayer = new QLabel(Body);
     lblCurrent = new QLabel(Body);

@@ -19,6 +19,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class TWavePlayback;
 
 // Its parts are made when it is first shown; until then they are null.
@@ -68,6 +69,8 @@ private:
     QWidget* MakeProgramTab(QWidget* Parent);
     // The pseudocode's list, scrolled to the step's lines whenever its room changes.
     QListWidget* MakeCode(QWidget* Parent);
+    // The step's sentence and its variables, into Stack.
+    void MakeTexts(QWidget* Body, QVBoxLayout& Stack);
     // The sentence's least height: all its lines at its width, five at the least.
     void FitSentence();
     // Line strongly, Also lightly, 1-based; Line 0 lights none.

@@ -99,6 +99,29 @@ QToolButton* TSideBySide::Button(QAction* Action) {
     return Tool;
 }
 
+void TSideBySide::MakeSpeed(QWidget* Bar, QHBoxLayout& Row) {
+    auto* SpeedCaption = new QLabel(tr("С&корость:"), Bar);
+    sldSpeed = new TScaledSlider(Qt::Horizontal, &TWaveBar::SpeedOf, Bar);
+    sldSpeed->setRange(0, TWaveBar::SliderSteps);
+    sldSpeed->setValue(TWaveBar::SliderOf(10));
+    sldSpeed->setFixedWidth(90);
+    sldSpeed->setAccessibleName(tr("Скорость, шагов в секунду"));
+    SpeedCaption->setBuddy(sldSpeed);
+    lblSpeed = new QLabel(Bar);
+    lblSpeed->setMinimumWidth(
+        QFontMetrics(lblSpeed->font()).horizontalAdvance(TWaveBar::SpeedText(500) + " "));
+    connect(sldSpeed, &QSlider::valueChanged, this, [this](int Value) {
+        lblSpeed->setText(TWaveBar::SpeedText(TWaveBar::SpeedOf(Value)));
+        if (Playing()) {
+            FTimer.setInterval(std::max(16, 1000 / TWaveBar::SpeedOf(Value)));
+        }
+    });
+    lblSpeed->setText(TWaveBar::SpeedText(TWaveBar::SpeedOf(sldSpeed->value())));
+    Row.addWidget(SpeedCaption);
+    Row.addWidget(sldSpeed);
+    Row.addWidget(lblSpeed);
+}
+
 QWidget* TSideBySide::MakeControls() {
     auto* Bar = new QWidget(this);
     auto* Row = new QHBoxLayout(Bar);
@@ -140,26 +163,7 @@ QWidget* TSideBySide::MakeControls() {
         Row->addWidget(Button(Action));
     }
     Row->addSpacing(12);
-    auto* SpeedCaption = new QLabel(tr("С&корость:"), Bar);
-    sldSpeed = new TScaledSlider(Qt::Horizontal, &TWaveBar::SpeedOf, Bar);
-    sldSpeed->setRange(0, TWaveBar::SliderSteps);
-    sldSpeed->setValue(TWaveBar::SliderOf(10));
-    sldSpeed->setFixedWidth(90);
-    sldSpeed->setAccessibleName(tr("Скорость, шагов в секунду"));
-    SpeedCaption->setBuddy(sldSpeed);
-    lblSpeed = new QLabel(Bar);
-    lblSpeed->setMinimumWidth(
-        QFontMetrics(lblSpeed->font()).horizontalAdvance(TWaveBar::SpeedText(500) + " "));
-    connect(sldSpeed, &QSlider::valueChanged, this, [this](int Value) {
-        lblSpeed->setText(TWaveBar::SpeedText(TWaveBar::SpeedOf(Value)));
-        if (Playing()) {
-            FTimer.setInterval(std::max(16, 1000 / TWaveBar::SpeedOf(Value)));
-        }
-    });
-    lblSpeed->setText(TWaveBar::SpeedText(TWaveBar::SpeedOf(sldSpeed->value())));
-    Row->addWidget(SpeedCaption);
-    Row->addWidget(sldSpeed);
-    Row->addWidget(lblSpeed);
+    MakeSpeed(Bar, *Row);
     Row->addStretch(1);
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, Bar);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

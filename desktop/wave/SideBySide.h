@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -56,6 +57,8 @@ protected:
 
 private:
     QWidget* MakeControls();
+    // The speed's slider with its caption and its steps a second, into Row.
+    void MakeSpeed(QWidget* Bar, QHBoxLayout& Row);
     QToolButton* Button(QAction* Action);
     // Both sides to step K (within 0 to Steps()); Tell has assistive tools say what changed.
     void GoTo(std::int32_t K, bool Tell);
