@@ -82,19 +82,6 @@ struct LessonFixture : testing::Test, TFormDriver {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Watched.isNull(); }, 5000));
     }
 
-    // Replaces a field's text as a user does: select it all, then type over it, one key event a
-    // character (QTest::keyClicks refuses letters outside ASCII).
-    static void TypeInto(QWidget* Field, const QString& Text) {
-        Field->setFocus();
-        QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar Ch : Text) {
-            QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
-            QKeyEvent Release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
-            QApplication::sendEvent(Field, &Press);
-            QApplication::sendEvent(Field, &Release);
-        }
-    }
-
     // Puts a fixture maze into the window as one opened file would.
     void Load(const char* Text, int Limit) {
         const TMazeText Maze = ParseMaze(Text);
