@@ -82,6 +82,14 @@ struct LessonFixture : testing::Test, TFormDriver {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Watched.isNull(); }, 5000));
     }
 
+    // «Алгоритм» opened by its key with the window in front, as a student opens it.
+    void OpenAlgorithm() {
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+        QTest::keyClick(Main, Qt::Key_F8);
+        ASSERT_TRUE(Main->Algorithm->isVisible());
+    }
+
     // Puts a fixture maze into the window as one opened file would.
     void Load(const char* Text, int Limit) {
         const TMazeText Maze = ParseMaze(Text);
@@ -855,10 +863,7 @@ TEST_F(LessonFixture, TheCheckPanelsTextsShowWhole) {
     for (const bool Algorithm : {false, true}) {
         SCOPED_TRACE(Algorithm ? "beside «Алгоритм»" : "alone");
         if (Algorithm) {
-            Main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
-            QTest::keyClick(Main, Qt::Key_F8);
-            ASSERT_TRUE(Main->Algorithm->isVisible());
+            ASSERT_NO_FATAL_FAILURE(OpenAlgorithm());
         }
         Action("actCheckWay")->trigger();
         ASSERT_TRUE(Check().Active());
@@ -1305,10 +1310,7 @@ TEST_F(LessonFixture, TheCheckPanelsButtonsStayInView) {
          "...#\n"
          "..#f",
          2);
-    Main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
-    QTest::keyClick(Main, Qt::Key_F8);
-    ASSERT_TRUE(Main->Algorithm->isVisible());
+    ASSERT_NO_FATAL_FAILURE(OpenAlgorithm());
     Action("actCheckWay")->trigger();
     ASSERT_TRUE(Check().Active());
     Do("(1,1)(2,3)");
