@@ -197,49 +197,56 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
     }
 }
 
-TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
+// A search course's layout: P the start, one . the goal.
+TGridKind PercentKind(const TCounts& Counts) {
     const auto Holds = [&Counts](char C) { return Counts[static_cast<unsigned char>(C)] > 0; };
     TGridKind Kind;
     TAlphabet& A = Kind.Alphabet;
-    if (!Holds('#') && Holds('%')) {
-        // A search course's layout: P the start, one . the goal.
-        Kind.Format = TMazeFormat::PercentGrid;
-        Kind.SpacesFree = true;
-        A.Set(U'%', TRole::Wall);
-        A.Set(U' ', TRole::Free);
-        // Some courses draw the free cells with '-'.
-        A.Set(U'-', TRole::Free);
-        // Some courses hand the layouts out with an X for the goal.
-        A.Set(U'X', TRole::Finish);
-        if (Holds('P')) {
-            // A game board: P the player; its ghosts and capsules stand on free cells.
-            A.Set(U'P', TRole::Start);
-            A.Set(U'.', TRole::Finish);
-            A.Set(U'G', TRole::Free);
-            A.Set(U'o', TRole::Free);
-            A.Expected = {{"% (стена), пробел, -, G или o (свободно), P (старт), . или X (финиш)",
-                           "% (wall), space, -, G or o (free), P (start), . or X (finish)"}};
-            return Kind;
-        }
-        // Without a player the letters name the start and the goal; dots are a goal only alone.
-        for (const char C : StartLetters) {
-            A.Set(static_cast<char32_t>(C), TRole::Start);
-        }
-        for (const char C : FinishLetters) {
-            A.Set(static_cast<char32_t>(C), TRole::Finish);
-        }
-        A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
-        A.Expected = {Counts['.'] == 1
-                          ? TWords{"% (стена), пробел или - (свободно), s, S или A (старт), f, F, "
-                                   "E, B, G, X или . (финиш)",
-                                   "% (wall), space or - (free), s, S or A (start), f, F, E, B, G, "
-                                   "X or . (finish)"}
-                          : TWords{"% (стена), пробел, - или . (свободно), s, S или A (старт), f, "
-                                   "F, E, B, G или X (финиш)",
-                                   "% (wall), space, - or . (free), s, S or A (start), f, F, E, B, "
-                                   "G or X (finish)"}};
+    Kind.Format = TMazeFormat::PercentGrid;
+    Kind.SpacesFree = true;
+    A.Set(U'%', TRole::Wall);
+    A.Set(U' ', TRole::Free);
+    // Some courses draw the free cells with '-'.
+    A.Set(U'-', TRole::Free);
+    // Some courses hand the layouts out with an X for the goal.
+    A.Set(U'X', TRole::Finish);
+    if (Holds('P')) {
+        // A game board: P the player; its ghosts and capsules stand on free cells.
+        A.Set(U'P', TRole::Start);
+        A.Set(U'.', TRole::Finish);
+        A.Set(U'G', TRole::Free);
+        A.Set(U'o', TRole::Free);
+        A.Expected = {{"% (стена), пробел, -, G или o (свободно), P (старт), . или X (финиш)",
+                       "% (wall), space, -, G or o (free), P (start), . or X (finish)"}};
         return Kind;
     }
+    // Without a player the letters name the start and the goal; dots are a goal only alone.
+    for (const char C : StartLetters) {
+        A.Set(static_cast<char32_t>(C), TRole::Start);
+    }
+    for (const char C : FinishLetters) {
+        A.Set(static_cast<char32_t>(C), TRole::Finish);
+    }
+    A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
+    A.Expected = {Counts['.'] == 1
+                      ? TWords{"% (стена), пробел или - (свободно), s, S или A (старт), f, F, "
+                               "E, B, G, X или . (финиш)",
+                               "% (wall), space or - (free), s, S or A (start), f, F, E, B, G, "
+                               "X or . (finish)"}
+                      : TWords{"% (стена), пробел, - или . (свободно), s, S или A (старт), f, "
+                               "F, E, B, G или X (финиш)",
+                               "% (wall), space, - or . (free), s, S or A (start), f, F, E, B, "
+                               "G or X (finish)"}};
+    return Kind;
+}
+
+TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
+    const auto Holds = [&Counts](char C) { return Counts[static_cast<unsigned char>(C)] > 0; };
+    if (!Holds('#') && Holds('%')) {
+        return PercentKind(Counts);
+    }
+    TGridKind Kind;
+    TAlphabet& A = Kind.Alphabet;
     const std::optional<char> Border = BorderOf(Bytes);
     const bool BorderWall = Border && !Holds('#') &&
                             std::string_view(". -sSAfFEBG").find(*Border) == std::string_view::npos;
