@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -98,6 +99,24 @@ bool CellHasLetter(const QImage& Picture, const TStringGrid& Grid, int ACol, int
     return false;
 }
 
+namespace {
+
+// What a box shows as it is answered: the texts, the buttons' count, the icon, the size.
+TSeenMessage SeenOf(const QMessageBox& Box) {
+    TSeenMessage Seen;
+    Seen.Shown = true;
+    Seen.Title = Box.windowTitle();
+    Seen.Text = Box.text();
+    Seen.Buttons = static_cast<int>(Box.buttons().size());
+    Seen.HasIcon = Box.icon() != QMessageBox::NoIcon;
+    Seen.Size = Box.size();
+    Seen.TitleFont = Box.font();
+    Seen.TitleFont.setBold(true);
+    return Seen;
+}
+
+} // namespace
+
 TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Grid) {
     TSeenMessage Seen;
     QTimer Poll;
@@ -108,14 +127,7 @@ TSeenMessage AnswerMessage(const std::function<void()>& Action, TStringGrid* Gri
             return;
         }
         Poll.stop();
-        Seen.Shown = true;
-        Seen.Title = Box->windowTitle();
-        Seen.Text = Box->text();
-        Seen.Buttons = static_cast<int>(Box->buttons().size());
-        Seen.HasIcon = Box->icon() != QMessageBox::NoIcon;
-        Seen.Size = Box->size();
-        Seen.TitleFont = Box->font();
-        Seen.TitleFont.setBold(true);
+        Seen = SeenOf(*Box);
         if (const auto* Label = Box->findChild<QLabel*>("qt_msgbox_label")) {
             Seen.Font = Label->font();
         }
@@ -143,17 +155,8 @@ std::vector<TSeenMessage> AnswerBoxes(const std::function<void()>& Action,
             return;
         }
         Box->setProperty("answered", true);
-        TSeenMessage One;
-        One.Shown = true;
-        One.Title = Box->windowTitle();
-        One.Text = Box->text();
-        One.Buttons = static_cast<int>(Box->buttons().size());
-        One.HasIcon = Box->icon() != QMessageBox::NoIcon;
-        One.Size = Box->size();
-        One.TitleFont = Box->font();
-        One.TitleFont.setBold(true);
         const std::size_t Index = Seen.size();
-        Seen.push_back(One);
+        Seen.push_back(SeenOf(*Box));
         const auto Press = static_cast<QMessageBox::StandardButton>(
             Index < Presses.size() ? Presses[Index] : QMessageBox::Ok);
         QAbstractButton* Button = Box->button(Press);
@@ -252,4 +255,15 @@ QString TScratchFolder::Write(const QString& Name, const std::string& Bytes) {
 std::string TScratchFolder::Read(const QString& Path) {
     QFile File(Path);
     return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : "<none>";
+}
+
+void TypeInto(QWidget* Field, const QString& Text) {
+    Field->setFocus();
+    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar Ch : Text) {
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
+        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
+        QApplication::sendEvent(Field, &Press);
+        QApplication::sendEvent(Field, &Release);
+    }
 }

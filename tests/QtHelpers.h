@@ -21,6 +21,10 @@ class TStringGrid;
 // Runs the event loop until it has waited once, so the idle event has been raised.
 void Idle();
 
+// Replaces a field's text as a user does: everything selected, then typed over one key event a
+// character (QTest::keyClicks refuses letters outside ASCII).
+void TypeInto(QWidget* Field, const QString& Text);
+
 // The centre of a visible cell, in the grid viewport's coordinates.
 QPoint CellCentre(const TStringGrid& Grid, int ACol, int ARow);
 // Scrolls as a user would until the whole cell is in view.

@@ -28,19 +28,6 @@ const char* Name(TLanguage Language) {
     return Language == TLanguage::Russian ? "Russian" : "English";
 }
 
-// Replaces a field's text as a user does: everything selected, then typed over one key event a
-// character (QTest::keyClicks refuses letters outside ASCII).
-void TypeInto(QWidget* Field, const QString& Text) {
-    Field->setFocus();
-    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar Ch : Text) {
-        QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
-        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
-        QApplication::sendEvent(Field, &Press);
-        QApplication::sendEvent(Field, &Release);
-    }
-}
-
 // The text of a PDF's pages First to Last as pdftotext reads it; a failure of the tool fails.
 QString PdfText(const QString& Path, int First, int Last) {
     QProcess Run;

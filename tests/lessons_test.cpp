@@ -82,17 +82,12 @@ struct LessonFixture : testing::Test, TFormDriver {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Watched.isNull(); }, 5000));
     }
 
-    // Replaces a field's text as a user does: select it all, then type over it, one key event a
-    // character (QTest::keyClicks refuses letters outside ASCII).
-    static void TypeInto(QWidget* Field, const QString& Text) {
-        Field->setFocus();
-        QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar Ch : Text) {
-            QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
-            QKeyEvent Release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Ch));
-            QApplication::sendEvent(Field, &Press);
-            QApplication::sendEvent(Field, &Release);
-        }
+    // «Алгоритм» opened by its key with the window in front, as a student opens it.
+    void OpenAlgorithm() {
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+        QTest::keyClick(Main, Qt::Key_F8);
+        ASSERT_TRUE(Main->Algorithm->isVisible());
     }
 
     // Puts a fixture maze into the window as one opened file would.
@@ -868,10 +863,7 @@ TEST_F(LessonFixture, TheCheckPanelsTextsShowWhole) {
     for (const bool Algorithm : {false, true}) {
         SCOPED_TRACE(Algorithm ? "beside «Алгоритм»" : "alone");
         if (Algorithm) {
-            Main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
-            QTest::keyClick(Main, Qt::Key_F8);
-            ASSERT_TRUE(Main->Algorithm->isVisible());
+            ASSERT_NO_FATAL_FAILURE(OpenAlgorithm());
         }
         Action("actCheckWay")->trigger();
         ASSERT_TRUE(Check().Active());
@@ -1318,10 +1310,7 @@ TEST_F(LessonFixture, TheCheckPanelsButtonsStayInView) {
          "...#\n"
          "..#f",
          2);
-    Main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
-    QTest::keyClick(Main, Qt::Key_F8);
-    ASSERT_TRUE(Main->Algorithm->isVisible());
+    ASSERT_NO_FATAL_FAILURE(OpenAlgorithm());
     Action("actCheckWay")->trigger();
     ASSERT_TRUE(Check().Active());
     Do("(1,1)(2,3)");

@@ -162,6 +162,9 @@ const TImportCase ImportCases[] = {
      TMazeFormat::DigitMatrix, "3x3\n.f#\n#.#\ns.#", -1},
     {"FourNumbersAreTheStartAndTheExit", "0 0 2 2\n0 1 0\n0 1 0\n0 0 0", TMazeFormat::DigitMatrix,
      "3x3\ns#.\n.#.\n..f", -1},
+    // Where the points stand on walls read row first, they are read x first.
+    {"FourNumbersXFirstWhereOnlyThatFits", "2 0 0 1\n0 1 0\n0 1 0\n0 0 0", TMazeFormat::DigitMatrix,
+     "3x3\n.#s\nf#.\n...", -1},
     {"FourNumbersFromOneOverChars", "1 3 3 1\n...\n.##\n...", TMazeFormat::SizedCharGrid,
      "3x3\n..s\n.##\nf..", -1},
     {"FourNumbersAreTheSizeAndTheExit", "3 4 2 4\n0 0 0 0\n1 1 1 0\n0 0 0 0",

@@ -53,66 +53,73 @@ private:
     std::int32_t FColumn = 1;
 };
 
+// The end of the file where a character was due is a fault of its own kind.
+[[noreturn]] void Refuse(const TCursor& In, char32_t C, TMazeFault Kind, TMazeWords Expected) {
+    if (C == U'\0') {
+        Fail(In.Line(), In.Column(), TMazeFault::EndOfFile,
+             {{"конец файла", "the end of the file"}}, std::move(Expected));
+    }
+    Fail(In.Line(), In.Column(), Kind, Shown(C), std::move(Expected));
+}
+
+void Expect(TCursor& In, char32_t Wanted, TWords What) {
+    const char32_t C = In.Peek();
+    if (C != Wanted) {
+        Refuse(In, C, TMazeFault::Syntax, {What});
+    }
+    In.Skip();
+}
+
+// One row, "[" to "]", its cells comma-separated.
+void ReadRow(TCursor& In, const TAlphabet& A, TMazeBuilder& Builder) {
+    Expect(In, U'[', {"'[', открывающая строку", "'[' opening a row"});
+    Builder.BeginRow(In.Line());
+    if (In.Peek() == U']') {
+        Fail(In.Line(), In.Column(), TMazeFault::RowTooShort,
+             {{"строка без клеток", "a row without cells"}},
+             {{"хотя бы одна клетка", "at least one cell"}});
+    }
+    while (true) {
+        const char32_t C = In.Peek();
+        const TRole Role = A.RoleOf(C);
+        if (C == U'\0' || Role == TRole::Unknown || Role == TRole::Separator) {
+            Refuse(In, C, TMazeFault::UnknownCharacter, A.Expected);
+        }
+        const std::string_view Token = In.Token();
+        if (Token.size() != Decode(Token).Bytes) {
+            Fail(In.Line(), In.Column(), TMazeFault::Syntax, Quoted(Token), A.Expected);
+        }
+        Builder.Add(Role, In.Column());
+        In.Skip();
+        if (In.Peek() == U',') {
+            In.Skip();
+            continue;
+        }
+        const std::int32_t End = In.Column();
+        Expect(In, U']', {"',' или ']', закрывающая строку", "',' or ']' closing the row"});
+        Builder.EndRow(End);
+        return;
+    }
+}
+
 } // namespace
 
 TMazeFormat ReadBracketed(TLines Lines, const TCharMapping& Mapping, TMazeBuilder& Builder) {
     const TAlphabet A = DigitAlphabet(Mapping, false);
     Builder.CompleteShortRows(false);
     TCursor In(Lines);
-    // The end of the file where a character was due is a fault of its own kind.
-    auto Refuse = [&](char32_t C, TMazeFault Kind, TMazeWords Expected) {
-        if (C == U'\0') {
-            Fail(In.Line(), In.Column(), TMazeFault::EndOfFile,
-                 {{"конец файла", "the end of the file"}}, std::move(Expected));
-        }
-        Fail(In.Line(), In.Column(), Kind, Shown(C), std::move(Expected));
-    };
-    auto Expect = [&](char32_t Wanted, TWords What) {
-        const char32_t C = In.Peek();
-        if (C != Wanted) {
-            Refuse(C, TMazeFault::Syntax, {What});
-        }
-        In.Skip();
-    };
-    Expect(U'[', {"'['", "'['"});
+    Expect(In, U'[', {"'['", "'['"});
     if (In.Peek() == U']') {
         Fail(In.Line(), In.Column(), TMazeFault::Empty, {{"пустой список", "an empty list"}},
              {{"строки вида [0,1,0]", "rows such as [0,1,0]"}});
     }
     while (true) {
-        Expect(U'[', {"'[', открывающая строку", "'[' opening a row"});
-        Builder.BeginRow(In.Line());
-        if (In.Peek() == U']') {
-            Fail(In.Line(), In.Column(), TMazeFault::RowTooShort,
-                 {{"строка без клеток", "a row without cells"}},
-                 {{"хотя бы одна клетка", "at least one cell"}});
-        }
-        while (true) {
-            const char32_t C = In.Peek();
-            const TRole Role = A.RoleOf(C);
-            if (C == U'\0' || Role == TRole::Unknown || Role == TRole::Separator) {
-                Refuse(C, TMazeFault::UnknownCharacter, A.Expected);
-            }
-            const std::string_view Token = In.Token();
-            if (Token.size() != Decode(Token).Bytes) {
-                Fail(In.Line(), In.Column(), TMazeFault::Syntax, Quoted(Token), A.Expected);
-            }
-            Builder.Add(Role, In.Column());
-            In.Skip();
-            if (In.Peek() == U',') {
-                In.Skip();
-                continue;
-            }
-            const std::int32_t End = In.Column();
-            Expect(U']', {"',' или ']', закрывающая строку", "',' or ']' closing the row"});
-            Builder.EndRow(End);
-            break;
-        }
+        ReadRow(In, A, Builder);
         if (In.Peek() == U',') {
             In.Skip();
             continue;
         }
-        Expect(U']', {"',' или ']', закрывающая список", "',' or ']' closing the list"});
+        Expect(In, U']', {"',' или ']', закрывающая список", "',' or ']' closing the list"});
         break;
     }
     if (In.Peek() != U'\0') {

@@ -87,6 +87,80 @@ std::string CharsOf(const TAlphabet& A, TRole Role) {
     return Out;
 }
 
+// The user's choices with one field put otherwise.
+TCharMapping SettledWith(const TCharMapping& Mapping, std::string TCharMapping::*Field,
+                         std::string Chars) {
+    TCharMapping Settled = Mapping;
+    Settled.*Field = std::move(Chars);
+    return Settled;
+}
+
+// A start or finish letter in Times cells: freed or walled, it settles the file.
+TMazeError RepeatedLetterFault(char C, std::size_t Times, bool IsStart, const std::string& Free,
+                               const std::string& Wall, const TCharMapping& Mapping) {
+    const std::string Letter(1, C);
+    const TCountWords InCells{"в {n} клетке", "в {n} клетках", "в {n} клетках", "in {n} cell",
+                              "in {n} cells"};
+    TMazeError Fault = TMazeError::Of(
+        0, 0, TMazeFault::Ambiguous,
+        {IsStart ? TWords{"'{1}' {2}, а старт один", "'{1}' {2}, but a maze has one start"}
+                 : TWords{"'{1}' {2}, а финиш один", "'{1}' {2}, but a maze has one finish"},
+         {TMazeWords::Verbatim(Letter),
+          TMazeWords::Counted(static_cast<std::int64_t>(Times), InCells)}},
+        {IsStart ? TWords{"один старт; если {1} — не старт: --free '{2}' или --wall '{3}'",
+                          "one start; if {1} is not the start: --free '{2}' or --wall "
+                          "'{3}'"}
+                 : TWords{"один финиш; если {1} — не финиш: --free '{2}' или --wall '{3}'",
+                          "one finish; if {1} is not the finish: --free '{2}' or --wall "
+                          "'{3}'"},
+         {TMazeWords::Verbatim(Letter), TMazeWords::Verbatim(Free + Letter),
+          TMazeWords::Verbatim(Wall + Letter)}});
+    Fault.Settles = {SettledWith(Mapping, &TCharMapping::Free, Free + Letter),
+                     SettledWith(Mapping, &TCharMapping::Wall, Wall + Letter)};
+    return Fault;
+}
+
+// Several start (or finish) letters, each in one cell: any one of them meant, the others freed.
+TMazeError SeveralLettersFault(const std::vector<char>& Letters, bool IsStart,
+                               const std::string& Free, const TCharMapping& Mapping) {
+    std::vector<TMazeWords> Choices;
+    std::vector<TCharMapping> Settles;
+    for (const char Meant : Letters) {
+        std::string Others;
+        for (const char C : Letters) {
+            Others += C == Meant ? "" : std::string(1, C);
+        }
+        Choices.push_back(
+            {IsStart ? TWords{"--free '{1}' (старт {2})", "--free '{1}' (start {2})"}
+                     : TWords{"--free '{1}' (финиш {2})", "--free '{1}' (finish {2})"},
+             {TMazeWords::Verbatim(Free + Others), TMazeWords::Verbatim(std::string(1, Meant))}});
+        Settles.push_back(SettledWith(Mapping, &TCharMapping::Free, Free + Others));
+    }
+    const TCountWords Signs =
+        IsStart ? TCountWords{"{n} знак старта", "{n} знака старта", "{n} знаков старта",
+                              "{n} start letter", "{n} start letters"}
+                : TCountWords{"{n} знак финиша", "{n} знака финиша", "{n} знаков финиша",
+                              "{n} finish letter", "{n} finish letters"};
+    // "или" between every two choices: commas would blur where one command ends.
+    TMazeWords AnyOf = std::move(Choices.front());
+    for (std::size_t I = 1; I < Choices.size(); ++I) {
+        AnyOf = TMazeWords(Or, {std::move(AnyOf), std::move(Choices[I])});
+    }
+    TMazeError Fault = TMazeError::Of(
+        0, 0, TMazeFault::Ambiguous,
+        {IsStart ? TWords{"{1}: {2}, а старт один", "{1}: {2}, but a maze has one start"}
+                 : TWords{"{1}: {2}, а финиш один", "{1}: {2}, but a maze has one finish"},
+         {TMazeWords::Counted(static_cast<std::int64_t>(Letters.size()), Signs),
+          LettersListed(Letters)}},
+        {IsStart ? TWords{"один старт, прочие — свободные клетки: {1}",
+                          "one start, the others free cells: {1}"}
+                 : TWords{"один финиш, прочие — свободные клетки: {1}",
+                          "one finish, the others free cells: {1}"},
+         {std::move(AnyOf)}});
+    Fault.Settles = std::move(Settles);
+    return Fault;
+}
+
 // The layout's own start and finish letters the grid leaves open, each given a fault that names
 // the options that settle it: a letter in several cells is no start or finish, and of two
 // letters each in one cell only the user knows which one the file means. Letters the mapping
@@ -96,12 +170,6 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
     const std::string Free = CharsOf(A, TRole::Free);
     const std::string Walls = CharsOf(A, TRole::Wall);
     const std::string Wall = Walls.empty() ? "#" : Walls;
-    // The user's choices with one field put otherwise.
-    const auto With = [&Mapping](std::string TCharMapping::*Field, std::string Chars) {
-        TCharMapping Settled = Mapping;
-        Settled.*Field = std::move(Chars);
-        return Settled;
-    };
     for (const TRole Role : {TRole::Start, TRole::Finish}) {
         const bool IsStart = Role == TRole::Start;
         std::vector<char> Letters; // each in one cell
@@ -116,116 +184,69 @@ void DoubtOpenLetters(TAlphabet& A, const TCounts& Counts, const TCharMapping& M
                 Letters.push_back(C);
                 continue;
             }
-            const std::string Letter(1, C);
-            const TCountWords InCells{"в {n} клетке", "в {n} клетках", "в {n} клетках",
-                                      "in {n} cell", "in {n} cells"};
-            TMazeError Fault = TMazeError::Of(
-                0, 0, TMazeFault::Ambiguous,
-                {IsStart
-                     ? TWords{"'{1}' {2}, а старт один", "'{1}' {2}, but a maze has one start"}
-                     : TWords{"'{1}' {2}, а финиш один", "'{1}' {2}, but a maze has one finish"},
-                 {TMazeWords::Verbatim(Letter),
-                  TMazeWords::Counted(static_cast<std::int64_t>(Times), InCells)}},
-                {IsStart ? TWords{"один старт; если {1} — не старт: --free '{2}' или --wall '{3}'",
-                                  "one start; if {1} is not the start: --free '{2}' or --wall "
-                                  "'{3}'"}
-                         : TWords{"один финиш; если {1} — не финиш: --free '{2}' или --wall '{3}'",
-                                  "one finish; if {1} is not the finish: --free '{2}' or --wall "
-                                  "'{3}'"},
-                 {TMazeWords::Verbatim(Letter), TMazeWords::Verbatim(Free + Letter),
-                  TMazeWords::Verbatim(Wall + Letter)}});
-            Fault.Settles = {With(&TCharMapping::Free, Free + Letter),
-                             With(&TCharMapping::Wall, Wall + Letter)};
-            A.Doubt(static_cast<char32_t>(C), std::move(Fault));
+            A.Doubt(static_cast<char32_t>(C),
+                    RepeatedLetterFault(C, Times, IsStart, Free, Wall, Mapping));
         }
         if (Letters.size() < 2) {
             continue;
         }
-        std::vector<TMazeWords> Choices;
-        std::vector<TCharMapping> Settles;
-        for (const char Meant : Letters) {
-            std::string Others;
-            for (const char C : Letters) {
-                Others += C == Meant ? "" : std::string(1, C);
-            }
-            Choices.push_back(
-                {IsStart ? TWords{"--free '{1}' (старт {2})", "--free '{1}' (start {2})"}
-                         : TWords{"--free '{1}' (финиш {2})", "--free '{1}' (finish {2})"},
-                 {TMazeWords::Verbatim(Free + Others),
-                  TMazeWords::Verbatim(std::string(1, Meant))}});
-            Settles.push_back(With(&TCharMapping::Free, Free + Others));
-        }
-        const TCountWords Signs =
-            IsStart ? TCountWords{"{n} знак старта", "{n} знака старта", "{n} знаков старта",
-                                  "{n} start letter", "{n} start letters"}
-                    : TCountWords{"{n} знак финиша", "{n} знака финиша", "{n} знаков финиша",
-                                  "{n} finish letter", "{n} finish letters"};
-        // "или" between every two choices: commas would blur where one command ends.
-        TMazeWords AnyOf = std::move(Choices.front());
-        for (std::size_t I = 1; I < Choices.size(); ++I) {
-            AnyOf = TMazeWords(Or, {std::move(AnyOf), std::move(Choices[I])});
-        }
-        TMazeError Fault = TMazeError::Of(
-            0, 0, TMazeFault::Ambiguous,
-            {IsStart ? TWords{"{1}: {2}, а старт один", "{1}: {2}, but a maze has one start"}
-                     : TWords{"{1}: {2}, а финиш один", "{1}: {2}, but a maze has one finish"},
-             {TMazeWords::Counted(static_cast<std::int64_t>(Letters.size()), Signs),
-              LettersListed(Letters)}},
-            {IsStart ? TWords{"один старт, прочие — свободные клетки: {1}",
-                              "one start, the others free cells: {1}"}
-                     : TWords{"один финиш, прочие — свободные клетки: {1}",
-                              "one finish, the others free cells: {1}"},
-             {std::move(AnyOf)}});
-        Fault.Settles = std::move(Settles);
+        const TMazeError Fault = SeveralLettersFault(Letters, IsStart, Free, Mapping);
         for (const char C : Letters) {
             A.Doubt(static_cast<char32_t>(C), Fault);
         }
     }
 }
 
-TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
+// A search course's layout: P the start, one . the goal.
+TGridKind PercentKind(const TCounts& Counts) {
     const auto Holds = [&Counts](char C) { return Counts[static_cast<unsigned char>(C)] > 0; };
     TGridKind Kind;
     TAlphabet& A = Kind.Alphabet;
-    if (!Holds('#') && Holds('%')) {
-        // A search course's layout: P the start, one . the goal.
-        Kind.Format = TMazeFormat::PercentGrid;
-        Kind.SpacesFree = true;
-        A.Set(U'%', TRole::Wall);
-        A.Set(U' ', TRole::Free);
-        // Some courses draw the free cells with '-'.
-        A.Set(U'-', TRole::Free);
-        // Some courses hand the layouts out with an X for the goal.
-        A.Set(U'X', TRole::Finish);
-        if (Holds('P')) {
-            // A game board: P the player; its ghosts and capsules stand on free cells.
-            A.Set(U'P', TRole::Start);
-            A.Set(U'.', TRole::Finish);
-            A.Set(U'G', TRole::Free);
-            A.Set(U'o', TRole::Free);
-            A.Expected = {{"% (стена), пробел, -, G или o (свободно), P (старт), . или X (финиш)",
-                           "% (wall), space, -, G or o (free), P (start), . or X (finish)"}};
-            return Kind;
-        }
-        // Without a player the letters name the start and the goal; dots are a goal only alone.
-        for (const char C : StartLetters) {
-            A.Set(static_cast<char32_t>(C), TRole::Start);
-        }
-        for (const char C : FinishLetters) {
-            A.Set(static_cast<char32_t>(C), TRole::Finish);
-        }
-        A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
-        A.Expected = {Counts['.'] == 1
-                          ? TWords{"% (стена), пробел или - (свободно), s, S или A (старт), f, F, "
-                                   "E, B, G, X или . (финиш)",
-                                   "% (wall), space or - (free), s, S or A (start), f, F, E, B, G, "
-                                   "X or . (finish)"}
-                          : TWords{"% (стена), пробел, - или . (свободно), s, S или A (старт), f, "
-                                   "F, E, B, G или X (финиш)",
-                                   "% (wall), space, - or . (free), s, S or A (start), f, F, E, B, "
-                                   "G or X (finish)"}};
+    Kind.Format = TMazeFormat::PercentGrid;
+    Kind.SpacesFree = true;
+    A.Set(U'%', TRole::Wall);
+    A.Set(U' ', TRole::Free);
+    // Some courses draw the free cells with '-'.
+    A.Set(U'-', TRole::Free);
+    // Some courses hand the layouts out with an X for the goal.
+    A.Set(U'X', TRole::Finish);
+    if (Holds('P')) {
+        // A game board: P the player; its ghosts and capsules stand on free cells.
+        A.Set(U'P', TRole::Start);
+        A.Set(U'.', TRole::Finish);
+        A.Set(U'G', TRole::Free);
+        A.Set(U'o', TRole::Free);
+        A.Expected = {{"% (стена), пробел, -, G или o (свободно), P (старт), . или X (финиш)",
+                       "% (wall), space, -, G or o (free), P (start), . or X (finish)"}};
         return Kind;
     }
+    // Without a player the letters name the start and the goal; dots are a goal only alone.
+    for (const char C : StartLetters) {
+        A.Set(static_cast<char32_t>(C), TRole::Start);
+    }
+    for (const char C : FinishLetters) {
+        A.Set(static_cast<char32_t>(C), TRole::Finish);
+    }
+    A.Set(U'.', Counts['.'] == 1 ? TRole::Finish : TRole::Free);
+    A.Expected = {Counts['.'] == 1
+                      ? TWords{"% (стена), пробел или - (свободно), s, S или A (старт), f, F, "
+                               "E, B, G, X или . (финиш)",
+                               "% (wall), space or - (free), s, S or A (start), f, F, E, B, G, "
+                               "X or . (finish)"}
+                      : TWords{"% (стена), пробел, - или . (свободно), s, S или A (старт), f, "
+                               "F, E, B, G или X (финиш)",
+                               "% (wall), space, - or . (free), s, S or A (start), f, F, E, B, "
+                               "G or X (finish)"}};
+    return Kind;
+}
+
+TGridKind KindOf(std::string_view Bytes, const TCounts& Counts) {
+    const auto Holds = [&Counts](char C) { return Counts[static_cast<unsigned char>(C)] > 0; };
+    if (!Holds('#') && Holds('%')) {
+        return PercentKind(Counts);
+    }
+    TGridKind Kind;
+    TAlphabet& A = Kind.Alphabet;
     const std::optional<char> Border = BorderOf(Bytes);
     const bool BorderWall = Border && !Holds('#') &&
                             std::string_view(". -sSAfFEBG").find(*Border) == std::string_view::npos;

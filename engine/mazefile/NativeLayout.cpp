@@ -102,6 +102,45 @@ bool IsQuizOption(std::string_view Text) {
     return false;
 }
 
+// What follows the rows: nothing but blank lines, the way, or a guessing score.
+void ReadAfterRows(TNativeLines& In, std::int32_t N, std::vector<TCellPos>& Way) {
+    bool Quiz = false;
+    while (In.Lines.Next(In.Line)) {
+        const std::string_view Text = TrimRight(In.Line.Text);
+        if (Text.empty()) {
+            continue;
+        }
+        // A guessing score ("quiz R A" and its option lines) is the window's to read, not the
+        // maze's: it is passed over, once, wherever it stands after the rows.
+        if (!Quiz && Text.substr(0, 5) == "quiz ") {
+            Quiz = true;
+            for (TLines Ahead = In.Lines;
+                 Ahead.Next(In.Line) && IsQuizOption(TrimRight(In.Line.Text));) {
+                In.Lines = Ahead;
+            }
+            continue;
+        }
+        if (!Way.empty() || Text.substr(0, 4) != "way ") {
+            if (Way.empty()) {
+                Fail(In.Line.Number, 1, TMazeFault::TooManyRows,
+                     {{"строка сверх размера ({1})", "a row past the size ({1})"}, {RowsCount(N)}},
+                     {{"конец файла или {1}", "the end of the file or {1}"}, {AsLine("way K")}});
+            }
+            Fail(In.Line.Number, 1, TMazeFault::BadLine,
+                 {{"строка после пути", "a line after the way"}},
+                 {{"конец файла", "the end of the file"}});
+        }
+        const std::int32_t Cells = ReadKey(In.Line, "way", 1, N * N);
+        Way.reserve(At(Cells));
+        for (std::int32_t I = 0; I < Cells; ++I) {
+            Way.push_back(
+                ReadWayCell(In.Next({{"клетка пути {1} из {2}", "way cell {1} of {2}"},
+                                     {TMazeWords::Number(I + 1), TMazeWords::Number(Cells)}}),
+                            N));
+        }
+    }
+}
+
 } // namespace
 
 TBuilt ReadNative(TLines Lines) {
@@ -133,41 +172,6 @@ TBuilt ReadNative(TLines Lines) {
     }
     TBuilt Built = Builder.Finish(false);
     Built.Maze.Grenades = Grenades;
-    // What follows the rows: nothing but blank lines, the way, or a guessing score.
-    bool Quiz = false;
-    while (Lines.Next(In.Line)) {
-        const std::string_view Text = TrimRight(In.Line.Text);
-        if (Text.empty()) {
-            continue;
-        }
-        // A guessing score ("quiz R A" and its option lines) is the window's to read, not the
-        // maze's: it is passed over, once, wherever it stands after the rows.
-        if (!Quiz && Text.substr(0, 5) == "quiz ") {
-            Quiz = true;
-            for (TLines Ahead = Lines;
-                 Ahead.Next(In.Line) && IsQuizOption(TrimRight(In.Line.Text));) {
-                Lines = Ahead;
-            }
-            continue;
-        }
-        if (!Built.Maze.Way.empty() || Text.substr(0, 4) != "way ") {
-            if (Built.Maze.Way.empty()) {
-                Fail(In.Line.Number, 1, TMazeFault::TooManyRows,
-                     {{"строка сверх размера ({1})", "a row past the size ({1})"}, {RowsCount(N)}},
-                     {{"конец файла или {1}", "the end of the file or {1}"}, {AsLine("way K")}});
-            }
-            Fail(In.Line.Number, 1, TMazeFault::BadLine,
-                 {{"строка после пути", "a line after the way"}},
-                 {{"конец файла", "the end of the file"}});
-        }
-        const std::int32_t Cells = ReadKey(In.Line, "way", 1, N * N);
-        Built.Maze.Way.reserve(At(Cells));
-        for (std::int32_t I = 0; I < Cells; ++I) {
-            Built.Maze.Way.push_back(
-                ReadWayCell(In.Next({{"клетка пути {1} из {2}", "way cell {1} of {2}"},
-                                     {TMazeWords::Number(I + 1), TMazeWords::Number(Cells)}}),
-                            N));
-        }
-    }
+    ReadAfterRows(In, N, Built.Maze.Way);
     return Built;
 }

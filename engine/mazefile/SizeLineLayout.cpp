@@ -233,6 +233,90 @@ std::int32_t Progress(const TFault& Fault) {
     return Fault.AfterRows ? std::numeric_limits<std::int32_t>::max() : Fault.Error.Line;
 }
 
+// Of readings that all fail, the one that got furthest says what is wrong; the earlier reading
+// on a tie.
+struct TAttempts {
+    std::optional<TFault> Furthest;
+
+    void Note(const TFault& Fault) {
+        if (!Furthest || Progress(Fault) > Progress(*Furthest)) {
+            Furthest = Fault;
+        }
+    }
+    template <class TRead> std::optional<TLayoutRead> Try(TRead Read) {
+        try {
+            return Read();
+        } catch (const TFault& Fault) {
+            Note(Fault);
+            return std::nullopt;
+        }
+    }
+};
+
+// The start's and the exit's points on the one head line, the grid's size its own. Their faults
+// count only past every row: before, they would hide those of the rows of digits.
+TLayoutRead ReadPointsHead(const TLines& After, const TCharMapping& Mapping, const TLine& Head,
+                           TAttempts& Attempts) {
+    const std::optional<std::vector<TPoint>> Both = PointsOn({Head});
+    if (!Both) {
+        throw *Attempts.Furthest;
+    }
+    // "rows cols row col": the size and the exit, where the grid is as large as it says; then its
+    // fault is the file's.
+    try {
+        return ReadBody(After, Mapping, TSizeLine{Head}, {{Both->back()}, false, true});
+    } catch (const TFault& Fault) {
+        if (Fault.AfterRows) {
+            throw;
+        }
+    }
+    for (const bool XFirst : {false, true}) {
+        try {
+            return ReadBody(After, Mapping, {}, {*Both, XFirst});
+        } catch (const TFault& Fault) {
+            // Past every row, the points are what is wrong with the file.
+            if (Fault.AfterRows) {
+                Attempts.Note(Fault);
+            }
+            if (!Fault.PointsMissCells) {
+                break;
+            }
+        }
+    }
+    throw *Attempts.Furthest;
+}
+
+// The start's and the exit's lines between the size line and the grid.
+std::optional<TLayoutRead> ReadPointLines(const TLines& After, const TCharMapping& Mapping,
+                                          const TLine& Head, std::size_t Count,
+                                          TAttempts& Attempts) {
+    std::vector<TLine> PointLines(2);
+    TLines Body = After;
+    bool HasPoints = true;
+    for (TLine& Line : PointLines) {
+        HasPoints = HasPoints && NextFilled(Body, Line) && IsNumbersLine(Trim(Line.Text), 2) &&
+                    NumbersOf(Trim(Line.Text)).size() == 2;
+    }
+    const std::optional<std::vector<TPoint>> Both = HasPoints ? PointsOn(PointLines) : std::nullopt;
+    if (!Both) {
+        return std::nullopt;
+    }
+    if (auto Read = Attempts.Try([&] {
+            return ReadBody(Body, Mapping, TSizeLine{Head}, {*Both, false});
+        })) {
+        return Read;
+    }
+    // "W H" then "x y": the points in the size line's order. Where the sides are equal the grid
+    // cannot tell, so rows and columns are taken first and x y only where they fail.
+    const std::vector<std::string_view> Sides = NumbersOf(Trim(Head.Text));
+    if (Count == 2 && (Sides[0] != Sides[1] || Attempts.Furthest->PointsMissCells)) {
+        return Attempts.Try([&] {
+            return ReadBody(Body, Mapping, TSizeLine{Head, true}, {*Both, true});
+        });
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool IsNumbersLine(std::string_view Trimmed, std::size_t Most) {
@@ -252,21 +336,9 @@ bool IsSizeOrPointsLine(std::string_view Trimmed) {
 }
 
 TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
-    // Of readings that all fail, the one that got furthest says what is wrong; the earlier
-    // reading on a tie.
-    std::optional<TFault> Furthest;
-    const auto Try = [&](auto Read) -> std::optional<TLayoutRead> {
-        try {
-            return Read();
-        } catch (const TFault& Fault) {
-            if (!Furthest || Progress(Fault) > Progress(*Furthest)) {
-                Furthest = Fault;
-            }
-            return std::nullopt;
-        }
-    };
+    TAttempts Attempts;
     // The first line as the first row of digits.
-    if (auto Read = Try([&] {
+    if (auto Read = Attempts.Try([&] {
             TMazeBuilder Builder;
             const TMazeFormat Format = ReadDigits(Lines, Mapping, Builder);
             return TLayoutRead{Builder.Finish(true), Format};
@@ -278,40 +350,10 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
     NextFilled(After, Head);
     const std::size_t Count = NumbersOf(Trim(Head.Text)).size();
     if (Count == 4) {
-        // Else the start's and the exit's points on the one line, the grid's size its own. Their
-        // faults count only past every row: before, they would hide those of the rows of digits.
-        const std::optional<std::vector<TPoint>> Both = PointsOn({Head});
-        // "rows cols row col": the size and the exit, where the grid is as large as it says;
-        // then its fault is the file's.
-        if (Both) {
-            try {
-                return ReadBody(After, Mapping, TSizeLine{Head}, {{Both->back()}, false, true});
-            } catch (const TFault& Fault) {
-                if (Fault.AfterRows) {
-                    throw;
-                }
-            }
-        }
-        if (Both) {
-            for (const bool XFirst : {false, true}) {
-                try {
-                    return ReadBody(After, Mapping, {}, {*Both, XFirst});
-                } catch (const TFault& Fault) {
-                    // Past every row, the points are what is wrong with the file.
-                    if (Fault.AfterRows && Progress(Fault) > Progress(*Furthest)) {
-                        Furthest = Fault;
-                    }
-                    if (!Fault.PointsMissCells) {
-                        break;
-                    }
-                }
-            }
-        }
-        throw *Furthest;
+        return ReadPointsHead(After, Mapping, Head, Attempts);
     }
-    const TSizeLine Size{Head};
     try {
-        return ReadBody(After, Mapping, Size, {});
+        return ReadBody(After, Mapping, TSizeLine{Head}, {});
     } catch (const TFault& Fault) {
         // A side of several digits out of range is what is wrong with a size line, more than
         // that number not being one digit of a row.
@@ -319,9 +361,9 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
         const bool LongSide = std::any_of(Sides.begin(), Sides.end(), [&](std::string_view N) {
             return N.size() > 1 && ColumnOf(Head, N) == Fault.Error.Column;
         });
-        if (Progress(Fault) > Progress(*Furthest) ||
+        if (Progress(Fault) > Progress(*Attempts.Furthest) ||
             (Fault.Error.Line == Head.Number && LongSide)) {
-            Furthest = Fault;
+            Attempts.Furthest = Fault;
         }
     }
     // Width first only where it explains the whole file: its faults would only mislead.
@@ -331,29 +373,8 @@ TLayoutRead ReadSized(TLines Lines, const TCharMapping& Mapping) {
         } catch (const TFault&) {
         }
     }
-    // The start's and the exit's lines between the size line and the grid.
-    std::vector<TLine> PointLines(2);
-    TLines Body = After;
-    bool HasPoints = true;
-    for (TLine& Line : PointLines) {
-        HasPoints = HasPoints && NextFilled(Body, Line) && IsNumbersLine(Trim(Line.Text), 2) &&
-                    NumbersOf(Trim(Line.Text)).size() == 2;
+    if (auto Read = ReadPointLines(After, Mapping, Head, Count, Attempts)) {
+        return std::move(*Read);
     }
-    const std::optional<std::vector<TPoint>> Both = HasPoints ? PointsOn(PointLines) : std::nullopt;
-    if (Both) {
-        if (auto Read = Try([&] { return ReadBody(Body, Mapping, Size, {*Both, false}); })) {
-            return std::move(*Read);
-        }
-        // "W H" then "x y": the points in the size line's order. Where the sides are equal the
-        // grid cannot tell, so rows and columns are taken first and x y only where they fail.
-        const std::vector<std::string_view> Sides = NumbersOf(Trim(Head.Text));
-        if (Count == 2 && (Sides[0] != Sides[1] || Furthest->PointsMissCells)) {
-            if (auto Read = Try([&] {
-                    return ReadBody(Body, Mapping, TSizeLine{Head, true}, {*Both, true});
-                })) {
-                return std::move(*Read);
-            }
-        }
-    }
-    throw *Furthest;
+    throw *Attempts.Furthest;
 }

@@ -99,58 +99,61 @@ void TQuiz::Fill() {
         const std::int32_t Step = ++FRead;
         FReplay->GoTo(Step);
         FWhy = WaveExplain::Explain(*FReplay);
-        const TExplanation& Why = FWhy;
-        const bool Here = Asks(Step, Why);
-        const std::int32_t Limit = FReplay->Trace().Limit();
-        auto Ask = [&](TQuestionKind Kind, TCellPos Cell, TAnswer Right) {
-            FPending.push_back(
-                {{Kind, Step, Cell, Why.Layer, Limit, FOptions.WallsInOrder}, std::move(Right)});
-        };
-        // Free cells the step marks: by cell, the looks of the cell taken; by neighbour, the one.
-        auto AskWaves = [&] {
-            if (!FOptions.AskWave || !Here) {
-                return;
-            }
-            for (const WaveExplain::TLookFact& Look : Why.Looks) {
-                if (Look.Event == TEvent::Free) {
-                    Ask(TQuestionKind::Wave, Look.Cell, TAnswer::OfNumber(Look.Wave));
-                }
-            }
-        };
-        switch (Why.Event) {
-        case TEvent::Take:
-            if (FOptions.AskCell && Here) {
-                Ask(TQuestionKind::Cell, {}, TAnswer::OfCell(Why.Cell));
-            }
-            AskWaves();
-            break;
-        case TEvent::Free:
-            AskWaves();
-            break;
-        case TEvent::LayerEnd:
-            if (FOptions.AskWalls && Here) {
-                std::vector<TCellPos> Walls;
-                for (const TQueueItem& Wall : Why.Walls) {
-                    Walls.push_back(Wall.Cell);
-                }
-                Ask(TQuestionKind::Walls, {}, TAnswer::OfCells(std::move(Walls)));
-            }
-            break;
-        case TEvent::Finish:
-            // The finish's layer is the grenades its way blows: the search reports the same.
-            if (FOptions.AskGrenades) {
-                Ask(TQuestionKind::Grenades, {}, TAnswer::OfNumber(Why.Layer));
-            }
-            break;
-        case TEvent::Hopeless:
-        case TEvent::NothingLeft:
-            if (FOptions.AskGrenades) {
-                Ask(TQuestionKind::Grenades, {}, TAnswer::OfNoWay());
-            }
-            break;
-        default:
-            break;
+        AskAbout(Step, FWhy);
+    }
+}
+
+void TQuiz::AskAbout(std::int32_t Step, const TExplanation& Why) {
+    const bool Here = Asks(Step, Why);
+    const std::int32_t Limit = FReplay->Trace().Limit();
+    auto Ask = [&](TQuestionKind Kind, TCellPos Cell, TAnswer Right) {
+        FPending.push_back(
+            {{Kind, Step, Cell, Why.Layer, Limit, FOptions.WallsInOrder}, std::move(Right)});
+    };
+    // Free cells the step marks: by cell, the looks of the cell taken; by neighbour, the one.
+    auto AskWaves = [&] {
+        if (!FOptions.AskWave || !Here) {
+            return;
         }
+        for (const WaveExplain::TLookFact& Look : Why.Looks) {
+            if (Look.Event == TEvent::Free) {
+                Ask(TQuestionKind::Wave, Look.Cell, TAnswer::OfNumber(Look.Wave));
+            }
+        }
+    };
+    switch (Why.Event) {
+    case TEvent::Take:
+        if (FOptions.AskCell && Here) {
+            Ask(TQuestionKind::Cell, {}, TAnswer::OfCell(Why.Cell));
+        }
+        AskWaves();
+        break;
+    case TEvent::Free:
+        AskWaves();
+        break;
+    case TEvent::LayerEnd:
+        if (FOptions.AskWalls && Here) {
+            std::vector<TCellPos> Walls;
+            for (const TQueueItem& Wall : Why.Walls) {
+                Walls.push_back(Wall.Cell);
+            }
+            Ask(TQuestionKind::Walls, {}, TAnswer::OfCells(std::move(Walls)));
+        }
+        break;
+    case TEvent::Finish:
+        // The finish's layer is the grenades its way blows: the search reports the same.
+        if (FOptions.AskGrenades) {
+            Ask(TQuestionKind::Grenades, {}, TAnswer::OfNumber(Why.Layer));
+        }
+        break;
+    case TEvent::Hopeless:
+    case TEvent::NothingLeft:
+        if (FOptions.AskGrenades) {
+            Ask(TQuestionKind::Grenades, {}, TAnswer::OfNoWay());
+        }
+        break;
+    default:
+        break;
     }
 }
 

@@ -126,6 +126,8 @@ private:
     };
     // Reads the steps after the last one read until one gives questions, or the run ends.
     void Fill();
+    // Queues the questions step Step asks, Why being what it did.
+    void AskAbout(std::int32_t Step, const WaveExplain::TExplanation& Why);
     bool Asks(std::int32_t Step, const WaveExplain::TExplanation& Why) const;
 
     std::unique_ptr<TWaveReplay> FReplay;
