@@ -29,6 +29,11 @@ const cells = Uint8Array.from(maze.cells, (ch) => (ch === '1' ? 1 : 0));
 // by side too, being the least disturbed.
 const wasmTimes = { 0: [], [-1]: [] };
 const nativeTimes = { 0: [], [-1]: [] };
+// Warmed up first, as the native benchmark's own first runs are: V8 compiles the engine's
+// WebAssembly quickly at first and better in the background, and the runs timed are the later.
+for (let i = 0; i < runs; i++) {
+  for (const limit of [0, -1]) engine.solve(cells, 1000, maze.start[0], maze.start[1], maze.finish[0], maze.finish[1], limit, 'en');
+}
 for (let round = 0; round < 3; round++) {
   for (const limit of [0, -1]) {
     for (let i = 0; i < runs; i++) {

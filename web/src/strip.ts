@@ -60,21 +60,18 @@ export function growToText(element: HTMLElement): void {
   if (over > 0) element.style.height = `${parseFloat(getComputedStyle(element).height) + over}px`;
 }
 
-// The pseudocode's variables as a step leaves them, a name and its value each; built again only
-// when they change.
+// The pseudocode's variables as a step leaves them, a name and its value each.
 export function fillVariables(list: HTMLElement, variables: readonly StepVariable[]): void {
-  const key = variables.map((v) => `${v.name}=${v.value}`).join('\n');
-  if (list.dataset.shown === key) return;
-  list.dataset.shown = key;
-  list.replaceChildren(
-    ...variables.map((v) => {
-      const pair = document.createElement('div');
-      const name = document.createElement('dt');
-      const value = document.createElement('dd');
-      name.textContent = v.name;
-      value.textContent = v.value;
-      pair.append(name, value);
-      return pair;
-    }),
-  );
+  // The pairs stay and only the texts that changed are written: a step changes a value or two.
+  while (list.children.length > variables.length) list.lastElementChild!.remove();
+  variables.forEach((v, i) => {
+    let pair = list.children[i];
+    if (!pair) {
+      pair = document.createElement('div');
+      pair.append(document.createElement('dt'), document.createElement('dd'));
+      list.append(pair);
+    }
+    setText(pair.children[0] as HTMLElement, v.name);
+    setText(pair.children[1] as HTMLElement, v.value);
+  });
 }
