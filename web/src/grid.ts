@@ -3,7 +3,7 @@
 // drawn by Marks.
 import { t } from './i18n';
 import { blank, Marks } from './marks';
-import type { SearchStep, StepAnswer } from './engine';
+import type { Pos, SearchStep, StepAnswer } from './engine';
 import type { MazeState } from './model';
 
 export type Way = Map<number, 'way' | 'blown'>; // cell index to how the way crosses it
@@ -88,7 +88,7 @@ export class Grid {
 
   // A step of the replay: each cell listed takes the look the engine gives it; the current cell
   // and the one looked at are framed. Letters stay; other cells show their wave number.
-  showWave(step: StepAnswer, whole: boolean): void {
+  showWave(step: StepAnswer): void {
     const s = this.state;
     if (!s) return;
     this.element.classList.add('wave');
@@ -125,17 +125,21 @@ export class Grid {
       if (way) what.push(wall ? t('cellBlown') : t('cellWay'));
       cell.setAttribute('aria-label', t('cellName', { r: r + 1, c: c + 1, what: what.join(', ') }));
     }
+    this.frameStep(step, s.n);
+  }
+
+  // Frames a step's current cell and the one it looks at, keeping them to unframe at the next step.
+  private frameStep(step: { current: Pos | null; looked: Pos | null }, n: number): void {
     this.framed = [];
     for (const [pos, name] of [
       [step.current, 'current'],
       [step.looked, 'looked'],
     ] as const) {
       if (!pos) continue;
-      const i = pos[0] * s.n + pos[1];
+      const i = pos[0] * n + pos[1];
       this.cells[i]?.classList.add(name);
       this.framed.push(i);
     }
-    void whole;
   }
 
   // Another search's step: reached cells tinted by their grenades (the plain search's one tint),
@@ -171,16 +175,7 @@ export class Grid {
       if (way) what.push(blown ? t('cellBlown') : t('cellWay'));
       cell.setAttribute('aria-label', t('cellName', { r: r + 1, c: c + 1, what: what.join(', ') }));
     }
-    this.framed = [];
-    for (const [pos, name] of [
-      [step.current, 'current'],
-      [step.looked, 'looked'],
-    ] as const) {
-      if (!pos) continue;
-      const i = pos[0] * s.n + pos[1];
-      this.cells[i]?.classList.add(name);
-      this.framed.push(i);
-    }
+    this.frameStep(step, s.n);
   }
 
   // The check mode: the maze, the student's way numbered from 1, the search's way when shown, the

@@ -245,7 +245,7 @@ export class Player {
 
   private show(step: StepAnswer, whole: boolean): void {
     this.step = step.step;
-    this.grid.showWave(step, whole);
+    this.grid.showWave(step);
     this.fillLines();
     for (const [id, key] of [
       ['wave-queue', 'waveQueueTitle'],

@@ -125,13 +125,13 @@ export class SidePane {
   // Shows step k of its own search, or its last when k lies beyond.
   go(k: number, whole = false): void {
     const target = Math.max(0, Math.min(this.steps, k));
-    if (this.wave) this.showWave(JSON.parse(this.wave.goTo(target, whole, lang())) as StepAnswer, whole);
+    if (this.wave) this.showWave(JSON.parse(this.wave.goTo(target, whole, lang())) as StepAnswer);
     else if (this.other) this.showOther(JSON.parse(this.other.goTo(target, whole, lang())) as SearchStep);
     this.grid.element.setAttribute('aria-label', `${this.searchName}: ${t('gridName', { n: this.grid.size })}`);
   }
 
-  private showWave(step: StepAnswer, whole: boolean): void {
-    this.grid.showWave(step, whole);
+  private showWave(step: StepAnswer): void {
+    this.grid.showWave(step);
     const text = ([r, c, w]: Entry) => t('queueItem', { r: r + 1, c: c + 1, w: w < 0 ? `−${-w}` : w });
     this.showPanel(step.sentence, step.variables, step.found || step.hopeless, [
       { title: t('waveQueueTitle'), count: t('queueCount', { n: step.waveQueue.length, peak: step.wavePeak }), entries: step.waveQueue, text },
