@@ -29,16 +29,6 @@ std::int32_t LabAt(const TBlockMatr& Lab, TCellPos P) {
     return Lab.data()[IndexOf(P, Lab.Cols())];
 }
 
-void PaintCell(TPaintGrid& Grid, TCellPos Bordered, TColor Color) {
-    const TCellPos Cell = ToMaze(Bordered);
-    const TRect Rect = Grid.CellRect(Cell.Col, Cell.Row);
-    TPaintCanvas& Canvas = Grid.Canvas();
-    Canvas.SetBrushColor(Color);
-    Canvas.FillRect(Rect);
-    // Puts the "s" and "f" letters back; the other cells have no text.
-    Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, Grid.CellText(Cell.Col, Cell.Row));
-}
-
 bool InMaze(TCellPos P, std::int32_t N) {
     return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
 }
@@ -257,26 +247,62 @@ bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const
     return Found;
 }
 
+namespace {
+
+// The way goes to the surface a batch a call, so the walk back is not held up by a round of calls
+// for every cell. A watcher hears of each cell right after that cell alone is painted, as before.
+class TWayBatch {
+public:
+    TWayBatch(TPaintGrid& Grid, TSearchObserver* Observer) : FGrid(Grid), FObserver(Observer) {}
+    TWayBatch(const TWayBatch&) = delete;
+    TWayBatch& operator=(const TWayBatch&) = delete;
+
+    // Bordered coordinates.
+    void Add(TCellPos Bordered, bool Blown) {
+        const TCellPos Cell = ToMaze(Bordered);
+        // Field by field: built whole, the three bytes of colour were stored and read back.
+        TCellPaint& Out = FCells[FCount++];
+        Out.Col = Cell.Col;
+        Out.Row = Cell.Row;
+        Out.Color = Blown ? clPathWall : clPathFree;
+        if (FObserver != nullptr) {
+            Flush();
+            FObserver->WayPainted(Cell, Blown);
+        } else if (FCount == FCells.size()) {
+            Flush();
+        }
+    }
+    void Flush() {
+        if (FCount > 0) {
+            FGrid.PaintCells({FCells.data(), FCount});
+            FCount = 0;
+        }
+    }
+
+private:
+    TPaintGrid& FGrid;
+    TSearchObserver* FObserver;
+    std::array<TCellPaint, 256> FCells;
+    std::size_t FCount = 0;
+};
+
+} // namespace
+
 void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCellPos Finish,
               TPaintGrid& Grid, TSearchObserver* Observer) {
+    TWayBatch Way(Grid, Observer);
     TCellPos P = Finish;
     // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
     while (!(P == Start)) {
-        const bool Blown = LabAt(Lab, P) != Free;
-        PaintCell(Grid, P, Blown ? clPathWall : clPathFree);
-        if (Observer != nullptr) {
-            Observer->WayPainted(ToMaze(P), Blown);
-        }
+        Way.Add(P, LabAt(Lab, P) != Free);
         bool Found = false;
         P = BackFrom(P, Marks, Lab, Found);
         if (!Found) {
             break;
         }
     }
-    PaintCell(Grid, Start, clPathFree);
-    if (Observer != nullptr) {
-        Observer->WayPainted(ToMaze(Start), false);
-    }
+    Way.Add(Start, false);
+    Way.Flush();
 }
 
 namespace {
