@@ -217,34 +217,35 @@ void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grena
 
 namespace {
 
-// StepBack on a position held in registers: the way back's loop reads P whole right after the
-// step, which two separate stores of its halves would stall.
-TCellPos BackFrom(TCellPos P, const TMatrMap& Marks, const TBlockMatr& Lab, bool& Found) {
-    const std::size_t Cols = Marks.Cols();
-    const TWaveCell* const Here = Marks.data() + IndexOf(P, Cols);
-    const bool Blown = LabAt(Lab, P) == Wall;
-    Found = true;
+// The direction (1 to 4) from the cell Here back along the way, or 0 when no neighbour fits.
+// Here points into a block of marks Cols wide; Blown tells the maze copy holds a wall there.
+[[gnu::always_inline]] inline std::int32_t BackDirection(const TWaveCell* Here, bool Blown,
+                                                         std::size_t Cols) {
 #pragma GCC unroll 4
     for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
         const TWaveCell& There = Here[StepOf(Directions[At(D - 1)], Cols)];
         const bool Fits = Blown ? There.Spent == Here->Spent - 1
                                 : There.Wave == Here->Wave - 1 && There.Spent == Here->Spent;
         if (Fits) {
-            return NextCell(P, D);
+            return D;
         }
     }
-    Found = false;
-    return P;
+    return 0;
 }
 
 } // namespace
 
 bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const TBlockMatr& Lab) {
-    bool Found = false;
-    const TCellPos B = BackFrom({Row, Col}, Marks, Lab, Found);
+    const TCellPos P{Row, Col};
+    const std::int32_t D =
+        BackDirection(Marks.data() + IndexOf(P, Marks.Cols()), LabAt(Lab, P) == Wall, Marks.Cols());
+    if (D == 0) {
+        return false;
+    }
+    const TCellPos B = NextCell(P, D);
     Row = B.Row;
     Col = B.Col;
-    return Found;
+    return true;
 }
 
 namespace {
@@ -291,15 +292,24 @@ private:
 void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCellPos Finish,
               TPaintGrid& Grid, TSearchObserver* Observer) {
     TWayBatch Way(Grid, Observer);
+    // The walk keeps the cell's index beside its position: the next index is one add away, so
+    // the loads of one step wait on no multiply and no packing of the position.
+    const std::size_t Cols = Marks.Cols();
+    const TWaveCell* const Mark0 = Marks.data();
+    const std::int32_t* const Lab0 = Lab.data();
     TCellPos P = Finish;
+    std::size_t Here = IndexOf(P, Cols);
     // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
     while (!(P == Start)) {
-        Way.Add(P, LabAt(Lab, P) != Free);
-        bool Found = false;
-        P = BackFrom(P, Marks, Lab, Found);
-        if (!Found) {
+        const std::int32_t Kind = Lab0[Here];
+        Way.Add(P, Kind != Free);
+        const std::int32_t D = BackDirection(Mark0 + Here, Kind == Wall, Cols);
+        if (D == 0) {
             break;
         }
+        const TOffset& Step = Directions[At(D - 1)];
+        P = {P.Row + Step.Row, P.Col + Step.Col};
+        Here = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Here) + StepOf(Step, Cols));
     }
     Way.Add(Start, false);
     Way.Flush();
@@ -332,7 +342,13 @@ void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t Grenad
     // matrices keep their rows in place for the whole run.
     const TWaveCell& FinishMark = MarkAt(Marks, To);
     while (FinishMark.Wave <= 0) {
-        WaveStep(Marks, Wave, Walls, Lab, Grenades, Steps);
+        // The wave queue holds a cell here (the start, or the walls just blown). Unwatched, the
+        // step is inlined, so the loop keeps the blocks and the queues' ends in registers.
+        if (Steps != nullptr) {
+            WatchedStep(Marks, Wave, Walls, Lab, Grenades, Steps);
+        } else {
+            Step<false>(Marks, Wave, Walls, Lab, Grenades, nullptr);
+        }
         if (!Wave.IsEmpty() || FinishMark.Wave > 0) {
             continue;
         }
