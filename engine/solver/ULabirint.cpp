@@ -250,50 +250,12 @@ bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const
 
 namespace {
 
-// The way goes to the surface a batch a call, so the walk back is not held up by a round of calls
-// for every cell. A watcher hears of each cell right after that cell alone is painted, as before.
-class TWayBatch {
-public:
-    TWayBatch(TPaintGrid& Grid, TSearchObserver* Observer) : FGrid(Grid), FObserver(Observer) {}
-    TWayBatch(const TWayBatch&) = delete;
-    TWayBatch& operator=(const TWayBatch&) = delete;
-
-    // Bordered coordinates.
-    void Add(TCellPos Bordered, bool Blown) {
-        const TCellPos Cell = ToMaze(Bordered);
-        // Field by field: built whole, the three bytes of colour were stored and read back.
-        TCellPaint& Out = FCells[FCount++];
-        Out.Col = Cell.Col;
-        Out.Row = Cell.Row;
-        Out.Color = Blown ? clPathWall : clPathFree;
-        if (FObserver != nullptr) {
-            Flush();
-            FObserver->WayPainted(Cell, Blown);
-        } else if (FCount == FCells.size()) {
-            Flush();
-        }
-    }
-    void Flush() {
-        if (FCount > 0) {
-            FGrid.PaintCells({FCells.data(), FCount});
-            FCount = 0;
-        }
-    }
-
-private:
-    TPaintGrid& FGrid;
-    TSearchObserver* FObserver;
-    std::array<TCellPaint, 256> FCells;
-    std::size_t FCount = 0;
-};
-
-} // namespace
-
-void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCellPos Finish,
-              TPaintGrid& Grid, TSearchObserver* Observer) {
-    TWayBatch Way(Grid, Observer);
-    // The walk keeps the cell's index beside its position: the next index is one add away, so
-    // the loads of one step wait on no multiply and no packing of the position.
+// Visit(P, Blown) for each cell of the way, bordered, from the finish back to the start (the
+// start, always free, last). The walk keeps the cell's index beside its position: the next index
+// is one add away, so the loads of a step wait on no multiply.
+template <class TVisit>
+[[gnu::always_inline]] inline void WalkBack(const TMatrMap& Marks, const TBlockMatr& Lab,
+                                            TCellPos Start, TCellPos Finish, TVisit&& Visit) {
     const std::size_t Cols = Marks.Cols();
     const TWaveCell* const Mark0 = Marks.data();
     const std::int32_t* const Lab0 = Lab.data();
@@ -302,7 +264,7 @@ void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCel
     // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
     while (!(P == Start)) {
         const std::int32_t Kind = Lab0[Here];
-        Way.Add(P, Kind != Free);
+        Visit(P, Kind != Free);
         const std::int32_t D = BackDirection(Mark0 + Here, Kind == Wall, Cols);
         if (D == 0) {
             break;
@@ -311,8 +273,45 @@ void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCel
         P = {P.Row + Step.Row, P.Col + Step.Col};
         Here = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Here) + StepOf(Step, Cols));
     }
-    Way.Add(Start, false);
-    Way.Flush();
+    Visit(Start, false);
+}
+
+[[gnu::always_inline]] inline void SetPaint(TCellPaint& Out, TCellPos Bordered, bool Blown) {
+    const TCellPos Cell = ToMaze(Bordered);
+    // Field by field: built whole, the three bytes of colour were stored and read back.
+    Out.Col = Cell.Col;
+    Out.Row = Cell.Row;
+    Out.Color = Blown ? clPathWall : clPathFree;
+}
+
+} // namespace
+
+void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCellPos Finish,
+              TPaintGrid& Grid, TSearchObserver* Observer) {
+    if (Observer != nullptr) {
+        // A watcher hears of each cell right after that cell alone is painted.
+        WalkBack(Marks, Lab, Start, Finish, [&](TCellPos P, bool Blown) {
+            TCellPaint Cell;
+            SetPaint(Cell, P, Blown);
+            Grid.PaintCells({&Cell, 1});
+            Observer->WayPainted(ToMaze(P), Blown);
+        });
+        return;
+    }
+    // Else the way goes to the surface a batch a call, so the walk is not held up by a round of
+    // calls for every cell.
+    std::array<TCellPaint, 256> Cells;
+    std::size_t Count = 0;
+    WalkBack(Marks, Lab, Start, Finish, [&](TCellPos P, bool Blown) {
+        SetPaint(Cells[Count++], P, Blown);
+        if (Count == Cells.size()) {
+            Grid.PaintCells(Cells);
+            Count = 0;
+        }
+    });
+    if (Count > 0) {
+        Grid.PaintCells({Cells.data(), Count});
+    }
 }
 
 namespace {
