@@ -19,25 +19,29 @@
 
 namespace {
 
-// The maze as its picture prints it, one character a cell (# and .): all the picture needs of
-// the maze, so the search may release it. Rows x Cols is the maze as read; the solver may run on a
-// larger square around it.
-std::vector<char> MazeCharacters(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols) {
-    std::vector<char> Picture(At(Rows) * At(Cols));
+// The maze's walls, one bit a cell: all its picture needs of the maze, held through the search
+// at an eighth of a character a cell, so the search may release the maze. Rows x Cols is the maze
+// as read; the solver may run on a larger square around it.
+std::vector<bool> WallBits(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols) {
+    std::vector<bool> Walls(At(Rows) * At(Cols));
+    auto Bit = Walls.begin();
     for (std::int32_t R = 0; R < Rows; ++R) {
         const auto& Cells = Maze.Cells[At(R)];
-        char* Row = Picture.data() + At(R) * At(Cols);
-        for (std::int32_t C = 0; C < Cols; ++C) {
-            Row[C] = Cells[At(C)] == 1 ? '#' : '.';
+        for (std::int32_t C = 0; C < Cols; ++C, ++Bit) {
+            *Bit = Cells[At(C)] == 1;
         }
     }
-    return Picture;
+    return Walls;
 }
 
-// Prints Picture with the way over it ('o' free, 'x' blown) and the letters s and f, a row at a
-// time.
-void PrintPicture(std::vector<char> Picture, std::int32_t Rows, std::int32_t Cols, TCellPos Start,
-                  TCellPos Finish, const std::vector<TWayMark>& Way) {
+// Prints the maze (# and .) with the way over it ('o' free, 'x' blown) and the letters s and f,
+// a row at a time. Called after the search, whose matrices are gone by then: the picture one
+// character a cell costs nothing at the peak.
+void PrintPicture(const std::vector<bool>& Walls, std::int32_t Rows, std::int32_t Cols,
+                  TCellPos Start, TCellPos Finish, const std::vector<TWayMark>& Way) {
+    std::vector<char> Picture(Walls.size());
+    std::transform(Walls.begin(), Walls.end(), Picture.begin(),
+                   [](bool Wall) { return Wall ? '#' : '.'; });
     for (const TWayMark& Mark : Way) {
         // The square's added walls never lie on the way: no way through them can be cheaper.
         if (Mark.Cell.Row < Rows && Mark.Cell.Col < Cols) {
@@ -79,6 +83,35 @@ bool WriteSolved(TMazeData& Maze, const std::vector<TWayMark>& Way, const std::s
         return false;
     }
     return true;
+}
+
+// A course file of another layout written over with a square .maze would be lost to the
+// course: as the window's «Сохранить», that takes asking. True, the refusal told, when Output
+// is the file Name read, of Format.
+bool RefusesToReplace(const std::string& Name, const std::string& Output, TMazeFormat Format) {
+    if (Format == TMazeFormat::Native || !SameFile(Name, Output)) {
+        return false;
+    }
+    NamedError(Output,
+               Tell({"«--output» — тот же файл, что «--solve», другой раскладки, «{1}»: файл .maze "
+                     "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
+                     "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
+                     "would replace it; add “--force” to replace it, or choose another name"},
+                    {std::string(FormatName(Format, CommandLanguage()))}));
+    return true;
+}
+
+// FindExit on the squared Maze with Limit (none: no limit), into Recorded. With Release (no file
+// is written after it, and the picture keeps walls of its own) the maze's cells go to the
+// search, which releases them once its own copy is made.
+void Search(TMazeData& Maze, std::optional<std::int32_t> Limit, bool Release,
+            TWayRecorder& Recorded) {
+    const std::int32_t Most = Limit.value_or(std::numeric_limits<std::int32_t>::max());
+    if (Release) {
+        Recorded.Run(std::move(Maze.Cells), Most, Maze.Rows, Maze.Start, Maze.Finish);
+    } else {
+        Recorded.Run(Maze.Cells, Most, Maze.Rows, Maze.Start, Maze.Finish);
+    }
 }
 
 } // namespace
@@ -125,41 +158,23 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (!Limit) {
         Limit = Maze.Grenades;
     }
-    // A course file of another layout written over with a square .maze would be lost to the
-    // course: as the window's «Сохранить», that takes asking.
-    if (ToFile && !MazeToStdout && Read->Format != TMazeFormat::Native && !Parser.isSet("force") &&
-        SameFile(Name, OutputName)) {
-        return NamedError(
-            OutputName,
-            Tell({"«--output» — тот же файл, что «--solve», другой раскладки, «{1}»: файл .maze "
-                  "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
-                  "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
-                  "would replace it; add “--force” to replace it, or choose another name"},
-                 {std::string(FormatName(Read->Format, CommandLanguage()))}));
+    if (ToFile && !MazeToStdout && !Parser.isSet("force") &&
+        RefusesToReplace(Name, OutputName, Read->Format)) {
+        return 2;
     }
 
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
     Maze = ToSquare(std::move(Maze));
-    std::vector<char> Picture;
-    if (!MazeToStdout) {
-        Picture = MazeCharacters(Maze, Rows, Cols);
-    }
+    const std::vector<bool> Walls = MazeToStdout ? std::vector<bool>() : WallBits(Maze, Rows, Cols);
     TWayRecorder Recorded;
-    const std::int32_t Most = Limit.value_or(std::numeric_limits<std::int32_t>::max());
-    if (ToFile) {
-        Recorded.Run(Maze.Cells, Most, Maze.Rows, Maze.Start, Maze.Finish);
-    } else {
-        // Nothing after the search needs the maze but its picture: it goes as soon as the search
-        // has its own copy.
-        Recorded.Run(std::move(Maze.Cells), Most, Maze.Rows, Maze.Start, Maze.Finish);
-    }
+    Search(Maze, Limit, !ToFile, Recorded);
     const bool Found = Recorded.Spent.has_value();
 
     if (!MazeToStdout) {
         Out(AnswerLine(CommandLanguage(), Recorded.Spent) + "\n");
         if (Found) {
-            PrintPicture(std::move(Picture), Rows, Cols, Maze.Start, Maze.Finish, Recorded.Way);
+            PrintPicture(Walls, Rows, Cols, Maze.Start, Maze.Finish, Recorded.Way);
         }
     }
     if (ToFile) {
