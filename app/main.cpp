@@ -64,23 +64,46 @@ QStringList WithoutToolkitOptions(int argc, char** argv) {
     return Arguments;
 }
 
-// The command line, with no window: a GUI application only to paint a PDF's text, which needs
-// the toolkit's fonts, on the offscreen platform when no other is asked for.
+// What a QCoreApplication would take out of the arguments, where none is made: -qmljsdebugger=X
+// (one dash or two), and -qmljsdebugger X when a value follows, wherever they stand.
+void DropCoreOptions(int& argc, char** argv) {
+    int Kept = 1;
+    for (int I = 1; I < argc; ++I) {
+        const char* Name = argv[I];
+        if (Name[0] == '-' && Name[1] == '-') {
+            ++Name;
+        }
+        if (std::strncmp(Name, "-qmljsdebugger=", 15) == 0) {
+            continue;
+        }
+        if (std::strcmp(Name, "-qmljsdebugger") == 0 && I + 1 < argc) {
+            ++I;
+            continue;
+        }
+        argv[Kept++] = argv[I];
+    }
+    argv[Kept] = nullptr;
+    argc = Kept;
+}
+
+// The command line, with no window. The toolkit's application is made only to paint a PDF's
+// text, which needs its fonts (on the offscreen platform when no other is asked for): the other
+// commands need none, and making one would cost every run, a large --solve's peak included.
 int RunWithoutWindow(int argc, char** argv) {
     qInstallMessageHandler(QuietToolkit);
     PrepareLocale();
-    std::unique_ptr<QCoreApplication> App;
+    QCoreApplication::setApplicationName("prokhodchik");
+    QCoreApplication::setApplicationVersion(PROKH_VERSION);
+    std::unique_ptr<QGuiApplication> App;
     if (WantsPainting(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        // It takes the toolkit's own options out of argc and argv.
         App = std::make_unique<QGuiApplication>(argc, argv);
     } else {
-        App = std::make_unique<QCoreApplication>(argc, argv);
+        DropCoreOptions(argc, argv);
     }
-    QCoreApplication::setApplicationName("prokhodchik");
-    QCoreApplication::setApplicationVersion(PROKH_VERSION);
-    // The application has taken its own options out of argc and argv by now.
     return RunCommandLine(argc, argv);
 }
 
