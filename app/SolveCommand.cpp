@@ -65,7 +65,7 @@ void PrintPicture(const std::vector<bool>& Walls, std::int32_t Rows, std::int32_
 // Writes the solved maze with Way (as the search painted it) to Name, "-" standard output, as a
 // native file; false, the fault told, when it is not written.
 bool WriteSolved(TMazeData& Maze, const std::vector<TWayMark>& Way, const std::string& Name) {
-    if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
+    if (const std::string Fault = NativeRangeFault(Maze, CommandLanguage()); !Fault.empty()) {
         NamedError(Name, Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
         return false;
     }

@@ -198,6 +198,9 @@ check "--output refuses a limit the native format cannot hold" 2 \
   $'Гранат потрачено: 11\nsxxxxxxxxxxxf' \
   "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 11; файл не записан" \
   -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
+check "--output refuses that limit in English" 2 $'Grenades spent: 11\nsxxxxxxxxxxxf' \
+  "prokhodchik: $work/eleven.maze: a .maze file holds a grenade limit from 0 to 10, and this maze needs 11; the file is not written" \
+  lang=en -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
 # A limit is what a native file can hold, so what --solve takes is what the window takes too.
 for limit in 11 -1 99999999999; do
   check "--grenades $limit is out of the files' range" 2 "" \
