@@ -89,8 +89,6 @@ int RunWithoutWindow(int argc, char** argv) {
     // is asked for; the application takes the toolkit's own options out of argc and argv.
     QuietToolkit();
     PrepareLocale();
-    QCoreApplication::setApplicationName("prokhodchik");
-    QCoreApplication::setApplicationVersion(PROKH_VERSION);
     std::unique_ptr<QCoreApplication> App;
     if (WantsPainting(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -100,6 +98,8 @@ int RunWithoutWindow(int argc, char** argv) {
     } else {
         App = std::make_unique<QCoreApplication>(argc, argv);
     }
+    QCoreApplication::setApplicationName("prokhodchik");
+    QCoreApplication::setApplicationVersion(PROKH_VERSION);
     return RunCommandLine(argc, argv);
 }
 
