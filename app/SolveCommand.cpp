@@ -19,16 +19,25 @@
 
 namespace {
 
-// The maze's walls, one bit a cell: all its picture needs of the maze, held through the search
-// at an eighth of a character a cell, so the search may release the maze. Rows x Cols is the maze
-// as read; the solver may run on a larger square around it.
-std::vector<bool> WallBits(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols) {
-    std::vector<bool> Walls(At(Rows) * At(Cols));
-    auto Bit = Walls.begin();
+// The maze's walls, one bit a cell (cell I is bit I % 64 of word I / 64): all its picture needs
+// of the maze, held through the search at an eighth of a character a cell, so the search may
+// release the maze.
+struct TWallBits {
+    std::vector<std::uint64_t> Words;
+
+    [[nodiscard]] bool operator[](std::size_t I) const {
+        return ((Words[I / 64] >> (I % 64)) & 1U) != 0;
+    }
+};
+
+// Rows x Cols is the maze as read; the solver may run on a larger square around it.
+TWallBits WallBits(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols) {
+    TWallBits Walls{std::vector<std::uint64_t>((At(Rows) * At(Cols) + 63) / 64)};
+    std::size_t I = 0;
     for (std::int32_t R = 0; R < Rows; ++R) {
         const auto& Cells = Maze.Cells[At(R)];
-        for (std::int32_t C = 0; C < Cols; ++C, ++Bit) {
-            *Bit = Cells[At(C)] == 1;
+        for (std::int32_t C = 0; C < Cols; ++C, ++I) {
+            Walls.Words[I / 64] |= std::uint64_t{Cells[At(C)] == 1} << (I % 64);
         }
     }
     return Walls;
@@ -37,11 +46,12 @@ std::vector<bool> WallBits(const TMazeData& Maze, std::int32_t Rows, std::int32_
 // Prints the maze (# and .) with the way over it ('o' free, 'x' blown) and the letters s and f,
 // a row at a time. Called after the search, whose matrices are gone by then: the picture one
 // character a cell costs nothing at the peak.
-void PrintPicture(const std::vector<bool>& Walls, std::int32_t Rows, std::int32_t Cols,
-                  TCellPos Start, TCellPos Finish, const std::vector<TWayMark>& Way) {
-    std::vector<char> Picture(Walls.size());
-    std::transform(Walls.begin(), Walls.end(), Picture.begin(),
-                   [](bool Wall) { return Wall ? '#' : '.'; });
+void PrintPicture(const TWallBits& Walls, std::int32_t Rows, std::int32_t Cols, TCellPos Start,
+                  TCellPos Finish, const std::vector<TWayMark>& Way) {
+    std::vector<char> Picture(At(Rows) * At(Cols));
+    for (std::size_t I = 0; I < Picture.size(); ++I) {
+        Picture[I] = Walls[I] ? '#' : '.';
+    }
     for (const TWayMark& Mark : Way) {
         // The square's added walls never lie on the way: no way through them can be cheaper.
         if (Mark.Cell.Row < Rows && Mark.Cell.Col < Cols) {
@@ -166,7 +176,7 @@ int RunSolve(const QCommandLineParser& Parser) {
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
     Maze = ToSquare(std::move(Maze));
-    const std::vector<bool> Walls = MazeToStdout ? std::vector<bool>() : WallBits(Maze, Rows, Cols);
+    const TWallBits Walls = MazeToStdout ? TWallBits() : WallBits(Maze, Rows, Cols);
     TWayRecorder Recorded;
     Search(Maze, Limit, !ToFile, Recorded);
     const bool Found = Recorded.Spent.has_value();
