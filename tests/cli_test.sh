@@ -75,6 +75,10 @@ check "digits with their start and finish" 0 $'Гранат потрачено: 
 check "a rectangle prints only its own cells" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
   --solve "$work/wide.json"
 cp "$work/grid.txt" "$work/лабиринт 1.txt"
+# Wider than a word of the picture's wall bits, and not square: walls and the way past cell 64.
+printf '%s\n' "s$(printf '.%.0s' {1..66})#.f" "$(printf '#%.0s' {1..64})...###" > "$work/wide70.txt"
+check "a maze 70 wide and 2 high" 0 $'Гранат потрачено: 1\n'"s$(printf 'o%.0s' {1..66})xof"$'\n'"$(printf '#%.0s' {1..64})...###" \
+  "" -- --solve "$work/wide70.txt"
 check "a Russian name with a blank" 0 "$solved" "" -- --solve "$work/лабиринт 1.txt"
 # A file name is the bytes given, UTF-8 or not: read, written and told as they are.
 foreign=$'\xff\xfe'
