@@ -33,6 +33,8 @@ std::vector<TOptionRow> WithLessons(std::vector<TOptionRow> Rows) {
 
 } // namespace
 
+// A table of one row an option, long as the options are many; built at first use because its
+// texts are in the command line's language, read at run time.
 const std::vector<TOptionRow>& OptionRows() {
     static const std::vector<TOptionRow> Own{
         {{"h", "?", "help"}, {}, TellText({"Показать эту справку.", "Show this help."})},

@@ -3,12 +3,15 @@
 #include "LessonCommands.h"
 
 #include "CommandIo.h"
+#include "CommandTable.h"
 #include "Generate.h"
 #include "MazeLimits.h"
 #include "VariantsDialog.h"
 
 #include <cstring>
 
+// A table of one row an option, long as the options are many; built at first use because its
+// texts are in the command line's language, read at run time.
 const std::vector<TLessonOption>& LessonOptions() {
     static const std::vector<TLessonOption> Options{
         {{"generate"},
@@ -65,11 +68,11 @@ const std::vector<TLessonOption>& LessonOptions() {
                    "folder “--output-dir”."},
                   {std::to_string(MaxVariants)})},
         {{"output-dir"},
-         TellText({"ПАПКА", "FOLDER"}),
+         FolderWord(),
          TellText({"Куда записать варианты: variant-01.maze, …",
                    "Where the variants are written: variant-01.maze, …"})},
         {{"pdf"},
-         TellText({"ФАЙЛ", "FILE"}),
+         FileWord(),
          TellText({"Записать варианты листами с заданиями и ответами в PDF.",
                    "Write the variants as sheets of tasks and answers to a PDF."})},
         {{"per-page"},
@@ -86,7 +89,7 @@ const std::vector<TLessonOption>& LessonOptions() {
               "such a folder is left alone. With “--solve”: write “--output” over the file "
               "being read, of another layout."})},
         {{"check"},
-         TellText({"ФАЙЛ", "FILE"}),
+         FileWord(),
          TellText({"Проверить путь ученика, записанный в ФАЙЛЕ .maze, и сказать, верен ли он; код "
                    "выхода 0, когда путь наименьший в пределах гранат, иначе 1.",
                    "Check the student's way written in the .maze FILE and say whether it is right; "

@@ -8,6 +8,7 @@
 
 #include "StringGrid.h"
 #include "UGeneral.h"
+#include "WayRecorder.h"
 #include "WholeFile.h"
 #include "Words.h"
 
@@ -25,20 +26,6 @@
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-// The search's way for the maze at its limit, start first, as its observer hears it painted.
-class TAnswerHeard final : public TSearchObserver {
-public:
-    void FinishReached(std::int32_t Spent) override { Grenades = Spent; }
-    void WayPainted(TCellPos Cell, bool /*Blown*/) override { Way.insert(Way.begin(), Cell); }
-
-    std::optional<std::int32_t> Grenades; // none when the limit ran out
-    std::vector<TCellPos> Way;
-};
-
-} // namespace
 
 TWayCheckMode::TWayCheckMode(TForm1& Form, QWidget* Parent)
     : QWidget(Parent), FForm(Form), FGrid(*Form.SG_Map), FGridAlive(Form.SG_Map) {
@@ -337,14 +324,12 @@ void TWayCheckMode::ToggleAnswer() {
         return;
     }
     const TMazeData Maze = FForm.CurrentMaze();
-    TNullSurface Surface;
-    TAnswerHeard Heard;
-    FindExit(Surface, Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish,
-             Surface, &Heard);
-    if (Heard.Grenades) {
+    TWayRecorder Heard;
+    Heard.Run(Maze.Cells, Maze.Grenades.value_or(0), Maze.Rows, Maze.Start, Maze.Finish);
+    if (Heard.Spent) {
         lblVerdict->setText(
             tr("Путь поиска показан на поле. %1.")
-                .arg(QString::fromStdString(AnswerLine(AppLanguage(), Heard.Grenades))));
+                .arg(QString::fromStdString(AnswerLine(AppLanguage(), Heard.Spent))));
         AnnounceChange(lblVerdict);
     } else if (Maze.Start.Row >= 0 && Maze.Finish.Row >= 0) {
         lblVerdict->setText(
@@ -357,7 +342,7 @@ void TWayCheckMode::ToggleAnswer() {
         return;
     }
     FAnswerShown = true;
-    FOverlay.Answer = Heard.Way;
+    FOverlay.Answer = Heard.WayFromStart();
     btnAnswer->setText(tr("Скрыть ответ"));
     Repaint(FOverlay.Answer);
 }

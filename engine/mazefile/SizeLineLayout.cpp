@@ -107,6 +107,20 @@ struct TSizeLine {
     bool WidthFirst = false; // "W H", as some courses write width before height
 };
 
+// "старт и выход, которые (не) стоят на свободных клетках", or the exit alone.
+TMazeWords PointsStand(const TPoints& Points, bool OnFree) {
+    if (Points.ExitOnly) {
+        return {OnFree
+                    ? TWords{"выход, который стоит на свободной клетке", "the exit on a free cell"}
+                    : TWords{"выход, который не стоит на свободной клетке",
+                             "the exit on no free cell"}};
+    }
+    return {OnFree ? TWords{"старт и выход, которые стоят на свободных клетках",
+                            "the start and the exit on free cells"}
+                   : TWords{"старт и выход, которые не стоят на свободных клетках",
+                            "the start and the exit on no free cells"}};
+}
+
 // The points placed on the grid, counted from 0 or from 1 as the file decides: the count under
 // which both stand on free cells inside. Where both counts do, only the user can say.
 void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows, std::int32_t Cols,
@@ -133,26 +147,13 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
         Error.Settles = std::move(Settles);
         throw TFault{std::move(Error), true, Missed};
     };
-    // "старт и выход, которые (не) стоят на свободных клетках", or the exit alone.
-    const auto Who = [&Points](bool Not) -> TMazeWords {
-        if (Points.ExitOnly) {
-            return {Not ? TWords{"выход, который не стоит на свободной клетке",
-                                 "the exit on no free cell"}
-                        : TWords{"выход, который стоит на свободной клетке",
-                                 "the exit on a free cell"}};
-        }
-        return {Not ? TWords{"старт и выход, которые не стоят на свободных клетках",
-                             "the start and the exit on no free cells"}
-                    : TWords{"старт и выход, которые стоят на свободных клетках",
-                             "the start and the exit on free cells"}};
-    };
     const TMazeWords FreeCell{
         {"строка и столбец свободной клетки", "the row and column of a free cell"}};
     std::int64_t Base = Mapping.PointsFrom;
     if (Base >= 0) {
         if (!Fits(Base)) {
             Refuse({{"{1} при счёте от {2}", "{1} when counted from {2}"},
-                    {Who(true), TMazeWords::Number(Base)}},
+                    {PointsStand(Points, false), TMazeWords::Number(Base)}},
                    FreeCell, true);
         }
     } else if (Fits(0) && Fits(1)) {
@@ -160,7 +161,7 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
         From0.PointsFrom = 0;
         From1.PointsFrom = 1;
         Refuse({{"{1} и при счёте от 0, и от 1", "{1} whether counted from 0 or from 1"},
-                {Who(false)}},
+                {PointsStand(Points, true)}},
                {{"счёт точек, названный явно: --points-from 0 или --points-from 1",
                  "the count said outright: --points-from 0 or --points-from 1"}},
                false, {From0, From1});
@@ -168,7 +169,7 @@ void PlacePoints(TMazeBuilder& Builder, const TPoints& Points, std::int32_t Rows
         Base = Fits(0) ? 0 : 1;
     } else {
         Refuse({{"{1} ни при счёте от 0, ни от 1", "{1} whether counted from 0 or from 1"},
-                {Who(true)}},
+                {PointsStand(Points, false)}},
                FreeCell, true);
     }
     for (std::size_t I = 0; I < Points.Both.size(); ++I) {

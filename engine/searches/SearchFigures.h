@@ -85,34 +85,21 @@ template <bool Watched, typename TFrontier>
         for (std::size_t D = 0; D < Maze.Steps.size(); ++D) {
             const std::int32_t Next = Cell + Maze.Steps[D];
             const std::int8_t Kind = Maze.Kind[At(Next)];
-            [[maybe_unused]] const auto Look = [&](TProbe Outcome, std::int32_t Through,
-                                                   TPlace Place) {
-                const std::int32_t Known = Kind < 0 || Cost[At(Next)] == None ? -1 : Cost[At(Next)];
-                Observer->NeighbourLooked(Maze.Pos(Next), static_cast<std::int32_t>(D) + 1, Outcome,
-                                          Through, Known, Place);
-            };
-            if (Kind < 0) {
-                if constexpr (Watched) {
-                    Look(TProbe::Outside, -1, TPlace::None);
-                }
-                continue;
-            }
-            const std::int32_t Through = Cost[At(Cell)] + Kind;
-            if (Through > Limit) {
-                if constexpr (Watched) {
-                    Look(TProbe::OverLimit, Through, TPlace::None);
-                }
-                continue;
-            }
-            if (Through >= Cost[At(Next)]) {
-                if constexpr (Watched) {
-                    Look(Settled[At(Next)] ? TProbe::Settled : TProbe::NotCheaper, Through,
-                         TPlace::None);
-                }
-                continue;
-            }
+            const std::int32_t Through = Kind < 0 ? -1 : Cost[At(Cell)] + Kind;
+            const TProbe Outcome = Kind < 0                    ? TProbe::Outside
+                                   : Through > Limit           ? TProbe::OverLimit
+                                   : Through >= Cost[At(Next)] ? TProbe::NotCheaper
+                                                               : TProbe::Joined;
             if constexpr (Watched) {
-                Look(TProbe::Joined, Through, TFrontier::PlaceOf(Kind));
+                const std::int32_t Known = Kind < 0 || Cost[At(Next)] == None ? -1 : Cost[At(Next)];
+                const bool Done = Outcome == TProbe::NotCheaper && Settled[At(Next)];
+                Observer->NeighbourLooked(Maze.Pos(Next), static_cast<std::int32_t>(D) + 1,
+                                          Done ? TProbe::Settled : Outcome, Through, Known,
+                                          Outcome == TProbe::Joined ? TFrontier::PlaceOf(Kind)
+                                                                    : TPlace::None);
+            }
+            if (Outcome != TProbe::Joined) {
+                continue;
             }
             Cost[At(Next)] = Through;
             Parent[At(Next)] = Cell;

@@ -39,6 +39,16 @@ public:
     void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
     void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }
 
+    // The cells of the way the start first, as a file and a student count it.
+    [[nodiscard]] std::vector<TCellPos> WayFromStart() const {
+        std::vector<TCellPos> Cells;
+        Cells.reserve(Way.size());
+        for (auto Mark = Way.rbegin(); Mark != Way.rend(); ++Mark) {
+            Cells.push_back(Mark->Cell);
+        }
+        return Cells;
+    }
+
     // In the order painted: the finish first, the start last.
     std::vector<TWayMark> Way;
     // The search said its last line: Spent is then the grenades, or none for no way out.

@@ -215,34 +215,9 @@ void TWaveReplay::Push(std::deque<TQueueItem>& Queue, std::size_t& Peak, TQueueI
 void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
     using TKind = TWaveTrace::TKind;
     switch (Event.Kind) {
-    case TKind::Layer: {
-        FLayer = Event.Value;
-        FCurrent = {-1, -1};
-        const auto& Seeds = FTrace.Seeds();
-        for (const TCellPos Old : FLayerSeeds) {
-            FIsSeed[Index(Old)] = 0;
-        }
-        // The wave queue is empty here; the walls leave their queue, in order, for the wave's.
-        for (const std::deque<TQueueItem>* Queue : {&FWaveQueue, &FWallQueue}) {
-            for (const TQueueItem& Item : *Queue) {
-                FQueued[Index(Item.Cell)] = 0;
-            }
-        }
-        FWaveQueue.clear();
-        FWallQueue.clear();
-        FLayerSeeds.assign(Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsBegin),
-                           Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsEnd));
-        for (const TCellPos Seed : FLayerSeeds) {
-            FIsSeed[Index(Seed)] = 1;
-            TReplayCell& C = FCells[Index(Seed)];
-            if (C.Wave < 0) {
-                C.Wave = -C.Wave; // blown: it joins the wave
-                ++FReached;
-            }
-            Push(FWaveQueue, FWavePeak, {Seed, C.Wave}, TQueued::Wave);
-        }
+    case TKind::Layer:
+        StartLayer(Event);
         break;
-    }
     case TKind::Taken:
         FCurrent = Event.Cell;
         if (!FWaveQueue.empty()) {
@@ -252,20 +227,9 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
         break;
     case TKind::Look:
         break;
-    case TKind::Marked: {
-        TReplayCell& C = FCells[Index(Event.Cell)];
-        C = {Event.Wave, Event.Value, Event.Wall, false};
-        if (Event.Wave > 0) {
-            ++FReached;
-            // The start is marked before layer 0 puts it in the queue as its seed.
-            if (FLayer >= 0) {
-                Push(FWaveQueue, FWavePeak, {Event.Cell, Event.Wave}, TQueued::Wave);
-            }
-        } else {
-            Push(FWallQueue, FWallPeak, {Event.Cell, Event.Wave}, TQueued::Walls);
-        }
+    case TKind::Marked:
+        Mark(Event);
         break;
-    }
     case TKind::Finish:
         FFound = true;
         FCurrent = FTrace.Finish();
@@ -278,6 +242,48 @@ void TWaveReplay::Apply(const TWaveTrace::TEvent& Event) {
         FCells[Index(Event.Cell)].Way = true;
         FCurrent = Event.Cell;
         break;
+    }
+}
+
+void TWaveReplay::StartLayer(const TWaveTrace::TEvent& Event) {
+    FLayer = Event.Value;
+    FCurrent = {-1, -1};
+    const auto& Seeds = FTrace.Seeds();
+    for (const TCellPos Old : FLayerSeeds) {
+        FIsSeed[Index(Old)] = 0;
+    }
+    // The wave queue is empty here; the walls leave their queue, in order, for the wave's.
+    for (const std::deque<TQueueItem>* Queue : {&FWaveQueue, &FWallQueue}) {
+        for (const TQueueItem& Item : *Queue) {
+            FQueued[Index(Item.Cell)] = 0;
+        }
+    }
+    FWaveQueue.clear();
+    FWallQueue.clear();
+    FLayerSeeds.assign(Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsBegin),
+                       Seeds.begin() + static_cast<std::ptrdiff_t>(Event.SeedsEnd));
+    for (const TCellPos Seed : FLayerSeeds) {
+        FIsSeed[Index(Seed)] = 1;
+        TReplayCell& C = FCells[Index(Seed)];
+        if (C.Wave < 0) {
+            C.Wave = -C.Wave; // blown: it joins the wave
+            ++FReached;
+        }
+        Push(FWaveQueue, FWavePeak, {Seed, C.Wave}, TQueued::Wave);
+    }
+}
+
+void TWaveReplay::Mark(const TWaveTrace::TEvent& Event) {
+    TReplayCell& C = FCells[Index(Event.Cell)];
+    C = {Event.Wave, Event.Value, Event.Wall, false};
+    if (Event.Wave > 0) {
+        ++FReached;
+        // The start is marked before layer 0 puts it in the queue as its seed.
+        if (FLayer >= 0) {
+            Push(FWaveQueue, FWavePeak, {Event.Cell, Event.Wave}, TQueued::Wave);
+        }
+    } else {
+        Push(FWallQueue, FWallPeak, {Event.Cell, Event.Wave}, TQueued::Walls);
     }
 }
 

@@ -169,6 +169,10 @@ private:
     std::vector<TCellPos> Move(std::int32_t K, TCellPos OldLooked);
     void Reset();
     void Apply(const TWaveTrace::TEvent& Event);
+    // A layer begins: the old seeds and queues go, the walls blown join the wave as its seeds.
+    void StartLayer(const TWaveTrace::TEvent& Event);
+    // A free cell joins the wave queue, a wall the walls' queue.
+    void Mark(const TWaveTrace::TEvent& Event);
     void Push(std::deque<TQueueItem>& Queue, std::size_t& Peak, TQueueItem Item, TQueued Which);
 
     const TWaveTrace& FTrace;

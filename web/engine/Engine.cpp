@@ -9,8 +9,8 @@
 #include "Generate.h"
 #include "MazeFile.h"
 #include "RandomMaze.h"
-#include "SearchObserver.h"
 #include "ULabirint.h"
+#include "WayRecorder.h"
 
 #include <charconv>
 #include <cstdio>
@@ -64,22 +64,6 @@ void MazeFields(TJson& Out, std::int32_t Rows, std::int32_t Cols, const TMatr& C
     Out.Key("start").Pos(Start).Key("finish").Pos(Finish);
 }
 
-// What a page needs of one run: the message as said, the layer it ended in, the way painted.
-class TRunRecord final : public TSearchObserver, public TNullSurface {
-public:
-    // The answer and the way are all a solve hands back: the search runs as one nobody watches.
-    [[nodiscard]] bool WatchesSteps() const override { return false; }
-    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
-    void WayPainted(TCellPos Cell, bool Blown) override { Way.push_back({Cell, Blown}); }
-
-    std::optional<std::int32_t> Spent;
-    struct TWayCell {
-        TCellPos Cell;
-        bool Blown;
-    };
-    std::vector<TWayCell> Way; // the finish first, as painted
-};
-
 } // namespace
 
 std::string ReadMaze(std::string_view Bytes, const TCharMapping& Mapping,
@@ -112,9 +96,8 @@ namespace {
 // The search on a square maze whose points were checked, as the page receives it.
 std::string SolveMap(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish,
                      std::int32_t Limit, TLanguage Language) {
-    TRunRecord Run;
-    FindExit(Run, Map, Limit < 0 ? std::numeric_limits<std::int32_t>::max() : Limit, N, Start,
-             Finish, Run, &Run);
+    TWayRecorder Run;
+    Run.Run(Map, Limit < 0 ? std::numeric_limits<std::int32_t>::max() : Limit, N, Start, Finish);
     TJson Out;
     Out.Open('{').Key("ok").Bool(true).Key("found").Bool(Run.Spent.has_value());
     Out.Key("grenades");

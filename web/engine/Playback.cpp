@@ -65,25 +65,11 @@ std::string TPlayback::GoTo(std::int32_t K, bool Whole, const std::string& Langu
     Out.Key("steps").Number(Replay.Steps()).Key("layer").Number(Replay.Layer());
     Out.Key("reached").Number(Replay.Reached()).Key("found").Bool(Replay.Found());
     Out.Key("hopeless").Bool(Replay.Hopeless()).Key("current").Pos(Replay.Current());
-    // A look may fall one beyond the maze: the page frames only cells it has.
-    const TCellPos Looked = Replay.Looked();
     const std::int32_t N = Replay.Side();
-    const bool LookedInside =
-        Looked.Row >= 0 && Looked.Col >= 0 && Looked.Row < N && Looked.Col < N;
-    Out.Key("looked").Pos(LookedInside ? Looked : TCellPos{});
-    Out.Key("cells").Open('[');
-    if (Whole) {
-        for (std::int32_t R = 0; R < N; ++R) {
-            for (std::int32_t C = 0; C < N; ++C) {
-                CellLook(Out, Replay, {R, C});
-            }
-        }
-    } else {
-        for (const TCellPos P : Changed) {
-            CellLook(Out, Replay, P);
-        }
-    }
-    Out.Close(']').Key("waveQueue");
+    Out.Key("looked").Pos(OnGrid(Replay.Looked(), N));
+    CellsJson(Out, N, Whole, Changed,
+              [&Replay](TJson& On, TCellPos P) { CellLook(On, Replay, P); });
+    Out.Key("waveQueue");
     Queue(Out, Replay.WaveQueue());
     Out.Key("wallQueue");
     Queue(Out, Replay.WallQueue());

@@ -41,27 +41,13 @@ std::string TSearchRun::GoTo(std::int32_t K, bool Whole, const std::string& Lang
     TSearchPlayer& P = *FPlayer;
     const std::vector<TCellPos> Changed = P.GoTo(K);
     const std::int32_t N = P.Side();
-    const auto Inside = [N](TCellPos C) {
-        return C.Row >= 0 && C.Col >= 0 && C.Row < N && C.Col < N ? C : TCellPos{};
-    };
     TJson Out;
     Out.Open('{').Key("ok").Bool(true).Key("step").Number(P.Step()).Key("steps").Number(P.Steps());
     Out.Key("found").Bool(P.Found()).Key("noWay").Bool(P.NoWay());
     Out.Key("grenades").Number(P.Grenades());
-    Out.Key("current").Pos(Inside(P.Current())).Key("looked").Pos(Inside(P.Looked()));
-    Out.Key("cells").Open('[');
-    if (Whole) {
-        for (std::int32_t R = 0; R < N; ++R) {
-            for (std::int32_t C = 0; C < N; ++C) {
-                CellLook(Out, P, {R, C});
-            }
-        }
-    } else {
-        for (const TCellPos C : Changed) {
-            CellLook(Out, P, C);
-        }
-    }
-    Out.Close(']').Key("queues").Open('[');
+    Out.Key("current").Pos(OnGrid(P.Current(), N)).Key("looked").Pos(OnGrid(P.Looked(), N));
+    CellsJson(Out, N, Whole, Changed, [&P](TJson& On, TCellPos C) { CellLook(On, P, C); });
+    Out.Key("queues").Open('[');
     for (const TPlayerQueue& Q : P.Queues(MostShown)) {
         Out.Open('{').Key("name").String(QueueName(Q.Kind, Lang));
         Out.Key("size").Number(static_cast<std::int64_t>(Q.Size)).Key("items").Open('[');

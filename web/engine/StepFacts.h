@@ -2,6 +2,7 @@
 // searches: the pseudocode's variables in words, and the stop point a run forward aims at.
 #pragma once
 
+#include "CellPos.h"
 #include "Json.h"
 #include "WaveExplainFacts.h"
 #include "Words.h"
@@ -18,6 +19,32 @@ inline void VariablesJson(TJson& Out, const std::vector<TStepVariable>& Variable
     for (const TStepVariable& Variable : Variables) {
         Out.Open('{').Key("name").String(VariableName(Variable.Name, Language));
         Out.Key("value").String(VariableValue(Variable, Language)).Close('}');
+    }
+    Out.Close(']');
+}
+
+// P when it is a cell of the N x N maze, else (-1, -1): a look may fall one beyond the maze, and
+// the page frames only cells it has.
+inline TCellPos OnGrid(TCellPos P, std::int32_t N) {
+    return P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N ? P : TCellPos{};
+}
+
+// "cells":[...]: every cell of the N x N maze when Whole, else the Changed ones, each written by
+// Look(Out, cell).
+template <typename TLook>
+void CellsJson(TJson& Out, std::int32_t N, bool Whole, const std::vector<TCellPos>& Changed,
+               const TLook& Look) {
+    Out.Key("cells").Open('[');
+    if (Whole) {
+        for (std::int32_t R = 0; R < N; ++R) {
+            for (std::int32_t C = 0; C < N; ++C) {
+                Look(Out, TCellPos{R, C});
+            }
+        }
+    } else {
+        for (const TCellPos P : Changed) {
+            Look(Out, P);
+        }
     }
     Out.Close(']');
 }
