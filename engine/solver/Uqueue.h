@@ -77,11 +77,12 @@ private:
     static constexpr std::size_t ChunkBytes = 4096;
     struct alignas(ChunkBytes) TChunk {
         TChunk* Next; // towards the back; the next free chunk while in the pool
-        alignas(TCellPos) std::byte Slots[ChunkBytes - sizeof(TChunk*)];
+        // Whole slots to the chunk's end, whatever a pointer's size (4 bytes in WebAssembly).
+        alignas(sizeof(TCellPos)) std::byte Slots[ChunkBytes - sizeof(TCellPos)];
 
         TCellPos* First() { return reinterpret_cast<TCellPos*>(Slots); }
     };
-    static_assert(sizeof(TChunk) == ChunkBytes && sizeof(TCellPos) == 8);
+    static_assert(sizeof(TChunk) == ChunkBytes && sizeof(TChunk*) <= sizeof(TCellPos));
 
     static TChunk* ChunkOf(TCellPos* Slot) {
         return reinterpret_cast<TChunk*>(reinterpret_cast<std::uintptr_t>(Slot) &
