@@ -82,7 +82,10 @@ private:
 
         TCellPos* First() { return reinterpret_cast<TCellPos*>(Slots); }
     };
-    static_assert(sizeof(TChunk) == ChunkBytes && sizeof(TChunk*) <= sizeof(TCellPos));
+    // One past the last slot must be the next chunk's boundary, or a chunk's end goes unseen.
+    static_assert(sizeof(TChunk) == ChunkBytes && sizeof(TCellPos) == 8 &&
+                  offsetof(TChunk, Slots) + sizeof(TChunk::Slots) == ChunkBytes &&
+                  sizeof(TChunk::Slots) % sizeof(TCellPos) == 0);
 
     static TChunk* ChunkOf(TCellPos* Slot) {
         return reinterpret_cast<TChunk*>(reinterpret_cast<std::uintptr_t>(Slot) &
