@@ -266,6 +266,72 @@ TEST(FindExit, SecondRunPaintsTheSameWayAgain) {
     EXPECT_EQ(Grid.Messages[0], Grid.Messages[1]);
 }
 
+// One winding corridor, Side x Side (Side odd), from the top-left corner to the bottom-right
+// one, with the gap at Blocked walled up: the way is longer than a batch of painted cells and
+// blows one wall.
+std::string WindingCorridor(std::int32_t Side, std::int32_t Blocked) {
+    std::string Text;
+    for (std::int32_t R = 0; R < Side; ++R) {
+        std::string Row(At(Side), R % 2 == 0 ? '.' : '#');
+        if (R % 2 == 1 && R != Blocked) {
+            Row[R % 4 == 1 ? At(Side - 1) : 0] = '.';
+        }
+        Text += Row + (R + 1 < Side ? "\n" : "");
+    }
+    Text[0] = 's';
+    Text[Text.size() - 1] = 'f';
+    return Text;
+}
+
+// A surface that is its own watcher: the way's cells land in the log among the paint calls.
+struct TWatchingGrid final : TRecordingGrid, TSearchObserver {
+    using TRecordingGrid::TRecordingGrid;
+    [[nodiscard]] bool WatchesSteps() const override { return false; }
+    void WayPainted(TCellPos Cell, bool Blown) override {
+        Log.push_back("way " + std::to_string(Cell.Row) + "," + std::to_string(Cell.Col) +
+                      (Blown ? " blown" : ""));
+        Way.push_back(Cell);
+    }
+    std::vector<TCellPos> Way;
+};
+
+TEST(FindExit, ALongWayIsPaintedCellByCellAndAWatcherHearsEachCellRightAfterIt) {
+    const TMazeText Maze = ParseMaze(WindingCorridor(41, 19));
+    TWatchingGrid Watched(Maze);
+    FindExit(Watched, Maze.Map, 1, Maze.N, Maze.Start, Maze.Finish, Watched, &Watched);
+    ASSERT_EQ(Watched.Messages, std::vector<std::string>{"Гранат потрачено: 1"});
+    ASSERT_GT(Watched.Way.size(), 600U); // the solver paints in batches of 256 cells
+    // Each cell: its fill, its text, then the watcher's line, the finish first.
+    const auto Text = [&](TCellPos C) {
+        return C == Maze.Start ? "s" : C == Maze.Finish ? "f" : "";
+    };
+    std::vector<std::string> Expected;
+    std::vector<std::string> PaintOnly;
+    for (std::size_t I = 0; I < Watched.Way.size(); ++I) {
+        const TCellPos C = Watched.Way[I];
+        const bool Blown = Maze.Map[At(C.Row)][At(C.Col)] == 1;
+        const std::int32_t X = C.Col * TRecordingGrid::Pitch;
+        const std::int32_t Y = C.Row * TRecordingGrid::Pitch;
+        const std::vector<std::string> Cell{
+            Blown ? "brush 255,0,0" : "brush 0,128,0",
+            "fill " + std::to_string(X) + "," + std::to_string(Y) + "," + std::to_string(X + 10) +
+                "," + std::to_string(Y + 10),
+            "text " + std::to_string(X + 2) + "," + std::to_string(Y + 2) + " '" + Text(C) + "'"};
+        Expected.insert(Expected.end(), Cell.begin(), Cell.end());
+        PaintOnly.insert(PaintOnly.end(), Cell.begin(), Cell.end());
+        Expected.push_back("way " + std::to_string(C.Row) + "," + std::to_string(C.Col) +
+                           (Blown ? " blown" : ""));
+    }
+    EXPECT_EQ(Watched.Log, Expected);
+    EXPECT_EQ(Watched.Way.front(), Maze.Finish);
+    EXPECT_EQ(Watched.Way.back(), Maze.Start);
+    // Nobody watching, the same cells come out with the same calls in the same order.
+    TRecordingGrid Plain(Maze);
+    FindExit(Plain, Maze.Map, 1, Maze.N, Maze.Start, Maze.Finish, Plain);
+    EXPECT_EQ(Plain.Log, PaintOnly);
+    EXPECT_EQ(Plain.Messages, Watched.Messages);
+}
+
 TEST(FindExit, InputOutsideItsContractShowsNothing) {
     const TMazeText Maze = ParseMaze("s.\n.f");
     struct TBad {

@@ -77,11 +77,15 @@ private:
     static constexpr std::size_t ChunkBytes = 4096;
     struct alignas(ChunkBytes) TChunk {
         TChunk* Next; // towards the back; the next free chunk while in the pool
-        alignas(TCellPos) std::byte Slots[ChunkBytes - sizeof(TChunk*)];
+        // Whole slots to the chunk's end, whatever a pointer's size (4 bytes in WebAssembly).
+        alignas(sizeof(TCellPos)) std::byte Slots[ChunkBytes - sizeof(TCellPos)];
 
         TCellPos* First() { return reinterpret_cast<TCellPos*>(Slots); }
     };
-    static_assert(sizeof(TChunk) == ChunkBytes && sizeof(TCellPos) == 8);
+    // One past the last slot must be the next chunk's boundary, or a chunk's end goes unseen.
+    static_assert(sizeof(TChunk) == ChunkBytes && sizeof(TCellPos) == 8 &&
+                  offsetof(TChunk, Slots) + sizeof(TChunk::Slots) == ChunkBytes &&
+                  sizeof(TChunk::Slots) % sizeof(TCellPos) == 0);
 
     static TChunk* ChunkOf(TCellPos* Slot) {
         return reinterpret_cast<TChunk*>(reinterpret_cast<std::uintptr_t>(Slot) &
