@@ -1,5 +1,6 @@
 // Checks a marked way step by step, counts its walls, and compares it with the search's answer.
 #include "CheckWay.h"
+#include "WayRecorder.h"
 #include "Words.h"
 
 #include <algorithm>
@@ -76,18 +77,10 @@ std::vector<std::int32_t> WallsToFinish(const TMatr& Map, std::int32_t N, TCellP
 }
 
 // The search itself with no limit, as its observer hears it end: the fewest walls, or -1.
-class TBestHeard final : public TSearchObserver {
-public:
-    void FinishReached(std::int32_t Grenades) override { Best = Grenades; }
-    std::int32_t Best = -1;
-};
-
 std::int32_t SearchBest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
-    TNullSurface Surface;
-    TBestHeard Heard;
-    FindExit(Surface, Map, std::numeric_limits<std::int32_t>::max(), N, Start, Finish, Surface,
-             &Heard);
-    return Heard.Best;
+    TWayRecorder Heard;
+    Heard.Run(Map, std::numeric_limits<std::int32_t>::max(), N, Start, Finish);
+    return Heard.Spent.value_or(-1);
 }
 
 bool ValidMaze(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {

@@ -54,3 +54,15 @@ void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
         Observer->WayPainted(Maze.Pos(Maze.From), false);
     }
 }
+
+void EndRun(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent, bool Reached,
+            std::int32_t Cost, TSearchFigures& Figures, TFrontierObserver* Observer) {
+    if (Observer != nullptr) {
+        if (Reached) {
+            Observer->FinishReached(Cost);
+        } else {
+            Observer->NoWayFound();
+        }
+    }
+    TraceWay(Maze, Parent, Figures, Observer);
+}
