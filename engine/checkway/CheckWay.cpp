@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Inside(TCellPos P, std::int32_t N) {
-    return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
-}
-
 bool WallAt(const TMatr& Map, TCellPos P) {
     return Map[At(P.Row)][At(P.Col)] != 0;
 }
@@ -59,7 +55,7 @@ std::vector<std::int32_t> WallsToFinish(const TMatr& Map, std::int32_t N, TCellP
         Queue.pop_front();
         for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
             const TCellPos B = NextCell(P, D);
-            if (!Inside(B, N)) {
+            if (!InsideMaze(B, N)) {
                 continue;
             }
             const std::int32_t Cost = WallAt(Map, B) ? 1 : 0;
@@ -83,18 +79,6 @@ std::int32_t SearchBest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellP
     return Heard.Spent.value_or(-1);
 }
 
-bool ValidMaze(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
-    if (N < 1 || Map.size() < At(N)) {
-        return false;
-    }
-    for (std::int32_t R = 0; R < N; ++R) {
-        if (Map[At(R)].size() < At(N)) {
-            return false;
-        }
-    }
-    return Inside(Start, N) && Inside(Finish, N) && !(Start == Finish);
-}
-
 // The first rule the way breaks, with the cell where it breaks.
 TWayFault FindFault(std::int32_t N, TCellPos Start, TCellPos Finish,
                     const std::vector<TCellPos>& Way, TWayVerdict& Verdict) {
@@ -105,7 +89,7 @@ TWayFault FindFault(std::int32_t N, TCellPos Start, TCellPos Finish,
     for (std::size_t I = 0; I < Way.size(); ++I) {
         const TCellPos P = Way[I];
         Verdict.FirstWrong = P;
-        if (!Inside(P, N)) {
+        if (!InsideMaze(P, N)) {
             return TWayFault::Outside;
         }
         if (I == 0 && !(P == Start)) {
@@ -197,7 +181,7 @@ TWayVerdict CheckWay(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos 
                      std::int32_t Limit, const std::vector<TCellPos>& Way) {
     TWayVerdict Verdict;
     Verdict.Limit = std::max(Limit, 0);
-    if (!ValidMaze(Map, N, Start, Finish)) {
+    if (!ValidSearchInput(Map, N, Start, Finish)) {
         Verdict.Sentence = VerdictSentence(Verdict);
         return Verdict;
     }
