@@ -4,6 +4,7 @@
 
 #include "CommandIo.h"
 #include "CommandTable.h"
+#include "LessonCommands.h"
 #include "MazeLimits.h"
 
 #include <QCommandLineOption>
@@ -178,6 +179,36 @@ std::string CommandFault(const QCommandLineParser& Parser, const QStringList& Gi
     return {};
 }
 
+// The toolkit's own diagnostics (a runtime folder it would like, a font it lacks) are in English
+// and no business of a command-line user; only a fatal one, which ends the program, is told.
+void TellFatal(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+    if (Type == QtFatalMsg) {
+        Note(Tell({"внутренняя ошибка", "internal error"}) + ": " + Text.toStdString());
+    }
+}
+
+// What a QCoreApplication would take out of the arguments, where none is made: -qmljsdebugger=X
+// (one dash or two), and -qmljsdebugger X when a value follows, wherever they stand.
+void DropCoreOptions(int& argc, char** argv) {
+    int Kept = 1;
+    for (int I = 1; I < argc; ++I) {
+        const char* Name = argv[I];
+        if (Name[0] == '-' && Name[1] == '-') {
+            ++Name;
+        }
+        if (std::strncmp(Name, "-qmljsdebugger=", 15) == 0) {
+            continue;
+        }
+        if (std::strcmp(Name, "-qmljsdebugger") == 0 && I + 1 < argc) {
+            ++I;
+            continue;
+        }
+        argv[Kept++] = argv[I];
+    }
+    argv[Kept] = nullptr;
+    argc = Kept;
+}
+
 } // namespace
 
 void DescribeOptions(QCommandLineParser& Parser) {
@@ -217,6 +248,27 @@ bool WantsCommandLine(int argc, char** argv) {
         }
     }
     return false;
+}
+
+bool WantsWindowCode(int argc, char** argv) {
+    for (int I = 1; I < argc && std::strcmp(argv[I], "--") != 0; ++I) {
+        if (NameIn(QString::fromLocal8Bit(argv[I])) == "generate") {
+            return true;
+        }
+    }
+    return WantsPainting(argc, argv);
+}
+
+void QuietToolkit() {
+    qInstallMessageHandler(TellFatal);
+}
+
+int RunCommands(int argc, char** argv) {
+    QuietToolkit();
+    QCoreApplication::setApplicationName("prokhodchik");
+    QCoreApplication::setApplicationVersion(PROKH_VERSION);
+    DropCoreOptions(argc, argv);
+    return RunCommandLine(argc, argv);
 }
 
 int RunCommandLine(int argc, char** argv) {

@@ -24,9 +24,20 @@ void DescribeOptions(QCommandLineParser& Parser);
 // or an option that only goes with a command): then no GUI object may be created.
 [[nodiscard]] bool WantsCommandLine(int argc, char** argv);
 
-// Runs under a QCoreApplication, on the arguments it left (argv as the program got them, file
-// names byte for byte). Exit status: 0 done (a way found), 1 no way out, 2 bad
-// input, usage or output that could not be written, with the reason on standard error.
+// True when the arguments name --generate or ask for a PDF: those commands run the window's
+// lessons (and a PDF the toolkit's fonts), so they run in the program that links the window.
+[[nodiscard]] bool WantsWindowCode(int argc, char** argv);
+
+// The toolkit's own diagnostics kept from a command-line user: only a fatal one is told.
+void QuietToolkit();
+
+// The command line with no toolkit application, for the commands WantsWindowCode leaves: the
+// options an application would have taken out of the arguments taken out, then RunCommandLine.
+int RunCommands(int argc, char** argv);
+
+// Runs on the arguments a toolkit application, when one is made, left (argv as the program got
+// them, file names byte for byte). Exit status: 0 done (a way found), 1 no way out, 2 bad input,
+// usage or output that could not be written, with the reason on standard error.
 int RunCommandLine(int argc, char** argv);
 
 // For the commands: the character mapping that --wall, --free, --start, --finish and --invert

@@ -139,7 +139,7 @@ int RunGenerate(const QCommandLineParser& Parser) {
         return Refuse(GenFaultText(Maze.Fault, CommandLanguage()));
     }
     const TMazeData File = GeneratedFile(Maze);
-    if (const std::string Range = NativeRangeFault(File); !Range.empty()) {
+    if (const std::string Range = NativeRangeFault(File, CommandLanguage()); !Range.empty()) {
         return Refuse(
             NotWritten(Options, Range, {"{1}; файл не записан", "{1}; the file is not written"}));
     }

@@ -19,25 +19,39 @@
 
 namespace {
 
-// The maze as its picture prints it, one character a cell (# and .): all the picture needs of
-// the maze, so the search may release it. Rows x Cols is the maze as read; the solver may run on a
-// larger square around it.
-std::vector<char> MazeCharacters(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols) {
-    std::vector<char> Picture(At(Rows) * At(Cols));
+// The maze's walls, one bit a cell (cell I is bit I % 64 of word I / 64): all its picture needs
+// of the maze, held through the search at an eighth of a character a cell, so the search may
+// release the maze.
+struct TWallBits {
+    std::vector<std::uint64_t> Words;
+
+    [[nodiscard]] bool operator[](std::size_t I) const {
+        return ((Words[I / 64] >> (I % 64)) & 1U) != 0;
+    }
+};
+
+// Rows x Cols is the maze as read; the solver may run on a larger square around it.
+TWallBits WallBits(const TMazeData& Maze, std::int32_t Rows, std::int32_t Cols) {
+    TWallBits Walls{std::vector<std::uint64_t>((At(Rows) * At(Cols) + 63) / 64)};
+    std::size_t I = 0;
     for (std::int32_t R = 0; R < Rows; ++R) {
         const auto& Cells = Maze.Cells[At(R)];
-        char* Row = Picture.data() + At(R) * At(Cols);
-        for (std::int32_t C = 0; C < Cols; ++C) {
-            Row[C] = Cells[At(C)] == 1 ? '#' : '.';
+        for (std::int32_t C = 0; C < Cols; ++C, ++I) {
+            Walls.Words[I / 64] |= std::uint64_t{Cells[At(C)] == 1} << (I % 64);
         }
     }
-    return Picture;
+    return Walls;
 }
 
-// Prints Picture with the way over it ('o' free, 'x' blown) and the letters s and f, a row at a
-// time.
-void PrintPicture(std::vector<char> Picture, std::int32_t Rows, std::int32_t Cols, TCellPos Start,
+// Prints the maze (# and .) with the way over it ('o' free, 'x' blown) and the letters s and f,
+// a row at a time. Called after the search, whose matrices are gone by then: the picture one
+// character a cell costs nothing at the peak.
+void PrintPicture(const TWallBits& Walls, std::int32_t Rows, std::int32_t Cols, TCellPos Start,
                   TCellPos Finish, const std::vector<TWayMark>& Way) {
+    std::vector<char> Picture(At(Rows) * At(Cols));
+    for (std::size_t I = 0; I < Picture.size(); ++I) {
+        Picture[I] = Walls[I] ? '#' : '.';
+    }
     for (const TWayMark& Mark : Way) {
         // The square's added walls never lie on the way: no way through them can be cheaper.
         if (Mark.Cell.Row < Rows && Mark.Cell.Col < Cols) {
@@ -61,7 +75,7 @@ void PrintPicture(std::vector<char> Picture, std::int32_t Rows, std::int32_t Col
 // Writes the solved maze with Way (as the search painted it) to Name, "-" standard output, as a
 // native file; false, the fault told, when it is not written.
 bool WriteSolved(TMazeData& Maze, const std::vector<TWayMark>& Way, const std::string& Name) {
-    if (const std::string Fault = NativeRangeFault(Maze); !Fault.empty()) {
+    if (const std::string Fault = NativeRangeFault(Maze, CommandLanguage()); !Fault.empty()) {
         NamedError(Name, Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
         return false;
     }
@@ -79,6 +93,35 @@ bool WriteSolved(TMazeData& Maze, const std::vector<TWayMark>& Way, const std::s
         return false;
     }
     return true;
+}
+
+// A course file of another layout written over with a square .maze would be lost to the
+// course: as the window's «Сохранить», that takes asking. True, the refusal told, when Output
+// is the file Name read, of Format.
+bool RefusesToReplace(const std::string& Name, const std::string& Output, TMazeFormat Format) {
+    if (Format == TMazeFormat::Native || !SameFile(Name, Output)) {
+        return false;
+    }
+    NamedError(Output,
+               Tell({"«--output» — тот же файл, что «--solve», другой раскладки, «{1}»: файл .maze "
+                     "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
+                     "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
+                     "would replace it; add “--force” to replace it, or choose another name"},
+                    {std::string(FormatName(Format, CommandLanguage()))}));
+    return true;
+}
+
+// FindExit on the squared Maze with Limit (none: no limit), into Recorded. With Release (no file
+// is written after it, and the picture keeps walls of its own) the maze's cells go to the
+// search, which releases them once its own copy is made.
+void Search(TMazeData& Maze, std::optional<std::int32_t> Limit, bool Release,
+            TWayRecorder& Recorded) {
+    const std::int32_t Most = Limit.value_or(std::numeric_limits<std::int32_t>::max());
+    if (Release) {
+        Recorded.Run(std::move(Maze.Cells), Most, Maze.Rows, Maze.Start, Maze.Finish);
+    } else {
+        Recorded.Run(Maze.Cells, Most, Maze.Rows, Maze.Start, Maze.Finish);
+    }
 }
 
 } // namespace
@@ -125,41 +168,23 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (!Limit) {
         Limit = Maze.Grenades;
     }
-    // A course file of another layout written over with a square .maze would be lost to the
-    // course: as the window's «Сохранить», that takes asking.
-    if (ToFile && !MazeToStdout && Read->Format != TMazeFormat::Native && !Parser.isSet("force") &&
-        SameFile(Name, OutputName)) {
-        return NamedError(
-            OutputName,
-            Tell({"«--output» — тот же файл, что «--solve», другой раскладки, «{1}»: файл .maze "
-                  "заменил бы его; чтобы заменить, добавьте «--force», или выберите другое имя",
-                  "“--output” is the file of “--solve”, of another layout, “{1}”: a .maze file "
-                  "would replace it; add “--force” to replace it, or choose another name"},
-                 {std::string(FormatName(Read->Format, CommandLanguage()))}));
+    if (ToFile && !MazeToStdout && !Parser.isSet("force") &&
+        RefusesToReplace(Name, OutputName, Read->Format)) {
+        return 2;
     }
 
     const std::int32_t Rows = Maze.Rows;
     const std::int32_t Cols = Maze.Cols;
     Maze = ToSquare(std::move(Maze));
-    std::vector<char> Picture;
-    if (!MazeToStdout) {
-        Picture = MazeCharacters(Maze, Rows, Cols);
-    }
+    const TWallBits Walls = MazeToStdout ? TWallBits() : WallBits(Maze, Rows, Cols);
     TWayRecorder Recorded;
-    const std::int32_t Most = Limit.value_or(std::numeric_limits<std::int32_t>::max());
-    if (ToFile) {
-        Recorded.Run(Maze.Cells, Most, Maze.Rows, Maze.Start, Maze.Finish);
-    } else {
-        // Nothing after the search needs the maze but its picture: it goes as soon as the search
-        // has its own copy.
-        Recorded.Run(std::move(Maze.Cells), Most, Maze.Rows, Maze.Start, Maze.Finish);
-    }
+    Search(Maze, Limit, !ToFile, Recorded);
     const bool Found = Recorded.Spent.has_value();
 
     if (!MazeToStdout) {
         Out(AnswerLine(CommandLanguage(), Recorded.Spent) + "\n");
         if (Found) {
-            PrintPicture(std::move(Picture), Rows, Cols, Maze.Start, Maze.Finish, Recorded.Way);
+            PrintPicture(Walls, Rows, Cols, Maze.Start, Maze.Finish, Recorded.Way);
         }
     }
     if (ToFile) {

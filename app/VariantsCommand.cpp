@@ -173,7 +173,8 @@ std::vector<TVariant> MakeAll(const TGenerateOptions& Options, int Count, std::s
             Refusal = Title + ": " + GenFaultText(Mazes[I].Maze.Fault, CommandLanguage());
             return {};
         }
-        if (const std::string Range = NativeRangeFault(GeneratedFile(Mazes[I].Maze));
+        if (const std::string Range =
+                NativeRangeFault(GeneratedFile(Mazes[I].Maze), CommandLanguage());
             !Range.empty()) {
             Refusal = Title + ": " +
                       NotWritten(Options, Range,

@@ -17,16 +17,11 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
-
-// The toolkit's own diagnostics (a runtime folder it would like, a font it lacks) are in English
-// and no business of a command-line user; only a fatal one, which ends the program, is told.
-void QuietToolkit(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
-    if (Type == QtFatalMsg) {
-        Note(Tell({"внутренняя ошибка", "internal error"}) + ": " + Text.toStdString());
-    }
-}
 
 // The arguments as our parser sees them once the toolkit has taken its own (-platform, -style
 // and the like, with their values), read before any toolkit object exists.
@@ -64,10 +59,35 @@ QStringList WithoutToolkitOptions(int argc, char** argv) {
     return Arguments;
 }
 
-// The command line, with no window: a GUI application only to paint a PDF's text, which needs
-// the toolkit's fonts, on the offscreen platform when no other is asked for.
+// Starts, in this process's place, the program that runs the commands needing only the toolkit's
+// core: beside this one in the build, in the folder it is installed to. Returns when neither is
+// there to start.
+void HandToCommandProgram(char** argv) {
+    std::string Self(4096, '\0');
+    const ssize_t Length = ::readlink("/proc/self/exe", Self.data(), Self.size());
+    if (Length <= 0 || static_cast<std::size_t>(Length) >= Self.size()) {
+        return;
+    }
+    Self.resize(static_cast<std::size_t>(Length));
+    Self.resize(Self.rfind('/') + 1);
+    for (const char* Folder : {"", PROKH_COMMANDS_FROM_BIN "/"}) {
+        const std::string Program = Self + Folder + "prokhodchik-commands";
+        ::execv(Program.c_str(), argv);
+    }
+}
+
+// The command line, with no window. The commands that need only the toolkit's core are handed
+// to the program of their own beside this one, which does not load the window's libraries: a
+// large --solve's peak is the smaller for it. Where it cannot be started they run here, as they
+// do there.
 int RunWithoutWindow(int argc, char** argv) {
-    qInstallMessageHandler(QuietToolkit);
+    if (!WantsWindowCode(argc, argv)) {
+        HandToCommandProgram(argv);
+        return RunCommands(argc, argv);
+    }
+    // A PDF's text is painted with the toolkit's fonts, on the offscreen platform when no other
+    // is asked for; the application takes the toolkit's own options out of argc and argv.
+    QuietToolkit();
     PrepareLocale();
     std::unique_ptr<QCoreApplication> App;
     if (WantsPainting(argc, argv)) {
@@ -80,7 +100,6 @@ int RunWithoutWindow(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName("prokhodchik");
     QCoreApplication::setApplicationVersion(PROKH_VERSION);
-    // The application has taken its own options out of argc and argv by now.
     return RunCommandLine(argc, argv);
 }
 

@@ -53,7 +53,8 @@ std::size_t DocumentHash(const TForm1& Form) {
 }
 
 // The grid walked cell by cell with the arrow keys, row by row turning at each end, «Стена»
-// chosen: every key press makes one cell a wall and is one step of the history.
+// chosen: an arrow only moves, so the space after it makes the cell a wall, one step of the
+// history a cell.
 void WalkTheGrid(TForm1& Form, std::vector<std::size_t>* Hashes) {
     TStringGrid& Grid = *Form.SG_Map;
     Grid.setFocus();
@@ -62,18 +63,19 @@ void WalkTheGrid(TForm1& Form, std::vector<std::size_t>* Hashes) {
     if (Hashes != nullptr) {
         Hashes->push_back(DocumentHash(Form));
     }
+    const auto Step = [&](Qt::Key Key) {
+        QTest::keyClick(&Grid, Key);
+        QTest::keyClick(&Grid, Qt::Key_Space);
+        if (Hashes != nullptr) {
+            Hashes->push_back(DocumentHash(Form));
+        }
+    };
     for (int R = 0; R < Side; ++R) {
         if (R > 0) {
-            QTest::keyClick(&Grid, Qt::Key_Down);
-            if (Hashes != nullptr) {
-                Hashes->push_back(DocumentHash(Form));
-            }
+            Step(Qt::Key_Down);
         }
         for (int C = 1; C < Side; ++C) {
-            QTest::keyClick(&Grid, R % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
-            if (Hashes != nullptr) {
-                Hashes->push_back(DocumentHash(Form));
-            }
+            Step(R % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
         }
     }
 }

@@ -26,6 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -305,12 +307,25 @@ void BM_BareReadAndPaint(benchmark::State& State) {
     Form.SG_Map->viewport()->removeEventFilter(&Counter);
 }
 
+// Nanoseconds on the machine's steady clock, which a child and its parent read alike.
+std::int64_t SteadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // A child process of this benchmark that starts the application, shows one window, waits for its
 // first painted frame and exits: the program's own window or a bare one.
 int RunChild(int argc, char** argv, bool Bare) {
+    // The moments it passes, printed at the end for the paired benchmark to split its time by.
+    std::vector<std::pair<const char*, std::int64_t>> Moments;
+    auto Mark = [&Moments](const char* Name) { Moments.emplace_back(Name, SteadyNs()); };
+    Mark("entered");
     PrepareLocale();
     QApplication App(argc, argv);
+    Mark("application");
     SetUpApplication();
+    Mark("set-up");
     std::unique_ptr<QWidget> Shown;
     if (Bare) {
         // One line of text, as any window has: the font set-up it needs is not ours to save.
@@ -321,15 +336,22 @@ int RunChild(int argc, char** argv, bool Bare) {
         QApplication::setWindowIcon(ProgramIcon());
         Shown = std::make_unique<TMazeFrame>();
     }
+    Mark("built");
     TPaintCounter Counter;
     Shown->installEventFilter(&Counter);
     Shown->show();
+    Mark("shown");
     while (Counter.Paints == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    Mark("painted");
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Mark("flushed");
     // The pixels are out: that is the moment measured, so the child ends here, before any
     // tearing down, which a user never waits for.
+    for (const auto& [Name, At] : Moments) {
+        std::printf("%s %lld\n", Name, static_cast<long long>(At));
+    }
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -355,39 +377,84 @@ void BM_BareWindowStartUpToPaint(benchmark::State& State) {
     StartUp(State, "--child-bare");
 }
 
+// One start-up child's time split at the moments it printed: from the process's start to main's
+// first line, each step to its first picture, and the exit until the parent has reaped it.
+using TStartUpPhases = std::map<std::string, double>;
+
+std::optional<TStartUpPhases> TimedStartUp(const QString& Self, const char* Mode) {
+    const std::int64_t Started = SteadyNs();
+    QProcess Child;
+    Child.start(Self, {QString::fromLatin1(Mode)});
+    if (!Child.waitForFinished(30000) || Child.exitCode() != 0) {
+        return std::nullopt;
+    }
+    const std::int64_t Ended = SteadyNs();
+    // Each moment the child names starts the step after it.
+    static const std::map<QByteArray, const char*> Next = {
+        {"entered", "application"}, {"application", "setup"}, {"set-up", "build"},
+        {"built", "show"},          {"shown", "paint"},       {"painted", "flush"},
+        {"flushed", "exit"}};
+    TStartUpPhases Phases;
+    std::int64_t Before = Started;
+    const char* Step = "process"; // what ends at the next moment: the process's own start first
+    for (const QByteArray& Line : Child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> Words = Line.split(' ');
+        if (Words.size() != 2) {
+            continue;
+        }
+        const std::int64_t At = Words[1].toLongLong();
+        Phases[Step] = static_cast<double>(At - Before) / 1e6;
+        Before = At;
+        const auto Found = Next.find(Words[0]);
+        Step = Found != Next.end() ? Found->second : "other";
+    }
+    Phases[Step] = static_cast<double>(Ended - Before) / 1e6;
+    Phases["total"] = static_cast<double>(Ended - Started) / 1e6;
+    return Phases;
+}
+
+double Median(std::vector<double> Values) {
+    const auto Middle = Values.begin() + static_cast<std::ptrdiff_t>(Values.size() / 2);
+    std::nth_element(Values.begin(), Middle, Values.end());
+    return *Middle;
+}
+
 // The program and the bare window started in turn, so that a change in the machine's speed falls
-// on both alike: the median of the pairs' ratios, beside each one's median time. Timed blocks of
-// one after the other drift apart on a shared machine.
+// on both alike: the median of the pairs' ratios, beside each one's median time and the median of
+// each of its phases (window_build_ms, bare_show_ms, ...), so that a gap can be traced to a step.
+// Timed blocks of one after the other drift apart on a shared machine.
 void BM_StartUpPairedWithBareWindow(benchmark::State& State) {
     const QString Self = QCoreApplication::applicationFilePath();
-    auto Run = [&Self](const char* Mode) {
-        QElapsedTimer Clock;
-        Clock.start();
-        QProcess Child;
-        Child.start(Self, {QString::fromLatin1(Mode)});
-        const bool Done = Child.waitForFinished(30000) && Child.exitCode() == 0;
-        return Done ? static_cast<double>(Clock.nsecsElapsed()) / 1e6 : -1.0;
-    };
-    std::vector<double> Ours, Bare, Ratios;
+    std::map<std::string, std::vector<double>> Ours, Bare;
+    std::vector<double> Ratios;
     for (auto _ : State) {
-        const double A = Run("--child-window");
-        const double B = Run("--child-bare");
-        if (A <= 0 || B <= 0) {
+        const std::optional<TStartUpPhases> A = TimedStartUp(Self, "--child-window");
+        const std::optional<TStartUpPhases> B = TimedStartUp(Self, "--child-bare");
+        if (!A || !B) {
             State.SkipWithError("the child did not start and stop");
             return;
         }
-        Ours.push_back(A);
-        Bare.push_back(B);
-        Ratios.push_back(A / B);
+        for (const auto& [Phase, Ms] : *A) {
+            Ours[Phase].push_back(Ms);
+        }
+        for (const auto& [Phase, Ms] : *B) {
+            Bare[Phase].push_back(Ms);
+        }
+        Ratios.push_back(A->at("total") / B->at("total"));
     }
-    auto Median = [](std::vector<double> Values) {
-        const auto Middle = Values.begin() + static_cast<std::ptrdiff_t>(Values.size() / 2);
-        std::nth_element(Values.begin(), Middle, Values.end());
-        return *Middle;
-    };
-    State.counters["window_ms"] = Median(Ours);
-    State.counters["bare_ms"] = Median(Bare);
+    State.counters["window_ms"] = Median(Ours["total"]);
+    State.counters["bare_ms"] = Median(Bare["total"]);
     State.counters["ratio"] = Median(Ratios);
+    for (const auto& [Phase, Values] : Ours) {
+        if (Phase != "total") {
+            State.counters["window_" + Phase + "_ms"] = Median(Values);
+        }
+    }
+    for (const auto& [Phase, Values] : Bare) {
+        if (Phase != "total") {
+            State.counters["bare_" + Phase + "_ms"] = Median(Values);
+        }
+    }
 }
 
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);

@@ -75,6 +75,10 @@ check "digits with their start and finish" 0 $'Гранат потрачено: 
 check "a rectangle prints only its own cells" 0 $'Гранат потрачено: 2\ns###\nxxof' "" -- \
   --solve "$work/wide.json"
 cp "$work/grid.txt" "$work/лабиринт 1.txt"
+# Wider than a word of the picture's wall bits, and not square: walls and the way past cell 64.
+printf '%s\n' "s$(printf '.%.0s' {1..66})#.f" "$(printf '#%.0s' {1..64})...###" > "$work/wide70.txt"
+check "a maze 70 wide and 2 high" 0 $'Гранат потрачено: 1\n'"s$(printf 'o%.0s' {1..66})xof"$'\n'"$(printf '#%.0s' {1..64})...###" \
+  "" -- --solve "$work/wide70.txt"
 check "a Russian name with a blank" 0 "$solved" "" -- --solve "$work/лабиринт 1.txt"
 # A file name is the bytes given, UTF-8 or not: read, written and told as they are.
 foreign=$'\xff\xfe'
@@ -198,6 +202,9 @@ check "--output refuses a limit the native format cannot hold" 2 \
   $'Гранат потрачено: 11\nsxxxxxxxxxxxf' \
   "prokhodchik: $work/eleven.maze: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 11; файл не записан" \
   -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
+check "--output refuses that limit in English" 2 $'Grenades spent: 11\nsxxxxxxxxxxxf' \
+  "prokhodchik: $work/eleven.maze: a .maze file holds a grenade limit from 0 to 10, and this maze needs 11; the file is not written" \
+  lang=en -- --solve "$work/eleven.txt" --output "$work/eleven.maze"
 # A limit is what a native file can hold, so what --solve takes is what the window takes too.
 for limit in 11 -1 99999999999; do
   check "--grenades $limit is out of the files' range" 2 "" \
@@ -381,6 +388,57 @@ done
 # The letters named one by one: a range of them is bytes under the C locale.
 cyrillic='[абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ]'
 ! LC_ALL=C.UTF-8 grep -q "$cyrillic" <<<"$help_en_text" || fail "the English help has Russian in it"
+
+# The toolkit's -qmljsdebugger options go, as an application of it would take them, wherever
+# they stand; a bare one with nothing after it is an unknown option.
+qml_cases=(
+  "=X after the file|--solve|$work/grid.txt|-qmljsdebugger=port:1234"
+  "two dashes|--solve|$work/grid.txt|--qmljsdebugger=port:1234"
+  "with its value apart|--solve|$work/grid.txt|-qmljsdebugger|port:1234"
+  "before the file|--solve|-qmljsdebugger=port:1234|$work/grid.txt"
+  "after --|--solve|$work/grid.txt|--|-qmljsdebugger=port:1234"
+)
+for case in "${qml_cases[@]}"; do
+  IFS='|' read -ra args <<<"$case"
+  check "-qmljsdebugger ${args[0]}" 0 "$solved" "" -- "${args[@]:1}"
+done
+check "a bare -qmljsdebugger last" 2 "" \
+  "prokhodchik: неизвестный параметр «-qmljsdebugger»$usage" -- --solve "$work/grid.txt" -qmljsdebugger
+
+# The commands that need only the toolkit's core run in the program beside this one, which loads
+# none of the window's libraries; one waiting on its input shows which program it is.
+mkfifo "$work/input"
+exec 3<>"$work/input"
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" --solve - <&3 >/dev/null 2>&1 &
+waiting=$!
+for _ in $(seq 100); do
+  running=$(readlink "/proc/$waiting/exe")
+  [[ $running == */prokhodchik-commands ]] && break
+  sleep 0.05
+done
+kill "$waiting"
+wait "$waiting" 2>/dev/null
+exec 3>&-
+if [[ $running == "$(realpath "$(dirname "$program")")/prokhodchik-commands" ]]; then
+  ok "--solve runs in prokhodchik-commands"
+else
+  fail "--solve runs in $running"
+fi
+
+# Without that program beside it (a copy of the program alone) the commands run in the program
+# itself, the same.
+mkdir "$work/alone"
+cp "$program" "$work/alone/prokhodchik"
+beside=$program
+program=$work/alone/prokhodchik
+check "alone: a solve" 0 "$solved" "" -- --solve "$work/grid.txt"
+check "alone: in English" 1 "No way out" "" lang=en -- --solve "$work/grid.txt" --grenades 0
+check "alone: a usage error" 2 "" "prokhodchik: неизвестный параметр «--frob»$usage" -- \
+  --solve "$work/grid.txt" --frob
+check "alone: -qmljsdebugger goes" 0 "$solved" "" -- --solve "$work/grid.txt" \
+  -qmljsdebugger port:1234
+check "alone: the version" 0 "prokhodchik $version" "" -- --version
+program=$beside
 
 # A large maze: 2000 x 2000 with no walls but a row, in well under a minute and a small memory.
 python3 - "$work/big.txt" <<'PY'

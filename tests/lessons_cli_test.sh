@@ -409,8 +409,11 @@ expect "in English: an unknown kind" 2 "" \
 expect "in English: a way that cannot be had that long" 2 "" \
   "prokhodchik: No way of at least 25 cells came out: the longest in 32 tries is 13 cells" -- \
   --generate perfect --size 5 --min-length 25 --seed 1
+expect "in English: one maze needs more grenades than a file holds" 2 "" \
+  "prokhodchik: a .maze file holds a grenade limit from 0 to 10, and this maze needs 37; the file is not written (take a smaller “--wall-share” or give “--grenades-needed K”)" -- \
+  --generate random --size 20 --wall-share 1 --seed 3
 expect "in English: more grenades than a file holds" 2 "" \
-  "prokhodchik: Variant 1: в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 37; the files are not written (take a smaller “--wall-share” or give “--grenades-needed K”)" -- \
+  "prokhodchik: Variant 1: a .maze file holds a grenade limit from 0 to 10, and this maze needs 37; the files are not written (take a smaller “--wall-share” or give “--grenades-needed K”)" -- \
   --variants 2 --generate random --size 20 --wall-share 1 --seed 3 --output-dir "$work/toomany-en"
 expect "in English: the variants' lines" 0 "Variant 1: $work/en/variant-01.maze, seed 5, grenades needed 0, the search's way 9 cells
 Variant 2: $work/en/variant-02.maze, seed 6, grenades needed 0, the search's way 9 cells

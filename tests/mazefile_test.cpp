@@ -513,7 +513,7 @@ TEST(MazeFile, TheWritersRangesAreTheReaders) {
         Maze.Grenades = Case.Grenades;
         const std::string Where = std::to_string(Case.Rows) + "x" + std::to_string(Case.Cols) +
                                   ", grenades " + std::to_string(Case.Grenades.value_or(0));
-        EXPECT_EQ(NativeRangeFault(Maze).empty(), Case.Writable) << Where;
+        EXPECT_EQ(NativeRangeFault(Maze, TLanguage::English).empty(), Case.Writable) << Where;
         EXPECT_EQ(ReadMaze(WriteMaze(Maze)).Maze.has_value(), Case.Writable) << Where;
     }
 }

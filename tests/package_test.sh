@@ -27,8 +27,9 @@ fi
 # Control-flow protection is asked of the linked program only by its marking, which Debian 12's C
 # start files (Scrt1.o, crti.o) lack, so no program linked there carries it; instead every object
 # of ours must be built with it.
-hardening-check --nocfprotection "$root/usr/bin/prokhodchik" ||
-  fail "the program lacks a hardening feature"
+for program in usr/bin/prokhodchik usr/libexec/prokhodchik/prokhodchik-commands; do
+  hardening-check --nocfprotection "$root/$program" || fail "$program lacks a hardening feature"
+done
 if [[ $(dpkg-architecture -qDEB_HOST_ARCH_CPU) == @(amd64|i386) ]]; then
   # The objects of the build as it stands, not those left over from sources since removed.
   mapfile -t objects < <(ninja -C "$src/build/package" -t targets all |
@@ -40,6 +41,23 @@ if [[ $(dpkg-architecture -qDEB_HOST_ARCH_CPU) == @(amd64|i386) ]]; then
   done
   ((${#unmarked[@]} == 0)) || fail "${#unmarked[@]} objects built without -fcf-protection: ${unmarked[*]:0:3} ..."
 fi
+
+# The installed program finds the one that runs its commands where it is installed: a --solve
+# waiting on its input is that program.
+mkfifo "$work/input"
+exec 3<>"$work/input"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/prokhodchik" --solve - <&3 >/dev/null 2>&1 &
+waiting=$!
+for _ in $(seq 100); do
+  running=$(readlink "/proc/$waiting/exe" || true)
+  [[ $running == */prokhodchik-commands ]] && break
+  sleep 0.05
+done
+kill "$waiting"
+wait "$waiting" 2>/dev/null || true
+exec 3>&-
+[[ $running == "$root/usr/libexec/prokhodchik/prokhodchik-commands" ]] ||
+  fail "the installed program's --solve runs in $running"
 
 entry=$(ls "$root"/usr/share/applications/*.desktop)
 id=$(basename "$entry" .desktop)
@@ -147,7 +165,8 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 qt6-trans
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib"
 done
 [[ $(field Maintainer) == *"<developers@prokhodchik.io>" ]] || fail "Maintainer: $(field Maintainer)"
-# Only the program and its desktop files: nothing of the tests or the build.
-unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/prokhodchik|share/(applications|metainfo|icons|mime/packages|man)/|share/doc/prokhodchik/)' || true)
+# Only the program (with the one that runs its commands) and its desktop files: nothing of the
+# tests or the build.
+unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/prokhodchik|libexec/prokhodchik/prokhodchik-commands$|share/(applications|metainfo|icons|mime/packages|man)/|share/doc/prokhodchik/)' || true)
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 echo "ok: /usr/bin/$exec_name, $id.desktop, $icon.svg and PNGs, $type, man pages, changelog"

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,9 +53,15 @@ TEST(FormScale, TwiceTheDefaultFontDoublesTheWholeFormAndItsFaces) {
         EXPECT_EQ(QFontInfo(Form.font()).pixelSize(), 11 * Times);
         EXPECT_EQ(Form.SG_Map->CellSize(), 10 * Times);
         EXPECT_EQ(Form.minimumSize(), QSize(484, 412) * Times);
-        // Every label still holds its text whole at its own size.
+        // Every label still holds its text whole at its own size, measured in its face as it
+        // is now, not as the label last measured it.
         for (TLabel* Label : {Form.lbl1, Form.lbl2, Form.lbl3, Form.lbl4}) {
-            EXPECT_TRUE(Label->size().expandedTo(Label->TextSize()) == Label->size());
+            const QFontMetrics Metrics(Label->font());
+            for (const QString& Line : Label->Lines()) {
+                EXPECT_LE(Metrics.horizontalAdvance(Line), Label->width()) << Line.toStdString();
+            }
+            EXPECT_LE(Label->Lines().size() * std::max(Metrics.height(), Metrics.lineSpacing()),
+                      Label->height());
         }
     };
     QFont Twice = Before;

@@ -2,6 +2,7 @@
 // message box and idle event, all driven by real input events.
 #include "Application.h"
 #include "ApplicationEvents.h"
+#include "Label.h"
 #include "MessageBox.h"
 #include "QtHelpers.h"
 #include "RadioGroup.h"
@@ -10,6 +11,8 @@
 #include "SvgIcon.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -538,6 +541,29 @@ TEST(TSpinEdit, ArrowsShowWhetherTheyCanStepAsSoonAsTheValueChanges) {
         const QRect Arrows(Expected.width() - 18, 0, 18, Expected.height());
         EXPECT_EQ(Screen.copy(Arrows), Expected.copy(Arrows));
     }
+}
+
+// A label too small for its text grows to hold it once shown, and again when its face grows,
+// whatever it measured before.
+TEST(TLabel, GrowsToHoldItsLinesInTheFaceItIsShownIn) {
+    QWidget Window;
+    Window.resize(400, 200);
+    auto* Label = new TLabel("УСЛОВИЕ:\nВолновой алгоритм в лабиринте. ", {8, 8, 10, 10}, &Window);
+    auto Holds = [Label] {
+        const QFontMetrics Metrics(Label->font());
+        bool Whole = true;
+        for (const QString& Line : Label->Lines()) {
+            Whole = Whole && Metrics.horizontalAdvance(Line) <= Label->width();
+        }
+        return Whole && Label->Lines().size() * Metrics.height() <= Label->height();
+    };
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    EXPECT_TRUE(Holds()) << Label->width() << " x " << Label->height();
+    QFont Larger = Label->font();
+    Larger.setPixelSize(2 * QFontInfo(Larger).pixelSize());
+    Window.setFont(Larger);
+    EXPECT_TRUE(Holds()) << Label->width() << " x " << Label->height();
 }
 
 TEST(TRadioGroup, ItemsStandInsideTheFrameBelowItsTopLine) {

@@ -108,10 +108,14 @@ void TForm1::CreateControls() {
     aplctnvnts1 = new TApplicationEvents(this);
 }
 
+void TForm1::ApplyFace() {
+    setFont(FormFont(Scaled(11)));
+}
+
 void TForm1::ApplyScale() {
     // Positions, sizes and the face grow together, as the form would at a higher resolution; the
     // grid's letters grow with its cells.
-    setFont(FormFont(Scaled(11)));
+    ApplyFace();
     setMinimumSize(Scaled(500 - FrameWidth), Scaled(450 - FrameHeight));
     const std::pair<QWidget*, QRect> Places[] = {
         {lbl3, {8, 8, 196, 143}},           {lbl4, {8, 168, 52, 13}},

@@ -32,6 +32,9 @@ TForm1::TForm1(QWidget* Parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
+    // The face first: controls made after it are measured in it alone, never first in the
+    // desktop's and again when the form's face reaches them.
+    ApplyFace();
     CreateControls();
     ApplyScale();
     PlaceForm();

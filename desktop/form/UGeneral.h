@@ -123,6 +123,8 @@ private:
     void CreateControls();
     // The designed size and place, scaled.
     void PlaceForm();
+    // The form's face at its scale; controls made after it inherit it.
+    void ApplyFace();
     // Places and faces the controls for the scale: the designed form at 1.
     void ApplyScale();
     void PlaceGrid();

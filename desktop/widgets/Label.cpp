@@ -9,8 +9,10 @@
 
 TLabel::TLabel(const QString& Caption, const QRect& Designed, QWidget* Parent)
     : QWidget(Parent), FCaption(Caption) {
+    // It grows once it has the font it is shown in (at its polish, or whenever the font
+    // changes after): measured in the application's font first, its letters would be shaped
+    // and loaded in a face the label never shows.
     setGeometry(Designed);
-    Grow();
 }
 
 QStringList TLabel::Lines() const {
@@ -24,17 +26,30 @@ int TLabel::LinePitch() const {
 }
 
 QSize TLabel::TextSize() const {
-    int Width = 0;
-    for (const QString& Line : Lines()) {
-        Width = std::max(Width, fontMetrics().horizontalAdvance(Line));
+    if (!FTextSize) {
+        int Width = 0;
+        for (const QString& Line : Lines()) {
+            Width = std::max(Width, fontMetrics().horizontalAdvance(Line));
+        }
+        FTextSize = QSize(Width, static_cast<int>(Lines().size()) * LinePitch());
     }
-    return {Width, static_cast<int>(Lines().size()) * LinePitch()};
+    return *FTextSize;
+}
+
+bool TLabel::event(QEvent* Event) {
+    if (Event->type() == QEvent::Polish) {
+        Grow();
+    }
+    return QWidget::event(Event);
 }
 
 void TLabel::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::FontChange) {
-        Grow();
+        FTextSize.reset();
+        if (testAttribute(Qt::WA_WState_Polished)) {
+            Grow();
+        }
     }
 }
 

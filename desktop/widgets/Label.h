@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class TLabel : public QWidget {
     Q_OBJECT
 
@@ -14,10 +16,11 @@ public:
     QStringList Lines() const;
     // The distance between the tops of two lines: about 1.2 em, never less than the face's height.
     int LinePitch() const;
-    // The smallest size that holds every line whole.
+    // The smallest size that holds every line whole, in the label's font.
     QSize TextSize() const;
 
 protected:
+    bool event(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
@@ -25,4 +28,6 @@ private:
     void Grow();
 
     QString FCaption;
+    // Measured once a font: shaping every line again costs more than the label's painting.
+    mutable std::optional<QSize> FTextSize;
 };

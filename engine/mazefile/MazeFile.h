@@ -174,9 +174,8 @@ inline constexpr std::string_view NativeExtension = ".maze";
 
 // Why the reader would refuse what WriteMaze makes of Maze (its side or its limit past the
 // format's ranges): "в файле .maze предел гранат от 0 до 10, а этому лабиринту нужно 24"; empty
-// when it opens the file.
-[[nodiscard]] std::string NativeRangeFault(const TMazeData& Maze,
-                                           TLanguage Language = TLanguage::Russian);
+// when it opens the file. No default language: each caller tells it in its user's.
+[[nodiscard]] std::string NativeRangeFault(const TMazeData& Maze, TLanguage Language);
 
 // A maze read whole that is larger than a reader can hold: where it first runs over MaxSide
 // cells a side, and by how much; nothing when it fits. Where names the reader ("в окне", "in

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 // Right and Bottom are exclusive; an empty rectangle paints nothing.
@@ -34,6 +35,15 @@ public:
     virtual void TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) = 0;
 };
 
+// One cell of a run of cells painted in one call.
+struct TCellPaint {
+    std::int32_t Col = 0;
+    std::int32_t Row = 0;
+    TColor Color;
+
+    friend bool operator==(const TCellPaint&, const TCellPaint&) = default;
+};
+
 // Columns and rows are 0-based maze columns and rows.
 class TPaintGrid {
 public:
@@ -41,7 +51,21 @@ public:
     [[nodiscard]] virtual TRect CellRect(std::int32_t ACol, std::int32_t ARow) const = 0;
     [[nodiscard]] virtual std::string CellText(std::int32_t ACol, std::int32_t ARow) const = 0;
     virtual TPaintCanvas& Canvas() = 0;
+    // Cell by cell, in order: its rectangle filled with its colour, then its text written 2
+    // pixels in from the rectangle's top left, through the calls above. A surface may override
+    // it only to show the same in fewer steps.
+    virtual void PaintCells(std::span<const TCellPaint> Cells);
 };
+
+inline void TPaintGrid::PaintCells(std::span<const TCellPaint> Cells) {
+    for (const TCellPaint& Cell : Cells) {
+        const TRect Rect = CellRect(Cell.Col, Cell.Row);
+        TPaintCanvas& Out = Canvas();
+        Out.SetBrushColor(Cell.Color);
+        Out.FillRect(Rect);
+        Out.TextOut(Rect.Left + 2, Rect.Top + 2, CellText(Cell.Col, Cell.Row));
+    }
+}
 
 class TMessageOut {
 public:
@@ -57,6 +81,8 @@ public:
     [[nodiscard]] TRect CellRect(std::int32_t, std::int32_t) const override { return {}; }
     [[nodiscard]] std::string CellText(std::int32_t, std::int32_t) const override { return {}; }
     TPaintCanvas& Canvas() override { return *this; }
+    // Shows nothing, as the calls it would make one by one show nothing.
+    void PaintCells(std::span<const TCellPaint>) override {}
     void SetBrushColor(TColor) override {}
     void FillRect(const TRect&) override {}
     void TextOut(std::int32_t, std::int32_t, const std::string&) override {}

@@ -29,16 +29,6 @@ std::int32_t LabAt(const TBlockMatr& Lab, TCellPos P) {
     return Lab.data()[IndexOf(P, Lab.Cols())];
 }
 
-void PaintCell(TPaintGrid& Grid, TCellPos Bordered, TColor Color) {
-    const TCellPos Cell = ToMaze(Bordered);
-    const TRect Rect = Grid.CellRect(Cell.Col, Cell.Row);
-    TPaintCanvas& Canvas = Grid.Canvas();
-    Canvas.SetBrushColor(Color);
-    Canvas.FillRect(Rect);
-    // Puts the "s" and "f" letters back; the other cells have no text.
-    Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, Grid.CellText(Cell.Col, Cell.Row));
-}
-
 bool InMaze(TCellPos P, std::int32_t N) {
     return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
 }
@@ -227,55 +217,100 @@ void BlowWalls(Tqueue& Wave, Tqueue& Walls, TMatrMap& Marks, std::int32_t& Grena
 
 namespace {
 
-// StepBack on a position held in registers: the way back's loop reads P whole right after the
-// step, which two separate stores of its halves would stall.
-TCellPos BackFrom(TCellPos P, const TMatrMap& Marks, const TBlockMatr& Lab, bool& Found) {
-    const std::size_t Cols = Marks.Cols();
-    const TWaveCell* const Here = Marks.data() + IndexOf(P, Cols);
-    const bool Blown = LabAt(Lab, P) == Wall;
-    Found = true;
+// The direction (1 to 4) from the cell Here back along the way, or 0 when no neighbour fits.
+// Here points into a block of marks Cols wide; Blown tells the maze copy holds a wall there.
+[[gnu::always_inline]] inline std::int32_t BackDirection(const TWaveCell* Here, bool Blown,
+                                                         std::size_t Cols) {
 #pragma GCC unroll 4
     for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
         const TWaveCell& There = Here[StepOf(Directions[At(D - 1)], Cols)];
         const bool Fits = Blown ? There.Spent == Here->Spent - 1
                                 : There.Wave == Here->Wave - 1 && There.Spent == Here->Spent;
         if (Fits) {
-            return NextCell(P, D);
+            return D;
         }
     }
-    Found = false;
-    return P;
+    return 0;
 }
 
 } // namespace
 
 bool StepBack(std::int32_t& Row, std::int32_t& Col, const TMatrMap& Marks, const TBlockMatr& Lab) {
-    bool Found = false;
-    const TCellPos B = BackFrom({Row, Col}, Marks, Lab, Found);
+    const TCellPos P{Row, Col};
+    const std::int32_t D =
+        BackDirection(Marks.data() + IndexOf(P, Marks.Cols()), LabAt(Lab, P) == Wall, Marks.Cols());
+    if (D == 0) {
+        return false;
+    }
+    const TCellPos B = NextCell(P, D);
     Row = B.Row;
     Col = B.Col;
-    return Found;
+    return true;
 }
+
+namespace {
+
+// Visit(P, Blown) for each cell of the way, bordered, from the finish back to the start (the
+// start, always free, last). The walk keeps the cell's index beside its position: the next index
+// is one add away, so the loads of a step wait on no multiply.
+template <class TVisit>
+[[gnu::always_inline]] inline void WalkBack(const TMatrMap& Marks, const TBlockMatr& Lab,
+                                            TCellPos Start, TCellPos Finish, TVisit&& Visit) {
+    const std::size_t Cols = Marks.Cols();
+    const TWaveCell* const Mark0 = Marks.data();
+    const std::int32_t* const Lab0 = Lab.data();
+    TCellPos P = Finish;
+    std::size_t Here = IndexOf(P, Cols);
+    // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
+    while (!(P == Start)) {
+        const std::int32_t Kind = Lab0[Here];
+        Visit(P, Kind != Free);
+        const std::int32_t D = BackDirection(Mark0 + Here, Kind == Wall, Cols);
+        if (D == 0) {
+            break;
+        }
+        const TOffset& Step = Directions[At(D - 1)];
+        P = {P.Row + Step.Row, P.Col + Step.Col};
+        Here = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Here) + StepOf(Step, Cols));
+    }
+    Visit(Start, false);
+}
+
+[[gnu::always_inline]] inline void SetPaint(TCellPaint& Out, TCellPos Bordered, bool Blown) {
+    const TCellPos Cell = ToMaze(Bordered);
+    // Field by field: built whole, the three bytes of colour were stored and read back.
+    Out.Col = Cell.Col;
+    Out.Row = Cell.Row;
+    Out.Color = Blown ? clPathWall : clPathFree;
+}
+
+} // namespace
 
 void ShowPath(const TMatrMap& Marks, const TBlockMatr& Lab, TCellPos Start, TCellPos Finish,
               TPaintGrid& Grid, TSearchObserver* Observer) {
-    TCellPos P = Finish;
-    // Checked before each step, so a finish on the start (or a broken trail) cannot loop.
-    while (!(P == Start)) {
-        const bool Blown = LabAt(Lab, P) != Free;
-        PaintCell(Grid, P, Blown ? clPathWall : clPathFree);
-        if (Observer != nullptr) {
-            Observer->WayPainted(ToMaze(P), Blown);
-        }
-        bool Found = false;
-        P = BackFrom(P, Marks, Lab, Found);
-        if (!Found) {
-            break;
-        }
-    }
-    PaintCell(Grid, Start, clPathFree);
     if (Observer != nullptr) {
-        Observer->WayPainted(ToMaze(Start), false);
+        // A watcher hears of each cell right after that cell alone is painted.
+        WalkBack(Marks, Lab, Start, Finish, [&](TCellPos P, bool Blown) {
+            TCellPaint Cell;
+            SetPaint(Cell, P, Blown);
+            Grid.PaintCells({&Cell, 1});
+            Observer->WayPainted(ToMaze(P), Blown);
+        });
+        return;
+    }
+    // Else the way goes to the surface a batch a call, so the walk is not held up by a round of
+    // calls for every cell.
+    std::array<TCellPaint, 256> Cells;
+    std::size_t Count = 0;
+    WalkBack(Marks, Lab, Start, Finish, [&](TCellPos P, bool Blown) {
+        SetPaint(Cells[Count++], P, Blown);
+        if (Count == Cells.size()) {
+            Grid.PaintCells(Cells);
+            Count = 0;
+        }
+    });
+    if (Count > 0) {
+        Grid.PaintCells({Cells.data(), Count});
     }
 }
 
@@ -306,7 +341,13 @@ void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t Grenad
     // matrices keep their rows in place for the whole run.
     const TWaveCell& FinishMark = MarkAt(Marks, To);
     while (FinishMark.Wave <= 0) {
-        WaveStep(Marks, Wave, Walls, Lab, Grenades, Steps);
+        // The wave queue holds a cell here (the start, or the walls just blown). Unwatched, the
+        // step is inlined, so the loop keeps the blocks and the queues' ends in registers.
+        if (Steps != nullptr) {
+            WatchedStep(Marks, Wave, Walls, Lab, Grenades, Steps);
+        } else {
+            Step<false>(Marks, Wave, Walls, Lab, Grenades, nullptr);
+        }
         if (!Wave.IsEmpty() || FinishMark.Wave > 0) {
             continue;
         }

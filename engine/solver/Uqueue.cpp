@@ -1,4 +1,4 @@
-// The linked chain behind Tqueue and the blocks its nodes live in.
+// The chunks behind Tqueue and the blocks they are carved from.
 #include "Uqueue.h"
 
 #include "BlockMemory.h"
@@ -6,24 +6,21 @@
 #include <algorithm>
 #include <new>
 
-constinit thread_local Tqueue::TNodePool Tqueue::FPool;
+constinit thread_local Tqueue::TChunkPool Tqueue::FPool;
 
 namespace {
 // A small search takes one block of 16 KB; a large one doubles each new block up to 4 MB, so it
-// grows by a few large pages instead of a fault and a call every thousand nodes.
+// grows by a few large pages instead of a fault and a call every few chunks.
 constexpr std::size_t FirstBlockBytes = std::size_t{16} << 10;
 constexpr std::size_t LastDoubling = 8;
 } // namespace
 
-struct Tqueue::TNodePool::TBlock {
+struct Tqueue::TChunkPool::TBlock {
     TBlock* Older;
     std::size_t Bytes;
-    // The slots follow the header, as many as Bytes holds.
-    TSlot* Slots() { return reinterpret_cast<TSlot*>(this + 1); }
-    std::size_t SlotCount() const { return (Bytes - sizeof(TBlock)) / sizeof(TSlot); }
 };
 
-void* Tqueue::TNodePool::TakeFromNewBlock() {
+Tqueue::TChunk* Tqueue::TChunkPool::TakeFromNewBlock() {
     const std::size_t Size = FirstBlockBytes << std::min(BlockCount, LastDoubling);
     void* Memory = nullptr;
     try {
@@ -32,26 +29,32 @@ void* Tqueue::TNodePool::TakeFromNewBlock() {
         --Live;
         throw;
     }
-    static_assert(sizeof(TBlock) % alignof(TSlot) == 0);
     auto* Block = new (Memory) TBlock{Blocks, Size};
     Blocks = Block;
     ++BlockCount;
     Bytes += Size;
-    TSlot* First = Block->Slots();
+    // The chunks start on the first boundary after the header; the tail too short for one stays
+    // unused.
+    const auto Start = reinterpret_cast<std::uintptr_t>(Block + 1);
+    const std::uintptr_t Aligned = (Start + ChunkBytes - 1) / ChunkBytes * ChunkBytes;
+    auto* First = reinterpret_cast<TChunk*>(Aligned);
+    const std::size_t Count =
+        (reinterpret_cast<std::uintptr_t>(Memory) + Size - Aligned) / ChunkBytes;
     Unused = First + 1;
-    UnusedEnd = First + Block->SlotCount();
-    PROKH_QUEUE_POISON(Unused, sizeof(TSlot) * (Block->SlotCount() - 1));
+    UnusedEnd = First + Count;
+    PROKH_QUEUE_POISON(Unused, sizeof(TChunk) * (Count - 1));
     return First;
 }
 
-void Tqueue::TNodePool::ReleaseBlocks() noexcept {
+void Tqueue::TChunkPool::ReleaseBlocks() noexcept {
     while (Blocks != nullptr) {
         TBlock* Block = Blocks;
         Blocks = Block->Older;
-        PROKH_QUEUE_UNPOISON(Block->Slots(), sizeof(TSlot) * Block->SlotCount());
-        BlockMemory::Free(Block, Block->Bytes);
+        const std::size_t Size = Block->Bytes;
+        PROKH_QUEUE_UNPOISON(Block, Size);
+        BlockMemory::Free(Block, Size);
     }
-    FreeSlots = nullptr;
+    FreeChunks = nullptr;
     Unused = nullptr;
     UnusedEnd = nullptr;
     BlockCount = 0;
@@ -64,8 +67,8 @@ std::size_t Tqueue::NodeBytes() {
 
 void Tqueue::Clear() {
     while (!IsEmpty()) {
-        TNode* Old = FFront;
-        FFront = Old->Next;
-        delete Old;
+        TChunk* const Chunk = ChunkOf(FFront);
+        FFront = Chunk == ChunkOf(FBack) ? nullptr : Chunk->Next->First();
+        FPool.Give(Chunk);
     }
 }

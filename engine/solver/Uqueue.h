@@ -4,6 +4,7 @@
 #include "CellPos.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 // gcc tells of AddressSanitizer by a macro, clang only through __has_feature.
@@ -16,7 +17,7 @@
 #endif
 #if defined(PROKH_QUEUE_ASAN)
 #include <sanitizer/asan_interface.h>
-// A released slot is poisoned, so a node used after its pop still shows under the sanitizer.
+// A released slot is poisoned, so a position read after its pop still shows under the sanitizer.
 #define PROKH_QUEUE_POISON(Memory, Size) ASAN_POISON_MEMORY_REGION(Memory, Size)
 #define PROKH_QUEUE_UNPOISON(Memory, Size) ASAN_UNPOISON_MEMORY_REGION(Memory, Size)
 #else
@@ -25,8 +26,8 @@
 #endif
 
 // Holds TCellPos values and gives them back in the order they were pushed.
-// Empty exactly when there is no front node; Pop on an empty queue leaves its target as it was.
-// Push, Pop and IsEmpty cost O(1), one node per position; Clear costs O(n).
+// Empty exactly when there is no front position; Pop on an empty queue leaves its target as it was.
+// Push, Pop and IsEmpty cost O(1), 8 bytes a position; Clear costs O(n / 511).
 class Tqueue {
 public:
     Tqueue() = default; // Create: front and back none
@@ -35,99 +36,113 @@ public:
     Tqueue& operator=(const Tqueue&) = delete;
 
     void Push(TCellPos Pos) {
-        auto* Node = new TNode{Pos, nullptr};
         if (IsEmpty()) {
-            FFront = Node;
+            FFront = FBack = StartChunk(nullptr);
+        } else if (AtChunkEnd(FBack + 1)) {
+            FBack = StartChunk(ChunkOf(FBack));
         } else {
-            FBack->Next = Node;
+            ++FBack;
         }
-        FBack = Node;
+        PROKH_QUEUE_UNPOISON(FBack, sizeof(TCellPos));
+        new (FBack) TCellPos(Pos);
     }
     void Pop(TCellPos& Pos) {
         if (IsEmpty()) {
             return;
         }
-        TNode* Old = FFront;
-        Pos = Old->Pos;
-        FFront = Old->Next;
-        delete Old;
+        TCellPos* const Old = FFront;
+        Pos = *Old;
+        PROKH_QUEUE_POISON(Old, sizeof(TCellPos));
+        if (Old == FBack) {
+            FFront = nullptr;
+            FPool.Give(ChunkOf(Old));
+        } else if (AtChunkEnd(Old + 1)) {
+            TChunk* const Drained = ChunkOf(Old);
+            FFront = Drained->Next->First();
+            FPool.Give(Drained);
+        } else {
+            ++FFront;
+        }
     }
     [[nodiscard]] bool IsEmpty() const { return FFront == nullptr; }
     void Clear();
 
-    // Bytes this thread's queues hold for their nodes now, free slots waiting for reuse
-    // included; 0 whenever no queue of this thread holds a node.
+    // Bytes this thread's queues hold for their positions now, free chunks waiting for reuse
+    // included; 0 whenever no queue of this thread holds a position.
     [[nodiscard]] static std::size_t NodeBytes();
 
 private:
-    // A node is still made at each push and released at each pop; only its memory comes from
-    // the slots of this thread's queues, so a search reuses what its pops gave back.
-    struct TNode {
-        TCellPos Pos;
-        TNode* Next = nullptr;
+    // Positions lie in chunks chained front to back, each aligned to its size: a slot's address
+    // tells its chunk and whether it is the chunk's last, so the queue needs no more fields.
+    static constexpr std::size_t ChunkBytes = 4096;
+    struct alignas(ChunkBytes) TChunk {
+        TChunk* Next; // towards the back; the next free chunk while in the pool
+        alignas(TCellPos) std::byte Slots[ChunkBytes - sizeof(TChunk*)];
 
-        static void* operator new(std::size_t Size);
-        static void operator delete(void* Memory) noexcept;
+        TCellPos* First() { return reinterpret_cast<TCellPos*>(Slots); }
     };
+    static_assert(sizeof(TChunk) == ChunkBytes && sizeof(TCellPos) == 8);
 
-    // Slots of whole blocks, shared by every queue of one thread. Every block goes back to the
-    // system as soon as the last live node of the thread is released.
-    struct TNodePool {
-        union TSlot {
-            TSlot* NextFree;
-            alignas(TNode) std::byte Node[sizeof(TNode)];
-        };
+    static TChunk* ChunkOf(TCellPos* Slot) {
+        return reinterpret_cast<TChunk*>(reinterpret_cast<std::uintptr_t>(Slot) &
+                                         ~(std::uintptr_t{ChunkBytes} - 1));
+    }
+    // Slot is one past a slot; it is past a chunk's last exactly on the next chunk's boundary.
+    static bool AtChunkEnd(const TCellPos* Slot) {
+        return (reinterpret_cast<std::uintptr_t>(Slot) & (ChunkBytes - 1)) == 0;
+    }
+    // A fresh chunk, linked after Last when there is one; gives its first slot.
+    static TCellPos* StartChunk(TChunk* Last) {
+        TChunk* const Chunk = FPool.Take();
+        Chunk->Next = nullptr;
+        if (Last != nullptr) {
+            Last->Next = Chunk;
+        }
+        return Chunk->First();
+    }
+
+    // Chunks carved from whole blocks, shared by every queue of one thread. Every block goes
+    // back to the system as soon as the last chunk in use on the thread is released.
+    struct TChunkPool {
         struct TBlock;
-        TSlot* FreeSlots = nullptr; // released slots, the most recent first
-        TSlot* Unused = nullptr;    // [Unused, UnusedEnd): never handed out from the newest block
-        TSlot* UnusedEnd = nullptr;
+        TChunk* FreeChunks = nullptr; // released chunks, the most recent first
+        TChunk* Unused = nullptr;     // [Unused, UnusedEnd): never handed out from the newest block
+        TChunk* UnusedEnd = nullptr;
         TBlock* Blocks = nullptr; // the newest first
         std::size_t BlockCount = 0;
-        std::size_t Live = 0; // nodes handed out and not yet released
+        std::size_t Live = 0; // chunks handed out and not yet released
         std::size_t Bytes = 0;
 
-        void* Take();
-        void Give(void* Memory) noexcept;
-        void* TakeFromNewBlock();
+        TChunk* Take();
+        void Give(TChunk* Chunk) noexcept;
+        TChunk* TakeFromNewBlock();
         void ReleaseBlocks() noexcept;
     };
-    static constinit thread_local TNodePool FPool;
+    static constinit thread_local TChunkPool FPool;
 
-    TNode* FFront = nullptr; // next to be taken out, or none
-    TNode* FBack = nullptr;  // most recently pushed; meaningful only while not empty
+    TCellPos* FFront = nullptr; // next to be taken out, or none
+    TCellPos* FBack = nullptr;  // most recently pushed; meaningful only while not empty
 };
 
-inline void* Tqueue::TNode::operator new(std::size_t Size) {
-    (void)Size; // always sizeof(TNode): nothing derives from a node
-    return FPool.Take();
-}
-
-inline void Tqueue::TNode::operator delete(void* Memory) noexcept {
-    if (Memory != nullptr) {
-        FPool.Give(Memory);
-    }
-}
-
-inline void* Tqueue::TNodePool::Take() {
+inline Tqueue::TChunk* Tqueue::TChunkPool::Take() {
     ++Live;
-    if (FreeSlots != nullptr) {
-        TSlot* Slot = FreeSlots;
-        PROKH_QUEUE_UNPOISON(Slot, sizeof(TSlot));
-        FreeSlots = Slot->NextFree;
-        return Slot;
+    if (FreeChunks != nullptr) {
+        TChunk* Chunk = FreeChunks;
+        PROKH_QUEUE_UNPOISON(&Chunk->Next, sizeof(Chunk->Next));
+        FreeChunks = Chunk->Next;
+        return Chunk;
     }
     if (Unused != UnusedEnd) {
-        PROKH_QUEUE_UNPOISON(Unused, sizeof(TSlot));
+        PROKH_QUEUE_UNPOISON(&Unused->Next, sizeof(Unused->Next));
         return Unused++;
     }
     return TakeFromNewBlock();
 }
 
-inline void Tqueue::TNodePool::Give(void* Memory) noexcept {
-    auto* Slot = static_cast<TSlot*>(Memory);
-    Slot->NextFree = FreeSlots;
-    PROKH_QUEUE_POISON(Slot, sizeof(TSlot));
-    FreeSlots = Slot;
+inline void Tqueue::TChunkPool::Give(TChunk* Chunk) noexcept {
+    Chunk->Next = FreeChunks;
+    PROKH_QUEUE_POISON(Chunk, sizeof(TChunk));
+    FreeChunks = Chunk;
     if (--Live == 0) {
         ReleaseBlocks();
     }
