@@ -25,9 +25,7 @@ QString CharsWord() {
 
 // The lesson commands declare their options themselves; they join the table here.
 std::vector<TOptionRow> WithLessons(std::vector<TOptionRow> Rows) {
-    for (const TLessonOption& Lesson : LessonOptions()) {
-        Rows.push_back({Lesson.Names, Lesson.ValueName, Lesson.Description});
-    }
+    Rows.insert(Rows.end(), LessonOptions().begin(), LessonOptions().end());
     return Rows;
 }
 

@@ -12,8 +12,8 @@
 
 // A table of one row an option, long as the options are many; built at first use because its
 // texts are in the command line's language, read at run time.
-const std::vector<TLessonOption>& LessonOptions() {
-    static const std::vector<TLessonOption> Options{
+const std::vector<TOptionRow>& LessonOptions() {
+    static const std::vector<TOptionRow> Options{
         {{"generate"},
          TellText({"ВИД", "KIND"}),
          TellText(

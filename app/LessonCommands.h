@@ -2,21 +2,14 @@
 // way checked.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <vector>
 
 class QCommandLineParser;
 
-struct TLessonOption {
-    QStringList Names; // the long name last
-    QString ValueName; // empty for a switch
-    QString Description;
-};
+struct TOptionRow;
 
-// The options of the commands below, for the command line's one table.
-[[nodiscard]] const std::vector<TLessonOption>& LessonOptions();
+// The options of the commands below, rows of the command line's one table.
+[[nodiscard]] const std::vector<TOptionRow>& LessonOptions();
 
 // True when the arguments ask for a PDF (--pdf): painting its text needs the toolkit's fonts,
 // so the program then runs under a QGuiApplication on the offscreen platform.

@@ -1,5 +1,6 @@
 // Checks a marked way step by step, counts its walls, and compares it with the search's answer.
 #include "CheckWay.h"
+#include "WayRecorder.h"
 #include "Words.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <limits>
 
 namespace {
-
-bool Inside(TCellPos P, std::int32_t N) {
-    return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
-}
 
 bool WallAt(const TMatr& Map, TCellPos P) {
     return Map[At(P.Row)][At(P.Col)] != 0;
@@ -58,7 +55,7 @@ std::vector<std::int32_t> WallsToFinish(const TMatr& Map, std::int32_t N, TCellP
         Queue.pop_front();
         for (std::int32_t D = FirstDirection; D <= LastDirection; ++D) {
             const TCellPos B = NextCell(P, D);
-            if (!Inside(B, N)) {
+            if (!InsideMaze(B, N)) {
                 continue;
             }
             const std::int32_t Cost = WallAt(Map, B) ? 1 : 0;
@@ -76,30 +73,10 @@ std::vector<std::int32_t> WallsToFinish(const TMatr& Map, std::int32_t N, TCellP
 }
 
 // The search itself with no limit, as its observer hears it end: the fewest walls, or -1.
-class TBestHeard final : public TSearchObserver {
-public:
-    void FinishReached(std::int32_t Grenades) override { Best = Grenades; }
-    std::int32_t Best = -1;
-};
-
 std::int32_t SearchBest(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
-    TNullSurface Surface;
-    TBestHeard Heard;
-    FindExit(Surface, Map, std::numeric_limits<std::int32_t>::max(), N, Start, Finish, Surface,
-             &Heard);
-    return Heard.Best;
-}
-
-bool ValidMaze(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
-    if (N < 1 || Map.size() < At(N)) {
-        return false;
-    }
-    for (std::int32_t R = 0; R < N; ++R) {
-        if (Map[At(R)].size() < At(N)) {
-            return false;
-        }
-    }
-    return Inside(Start, N) && Inside(Finish, N) && !(Start == Finish);
+    TWayRecorder Heard;
+    Heard.Run(Map, std::numeric_limits<std::int32_t>::max(), N, Start, Finish);
+    return Heard.Spent.value_or(-1);
 }
 
 // The first rule the way breaks, with the cell where it breaks.
@@ -112,7 +89,7 @@ TWayFault FindFault(std::int32_t N, TCellPos Start, TCellPos Finish,
     for (std::size_t I = 0; I < Way.size(); ++I) {
         const TCellPos P = Way[I];
         Verdict.FirstWrong = P;
-        if (!Inside(P, N)) {
+        if (!InsideMaze(P, N)) {
             return TWayFault::Outside;
         }
         if (I == 0 && !(P == Start)) {
@@ -204,7 +181,7 @@ TWayVerdict CheckWay(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos 
                      std::int32_t Limit, const std::vector<TCellPos>& Way) {
     TWayVerdict Verdict;
     Verdict.Limit = std::max(Limit, 0);
-    if (!ValidMaze(Map, N, Start, Finish)) {
+    if (!ValidSearchInput(Map, N, Start, Finish)) {
         Verdict.Sentence = VerdictSentence(Verdict);
         return Verdict;
     }

@@ -21,9 +21,7 @@ struct TFlat {
     std::int32_t N;
     [[nodiscard]] std::int32_t operator()(TCellPos P) const { return P.Row * N + P.Col; }
     [[nodiscard]] TCellPos Pos(std::int32_t I) const { return {I / N, I % N}; }
-    [[nodiscard]] bool Inside(TCellPos P) const {
-        return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
-    }
+    [[nodiscard]] bool Inside(TCellPos P) const { return InsideMaze(P, N); }
     [[nodiscard]] std::size_t Cells() const { return At(N) * At(N); }
 };
 

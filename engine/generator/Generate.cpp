@@ -5,8 +5,8 @@
 #include "FarEnds.h"
 #include "GrenadeTarget.h"
 #include "Kinds.h"
-#include "Paint.h"
 #include "SeededRandom.h"
+#include "WayRecorder.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,25 +34,15 @@ bool HasWallLine(const TMatr& Map) {
     return false;
 }
 
-// FindExit where nobody looks: its observer hears the grenades and counts the way's cells.
-class TListener final : public TNullSurface, public TSearchObserver {
-public:
-    [[nodiscard]] bool WatchesSteps() const override { return false; }
-    void FinishReached(std::int32_t Grenades) override { Spent = Grenades; }
-    void WayPainted(TCellPos, bool) override { ++Painted; }
-
-    std::int32_t Painted = 0;
-    std::optional<std::int32_t> Spent;
-};
-
+// The grenades the search spends on the maze, and the cells of its way.
 TGenFault Ask(TGenerated& Maze, std::int32_t N, std::int32_t Limit) {
-    TListener Listener;
-    FindExit(Listener, Maze.Map, Limit, N, Maze.Start, Maze.Finish, Listener, &Listener);
+    TWayRecorder Listener;
+    Listener.Run(Maze.Map, Limit, N, Maze.Start, Maze.Finish);
     if (!Listener.Spent) {
         return {TGenFault::TKind::NoExit};
     }
     Maze.Grenades = *Listener.Spent;
-    Maze.Length = Listener.Painted;
+    Maze.Length = static_cast<std::int32_t>(Listener.Way.size());
     return {};
 }
 

@@ -61,14 +61,9 @@ TSearchFigures PlainRun(const TFlatMaze& Maze, TCellPos Start, TCellPos Finish,
                 std::max(Figures.PeakQueue, static_cast<std::int64_t>(Queue.size()));
         }
     }
-    if constexpr (Watched) {
-        if (Marked[At(Maze.To)]) {
-            Observer->FinishReached(Distance[At(Maze.To)]);
-        } else {
-            Observer->NoWayFound();
-        }
-    }
-    TraceWay(Maze, Parent, Figures, Observer);
+    // Distance is empty unless watched.
+    EndRun(Maze, Parent, Marked[At(Maze.To)], Watched ? Distance[At(Maze.To)] : 0, Figures,
+           Observer);
     return Figures;
 }
 

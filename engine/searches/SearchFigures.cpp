@@ -1,17 +1,9 @@
 // The flat bordered maze of the compared searches and the way read back from their parents.
 #include "SearchFigures.h"
 
-namespace {
-
-bool InMaze(TCellPos P, std::int32_t N) {
-    return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
-}
-
-} // namespace
-
 std::optional<TFlatMaze> FlattenMaze(const TMatr& Map, std::int32_t N, TCellPos Start,
                                      TCellPos Finish) {
-    if (N < 1 || Map.size() < At(N) || !InMaze(Start, N) || !InMaze(Finish, N) || Start == Finish) {
+    if (!ValidSearchInput(Map, N, Start, Finish)) {
         return std::nullopt;
     }
     TFlatMaze Maze;
@@ -19,9 +11,6 @@ std::optional<TFlatMaze> FlattenMaze(const TMatr& Map, std::int32_t N, TCellPos 
     Maze.Kind.assign(At(Maze.Width) * At(Maze.Width), -1);
     for (std::int32_t Row = 0; Row < N; ++Row) {
         const auto& Line = Map[At(Row)];
-        if (Line.size() < At(N)) {
-            return std::nullopt;
-        }
         for (std::int32_t Col = 0; Col < N; ++Col) {
             const std::int32_t Value = Line[At(Col)];
             Maze.Kind[At((Row + 1) * Maze.Width + Col + 1)] =
@@ -53,4 +42,16 @@ void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
     if (Observer != nullptr) {
         Observer->WayPainted(Maze.Pos(Maze.From), false);
     }
+}
+
+void EndRun(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent, bool Reached,
+            std::int32_t Cost, TSearchFigures& Figures, TFrontierObserver* Observer) {
+    if (Observer != nullptr) {
+        if (Reached) {
+            Observer->FinishReached(Cost);
+        } else {
+            Observer->NoWayFound();
+        }
+    }
+    TraceWay(Maze, Parent, Figures, Observer);
 }

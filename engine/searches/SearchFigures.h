@@ -49,6 +49,11 @@ struct TFlatMaze {
 void TraceWay(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent,
               TSearchFigures& Figures, TFrontierObserver* Observer = nullptr);
 
+// The end of a run: tells Observer (when given) the finish Reached at Cost, or that there is no
+// way, then follows the way back as TraceWay does.
+void EndRun(const TFlatMaze& Maze, const std::vector<std::int32_t>& Parent, bool Reached,
+            std::int32_t Cost, TSearchFigures& Figures, TFrontierObserver* Observer);
+
 // The search of SearchFewestWalls, built twice: watched, telling Observer every move, and not,
 // so a run nobody watches pays nothing for the watcher.
 template <bool Watched, typename TFrontier>
@@ -108,14 +113,7 @@ template <bool Watched, typename TFrontier>
                 std::max(Figures.PeakQueue, static_cast<std::int64_t>(Frontier.Size()));
         }
     }
-    if constexpr (Watched) {
-        if (Settled[At(Maze.To)]) {
-            Observer->FinishReached(Cost[At(Maze.To)]);
-        } else {
-            Observer->NoWayFound();
-        }
-    }
-    TraceWay(Maze, Parent, Figures, Observer);
+    EndRun(Maze, Parent, Settled[At(Maze.To)], Cost[At(Maze.To)], Figures, Observer);
     return Figures;
 }
 

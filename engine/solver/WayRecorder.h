@@ -1,5 +1,5 @@
-// The search run where nobody looks, for a face that shows its outcome its own way (the command
-// line's text, a sheet's answer): the way as the search paints it, and what it said.
+// The search run where nobody looks, for whoever needs only its outcome (a check, a generator, a
+// face that shows the way its own way): the way as the search paints it, and what it said.
 #pragma once
 
 #include "CellPos.h"

@@ -133,7 +133,7 @@ std::optional<TMatr> MapOf(std::string_view Cells, std::int32_t N) {
 }
 
 bool FreeCell(const TMatr& Map, std::int32_t N, TCellPos P) {
-    return P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N && Map[At(P.Row)][At(P.Col)] == 0;
+    return InsideMaze(P, N) && Map[At(P.Row)][At(P.Col)] == 0;
 }
 
 std::string Solve(std::string_view Cells, std::int32_t N, std::int32_t StartRow,
@@ -281,7 +281,7 @@ std::optional<TMazeData> MazeOf(std::string_view Cells, std::int32_t N, TCellPos
     }
     Maze.Grenades = Grenades;
     for (const TCellPos P : WayOf(Way)) {
-        if (P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N) {
+        if (InsideMaze(P, N)) {
             Maze.Way.push_back(P);
         }
     }

@@ -26,7 +26,7 @@ inline void VariablesJson(TJson& Out, const std::vector<TStepVariable>& Variable
 // P when it is a cell of the N x N maze, else (-1, -1): a look may fall one beyond the maze, and
 // the page frames only cells it has.
 inline TCellPos OnGrid(TCellPos P, std::int32_t N) {
-    return P.Row >= 0 && P.Col >= 0 && P.Row < N && P.Col < N ? P : TCellPos{};
+    return InsideMaze(P, N) ? P : TCellPos{};
 }
 
 // "cells":[...]: every cell of the N x N maze when Whole, else the Changed ones, each written by

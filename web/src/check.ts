@@ -3,14 +3,13 @@
 import type { CheckAnswer, Engine, Pos } from './engine';
 import type { Grid } from './grid';
 import { t } from './i18n';
-import type { MazeState } from './model';
+import { History, type MazeState } from './model';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
 export class WayCheck {
-  private way: Pos[] = [];
-  private done: Pos[][] = [];
-  private undone: Pos[][] = [];
+  // Every change of the marked way is a step of its own.
+  private marks = new History<Pos[]>([], () => false);
   private answer: Map<number, 'way' | 'blown'> | null = null;
   private wrong: Pos | null = null;
   private maze: MazeState | null = null;
@@ -41,13 +40,17 @@ export class WayCheck {
   get cells(): Pos[] {
     return this.way;
   }
+  private get way(): Pos[] {
+    return this.marks.current;
+  }
 
   start(s: MazeState, stored: Pos[] = []): boolean {
     if (!s.start || !s.finish) return false;
     this.maze = s;
-    this.way = stored.length > 0 ? stored.map((p) => [...p] as Pos) : [[...s.start] as Pos];
-    this.done = [];
-    this.undone = [];
+    this.marks = new History<Pos[]>(
+      stored.length > 0 ? stored.map((p) => [...p] as Pos) : [[...s.start] as Pos],
+      () => false,
+    );
     this.answer = null;
     this.wrong = null;
     $('verdict').textContent = '';
@@ -124,27 +127,17 @@ export class WayCheck {
 
   private change(next: Pos[]): void {
     if (next.length === 0) return;
-    this.done.push(this.way);
-    this.undone = [];
-    this.way = next;
+    this.marks.apply(next);
     this.wrong = null;
     this.show();
   }
 
   private undo(): void {
-    const before = this.done.pop();
-    if (!before) return;
-    this.undone.push(this.way);
-    this.way = before;
-    this.show();
+    if (this.marks.undo()) this.show();
   }
 
   private redo(): void {
-    const after = this.undone.pop();
-    if (!after) return;
-    this.done.push(this.way);
-    this.way = after;
-    this.show();
+    if (this.marks.redo()) this.show();
   }
 
   private erase(): void {

@@ -14,6 +14,7 @@ import { fillSheet, openVariants, print, variants } from './sheets';
 import {
   clamp,
   emptyMaze,
+  equal,
   fromData,
   History,
   MaxLimit,
@@ -26,7 +27,7 @@ import {
 } from './model';
 
 class Page implements PageContext {
-  private history = new History(emptyMaze(5));
+  private history = new History<MazeState>(emptyMaze(5), equal);
   way: Way = new Map();
   private mode: 'hand' | 'random' | null = null;
   private strokeBase: MazeState | null = null;

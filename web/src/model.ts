@@ -67,13 +67,16 @@ export function equal(a: MazeState, b: MazeState): boolean {
   );
 }
 
-// The states before each action; an action that changes nothing leaves no step.
-export class History {
-  private done: MazeState[] = [];
-  private undone: MazeState[] = [];
-  constructor(private state: MazeState) {}
+// The states before each action; an action that changes nothing (as same tells) leaves no step.
+export class History<T> {
+  private done: T[] = [];
+  private undone: T[] = [];
+  constructor(
+    private state: T,
+    private readonly same: (a: T, b: T) => boolean,
+  ) {}
 
-  get current(): MazeState {
+  get current(): T {
     return this.state;
   }
   get canUndo(): boolean {
@@ -82,8 +85,8 @@ export class History {
   get canRedo(): boolean {
     return this.undone.length > 0;
   }
-  apply(next: MazeState): boolean {
-    if (equal(next, this.state)) return false;
+  apply(next: T): boolean {
+    if (this.same(next, this.state)) return false;
     this.done.push(this.state);
     this.undone = [];
     this.state = next;
