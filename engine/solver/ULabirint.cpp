@@ -29,26 +29,6 @@ std::int32_t LabAt(const TBlockMatr& Lab, TCellPos P) {
     return Lab.data()[IndexOf(P, Lab.Cols())];
 }
 
-bool InMaze(TCellPos P, std::int32_t N) {
-    return P.Row >= 0 && P.Row < N && P.Col >= 0 && P.Col < N;
-}
-
-bool ValidInput(const TMatr& Map, std::int32_t N, TCellPos Start, TCellPos Finish) {
-    if (N < 1 || Map.size() < At(N)) {
-        return false;
-    }
-    for (std::int32_t I = 0; I < N; ++I) {
-        if (Map[At(I)].size() < At(N)) {
-            return false;
-        }
-    }
-    return InMaze(Start, N) && InMaze(Finish, N) && !(Start == Finish);
-}
-
-} // namespace
-
-namespace {
-
 // Row by row, each cell written once: a border row, then each maze row framed by -1, which puts
 // maze cell (r, c) at ToBordered({r, c}).
 void BuildLab(const TMatr& Map, std::int32_t N, TBlockMatr& Lab) {
@@ -377,7 +357,7 @@ void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t Grenad
 
 void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std::int32_t N,
               TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
-    if (!ValidInput(Map, N, Start, Finish)) {
+    if (!ValidSearchInput(Map, N, Start, Finish)) {
         return;
     }
     TBlockMatr Lab;
@@ -388,7 +368,7 @@ void FindExit(TPaintGrid& Grid, const TMatr& Map, std::int32_t GrenadeLimit, std
 
 void FindExit(TPaintGrid& Grid, TMatr&& Map, std::int32_t GrenadeLimit, std::int32_t N,
               TCellPos Start, TCellPos Finish, TMessageOut& Messages, TSearchObserver* Observer) {
-    if (!ValidInput(Map, N, Start, Finish)) {
+    if (!ValidSearchInput(Map, N, Start, Finish)) {
         return;
     }
     TBlockMatr Lab;
