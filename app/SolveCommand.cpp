@@ -72,19 +72,16 @@ void PrintPicture(const TWallBits& Walls, std::int32_t Rows, std::int32_t Cols, 
     }
 }
 
-// Writes the solved maze with Way (as the search painted it) to Name, "-" standard output, as a
+// Writes the solved maze with the way Way recorded to Name, "-" standard output, as a
 // native file; false, the fault told, when it is not written.
-bool WriteSolved(TMazeData& Maze, const std::vector<TWayMark>& Way, const std::string& Name) {
+bool WriteSolved(TMazeData& Maze, const TWayRecorder& Way, const std::string& Name) {
     if (const std::string Fault = NativeRangeFault(Maze, CommandLanguage()); !Fault.empty()) {
         NamedError(Name, Tell({"{1}; файл не записан", "{1}; the file is not written"}, {Fault}));
         return false;
     }
     NoteWindowSide(Name, Maze.Rows);
     // The file counts the way from the start; the search painted it from the finish.
-    Maze.Way.clear();
-    for (auto Mark = Way.rbegin(); Mark != Way.rend(); ++Mark) {
-        Maze.Way.push_back(Mark->Cell);
-    }
+    Maze.Way = Way.WayFromStart();
     const std::string Bytes = WriteMaze(Maze);
     if (Name == "-") {
         Out(Bytes);
@@ -190,7 +187,7 @@ int RunSolve(const QCommandLineParser& Parser) {
     if (ToFile) {
         // The file keeps the limit it was solved with; with none, the fewest that suffice.
         Maze.Grenades = Limit ? Limit : Recorded.Spent;
-        if (!WriteSolved(Maze, Recorded.Way, OutputName)) {
+        if (!WriteSolved(Maze, Recorded, OutputName)) {
             return 2;
         }
     }
