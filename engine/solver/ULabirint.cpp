@@ -161,17 +161,24 @@ template <bool Watched>
     Step<true>(Marks, Wave, Walls, Lab, Grenades, Observer);
 }
 
-} // namespace
-
-void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TBlockMatr& Lab,
-              std::int32_t Grenades, TSearchObserver* Observer) {
-    if (Wave.IsEmpty()) {
-        return;
-    }
+// One step on a wave queue that holds a cell. Inlined, the unwatched step lets the search's loop
+// keep the blocks and the queues' ends in registers.
+[[gnu::always_inline]] inline void StepOnce(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls,
+                                            const TBlockMatr& Lab, std::int32_t Grenades,
+                                            TSearchObserver* Observer) {
     if (Observer != nullptr) {
         WatchedStep(Marks, Wave, Walls, Lab, Grenades, Observer);
     } else {
         Step<false>(Marks, Wave, Walls, Lab, Grenades, nullptr);
+    }
+}
+
+} // namespace
+
+void WaveStep(TMatrMap& Marks, Tqueue& Wave, Tqueue& Walls, const TBlockMatr& Lab,
+              std::int32_t Grenades, TSearchObserver* Observer) {
+    if (!Wave.IsEmpty()) {
+        StepOnce(Marks, Wave, Walls, Lab, Grenades, Observer);
     }
 }
 
@@ -321,13 +328,8 @@ void Run(TPaintGrid& Grid, TBlockMatr& Lab, TMatrMap& Marks, std::int32_t Grenad
     // matrices keep their rows in place for the whole run.
     const TWaveCell& FinishMark = MarkAt(Marks, To);
     while (FinishMark.Wave <= 0) {
-        // The wave queue holds a cell here (the start, or the walls just blown). Unwatched, the
-        // step is inlined, so the loop keeps the blocks and the queues' ends in registers.
-        if (Steps != nullptr) {
-            WatchedStep(Marks, Wave, Walls, Lab, Grenades, Steps);
-        } else {
-            Step<false>(Marks, Wave, Walls, Lab, Grenades, nullptr);
-        }
+        // The wave queue holds a cell here (the start, or the walls just blown).
+        StepOnce(Marks, Wave, Walls, Lab, Grenades, Steps);
         if (!Wave.IsEmpty() || FinishMark.Wave > 0) {
             continue;
         }
